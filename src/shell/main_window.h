@@ -275,6 +275,80 @@ public:
     void ShowSunLineByKeys();
     void FillDiaryViews();
 
+    // --- The start-up's second half, step by step (FormCreateSecondHalf runs
+    // them in this order; each feature's steps are defined in its folder) ---
+
+    // Options switches, settings shown on controls, the window (src/shell).
+    void ApplyOptionSwitchesAtStart();
+    void ApplyReportAndStatisticsSettingsAtStart();
+    void ApplyMoreSwitchesAtStart();
+    void ApplyWindowOrderAtStart();
+    void ShowVersionInfoAtStart();
+    void ApplyOptionControlsAtStart();
+    void ShowNewVersionNoticeAtStart();
+    void ShowCaptionAndTabsAtStart();
+    void FreePageHandlesAtStart();
+    void ResetDiagnosticsAndWorkFolderAtStart();
+    // [options and window members]
+
+    // The Reports tab (src/reports).
+    void SelectFavouriteReportAtStart();
+    // [reports members]
+
+    // Tab pictures, the month picture, the picture sets (src/shell).
+    void LoadTabPicturesAtStart();
+    void LoadMonthPictureAtStart();
+    void LoadNaturePackAtStart();
+    void CheckPictureSetAtStart();
+    void SetBrightnessTrackBarsAtStart();
+    // [pictures members]
+
+    // Sounds, the chime and the alarm clocks (src/shell).
+    void FillSoundLists();
+    void ApplyChimeSettingAtStart();
+    void ShowMainAlarmAtStart();
+    void ShowAlarmOneAtStart();
+    // [sounds and alarms members]
+
+    // World locations, world clocks and the desk clock (src/locations).
+    void LoadMemorisedLocationsAtStart();
+    void LoadHomeLocationAtStart();
+    void ShowTodayLineAtStart();
+    void ShowHomeCaptionAtStart();
+    void ApplyClockStylesAtStart();
+    void ApplyCompassPositionAtStart();
+    void UpdateWorldLocations();
+    void UpdateWorldClocks();
+    void OpenDeskClockAtStart();
+    // [world locations members]
+
+    // Quotations, On This Day, contacts and the diary (src/organiser).
+    void OpenQuotationsAtStart();
+    void RandomButtonClick(QObject* Sender);
+    void LoadDiaryBuffersAtStart();
+    void ShowQuotationAndContactsAtStart();
+    void LoadOnThisDayMemoAtStart();
+    void ShowQuoteEditorAtStart();
+    // [organiser members]
+
+    // The Calendar tab's side panel and the mini calendars (src/calendar).
+    void ShowSavedCalendarViewAtStart();
+    void ShowMoonPhasesViewAfter2010AtStart();
+    // [calendar views members]
+
+    // The Sundial tab and the sun graph (src/sky).
+    void SetSundialTimeAtStart();
+    void SetSundialGlobeAtStart();
+    void UpdateSunGraphButtonClick(QObject* Sender);
+    // [sky members]
+
+    // First runs, upgrades and the automatic backup (src/shell).
+    void RunUpgradePathAtStart();
+    void ShowUpgradeNoticesAtStart();
+    void ShowFirstRunNoticesAtStart();
+    void RunAutomaticBackupAtStart();
+    // [first runs and backups members]
+
 private:
     void createHeartbeat();
     void createPages();

@@ -4,8 +4,6 @@
 #include "shell/startup_second_half.h"
 
 #include <QDateEdit>
-#include <QFile>
-#include <QFileInfo>
 #include <QSignalBlocker>
 
 #include "platform/services.h"
@@ -48,14 +46,15 @@ QImage LoadCheckedPicture(const qv::WorkFolder& folder, const char* relative)
     return QImage(path);
 }
 
-constexpr int QuotationRecordSize = 768;
-
 } // namespace
 
 void TForm1::FormCreateSecondHalf()
 {
     qv::AppState& state = qv::State();
     const qv::WorkFolder& folder = qv::services().workFolder;
+
+    ApplyOptionSwitchesAtStart();
+    Trace("ACTIVEPAGEINDEX OK");
 
     // Moon, phase, report-type, On This Day, clouds and planets pictures.
     static const char* const moonFiles[] = {
@@ -81,6 +80,14 @@ void TForm1::FormCreateSecondHalf()
     FPlanetsPicture = LoadCheckedPicture(folder, "Backgrounds\\Planets.jpg");
     Trace("PLANETS.JPG OK");
 
+    ApplyReportAndStatisticsSettingsAtStart();
+    FillSoundLists();
+    Trace("READ SOUNDS OK");
+    ApplyChimeSettingAtStart();
+    LoadTabPicturesAtStart();
+    Trace("BITMAP BRIGHTNESS OK");
+    LoadMonthPictureAtStart();
+    LoadNaturePackAtStart();
     FAboutPicture = LoadCheckedPicture(folder, "Backgrounds\\QV 2001 About.JPG");
     Trace("ABOUTJPG OK");
 
@@ -92,15 +99,31 @@ void TForm1::FormCreateSecondHalf()
     }
     Trace("TIMEZONES.TXT OK");
 
-    // The quotations: created empty when missing; counted in whole records.
-    {
-        QFile quotes(QuotesFile.isEmpty() ? folder.path(QStringLiteral("Data\\QUOTES.DAT")) : QuotesFile);
-        if (!quotes.exists() && quotes.open(QIODevice::WriteOnly))
-            quotes.close();
-        QuotationCount = int(QFileInfo(quotes.fileName()).size() / QuotationRecordSize);
-        state.Run.RefreshAll = true;
-    }
+    LoadMemorisedLocationsAtStart();
+    Trace("MEMORIZED_LOCATIONS_3 OK");
+    LoadHomeLocationAtStart();
+    Trace("LOCATION FILES READ OK");
+    ShowTodayLineAtStart();
+    Trace("DTP6 SET OK");
+    ShowHomeCaptionAtStart();
 
+    ShowMainAlarmAtStart();
+    Trace("JVDTP5 SET OK");
+    Trace("INIFILE3 / INIFILEA OK");
+    ApplyClockStylesAtStart();
+    Trace("COMOBOX 8 / 20 / 12 / 18 OK");
+    ApplyCompassPositionAtStart();
+    Trace("JVT47 OK");
+    ApplyMoreSwitchesAtStart();
+    Trace("ININFILE 1 OK");
+    Trace("JVT55 OK");
+    ApplyWindowOrderAtStart();
+    RunUpgradePathAtStart();
+    Trace("INIFILE 4 / 2/ 7 OK");
+
+    OpenQuotationsAtStart();
+    ShowVersionInfoAtStart();
+    Trace("VER INFO OK");
 
     // The event scheme.
     EventSchemeFileName = qv::EventSchemeFileName(state.Options.SchemeChosen);
@@ -117,6 +140,26 @@ void TForm1::FormCreateSecondHalf()
         [this] { Details1Click(this); });
     Trace("TIMER1 OK");
 
+    ApplyOptionControlsAtStart();
+    UpdateWorldLocations();
+    Trace("UPDATE WORLD LOCATIONS OK");
+    UpdateWorldClocks();
+    Trace("UPDATE WORLD CLOCKS OK");
+
+    // The year's events, the mini calendars and a random quotation.
+    if (state.Selected.SortEventsByName)
+        SortByNameButton2010Click(this);
+    else
+        SortByDateButton2010Click(this);
+    state.Run.RefreshAll = false;
+    CalcMiniCalendar();
+    RandomButtonClick(this);
+    Trace("RANDOM OK");
+
+    LoadDiaryBuffersAtStart();
+    ShowSavedCalendarViewAtStart();
+    Trace("DIARY OK");
+
     // The central date refresh on the selected date (today at a start).
     {
         const qv::SelectedDateState& selected = state.Selected;
@@ -124,9 +167,34 @@ void TForm1::FormCreateSecondHalf()
         DateTimePicker1->setDate(QDate(selected.SelectedYear, selected.SelectedMonth, selected.SelectedDay));
     }
     DateTimePicker1Change(DateTimePicker1);
+    Trace("DTP1 CHANGE OK");
 
-    setWindowTitle(QStringLiteral("Quen Vradik 2015"));
+    ShowQuotationAndContactsAtStart();
+    SelectFavouriteReportAtStart();
+    ShowMoonPhasesViewAfter2010AtStart();
+    Trace("JVT56 OK");
+    ShowNewVersionNoticeAtStart();
+    LoadOnThisDayMemoAtStart();
+    ShowUpgradeNoticesAtStart();
+    ShowCaptionAndTabsAtStart();
+    CheckPictureSetAtStart();
+    Trace("NATURE_01 OK");
+    ShowFirstRunNoticesAtStart();
+    OpenDeskClockAtStart();
+    Trace("CLOCK VISIBLE OK");
+    Trace("JVT55 OK");
+    ShowAlarmOneAtStart();
+    Trace("JVALARM OK");
+    FreePageHandlesAtStart();
+    Trace("FREEWINCONTROL OK");
+    ResetDiagnosticsAndWorkFolderAtStart();
+    SetSundialTimeAtStart();
+    SetSundialGlobeAtStart();
+    SetBrightnessTrackBarsAtStart();
+    ShowQuoteEditorAtStart();
+    RunAutomaticBackupAtStart();
 
     state.Run.StartupInProgress = false;
+    UpdateSunGraphButtonClick(this);
     Trace("END");
 }

@@ -77,10 +77,18 @@ const QStringList GoldenTrace = {
 
 // The second half's steps, after the start count.
 const QStringList SecondHalfTrace = {
-    "FormCreate: MOON 1/2/3/4/5 LOADED OK", "FormCreate: WORLDZONEBMP OK", "FormCreate: QUARTER MOONS BMP OK",
-    "FormCreate: TYPE_01 OK", "FormCreate: OTD2 JPG OK", "FormCreate: CLOUDSJPG OK", "FormCreate: PLANETS.JPG OK",
-    "FormCreate: ABOUTJPG OK", "FormCreate: TIMEZONES.TXT OK", "FormCreate: READ EVENTS OK",
-    "FormCreate: TIMER1 OK", "FormCreate: END",
+    "FormCreate: ACTIVEPAGEINDEX OK", "FormCreate: MOON 1/2/3/4/5 LOADED OK", "FormCreate: WORLDZONEBMP OK",
+    "FormCreate: QUARTER MOONS BMP OK", "FormCreate: TYPE_01 OK", "FormCreate: OTD2 JPG OK",
+    "FormCreate: CLOUDSJPG OK", "FormCreate: PLANETS.JPG OK", "FormCreate: READ SOUNDS OK",
+    "FormCreate: BITMAP BRIGHTNESS OK", "FormCreate: ABOUTJPG OK", "FormCreate: TIMEZONES.TXT OK",
+    "FormCreate: MEMORIZED_LOCATIONS_3 OK", "FormCreate: LOCATION FILES READ OK", "FormCreate: DTP6 SET OK",
+    "FormCreate: JVDTP5 SET OK", "FormCreate: INIFILE3 / INIFILEA OK", "FormCreate: COMOBOX 8 / 20 / 12 / 18 OK",
+    "FormCreate: JVT47 OK", "FormCreate: ININFILE 1 OK", "FormCreate: JVT55 OK", "FormCreate: INIFILE 4 / 2/ 7 OK",
+    "FormCreate: VER INFO OK", "FormCreate: READ EVENTS OK", "FormCreate: TIMER1 OK",
+    "FormCreate: UPDATE WORLD LOCATIONS OK", "FormCreate: UPDATE WORLD CLOCKS OK", "FormCreate: RANDOM OK",
+    "FormCreate: DIARY OK", "FormCreate: DTP1 CHANGE OK", "FormCreate: JVT56 OK", "FormCreate: NATURE_01 OK",
+    "FormCreate: CLOCK VISIBLE OK", "FormCreate: JVT55 OK", "FormCreate: JVALARM OK",
+    "FormCreate: FREEWINCONTROL OK", "FormCreate: END",
 };
 
 const QStringList FirstComputerTrace = {
