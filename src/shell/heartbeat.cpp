@@ -89,10 +89,6 @@ void Heartbeat::runTick(const QDateTime& Now, HeartbeatSteps& Steps)
     Steps.ShowToolMenus(screen.Height);
 
     // The snapshot: every step below reads these, never the clock again.
-    const QDate selected = Steps.SelectedDate();
-    beat.SelectedYear = selected.year();
-    beat.SelectedMonth = selected.month();
-    beat.SelectedDay = selected.day();
     const int hour = Now.time().hour();
     const int minute = Now.time().minute();
     const int second = Now.time().second();

@@ -18,7 +18,6 @@ struct AppState;
 struct HeartbeatState {
     TDateTime LastTickTime = 0;    // the previous tick; the start-up sets it before the first
     int TodayYear = 0, TodayMonth = 0, TodayDay = 0;
-    int SelectedYear = 0, SelectedMonth = 0, SelectedDay = 0;
     int WeekdayIndex = 0;          // 0 Monday .. 6 Sunday, of today
     bool RefreshPreviewCalendar = false;
     int TaskbarTopOffset = 0;
@@ -106,7 +105,6 @@ public:
     virtual ScreenFacts Screen() = 0;
     virtual void ShowTaskbarOffset(int Offset) = 0;
     virtual void ShowToolMenus(int ScreenHeight) = 0;
-    virtual QDate SelectedDate() = 0;                 // DateTimePicker1
     virtual void RightButtonCal() = 0;                // every date picker to today
     virtual void RedrawGlobes() = 0;                  // Globe41 and Globe43, completely
 

@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/program_icon.h"
 
 namespace {
 
@@ -86,12 +87,6 @@ public:
         // The Windows tools menus set their items by screen height themselves.
     }
 
-    QDate SelectedDate() override
-    {
-        // Until the calendar's date picker exists, the selected date is today.
-        return now().date();
-    }
-
     void RightButtonCal() override {}
     void RedrawGlobes() override {}
 
@@ -118,7 +113,13 @@ public:
     bool DailyDiaryViewDown() override { return false; }
     void PressMoonPhasesView() override {}
     void ApplySlotDaylightSaving(int, int, int, int, int) override {}
-    void SortAndShowEvents() override {}
+    void SortAndShowEvents() override
+    {
+        if (State().Selected.SortEventsByName)
+            form_.SortByNameButton2010Click(&form_);
+        else
+            form_.SortByDateButton2010Click(&form_);
+    }
 
     void ShowDaylightSaving(bool Active) override
     {
@@ -171,10 +172,17 @@ public:
 
     void SetTrayIcon(const QString& IconName) override
     {
-        // The tray icon changes only when the sky state does.
-        if (IconName == trayIconName_)
-            return;
-        trayIconName_ = IconName;
+        // The icon changes only when the sky state does; the tip follows the
+        // window's caption.
+        if (IconName != trayIconName_) {
+            trayIconName_ = IconName;
+            const QIcon icon = TrayStateIcon(IconName);
+            form_.setWindowIcon(icon);
+            if (form_.TrayIcon)
+                form_.TrayIcon->setIcon(icon);
+        }
+        if (form_.TrayIcon && form_.TrayIcon->toolTip() != form_.windowTitle())
+            form_.TrayIcon->setToolTip(form_.windowTitle());
     }
 
     void CheckAlarms() override {}

@@ -183,7 +183,6 @@ public:
     qv::TGlobe Globe41, Globe42, Globe43;  // Location, Sundial and the third globe
     QString QuotesFile;         // bound here, opened by the quotations
     QString OnThisDayFileName;  // today's day file of On This Day
-    QDateTime LastTickTime;
     QDateTime StartTime;
     bool TrayAvailable = false;  // the desktop has a notification area
     QString WebBrowserName;      // the desktop's web browser, empty for none

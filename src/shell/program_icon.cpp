@@ -30,16 +30,57 @@ QPixmap IconPixmap(int size)
     return pixmap;
 }
 
+// The sun: a yellow disc on a day-blue ground; at twilight the sun sits
+// half below an orange horizon.
+QPixmap SunPixmap(int size, bool twilight)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(0.5, 0.5, size - 1.0, size - 1.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(twilight ? QColor(60, 40, 110) : QColor(70, 150, 230));
+    p.drawEllipse(disc);
+    const double r = size * 0.3;
+    const QPointF c(size * 0.5, twilight ? size * 0.62 : size * 0.5);
+    p.setBrush(twilight ? QColor(255, 160, 40) : QColor(255, 220, 40));
+    p.drawEllipse(c, r, r);
+    if (twilight) {
+        QPainterPath ground;
+        ground.addEllipse(disc);
+        QPainterPath below;
+        below.addRect(QRectF(0, size * 0.62, size, size));
+        p.setBrush(QColor(30, 20, 60));
+        p.drawPath(ground.intersected(below));
+    }
+    return pixmap;
+}
+
+QIcon IconAtSizes(QPixmap (*draw)(int))
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(draw(size));
+    return icon;
+}
+
 } // namespace
+
+QIcon TrayStateIcon(const QString& Name)
+{
+    static const QIcon day = IconAtSizes([](int size) { return SunPixmap(size, false); });
+    static const QIcon twilight = IconAtSizes([](int size) { return SunPixmap(size, true); });
+    if (Name == QLatin1String("PQVDAY") || Name == QLatin1String("ZDAY"))
+        return day;
+    if (Name == QLatin1String("PQVTWI") || Name == QLatin1String("ZTWI"))
+        return twilight;
+    return ProgramIcon();
+}
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon = [] {
-        QIcon i;
-        for (int size : {16, 22, 24, 32, 48, 64})
-            i.addPixmap(IconPixmap(size));
-        return i;
-    }();
+    static const QIcon icon = IconAtSizes(IconPixmap);
     return icon;
 }
 

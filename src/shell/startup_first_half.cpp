@@ -241,7 +241,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     // 22. The window, centred for a 536 x 480 area.
     state.Run.ShuttingDown = false;
     state.Options.TimesUsed = 0;
-    LastTickTime = now;
+    heartbeat().Start(now);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move((area.width() - 536) / 2, (area.height() + TaskbarTopOffset - 480) / 2);

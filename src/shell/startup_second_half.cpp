@@ -134,7 +134,6 @@ void TForm1::FormCreateSecondHalf()
     Trace("READ EVENTS OK");
 
     // The first heartbeat, then the window is shown or stays in the tray.
-    heartbeat().Start(qv::services().clock ? qv::services().clock->now() : QDateTime::currentDateTime());
     qv::FirstTickAndShowing(
         state.Run, state.Options.ShowAtStartup, UpgradedThisStart, [this] { Timer1Timer(this); },
         [this] { Details1Click(this); });

@@ -44,7 +44,6 @@ public:
     ScreenFacts Screen() override { return screen; }
     void ShowTaskbarOffset(int) override {}
     void ShowToolMenus(int) override {}
-    QDate SelectedDate() override { return QDate(2015, 3, 14); }
     void RightButtonCal() override { calls.push_back("RightButtonCal"); }
     void RedrawGlobes() override { calls.push_back("RedrawGlobes"); }
     UpdateCheckResult RunUpdateCheck() override

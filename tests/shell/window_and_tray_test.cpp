@@ -9,6 +9,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/program_icon.h"
 #include "support/fake_platform.h"
 
 using namespace qv;
@@ -195,4 +196,34 @@ TEST_F(WindowTest, DestroyFreesWhatTheWindowOwns)
     EXPECT_TRUE(form.WeatherIcons[16].isNull());
     EXPECT_TRUE(form.Globe41.Layers().empty());
     EXPECT_FALSE(form.NoticeIconShown);
+}
+
+TEST_F(WindowTest, TheTickPutsTheSkyStateIconOnTheWindowAndTheTray)
+{
+    TForm1 form;
+    form.AddTaskBarIcon();
+    ASSERT_NE(form.TrayIcon, nullptr);
+    AppState& state = State();
+    state.Options.NightDayIconEnabled = true;
+    state.Beat.ScreenSaverEnabled = false;
+    struct Case {
+        QTime time;
+        const char* icon;
+    } cases[] = {{QTime(12, 0, 1), "ZDAY"}, {QTime(5, 0, 1), "ZTWI"}, {QTime(1, 0, 1), "ZNIGHT"}};
+    for (const Case& c : cases) {
+        platform.clock.set(QDateTime(QDate(2015, 6, 1), c.time));
+        form.heartbeat().Start(platform.clock.now());
+        state.Beat.TwilightStartFraction = 4.5 / 24;
+        state.Beat.SunriseFraction = 5.5 / 24;
+        state.Beat.SunsetFraction = 18.5 / 24;
+        state.Beat.TwilightEndFraction = 19.5 / 24;
+        form.Timer1Timer(&form);
+        EXPECT_EQ(form.windowIcon().cacheKey(), TrayStateIcon(c.icon).cacheKey()) << c.icon;
+        EXPECT_EQ(form.TrayIcon->icon().cacheKey(), TrayStateIcon(c.icon).cacheKey()) << c.icon;
+        EXPECT_EQ(form.TrayIcon->toolTip(), form.windowTitle());
+    }
+    EXPECT_NE(TrayStateIcon("ZDAY").cacheKey(), TrayStateIcon("ZTWI").cacheKey());
+    EXPECT_EQ(TrayStateIcon("ZNIGHT").cacheKey(), ProgramIcon().cacheKey());
+    state.Options = Settings{};
+    state.Beat = HeartbeatState{};
 }
