@@ -28,6 +28,12 @@ void runDaySteps(benchmark::State& state, bool paint)
     qv::JulianMode = false;
     qv::test::FakePlatform platform;
     resetCalendarState();
+    // A new month loads its picture from the chosen set.
+    if (!platform.copyData({"Seasons_Nature_01"})) {
+        state.SkipWithError("no month pictures");
+        return;
+    }
+    qv::State().Options.PictureSet = 1;
     TForm1 form;
     form.resize(576, 454);
     form.show();

@@ -24,14 +24,6 @@ void TForm1::SelectReportMonth(int /*Month*/)
     // report is chosen; the reports fill this in.
 }
 
-void TForm1::LoadMonthPicture(int Month)
-{
-    noteRefreshStep("LoadMonthPicture");
-    // The picture of the month is loaded and shown by the month pictures;
-    // the month is remembered so that the picture is loaded once a month.
-    qv::State().Selected.LoadedPictureMonth = std::uint32_t(Month);
-}
-
 void TForm1::NewCalDisplay(const qv::MonthGrid& /*Cells*/, const qv::WeekNumberRows& /*WeekNumbers*/)
 {
     noteRefreshStep("NewCalDisplay");

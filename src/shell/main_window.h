@@ -300,6 +300,64 @@ public:
     void LoadNaturePackAtStart();
     void CheckPictureSetAtStart();
     void SetBrightnessTrackBarsAtStart();
+    // The Events, Moon Phases and Astronomy pictures, each with its 24-bit
+    // source copy that the brightness slider works from; the month picture
+    // of the Calendar tab and the catalogue picture of the chosen set.
+    QImage FMoonPhasePicture, FEventsPicture, FAstronomyPicture;
+    QImage FMoonPhaseSource, FEventsSource, FSunAndMoonSource;
+    QImage FMonthPicture, FTemplatePicture;
+    QLabel* MoonPhaseImage = nullptr;   // Moon Phases tab
+    QLabel* EventsImage = nullptr;      // Events tab
+    QLabel* SunAndMoonImage = nullptr;  // Astronomy tab
+    QLabel* StarSignImage = nullptr;    // Calendar tab: the month picture
+    // Options tab: the thumbnails (month, Moon Phases, Events, Astronomy),
+    // the month picture's caption, the picture-set box and "View Brightness
+    // Controls".
+    QLabel* ThumbNail0 = nullptr;
+    QLabel* ThumbNail1 = nullptr;
+    QLabel* Thumbnail2 = nullptr;
+    QLabel* Thumbnail3 = nullptr;
+    QLabel* Label10 = nullptr;
+    class QComboBox* ComboBox6 = nullptr;
+    QCheckBox* CheckBox11 = nullptr;
+    // The brightness sliders (-75..75, hidden at first): TrackBar1 on the
+    // Events tab, TrackBar3 (Moon Phases) and TrackBar4 (Astronomy) on the
+    // window's lower edge; their value labels in the pages' top-left corners.
+    class QSlider* TrackBar1 = nullptr;
+    QSlider* TrackBar3 = nullptr;
+    QSlider* TrackBar4 = nullptr;
+    QLabel* dxfLabel15 = nullptr;
+    QLabel* dxfLabel16 = nullptr;
+    QLabel* dxfLabel17 = nullptr;
+    // Nature tab: the chosen set's catalogue picture, its name and the
+    // month names JanLabel .. DecLabel.
+    QLabel* CatalogImg = nullptr;
+    QLabel* dxfLabel14 = nullptr;
+    std::array<QLabel*, 12> MonthNameLabels{};
+
+    void ApplyAstronomyImageBrightness();
+    void TrackBar1Change(QObject* Sender);
+    void TrackBar3Change(QObject* Sender);
+    void TrackBar4Change(QObject* Sender);
+    void dxfLabel15Click(QObject* Sender);
+    void dxfLabel16Click(QObject* Sender);
+    void dxfLabel17Click(QObject* Sender);
+    void CheckBox11Click(QObject* Sender);
+    // Shows the selected month's picture of the chosen set again (after a
+    // change of set, or when the user's own picture is turned off).
+    void ChangeView(QObject* Sender);
+    // The Options tab's picture-set box: the set's catalogue picture, then
+    // its month picture.
+    void ComboBox6Change(QObject* Sender);
+    // Creates the picture controls on their pages once (every picture
+    // operation calls it first).
+    void createPictureControls();
+    // Checks the file (a missing one ends the program), loads it into
+    // FMonthPicture and shows it on the Calendar tab and its thumbnail.
+    void showMonthPicture(const QString& Path);
+    // Checks and loads the set's catalogue picture into FTemplatePicture and
+    // shows it on the Nature tab with the set's name.
+    void showNaturePack(int PictureSet);
     // [pictures members]
 
     // Sounds, the chime and the alarm clocks (src/shell).

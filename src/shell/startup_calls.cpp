@@ -12,11 +12,6 @@ void TForm1::SetWorkOffline(bool /*Offline*/) {}
 // World locations: applying downloaded location data.
 void TForm1::SynchronizeLocationsSilently() {}
 
-// Tab pictures and brightness: the brightness of the Events and Moon Phases
-// pictures.
-void TForm1::ApplyEventsImageBrightness() {}
-void TForm1::ApplyMoonPhasesImageBrightness() {}
-
 // Personal organiser: whether a mail program's contacts can be read.
 void TForm1::FindOutlookPath() {}
 

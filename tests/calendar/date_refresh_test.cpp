@@ -37,6 +37,9 @@ protected:
     {
         qv::JulianMode = false;
         resetCalendarState();
+        // A new month shows its picture from the chosen set.
+        ASSERT_TRUE(platform.copyData({"Seasons_Nature_01"}));
+        qv::State().Options.PictureSet = 1;
         platform.clock.set(QDateTime(QDate(2015, 3, 18), QTime(10, 30)));
         form.DesktopLocale = qv::EnglishLocaleNames();
         form.RefreshStepLog = &steps;
@@ -255,8 +258,9 @@ TEST_F(DateRefresh, CalendarTabShowsTheGridHeadersWeekNumbersAndMarkers)
 TEST(DateRefreshEvents, TheDayTextsFollowTheSelectedDate)
 {
     qv::test::FakePlatform platform;
-    ASSERT_TRUE(platform.copyData({"Data/Scheme601.TXT"}));
+    ASSERT_TRUE(platform.copyData({"Data/Scheme601.TXT", "Seasons_Nature_01"}));
     qv::State().Selected = {};
+    qv::State().Options.PictureSet = 1;
     TForm1 form;
     form.EventScheme.SchemeFilePath = platform.path("Data\\Scheme601.TXT");
     const struct {
@@ -280,4 +284,5 @@ TEST(DateRefreshEvents, TheDayTextsFollowTheSelectedDate)
         EXPECT_TRUE(form.Label374->text().contains(c.shown)) << form.Label374->text().toStdString();
     }
     qv::State().Selected = {};
+    qv::State().Options = {};
 }

@@ -1,0 +1,77 @@
+// The month picture of the Calendar tab (and its thumbnail on the Options
+// tab): one loader for the start-up, the central date refresh and ChangeView.
+#include <QLabel>
+
+#include "platform/paths.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "shell/month_pictures.h"
+
+namespace {
+
+// The picture of the month in a set, as a path of the work folder.
+QString monthPicturePath(int Month, int PictureSet)
+{
+    QString name;
+    qv::MonthPictureFileName(Month, name, 255, PictureSet, qv::State().Home.HomeLatitude);
+    return qv::services().workFolder.path(name);
+}
+
+// Loads the file into FMonthPicture and shows it on the Calendar tab and
+// the Options tab's thumbnail.
+void loadAndShow(TForm1& form, const QString& path)
+{
+    form.FMonthPicture = QImage(qv::resolvePath(path));
+    const QPixmap shown = QPixmap::fromImage(form.FMonthPicture);
+    form.StarSignImage->setPixmap(shown);
+    form.ThumbNail0->setPixmap(shown);
+}
+
+} // namespace
+
+void TForm1::showMonthPicture(const QString& Path)
+{
+    createPictureControls();
+    qv::FileError(Path);
+    loadAndShow(*this, Path);
+}
+
+void TForm1::LoadMonthPictureAtStart()
+{
+    createPictureControls();
+    qv::AppState& state = qv::State();
+    const QDateTime now = qv::services().clock ? qv::services().clock->now() : QDateTime::currentDateTime();
+    const int month = now.date().month();
+    // A chosen set that is not installed is replaced by set 1 later in the
+    // start-up; its pictures stand in for it from here on.
+    const QString monthFile =
+        monthPicturePath(month, qv::InstalledPictureSet(qv::services().workFolder, state.Options.PictureSet));
+    state.Selected.LoadedPictureMonth = std::uint32_t(month);
+    qv::FileError(monthFile);
+    if (state.Options.UseOwnCalendarImage) {
+        // The user's own picture is not checked here: a missing one shows
+        // nothing until the month changes.
+        loadAndShow(*this, state.Options.OwnCalendarImagePath);
+        Label10->setText(QStringLiteral("Calendar Image-Own"));
+    } else {
+        showMonthPicture(monthFile);
+        Label10->setText(QStringLiteral("Calendar Image"));
+    }
+}
+
+void TForm1::LoadMonthPicture(int Month)
+{
+    noteRefreshStep("LoadMonthPicture");
+    const qv::Settings& options = qv::State().Options;
+    showMonthPicture(options.UseOwnCalendarImage ? options.OwnCalendarImagePath
+                                                     : monthPicturePath(Month, options.PictureSet));
+    qv::State().Selected.LoadedPictureMonth = std::uint32_t(Month);
+}
+
+void TForm1::ChangeView(QObject* /*Sender*/)
+{
+    const qv::AppState& state = qv::State();
+    showMonthPicture(monthPicturePath(state.Selected.SelectedMonth, state.Options.PictureSet));
+}

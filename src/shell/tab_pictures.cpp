@@ -1,0 +1,227 @@
+// The pictures of the Events, Moon Phases and Astronomy tabs with their
+// brightness sliders and value labels, the month picture controls of the
+// Calendar tab, the thumbnails and picture-set box of the Options tab and
+// the Nature tab.
+#include <functional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/month_pictures.h"
+#include "shell/picture_brightness.h"
+
+namespace {
+
+constexpr QSize kPageImageSize(570, 408);
+constexpr QSize kThumbnailSize(96, 69);
+
+// A label that runs its handler when it is clicked.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> Clicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (Clicked)
+            Clicked();
+        else
+            QLabel::mousePressEvent(event);
+    }
+};
+
+QLabel* makePicture(QWidget* page, const char* name, const QRect& geometry)
+{
+    auto* image = new QLabel(page);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(geometry);
+    image->setScaledContents(true);
+    image->lower();  // the page's texts lie above its picture
+    return image;
+}
+
+ClickLabel* makeValueLabel(QWidget* page, const char* name)
+{
+    auto* label = new ClickLabel(QStringLiteral("[0]"), page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent; font-size: 9px;"));
+    label->setGeometry(2, 2, 40, 14);
+    label->setCursor(Qt::PointingHandCursor);
+    label->hide();
+    return label;
+}
+
+QSlider* makeSlider(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QString::fromLatin1(name));
+    slider->setRange(qv::MinimumBrightnessShift, qv::MaximumBrightnessShift);
+    slider->setPageStep(1);
+    slider->setSingleStep(1);
+    slider->setTickInterval(5);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setGeometry(geometry);
+    slider->hide();
+    return slider;
+}
+
+void showPicture(QLabel* label, const QImage& picture)
+{
+    label->setPixmap(QPixmap::fromImage(picture));
+}
+
+QString bracketed(int value)
+{
+    return QLatin1Char('[') + QString::number(value) + QLatin1Char(']');
+}
+
+} // namespace
+
+void TForm1::createPictureControls()
+{
+    if (EventsImage)
+        return;
+    const QRect pageImage(QPoint(0, 0), kPageImageSize);
+    MoonPhaseImage = makePicture(MoonTabSheet, "MoonPhaseImage", QRect(0, 0, 568, 408));
+    EventsImage = makePicture(EventsTabSheet, "EventsImage", pageImage);
+    SunAndMoonImage = makePicture(AstronomyTabSheet, "SunAndMoonImage", pageImage);
+    StarSignImage = makePicture(CalendarTabSheet, "StarSignImage", QRect(0, 0, 568, 408));
+    CatalogImg = makePicture(CatalogTabSheet, "CatalogImg", QRect(0, 0, 460, 330));
+
+    dxfLabel14 = new QLabel(CatalogTabSheet);
+    dxfLabel14->setObjectName(QStringLiteral("dxfLabel14"));
+    dxfLabel14->setGeometry(470, 8, 100, 20);
+    static const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+    for (int m = 0; m < 12; ++m) {
+        auto* label = new QLabel(QString::fromLatin1(kMonths[m]), CatalogTabSheet);
+        label->setObjectName(QString::fromLatin1(kMonths[m]).left(3) + QStringLiteral("Label"));
+        label->setGeometry(470, 36 + m * 20, 100, 18);
+        MonthNameLabels[std::size_t(m)] = label;
+    }
+
+    // The thumbnails, the month picture's caption, the picture-set box and
+    // the value labels' switch on the Options tab.
+    struct Thumb {
+        QLabel** label;
+        const char* name;
+    };
+    const Thumb thumbs[] = {{&ThumbNail0, "ThumbNail0"},
+                            {&ThumbNail1, "ThumbNail1"},
+                            {&Thumbnail2, "Thumbnail2"},
+                            {&Thumbnail3, "Thumbnail3"}};
+    for (int i = 0; i < 4; ++i)
+        *thumbs[i].label =
+            makePicture(PreferencesTabSheet, thumbs[i].name, QRect(QPoint(16 + i * 104, 250), kThumbnailSize));
+    Label10 = new QLabel(QStringLiteral("Calendar Image"), PreferencesTabSheet);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->setGeometry(16, 322, 120, 16);
+    ComboBox6 = new QComboBox(PreferencesTabSheet);
+    ComboBox6->setObjectName(QStringLiteral("ComboBox6"));
+    ComboBox6->setToolTip(QStringLiteral("Change Nature Pack"));
+    for (int set = 1; set <= qv::PictureSetCount; ++set)
+        ComboBox6->addItem(qv::PictureSetName(set));
+    ComboBox6->setGeometry(436, 250, 110, 22);
+    connect(ComboBox6, &QComboBox::activated, this, [this] { ComboBox6Change(ComboBox6); });
+    CheckBox11 = new QCheckBox(QStringLiteral("View Brightness Controls"), PreferencesTabSheet);
+    CheckBox11->setObjectName(QStringLiteral("CheckBox11"));
+    CheckBox11->move(16, 342);
+    connect(CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(CheckBox11); });
+
+    // The sliders and their value labels.
+    TrackBar1 = makeSlider(EventsTabSheet, "TrackBar1", QRect(150, 380, 280, 24));
+    TrackBar3 = makeSlider(this, "TrackBar3", QRect(150, 420, 280, 24));
+    TrackBar4 = makeSlider(this, "TrackBar4", QRect(150, 420, 280, 24));
+    connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(TrackBar1); });
+    connect(TrackBar3, &QSlider::valueChanged, this, [this] { TrackBar3Change(TrackBar3); });
+    connect(TrackBar4, &QSlider::valueChanged, this, [this] { TrackBar4Change(TrackBar4); });
+    auto* events = makeValueLabel(EventsTabSheet, "dxfLabel15");
+    auto* moon = makeValueLabel(MoonTabSheet, "dxfLabel16");
+    auto* astronomy = makeValueLabel(AstronomyTabSheet, "dxfLabel17");
+    events->Clicked = [this] { dxfLabel15Click(dxfLabel15); };
+    moon->Clicked = [this] { dxfLabel16Click(dxfLabel16); };
+    astronomy->Clicked = [this] { dxfLabel17Click(dxfLabel17); };
+    dxfLabel15 = events;
+    dxfLabel16 = moon;
+    dxfLabel17 = astronomy;
+
+    // Until the start-up loads the pictures, the Events and Moon Phases
+    // sources are plain grey.
+    QImage grey(kPageImageSize, QImage::Format_RGB888);
+    grey.fill(QColor(128, 128, 128));
+    FEventsSource = grey;
+    FMoonPhaseSource = grey;
+}
+
+void TForm1::ApplyEventsImageBrightness()
+{
+    createPictureControls();
+    showPicture(EventsImage, qv::ShiftedBrightness(FEventsSource, TrackBar1->value()));
+}
+
+void TForm1::ApplyMoonPhasesImageBrightness()
+{
+    createPictureControls();
+    showPicture(MoonPhaseImage, qv::ShiftedBrightness(FMoonPhaseSource, TrackBar3->value()));
+}
+
+void TForm1::ApplyAstronomyImageBrightness()
+{
+    createPictureControls();
+    showPicture(SunAndMoonImage, qv::ShiftedBrightness(FSunAndMoonSource, TrackBar4->value()));
+}
+
+void TForm1::TrackBar1Change(QObject* /*Sender*/)
+{
+    ApplyEventsImageBrightness();
+    dxfLabel15->setText(bracketed(TrackBar1->value()));
+    qv::State().Options.EventsBrightness = TrackBar1->value();
+}
+
+void TForm1::TrackBar3Change(QObject* /*Sender*/)
+{
+    ApplyMoonPhasesImageBrightness();
+    dxfLabel16->setText(bracketed(TrackBar3->value()));
+    qv::State().Options.MoonPhasesBrightness = TrackBar3->value();
+}
+
+void TForm1::TrackBar4Change(QObject* /*Sender*/)
+{
+    ApplyAstronomyImageBrightness();
+    dxfLabel17->setText(bracketed(TrackBar4->value()));
+    qv::State().Options.AstronomyBrightness = TrackBar4->value();
+}
+
+void TForm1::dxfLabel15Click(QObject* /*Sender*/)
+{
+    TrackBar1->setVisible(TrackBar1->isHidden());
+    TrackBar3->hide();
+}
+
+void TForm1::dxfLabel16Click(QObject* /*Sender*/)
+{
+    TrackBar3->setVisible(TrackBar3->isHidden());
+    TrackBar3->raise();
+    TrackBar1->hide();
+}
+
+void TForm1::dxfLabel17Click(QObject* /*Sender*/)
+{
+    TrackBar4->setVisible(TrackBar4->isHidden());
+    TrackBar4->raise();
+    TrackBar1->hide();
+    TrackBar3->hide();
+}
+
+void TForm1::CheckBox11Click(QObject* /*Sender*/)
+{
+    const bool shown = CheckBox11->isChecked();
+    for (QLabel* label : {dxfLabel15, dxfLabel16, dxfLabel17})
+        label->setVisible(shown);
+    qv::State().Options.ShowBrightnessControls = shown;
+}
