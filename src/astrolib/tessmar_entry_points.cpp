@@ -8,6 +8,7 @@
 #include "core/month_moon_phases.h"
 #include "core/rise_set.h"
 #include "core/sky_positions.h"
+#include "core/sun_moon_horizon.h"
 
 #include <cmath>
 #include <cstdio>
@@ -32,8 +33,6 @@ double JulianDateOfDay(int Month, int Year, double Day)
 {
     return static_cast<double>(qv::CalendarToJDWithChange(Year, Month, 1, qv::CalendarChangeJD)) + Day - 1.0;
 }
-
-double DeltaTDays(double jd) { return qv::DeltaTSeconds(2000.0 + (jd - 2451545.0) / 365.25) / 86400.0; }
 
 void CopyText(char* Target, const char* Source)
 {
@@ -87,31 +86,24 @@ QV_ASTRO_EXPORT void NowTimes(std::uint8_t DstActive, std::int32_t Kind, double*
                               double* Spare, double* MoonParallacticAngle)
 {
     const double ut = JD - (ZoneHours + (DstActive != 0 ? 1 : 0)) / 24.0;
-    const double tt = ut + DeltaTDays(ut);
-    const double localSidereal = qv::GreenwichSiderealTime(ut) - Longitude;
     if (Kind != 1) {
         qv::EquatorialPosition sun;
-        qv::FastSunEquatorial(tt, sun);
+        qv::HorizonPosition horizon;
+        qv::SunSkyPositionAt(ut, Latitude, Longitude, sun, horizon);
         *SunRA = sun.RightAscension;
         *SunDec = sun.Declination;
-        qv::EquatorialToHorizon(localSidereal - sun.RightAscension, sun.Declination, Latitude, *SunAltitude,
-                                *SunAzimuth);
+        *SunAltitude = horizon.Altitude;
+        *SunAzimuth = horizon.Azimuth;
     }
     if (Kind != 0) {
-        qv::EquatorialPosition moon;
-        qv::FastMoonEquatorial(tt, moon);
-        *MoonRA = moon.RightAscension;
-        *MoonDec = moon.Declination;
-        const double hourAngle = localSidereal - moon.RightAscension;
-        double altitude = 0;
-        qv::EquatorialToHorizon(hourAngle, moon.Declination, Latitude, altitude, *MoonAzimuth);
-        // Seen from the observer's place: lowered by the parallax.
-        const double parallax = std::asin(qv::EarthEquatorialRadiusKm / moon.Distance) / Rad;
-        *MoonAltitude = altitude - parallax * std::cos(altitude * Rad);
-        *Spare = moon.Distance;
-        const double h = hourAngle * Rad, d = moon.Declination * Rad;
-        *MoonParallacticAngle =
-            std::atan2(std::sin(h), std::tan(Latitude * Rad) * std::cos(d) - std::sin(d) * std::cos(h)) / Rad;
+        qv::MoonSkyPosition moon;
+        qv::MoonSkyPositionAt(ut, Latitude, Longitude, moon);
+        *MoonRA = moon.Equatorial.RightAscension;
+        *MoonDec = moon.Equatorial.Declination;
+        *MoonAltitude = moon.Horizon.Altitude;
+        *MoonAzimuth = moon.Horizon.Azimuth;
+        *Spare = moon.Equatorial.Distance;
+        *MoonParallacticAngle = moon.ParallacticAngle;
     }
 }
 
@@ -203,7 +195,7 @@ QV_ASTRO_EXPORT void CalcNextMoonPhases(std::int32_t /*BritishDstStartDay*/, std
 
 QV_ASTRO_EXPORT void CalcMoonsFraction(double* Fraction, double JD)
 {
-    *Fraction = qv::MoonIlluminatedFraction(JD + DeltaTDays(JD));
+    *Fraction = qv::MoonIlluminatedFraction(JD + qv::DeltaTDays(JD));
 }
 
 QV_ASTRO_EXPORT void Moons_Angle(double* Angle, double SunRA, double SunDec, double MoonRA, double MoonDec)
@@ -217,7 +209,7 @@ QV_ASTRO_EXPORT void Moons_Angle(double* Angle, double SunRA, double SunDec, dou
 QV_ASTRO_EXPORT void AstroExtras2(std::int32_t DistanceUnit, double* Distance, double EventJD)
 {
     double longitude = 0, latitude = 0, km = 0;
-    qv::FastMoonEcliptic(EventJD + DeltaTDays(EventJD), longitude, latitude, km);
+    qv::FastMoonEcliptic(EventJD + qv::DeltaTDays(EventJD), longitude, latitude, km);
     switch (DistanceUnit) {
     case 0: *Distance = km / qv::KmPerMile; break;
     case 2: *Distance = km / qv::EarthEquatorialRadiusKm; break;

@@ -18,22 +18,21 @@ constexpr std::size_t Cap = ShortStringCapacity;
 void Assign(std::string& text, std::string_view value) { AssignShortString(text, value, Cap); }
 void Append(std::string& text, std::string_view value) { AppendShortString(text, value, Cap); }
 
-// A library time as text; an event that does not happen that day is "N/A".
-std::string EventTime(const LocaleNames& locale, int hour, int minute, bool use24Hour)
-{
-    if (hour == NoEventHour)
-        return "N/A";
-    std::string text;
-    TimeText(locale, hour, minute, use24Hour, text);
-    return text;
-}
-
 std::string WholeDegrees(double value)
 {
     return std::to_string(static_cast<long long>(std::nearbyint(value)));
 }
 
 } // namespace
+
+std::string EventTimeText(const LocaleNames& Locale, int Hour, int Minute, bool Use24Hour)
+{
+    if (Hour == NoEventHour)
+        return "N/A";
+    std::string text;
+    TimeText(Locale, Hour, Minute, Use24Hour, text);
+    return text;
+}
 
 DaylightFlags DaylightFlagsOfDate(HomeState& Home, int Day, int Month, int Year)
 {
@@ -130,9 +129,9 @@ AstroCallStatus SunRiseSetText(HomeState& Home, const AstroLibrary& Library, con
         }
     } else {
         const bool use24 = Home.Use24HourClock;
-        const std::string r = EventTime(Locale, day.RiseHour, day.RiseMinute, use24);
-        std::string t = EventTime(Locale, day.TransitHour, day.TransitMinute, use24);
-        const std::string s = EventTime(Locale, day.SetHour, day.SetMinute, use24);
+        const std::string r = EventTimeText(Locale, day.RiseHour, day.RiseMinute, use24);
+        std::string t = EventTimeText(Locale, day.TransitHour, day.TransitMinute, use24);
+        const std::string s = EventTimeText(Locale, day.SetHour, day.SetMinute, use24);
         // Keeps the 12-hour transit column aligned in the compact form.
         if (Style == 2 && !use24 && (day.TransitHour < 10 || (day.TransitHour > 12 && day.TransitHour < 22)))
             t = "0" + t;
@@ -186,7 +185,7 @@ AstroCallStatus MoonRiseSetText(HomeState& Home, const AstroLibrary& Library, co
         if (hour == NoEventHour)
             return Labels{isSet ? "S:  N/A " : "R:  N/A ", isSet ? "Moonset: N/A" : "Moonrise: N/A",
                           isSet ? "Set: N/A" : "Rise: N/A"};
-        const std::string time = EventTime(Locale, hour, minute, Use24Hour);
+        const std::string time = EventTimeText(Locale, hour, minute, Use24Hour);
         return Labels{(isSet ? "S: " : "R: ") + time, (isSet ? "Moonset: " : "Moonrise: ") + time,
                       (isSet ? "Set: " : "Rise: ") + time};
     };
@@ -197,7 +196,7 @@ AstroCallStatus MoonRiseSetText(HomeState& Home, const AstroLibrary& Library, co
     if (day.SetHour == NoEventHour && Status == 2) {
         Complete = false;
     } else if (day.TransitHour != NoEventHour) {
-        const std::string time = EventTime(Locale, day.TransitHour, day.TransitMinute, Use24Hour);
+        const std::string time = EventTimeText(Locale, day.TransitHour, day.TransitMinute, Use24Hour);
         transit = {"T: " + time, "Transit: " + time, "Transit: " + time};
     }
 

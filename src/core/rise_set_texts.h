@@ -20,6 +20,9 @@ struct DaylightFlags {
 };
 DaylightFlags DaylightFlagsOfDate(HomeState& Home, int Day, int Month, int Year);
 
+// A library time as text by the clock option; hour 88 (no such event that day) is "N/A".
+std::string EventTimeText(const LocaleNames& Locale, int Hour, int Minute, bool Use24Hour);
+
 // What the library returns for one body and one day at the home location.
 struct LibraryRiseSet {
     int RiseHour = 0, RiseMinute = 0, TransitHour = 0, TransitMinute = 0, SetHour = 0, SetMinute = 0;

@@ -1,0 +1,72 @@
+// The geometry of the Sun tab's 24-hour altitude graph: a 480 x 265 picture with one
+// column per three minutes of the local day, the horizon one row below the picture and
+// 4.25 rows per degree of altitude; and the day's twilight band edges with the twilight
+// start and end as fractions of the day.
+#pragma once
+
+#include <cmath>
+
+#include "core/sun_moon_horizon.h"
+
+namespace qv {
+
+inline constexpr int SunGraphWidth = 480;
+inline constexpr int SunGraphHorizonRow = 265;
+inline constexpr double SunGraphRowsPerDegree = 4.25;
+
+// Column of a clock time in hours (x = 0 at midnight), halves to the even neighbour.
+inline int SunGraphX(double Hours) { return static_cast<int>(std::nearbyint(Hours / 24.0 * SunGraphWidth)); }
+// Row of an altitude in degrees.
+inline int SunGraphY(double Altitude)
+{
+    return SunGraphHorizonRow - static_cast<int>(std::nearbyint(Altitude * SunGraphRowsPerDegree));
+}
+
+// The morning twilight before the rise and the evening twilight after the set, each
+// TwilightHours long. A start before midnight or an end at 24:00 or later is missing
+// ("N/A"); the fractions are those the sky state of the heartbeat compares with.
+struct SunGraphTwilight {
+    bool HasTwilight = false;        // TwilightHours is not 0
+    bool StartMissing = false;
+    bool EndMissing = false;
+    int StartHour = 0, StartMinute = 0;
+    int EndHour = 0, EndMinute = 0;
+    double StartFraction = 0;        // 0 when the start is missing
+    double EndFraction = 1;          // 1 when the end is missing
+    int TwilightStartX = 0, RiseX = 0, SetX = 0, TwilightEndX = 0;
+};
+
+// RiseHours and SetHours are the day's clock times of sunrise and sunset in hours. With
+// TwilightHours 0 only HasTwilight is set (false): the caller keeps its earlier values.
+void SunGraphTwilightOf(double RiseHours, double SetHours, double TwilightHours, SunGraphTwilight& Result);
+
+// One colour channel of a row of a vertical gradient from Start (row 0) towards End over
+// Height rows: Start + ceil(Row x (End - Start) / Height).
+inline int GradientChannel(int Start, int End, int Row, int Height)
+{
+    return Start + static_cast<int>(std::ceil(static_cast<double>(Row) * (End - Start) / Height));
+}
+
+// Walks an altitude curve so that only its part above the horizon is drawn: MoveTo(x, y)
+// and LineTo(x, y) in graph pixels, sample i at column i + 1. A rising starts and a setting
+// ends on the horizon row.
+template <typename MoveTo, typename LineTo>
+void TraceAltitudeCurve(const DaySamples& Samples, MoveTo&& moveTo, LineTo&& lineTo)
+{
+    moveTo(1, SunGraphY(Samples[0].Altitude));
+    for (int i = 2; i <= DaySampleCount; ++i) {
+        const double a = Samples[size_t(i - 1)].Altitude;
+        const double p = Samples[size_t(i - 2)].Altitude;
+        if (a >= 0) {
+            if (p < 0)
+                moveTo(i - 1, SunGraphHorizonRow);
+            lineTo(i, SunGraphY(a));
+        } else {
+            if (p > 0)
+                lineTo(i, SunGraphHorizonRow);
+            moveTo(i, SunGraphY(a));
+        }
+    }
+}
+
+} // namespace qv
