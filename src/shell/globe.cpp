@@ -1,9 +1,14 @@
 #include "shell/globe.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 #include <cstring>
 
 #include <QStringList>
+
+#include "core/sun_moon_horizon.h"
 
 namespace qv {
 
@@ -81,6 +86,46 @@ bool Fail(QString* error, int line, const QString& reason)
 }
 
 } // namespace
+
+void TGlobe::SetScaleFactor(double factor)
+{
+    ProjectionAltitude = 1;  // no longer fitted
+    setScale(factor);
+}
+
+void TGlobe::setScale(double factor)
+{
+    if (!(factor > GlobeMinScaleFactor))
+        factor = GlobeMinScaleFactor;
+    scaleFactor_ = factor > GlobeMaxScaleFactor ? GlobeMaxScaleFactor : factor;
+}
+
+void TGlobe::SetCentre(double latitude, double eastLongitude)
+{
+    CentreLatitude = std::clamp(latitude, -90.0, 90.0);
+    CentreLongitude = SignedDegrees(eastLongitude);
+}
+
+void TGlobe::SetViewSize(int width, int height)
+{
+    ViewWidth = std::max(width, 1);
+    ViewHeight = std::max(height, 1);
+    if (ProjectionAltitude == 0)
+        FitWholeGlobe();
+}
+
+void TGlobe::FitWholeGlobe()
+{
+    ProjectionAltitude = 0;
+    if (IsSpherical()) {
+        // The globe's diameter fills the shorter side of the view.
+        const double radiusPixels = std::min(ViewWidth, ViewHeight) / 2.0 - 1;
+        setScale(radiusPixels / (GlobeUnitsPerDegree * 180.0 / std::numbers::pi));
+    } else {
+        // The 360 degrees of longitude fill the width of the view.
+        setScale(ViewWidth / (360.0 * GlobeUnitsPerDegree));
+    }
+}
 
 bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
 {

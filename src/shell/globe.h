@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,15 @@ struct GlobeLayerEntry {
     int PresenterId = 0;  // 99: the point presenter of the marker layer
 };
 
+// Globe units: 1/1500 arc second, so 5,400,000 to the degree.
+inline constexpr double GlobeUnitsPerDegree = 5400000.0;
+// The largest scale factor (pixels per globe unit) a globe allows, and the smallest.
+inline constexpr double GlobeMaxScaleFactor = 3.0;
+inline constexpr double GlobeMinScaleFactor = 1e-8;
+
+inline const QString SphericalProjection = QStringLiteral("TSphericalPrj");
+inline const QString MercatorProjection = QStringLiteral("TMercatorPrj");
+
 class TGlobe {
 public:
     void AddLayer(std::shared_ptr<const GlobeLayer> layer, int presenterId = 0)
@@ -56,8 +66,39 @@ public:
     // view of the whole globe).
     double ProjectionAltitude = 0;
 
+    // The projection: "TSphericalPrj" (a 3-D globe seen from far away) or
+    // "TMercatorPrj" (the flat map); its centre in degrees, longitude east
+    // positive; its scale factor in pixels per globe unit.
+    QString ProjectionClass = SphericalProjection;
+    double CentreLatitude = 0;
+    double CentreLongitude = 0;
+    bool IsSpherical() const { return ProjectionClass == SphericalProjection; }
+    double ScaleFactor() const { return scaleFactor_; }
+    // Kept within the globe's limits; the view is then no longer fitted.
+    void SetScaleFactor(double factor);
+    void SetCentre(double latitude, double eastLongitude);
+    // The view in which the globe is drawn, in pixels; a fitted globe is
+    // fitted again.
+    int ViewWidth = 567;
+    int ViewHeight = 253;
+    void SetViewSize(int width, int height);
+    // The whole globe or map fitted into the view (the eye's altitude 0).
+    void FitWholeGlobe();
+
+    // Asks the view that shows this globe to draw it again.
+    void Redraw()
+    {
+        ++RedrawRequests;
+        if (RedrawRequested)
+            RedrawRequested();
+    }
+    int RedrawRequests = 0;
+    std::function<void()> RedrawRequested;
+
 private:
     std::vector<GlobeLayerEntry> layers_;
+    void setScale(double factor);
+    double scaleFactor_ = 2.9e-7;
 };
 
 } // namespace qv
