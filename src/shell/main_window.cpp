@@ -13,6 +13,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createHeartbeat();
     createEventTexts();
     createCalendarGrid();
+    createSkyTabs();
     Form1 = this;
 }
 

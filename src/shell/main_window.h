@@ -397,6 +397,52 @@ public:
     void SetSundialTimeAtStart();
     void SetSundialGlobeAtStart();
     void UpdateSunGraphButtonClick(QObject* Sender);
+    // The Sun and Sundial tabs' controls, made with the window: the heartbeat
+    // writes their clock lines from its first tick.
+    void createSkyTabs();
+    // The Sun tab (AltitudeTabSheet): the day's texts and the altitude graph.
+    class SunTabPage* SunTab = nullptr;
+    SunTabPage* sunTab();  // made on first use
+    void DateTimePicker8Change(QObject* Sender);
+    void Image13MouseMove(int X);
+    // The Sundial tab: the world view, its area menu and time control.
+    class SundialTabPage* Sundial = nullptr;
+    SundialTabPage* sundialTab();  // made on first use
+    QMenu* PopupMenu3 = nullptr;    // the area menu: favourites, then the regions
+    QMenu* popupMenu3();
+    void Home1Click(QObject* Sender);
+    void Europe1Click(QObject* Sender);
+    void USA1Click(QObject* Sender);
+    void Australasia1Click(QObject* Sender);
+    void Asia1Click(QObject* Sender);
+    void MiddleEast1Click(QObject* Sender);
+    void Africa1Click(QObject* Sender);
+    void SouthAmerica1Click(QObject* Sender);
+    void AtlanticOcean1Click(QObject* Sender);
+    void IndianOcean1Click(QObject* Sender);
+    void World1Click(QObject* Sender);
+    void CentralEurope1Click(QObject* Sender);
+    void JvToolButton22Click(QObject* Sender);  // "Show 3D Globe"
+    void JvImgBtn35Click(QObject* Sender);      // "Select Area"
+    void JvImgBtn37Click(QObject* Sender);      // "Zoom Out"
+    void JvImgBtn38Click(QObject* Sender);      // "Zoom In"
+    void UpDown13Click(QObject* Sender);        // "Zoom Control"
+    void JvtoolButton50Click(QObject* Sender);  // "Show Sundial Time Control"
+    void sbtimeChange(QObject* Sender);
+    void sbdateChange(QObject* Sender);
+    void Globe41MouseMove(const QPoint& Point);
+    void Globe41MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint& Point);
+    // The Location tab's "Show 3D Globe", as the setting has it.
+    void JvToolbutton39Click(QObject* Sender);
+    // Globe41 and Globe43 drawn again completely (the heartbeat's globe redraw).
+    void RedrawGlobes();
+    void CheckSundialRegionItem(int Region);
+    void ApplySundialRegionPreset(int Region);
+    void ApplySundialHomeItem(int Region);
+    void ApplyStoredSundialRegion();
+    void ResetSundialTime();
+    void ShowSundialTimeControlMoment();
+    QSize SundialScreenSize() const;
     // [sky members]
 
     // First runs, upgrades and the automatic backup (src/shell).

@@ -1,0 +1,264 @@
+// The Sun tab: the day's sun and moon texts for the date of its picker and a
+// 24-hour graph of the altitudes of the Sun and the Moon over a sky coloured
+// by night, twilight and day.
+#include "sky/sun_tab.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/sky_texts.h"
+#include "core/sun_graph.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "sky/sun_tab_texts.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kGraphTop = 65;
+constexpr int kBandBottom = 350;  // the bands reach below the picture, unseen
+// The heading colour of the default appearance scheme.
+const QColor kSunCurveColour(255, 208, 0);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& style,
+                  const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QFrame* makeShape(QWidget* parent, const char* name, const QRect& geometry, const char* colour)
+{
+    auto* shape = new QFrame(parent);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setGeometry(geometry);
+    shape->setStyleSheet(QStringLiteral("background:%1;").arg(QString::fromLatin1(colour)));
+    return shape;
+}
+
+QDate today()
+{
+    Clock* clock = services().clock;
+    return (clock ? clock->now() : QDateTime::currentDateTime()).date();
+}
+
+// Fills a rectangle with a vertical gradient, one line a row.
+void SkyGradientBand(QPainter& painter, const QRect& rect, const QColor& start, const QColor& end)
+{
+    const int height = rect.height();
+    if (height <= 0 || rect.width() <= 0)
+        return;
+    for (int k = 0; k < height; ++k) {
+        painter.setPen(QColor(GradientChannel(start.red(), end.red(), k, height),
+                              GradientChannel(start.green(), end.green(), k, height),
+                              GradientChannel(start.blue(), end.blue(), k, height)));
+        painter.drawLine(rect.left(), rect.top() + k, rect.left() + rect.width() - 1, rect.top() + k);
+    }
+}
+
+void DrawCurve(QPainter& painter, const DaySamples& samples, const QColor& colour)
+{
+    painter.setPen(QPen(colour, 1));
+    QPoint at;
+    TraceAltitudeCurve(
+        samples, [&](int x, int y) { at = QPoint(x, y); },
+        [&](int x, int y) {
+            painter.drawLine(at, QPoint(x, y));
+            at = QPoint(x, y);
+        });
+}
+
+} // namespace
+
+SunGraphImage::SunGraphImage(TForm1& form, QWidget* parent) : QLabel(parent), form_(form)
+{
+    setMouseTracking(true);
+}
+
+void SunGraphImage::mouseMoveEvent(QMouseEvent* event)
+{
+    form_.Image13MouseMove(int(event->position().x()));
+    QLabel::mouseMoveEvent(event);
+}
+
+} // namespace qv
+
+using namespace qv;
+
+SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page)
+{
+    setObjectName(QStringLiteral("SunTabPage"));
+    const QString black = QStringLiteral("color:black; background:transparent;");
+    const QString white = QStringLiteral("color:white; background:transparent;");
+
+    Shape78 = makeShape(page, "Shape78", {0, 0, 576, kGraphTop}, "#80C080");
+    Label6 = makeLabel(page, "Label6", {4, 1, 570, 16}, black);
+    Label40 = makeLabel(page, "Label40", {4, 17, 570, 16}, black);
+    Label50 = makeLabel(page, "Label50", {4, 33, 570, 16}, black);
+    Label55 = makeLabel(page, "Label55", {4, 49, 470, 16}, black);
+
+    Image13 = new SunGraphImage(form, page);
+    Image13->setObjectName(QStringLiteral("Image13"));
+    Image13->setGeometry(0, kGraphTop, SunGraphWidth, SunGraphHorizonRow);
+    Label373 = makeLabel(page, "Label373", {4, kGraphTop + 2, 470, 16}, white);
+    Label197 = makeLabel(page, "Label197", {4, kGraphTop + 18, 470, 16}, white);
+    static const char* const kScale[6] = {"10\u00b0", "20\u00b0", "30\u00b0", "40\u00b0", "50\u00b0", "60\u00b0"};
+    for (int i = 0; i < 6; ++i) {
+        auto* scale = makeLabel(page, "", {2, kGraphTop + SunGraphY(10.0 * (i + 1)) - 7, 30, 14}, white,
+                                QString::fromUtf8(kScale[i]));
+        scale->setObjectName(QStringLiteral("AltitudeScale%1").arg((i + 1) * 10));
+    }
+
+    const int scaleTop = kGraphTop + SunGraphHorizonRow;
+    auto* shape83 = makeShape(page, "Shape83", {0, scaleTop, 480, 16}, "black");
+    Q_UNUSED(shape83);
+    Label353 = makeLabel(page, "Label353", {0, scaleTop, 480, 16}, white,
+                         QStringLiteral("         02:00    04:00    06:00    08:00    10:00    12:00    14:00    "
+                                        "16:00    18:00    20:00    22:00  "));
+    Label353->setFont(QFont(QStringLiteral("Courier New"), 8));
+    Label348 = makeLabel(page, "Label348", {4, scaleTop + 16, 470, 16}, black);
+    Label106 = makeLabel(page, "Label106", {-1000, -1000, 200, 16}, black);
+    Label106->hide();
+
+    Shape79 = makeShape(page, "Shape79", {0, scaleTop + 34, 576, 454 - scaleTop - 34}, "#000080");
+    Label74 = makeLabel(page, "Label74", {4, scaleTop + 36, 570, 16}, white);
+    Label83 = makeLabel(page, "Label83", {4, scaleTop + 52, 570, 16}, white);
+    Label100 = makeLabel(page, "Label100", {4, scaleTop + 68, 400, 16}, white);
+    Label194 = makeLabel(page, "Label194", {4, scaleTop + 84, 400, 16}, white);
+
+    // The right column.
+    makeShape(page, "Shape80", {480, kGraphTop, 96, SunGraphHorizonRow + 34}, "#C0C0C0");
+    DateTimePicker8 = new QDateEdit(page);
+    DateTimePicker8->setObjectName(QStringLiteral("DateTimePicker8"));
+    DateTimePicker8->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateTimePicker8->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+    DateTimePicker8->setGeometry(482, kGraphTop + 4, 92, 22);
+    DateTimePicker8->setDate(today());
+    UpdateSunGraphButton = new QPushButton(QStringLiteral("Update"), page);
+    UpdateSunGraphButton->setObjectName(QStringLiteral("UpdateSunGraphButton"));
+    UpdateSunGraphButton->setGeometry(482, kGraphTop + 30, 92, 24);
+    Label367 = makeLabel(page, "Label367", {482, kGraphTop + 62, 92, 24}, black);
+    Label367->setFont(QFont(QStringLiteral("Arial"), 12));
+    makeShape(page, "Shape82", {486, kGraphTop + 100, 12, 12}, "#FFD000");
+    makeLabel(page, "", {502, kGraphTop + 98, 60, 16}, black, QStringLiteral("Sun"));
+    makeShape(page, "Shape87", {486, kGraphTop + 118, 12, 12}, "blue");
+    makeLabel(page, "", {502, kGraphTop + 116, 60, 16}, black, QStringLiteral("Moon"));
+    const QString link = QStringLiteral("color:white; background:transparent;");
+    Label196 = makeLabel(page, "Label196", {482, scaleTop + 36, 92, 16}, link, QStringLiteral("Current Date"));
+    Label198 = makeLabel(page, "Label198", {482, scaleTop + 52, 92, 16}, link);
+    Label368 = makeLabel(page, "Label368", {482, scaleTop + 68, 92, 16}, link, QStringLiteral("Current Time"));
+    Label370 = makeLabel(page, "Label370", {482, scaleTop + 84, 92, 16}, link);
+    for (QLabel* label : {Label196, Label198, Label368, Label370})
+        label->setToolTip(QStringLiteral("Click for today's position"));
+
+    QObject::connect(UpdateSunGraphButton, &QPushButton::clicked, &form,
+                     [&form] { form.UpdateSunGraphButtonClick(form.SunTab->UpdateSunGraphButton); });
+    QObject::connect(DateTimePicker8, &QDateEdit::dateChanged, &form,
+                     [&form] { form.DateTimePicker8Change(form.SunTab->DateTimePicker8); });
+}
+
+SunTabPage* TForm1::sunTab()
+{
+    if (!SunTab)
+        SunTab = new SunTabPage(*this, AltitudeTabSheet);
+    return SunTab;
+}
+
+void TForm1::UpdateSunGraphButtonClick(QObject*)
+{
+    SunTabPage& tab = *sunTab();
+    const QDate date = tab.DateTimePicker8->date();
+    AppState& state = State();
+    HomeState& home = state.Home;
+
+    SunTabTexts texts;
+    const AstroCallStatus call =
+        SunTabDayTexts(home, state.AstroLib, DesktopLocale, date.day(), date.month(), date.year(), texts);
+    if (call.Ok()) {
+        tab.Label6->setText(QString::fromStdString(texts.TwilightLine));
+        tab.Label40->setText(QString::fromStdString("Sunrise: " + texts.RiseText + ", " + "Transit: " +
+                                                    texts.TransitText + " " + texts.LibraryText +
+                                                    ", Sunset: " + texts.SetText));
+        tab.Label50->setText(QString::fromStdString(texts.SunAzimuths));
+        tab.Label55->setText(QString::fromStdString(texts.SunTransitAltitude));
+        tab.Label74->setText(QString::fromStdString(texts.MoonLine));
+        tab.Label83->setText(QString::fromStdString(texts.MoonAzimuths));
+        tab.Label100->setText(QString::fromStdString(texts.MoonTransitAltitude));
+        tab.Label194->setText(QString::fromStdString(texts.MoonFraction));
+    }
+    tab.Label373->setText(state.Locations.World.HomeCaptionWithDst);
+
+    // The twilight edges stay those of the last day that had a twilight; the
+    // heartbeat's sky state reads the fractions.
+    if (texts.Twilight.HasTwilight) {
+        tab.TwilightStartX = texts.Twilight.TwilightStartX;
+        tab.RiseX = texts.Twilight.RiseX;
+        tab.SetX = texts.Twilight.SetX;
+        state.Beat.TwilightStartFraction = texts.Twilight.StartFraction;
+        state.Beat.TwilightEndFraction = texts.Twilight.EndFraction;
+    }
+
+    // The curves in the clock time of the date shown.
+    const double zone = home.HomeUtcOffset + (texts.DstApplies ? 1 : 0);
+    DayAltitudeSamples(date.day(), date.month(), date.year(), home.HomeLatitude, home.HomeLongitude, zone,
+                       tab.SunAltitudeSamples, tab.MoonAltitudeSamples);
+
+    if (tab.Graph.size() != QSize(SunGraphWidth, SunGraphHorizonRow))
+        tab.Graph = QImage(SunGraphWidth, SunGraphHorizonRow, QImage::Format_RGB32);
+    QPainter painter(&tab.Graph);
+    // Without a twilight of the chosen kind the whole graph is night.
+    const int t0 = texts.Twilight.HasTwilight ? tab.TwilightStartX : 0;
+    const int rise = texts.Twilight.HasTwilight ? tab.RiseX : 0;
+    const int set = texts.Twilight.HasTwilight ? tab.SetX : 0;
+    const int eveningEnd = set + rise - t0;
+    const QColor night0(10, 30, 60), night1(60, 80, 120), twi0(30, 80, 120), twi1(170, 180, 200);
+    SkyGradientBand(painter, QRect(0, 0, t0, kBandBottom), night0, night1);
+    SkyGradientBand(painter, QRect(t0, 0, rise - t0, kBandBottom), twi0, twi1);
+    SkyGradientBand(painter, QRect(rise, 0, set - rise, kBandBottom), QColor(30, 120, 180), QColor(196, 255, 238));
+    SkyGradientBand(painter, QRect(set, 0, eveningEnd - set, kBandBottom), twi0, twi1);
+    SkyGradientBand(painter, QRect(eveningEnd, 0, SunGraphWidth - eveningEnd, kBandBottom), night0, night1);
+    DrawCurve(painter, tab.SunAltitudeSamples, kSunCurveColour);
+    DrawCurve(painter, tab.MoonAltitudeSamples, Qt::blue);
+    painter.end();
+    tab.Image13->setPixmap(QPixmap::fromImage(tab.Graph));
+}
+
+void TForm1::DateTimePicker8Change(QObject*)
+{
+    UpdateSunGraphButtonClick(sunTab()->DateTimePicker8);
+}
+
+void TForm1::Image13MouseMove(int X)
+{
+    SunTabPage& tab = *sunTab();
+    if (X <= 2) {
+        tab.Label197->clear();
+        tab.Label348->clear();
+        return;
+    }
+    const int sample = std::min(X, DaySampleCount) - 1;
+    const HorizonPosition& sun = tab.SunAltitudeSamples[size_t(sample)];
+    const HorizonPosition& moon = tab.MoonAltitudeSamples[size_t(sample)];
+    auto compass = [](double azimuth) {
+        std::string text;
+        CompassPoint(text, azimuth);
+        return QString::fromStdString(text);
+    };
+    const QString degree = QString::fromUtf8("\u00b0");
+    tab.Label106->setText("Moon Altitude: " + QString::number(moon.Altitude, 'f', 2) + degree);
+    tab.Label367->setText(QString::fromStdString(SunGraphTimeText(X)));
+    tab.Label197->setText("Sun Azimuth: " + QString::number(sun.Azimuth, 'f', 1) + degree + " " +
+                          compass(sun.Azimuth) + ", " + "Sun Altitude: " + QString::number(sun.Altitude, 'f', 2) +
+                          degree);
+    tab.Label348->setText("Moon Azimuth: " + QString::number(moon.Azimuth, 'f', 1) + degree + " " +
+                          compass(moon.Azimuth) + ", " + tab.Label106->text());
+}

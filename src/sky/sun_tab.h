@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QObject>
+
+#include "core/sun_moon_horizon.h"
+
+class QDateEdit;
+class QFrame;
+class QPushButton;
+class TForm1;
+
+namespace qv {
+
+// The graph picture; reports the mouse column to the form.
+class SunGraphImage : public QLabel {
+    Q_OBJECT
+public:
+    SunGraphImage(TForm1& form, QWidget* parent);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    TForm1& form_;
+};
+
+} // namespace qv
+
+// The Sun tab's controls (the names are the controls' object names) and the
+// samples of the last graph. Lives as a child of the tab page.
+class SunTabPage : public QObject {
+    Q_OBJECT
+public:
+    SunTabPage(TForm1& form, QWidget* page);
+
+    QFrame* Shape78 = nullptr;  // top band
+    QLabel* Label6 = nullptr;   // twilight line
+    QLabel* Label40 = nullptr;  // sunrise, transit, sunset
+    QLabel* Label50 = nullptr;  // sun azimuths
+    QLabel* Label55 = nullptr;  // sun altitude at transit
+    qv::SunGraphImage* Image13 = nullptr;
+    QLabel* Label373 = nullptr; // the home caption
+    QLabel* Label353 = nullptr; // hour scale
+    QLabel* Label197 = nullptr; // Sun readout
+    QLabel* Label348 = nullptr; // Moon readout
+    QLabel* Label106 = nullptr; // Moon altitude part of the readout (not shown)
+    QLabel* Label367 = nullptr; // time under the mouse
+    QFrame* Shape79 = nullptr;  // bottom band
+    QLabel* Label74 = nullptr;  // moon line
+    QLabel* Label83 = nullptr;  // moon azimuths
+    QLabel* Label100 = nullptr; // moon altitude at transit
+    QLabel* Label194 = nullptr; // moon illumination at noon
+    QLabel* Label196 = nullptr; // "Current Date"
+    QLabel* Label198 = nullptr; // today, written by the heartbeat
+    QLabel* Label368 = nullptr; // "Current Time"
+    QLabel* Label370 = nullptr; // the time, written by the heartbeat
+    QDateEdit* DateTimePicker8 = nullptr;
+    QPushButton* UpdateSunGraphButton = nullptr;
+
+    // The samples of the last update, sample i at the clock time i x 3 minutes.
+    qv::DaySamples SunAltitudeSamples{};
+    qv::DaySamples MoonAltitudeSamples{};
+    // Twilight start, sunrise and sunset columns of the last day that had a
+    // twilight of the chosen kind.
+    int TwilightStartX = 0, RiseX = 0, SetX = 0;
+    QImage Graph;
+};

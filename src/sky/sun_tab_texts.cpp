@@ -1,0 +1,179 @@
+#include "sky/sun_tab_texts.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/astro_library_abi.h"
+#include "core/calendar.h"
+#include "core/rise_set.h"
+#include "core/rise_set_texts.h"
+#include "core/sky_texts.h"
+
+namespace qv {
+
+namespace {
+
+// An angle with one decimal, as every angle of the tab is written.
+std::string OneDecimal(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%3.1f", value);
+    return text;
+}
+
+std::string AzimuthWithCompass(double azimuth)
+{
+    std::string compass;
+    CompassPoint(compass, azimuth);
+    return OneDecimal(azimuth) + "\u00b0 " + compass;
+}
+
+// A twilight start or end: the hour in two digits in 24-hour mode, else in
+// the 12-hour form without a leading zero with " am" or " pm".
+std::string TwilightClockText(int hour, int minute, bool use24Hour)
+{
+    std::string suffix;
+    AmPmSuffix(use24Hour, hour, suffix);
+    char text[32];
+    if (use24Hour)
+        std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+    else
+        std::snprintf(text, sizeof text, "%d:%02d", hour, minute);
+    return text + suffix;
+}
+
+double Hours(int hour, int minute) { return hour + minute / 60.0; }
+
+} // namespace
+
+std::string SunGraphTimeText(int Column)
+{
+    const double t = Column * 3 / 60.0;
+    const int hour = static_cast<int>(t);
+    const int minutes = static_cast<int>(std::nearbyint((t - hour) * 60));
+    char text[32];
+    std::snprintf(text, sizeof text, "Time: %2d:%s%d", hour, minutes < 10 ? "0" : "", minutes);
+    return text;
+}
+
+AstroCallStatus SunTabDayTexts(HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale, int Day,
+                               int Month, int Year, SunTabTexts& Texts)
+{
+    const int weekday = WeekdayOfFirstJan(Year);
+    Texts.DstApplies = DaylightFlagsOfDate(Home, Day, Month, Year).DstApplies;
+    // The positions at the day's events are taken in the clock time of that date.
+    HomeState dateHome = Home;
+    dateHome.HomeDstActive = Texts.DstApplies;
+
+    LibraryRiseSet sun;
+    if (AstroCallStatus call = HomeRiseAndSet(Home, Library, BodySun, weekday, Day, Month, Year, sun); !call.Ok())
+        return call;
+    const bool use24 = Home.Use24HourClock;
+    Texts.RiseText = EventTimeText(Locale, sun.RiseHour, sun.RiseMinute, use24);
+    Texts.TransitText = EventTimeText(Locale, sun.TransitHour, sun.TransitMinute, use24);
+    Texts.SetText = EventTimeText(Locale, sun.SetHour, sun.SetMinute, use24);
+    Texts.LibraryText = sun.Note;
+
+    if (sun.Status == 1 || sun.Status == 2)
+        Texts.SunAzimuths = "Azimuth at rise: N/A, Azimuth at set: N/A";
+    else
+        Texts.SunAzimuths = "Azimuth at rise: " + AzimuthWithCompass(sun.RiseAzimuth) +
+                            ", Azimuth at set: " + AzimuthWithCompass(sun.SetAzimuth);
+
+    if (sun.TransitHour == NoEventHour) {
+        Texts.SunTransitAltitude = "Sun's Altitude at Transit: N/A";
+    } else {
+        LibrarySkyNow sky;
+        if (AstroCallStatus call = HomeNowTimes(dateHome, Library, Month, Year,
+                                                Day + Hours(sun.TransitHour, sun.TransitMinute) / 24.0, sky);
+            !call.Ok())
+            return call;
+        Texts.SunTransitAltitude =
+            "Sun's Altitude at Transit: " + OneDecimal(sky.SunAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
+    }
+
+    // The twilight of the chosen kind around sunrise and sunset.
+    auto* gregToJul = Library.Find<GregToJulFn>("GregToJul");
+    if (gregToJul == nullptr)
+        return {"GregToJul"};
+    double jd = 0;
+    gregToJul(Month, Year, &jd, Day);
+    double distance = 0, twilightHours = 0, equationOfTime = 0;
+    std::string durationText;
+    SunDistanceAndTimeEquation(sun.Status == 1 ? 1 : 0, Home.DistanceUnit, Home.TwilightType, jd, Home.HomeLatitude,
+                               sun.RiseDeclination, sun.RiseHourAngle, distance, twilightHours, equationOfTime,
+                               durationText);
+    static const char* const Kinds[3] = {"Civil Twilight: ", "Nautical Twilight: ", "Astronomical Twilight: "};
+    const char* kind = Kinds[Home.TwilightType >= 0 && Home.TwilightType <= 2 ? Home.TwilightType : 0];
+    // Without a sunrise or a sunset there is no twilight to place around them.
+    if (sun.RiseHour == NoEventHour || sun.SetHour == NoEventHour)
+        twilightHours = 0;
+    SunGraphTwilightOf(Hours(sun.RiseHour, sun.RiseMinute), Hours(sun.SetHour, sun.SetMinute), twilightHours,
+                       Texts.Twilight);
+    const SunGraphTwilight& t = Texts.Twilight;
+    if (t.HasTwilight) {
+        const std::string start = t.StartMissing ? "N/A, " : TwilightClockText(t.StartHour, t.StartMinute, use24);
+        const std::string end = t.EndMissing ? "N/A" : TwilightClockText(t.EndHour, t.EndMinute, use24);
+        Texts.TwilightLine = "Twilight Start: " + start + (t.StartMissing ? "" : ", ") + kind + durationText +
+                             ", Twilight End: " + end;
+    } else {
+        Texts.TwilightLine = "Twilight Start: N/A, Twilight End: N/A";
+    }
+
+    // The Moon.
+    std::string shortText, mediumText;
+    int moonStatus = 0;
+    bool complete = false;
+    if (AstroCallStatus call = MoonRiseSetText(Home, Library, Locale, weekday, Day, Month, Year, use24, shortText,
+                                               Texts.MoonLine, mediumText, moonStatus, complete);
+        !call.Ok())
+        return call;
+    LibraryRiseSet moon;
+    if (AstroCallStatus call = HomeRiseAndSet(Home, Library, BodyMoon, weekday, Day, Month, Year, moon); !call.Ok())
+        return call;
+    auto moonAt = [&](int hour, int minute, LibrarySkyNow& sky) {
+        return HomeNowTimes(dateHome, Library, Month, Year, Day + Hours(hour, minute) / 24.0, sky);
+    };
+    if (moon.Status == 1) {
+        Texts.MoonAzimuths = "Azimuth at rise: N/A, Azimuth at set: N/A";
+    } else {
+        const bool setFirst = moon.Status == 2 || moon.Status == 4;
+        const std::string firstName = setFirst ? "Azimuth at set: " : "Azimuth at rise: ";
+        const std::string secondName = setFirst ? ", Azimuth at rise: " : ", Azimuth at set: ";
+        LibrarySkyNow sky;
+        if (moon.RiseHour == NoEventHour) {
+            Texts.MoonAzimuths = firstName + "N/A";
+        } else {
+            if (AstroCallStatus call = moonAt(moon.RiseHour, moon.RiseMinute, sky); !call.Ok())
+                return call;
+            Texts.MoonAzimuths = firstName + AzimuthWithCompass(sky.MoonAzimuth);
+        }
+        if (moon.SetHour != NoEventHour) {
+            if (AstroCallStatus call = moonAt(moon.SetHour, moon.SetMinute, sky); !call.Ok())
+                return call;
+            Texts.MoonAzimuths += secondName + AzimuthWithCompass(sky.MoonAzimuth);
+        }
+    }
+    Texts.MoonTransitAltitude = "Altitude at Transit: N/A";
+    if (moon.TransitHour != NoEventHour) {
+        LibrarySkyNow sky;
+        if (AstroCallStatus call = moonAt(moon.TransitHour, moon.TransitMinute, sky); !call.Ok())
+            return call;
+        if (sky.MoonAltitude > 0)
+            Texts.MoonTransitAltitude =
+                "Moon's Altitude at Transit: " + OneDecimal(sky.MoonAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
+    }
+
+    auto* moonsFraction = Library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");
+    if (moonsFraction == nullptr)
+        return {"CalcMoonsFraction"};
+    double noonJD = 0, fraction = 0;
+    gregToJul(Month, Year, &noonJD, Day + 0.5);
+    moonsFraction(&fraction, noonJD);
+    char percent[32];
+    std::snprintf(percent, sizeof percent, "%.2f", fraction * 100);
+    Texts.MoonFraction = std::string("Moon's Illuminated Fraction at 12:00pm: ") + percent + "%";
+    return {};
+}
+
+} // namespace qv

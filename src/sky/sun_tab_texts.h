@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/astro_library.h"
+#include "core/date_texts.h"
+#include "core/home_state.h"
+#include "core/sun_graph.h"
+
+// The Sun tab's texts of one date at home: the twilight line, sunrise,
+// transit and sunset, the Sun's azimuths and altitude at transit, the Moon's
+// line, azimuths, altitude at transit and illuminated fraction; and the
+// twilight band edges of the altitude graph. Through the astronomy library.
+namespace qv {
+
+struct SunTabTexts {
+    std::string TwilightLine;
+    std::string RiseText, TransitText, SetText, LibraryText;
+    std::string SunAzimuths, SunTransitAltitude;
+    std::string MoonLine, MoonAzimuths, MoonTransitAltitude, MoonFraction;
+    // The daylight-saving hour applies on the date (from its noon).
+    bool DstApplies = false;
+    // Band edges and the twilight fractions; when HasTwilight is false the
+    // caller keeps the values it had.
+    SunGraphTwilight Twilight;
+};
+
+// Writes Home.BritishDstStartDay as the rise-and-set texts do.
+AstroCallStatus SunTabDayTexts(HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale, int Day,
+                               int Month, int Year, SunTabTexts& Texts);
+
+// "Time: hh:mm" of a column of the graph (three minutes a column), the
+// hour with a blank before one digit.
+std::string SunGraphTimeText(int Column);
+
+} // namespace qv

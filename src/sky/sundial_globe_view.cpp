@@ -1,0 +1,346 @@
+#include "sky/sundial_globe_view.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include "core/sun_moon_horizon.h"
+#include "shell/colours.h"
+#include "shell/globe.h"
+#include "shell/globe_projection.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double Rad = std::numbers::pi / 180.0;
+constexpr double EarthRadiusKm = 6371.0;
+const QColor kSea(70, 110, 200);
+const QColor kGraticule(192, 192, 192);
+
+// The points of a part in the view; on the map the longitudes run on across
+// the date line, so a shape is drawn whole and again one map width away.
+void ProjectPart(const GlobeProjector& projector, const std::vector<QPointF>& points, QPolygonF& out)
+{
+    out.clear();
+    out.reserve(int(points.size()));
+    if (projector.Spherical()) {
+        for (const QPointF& p : points) {
+            QPointF at;
+            if (!projector.ToView(p.y(), p.x(), at)) {
+                // A point on the far side is pulled onto the rim.
+                const QPointF c = projector.ViewCentre();
+                QPointF d = at - c;
+                const double len = std::hypot(d.x(), d.y());
+                if (len > 0)
+                    d *= projector.Radius() / len;
+                at = c + d;
+            }
+            out.append(at);
+        }
+        return;
+    }
+    QPointF first;
+    projector.ToView(points.front().y(), points.front().x(), first);
+    out.append(first);
+    double previousLon = points.front().x();
+    double x = first.x();
+    for (size_t i = 1; i < points.size(); ++i) {
+        double step = points[i].x() - previousLon;
+        if (step > 180)
+            step -= 360;
+        else if (step < -180)
+            step += 360;
+        previousLon = points[i].x();
+        x += step * projector.PixelsPerDegree();
+        QPointF at;
+        projector.ToView(points[i].y(), points[i].x(), at);
+        out.append(QPointF(x, at.y()));
+    }
+}
+
+// A circle of a radius in km about a place, as a polygon of Segments sides
+// (3..360; other counts give 36).
+QPolygonF CirclePolygon(const GlobeProjector& projector, double latitude, double eastLongitude, double radiusKm,
+                        int segments, bool& visible)
+{
+    if (segments < 3 || segments > 360)
+        segments = 36;
+    QPolygonF polygon;
+    visible = false;
+    const double d = radiusKm / EarthRadiusKm;
+    const double phi = latitude * Rad, lambda = eastLongitude * Rad;
+    for (int i = 0; i <= segments; ++i) {
+        const double bearing = 2 * std::numbers::pi * i / segments;
+        const double p2 = std::asin(std::sin(phi) * std::cos(d) + std::cos(phi) * std::sin(d) * std::cos(bearing));
+        const double l2 = lambda + std::atan2(std::sin(bearing) * std::sin(d) * std::cos(phi),
+                                              std::cos(d) - std::sin(phi) * std::sin(p2));
+        QPointF at;
+        if (projector.ToView(p2 / Rad, l2 / Rad, at))
+            visible = true;
+        polygon.append(at);
+    }
+    return polygon;
+}
+
+} // namespace
+
+int SundialShadeAlpha(double SinAltitude)
+{
+    if (SinAltitude >= 0)
+        return 0;
+    static const double kTwilightDepth = std::sin(12 * Rad);
+    const double depth = -SinAltitude / kTwilightDepth;
+    if (depth >= 1)
+        return 150;
+    return int(40 + depth * 90);
+}
+
+SundialGlobeView::SundialGlobeView(TGlobe& globe, std::function<SundialScene()> scene, QWidget* parent)
+    : QWidget(parent), globe_(globe), scene_(std::move(scene))
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The globe may outlive or predecease the view: the window's members go
+    // before its child widgets.
+    globe_.RedrawRequested = [view = QPointer<SundialGlobeView>(this)] {
+        if (view)
+            view->update();
+    };
+}
+
+void SundialGlobeView::resizeEvent(QResizeEvent* event)
+{
+    globe_.SetViewSize(width(), height());
+    QWidget::resizeEvent(event);
+}
+
+void SundialGlobeView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (MouseMoved)
+        MouseMoved(event);
+}
+
+void SundialGlobeView::mousePressEvent(QMouseEvent* event)
+{
+    if (MousePressed)
+        MousePressed(event);
+}
+
+void SundialGlobeView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    draw(painter);
+}
+
+QImage SundialGlobeView::Render()
+{
+    QImage image(globe_.ViewWidth, globe_.ViewHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+}
+
+void SundialGlobeView::draw(QPainter& painter)
+{
+    renderLayers();
+    painter.drawImage(0, 0, layers_);
+    const SundialScene scene = scene_ ? scene_() : SundialScene{};
+    if (scene.Shade) {
+        SubsolarPoint(scene.ShadeJulianDateUT, SubsolarLatitude, SubsolarLongitude);
+        shade(painter);
+    }
+    overlay(painter, scene);
+}
+
+void SundialGlobeView::renderLayers()
+{
+    const QString key = QStringLiteral("%1 %2 %3 %4 %5x%6 %7")
+                            .arg(globe_.ProjectionClass)
+                            .arg(globe_.CentreLatitude, 0, 'g', 12)
+                            .arg(globe_.CentreLongitude, 0, 'g', 12)
+                            .arg(globe_.ScaleFactor(), 0, 'g', 12)
+                            .arg(globe_.ViewWidth)
+                            .arg(globe_.ViewHeight)
+                            .arg(globe_.Layers().size());
+    if (key == layersKey_ && !layers_.isNull())
+        return;
+    layersKey_ = key;
+    layers_ = QImage(globe_.ViewWidth, globe_.ViewHeight, QImage::Format_RGB32);
+    layers_.fill(globe_.IsSpherical() ? Qt::black : kSea);
+    QPainter p(&layers_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const GlobeProjector projector(globe_);
+    const double mapWidth = 360 * projector.PixelsPerDegree();
+    if (projector.Spherical()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kSea);
+        p.drawEllipse(projector.ViewCentre(), projector.Radius(), projector.Radius());
+        QPainterPath rim;
+        rim.addEllipse(projector.ViewCentre(), projector.Radius(), projector.Radius());
+        p.setClipPath(rim);
+    }
+
+    // The map shapes are drawn once and, on the map, one map width to each side.
+    const auto drawShifted = [&](auto&& drawOnce) {
+        if (projector.Spherical()) {
+            drawOnce();
+            return;
+        }
+        for (int shift = -1; shift <= 1; ++shift) {
+            p.save();
+            p.translate(shift * mapWidth, 0);
+            drawOnce();
+            p.restore();
+        }
+    };
+
+    // The graticule every 30 degrees.
+    p.setPen(QPen(kGraticule, 0.5));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF line;
+    std::vector<QPointF> points;
+    for (int lon = -180; lon < 180; lon += 30) {
+        points.clear();
+        for (int lat = -85; lat <= 85; lat += 5)
+            points.emplace_back(lon, lat);
+        ProjectPart(projector, points, line);
+        drawShifted([&] { p.drawPolyline(line); });
+    }
+    for (int lat = -60; lat <= 60; lat += 30) {
+        points.clear();
+        for (int lon = -180; lon <= 180; lon += 5)
+            points.emplace_back(lon, lat);
+        ProjectPart(projector, points, line);
+        drawShifted([&] { p.drawPolyline(line); });
+    }
+
+    QPolygonF polygon;
+    for (const GlobeLayerEntry& entry : globe_.Layers()) {
+        const GlobeLayer& layer = *entry.Layer;
+        p.setPen(QPen(ColourFromBgr(layer.Pen), 0.6));
+        p.setBrush(layer.Filled ? QBrush(ColourFromBgr(layer.Brush)) : Qt::NoBrush);
+        for (const GlobeObject& object : layer.Objects) {
+            for (const auto& part : object.Parts) {
+                if (part.empty())
+                    continue;
+                if (layer.Kind == GlobeLayerKind::Point) {
+                    for (const QPointF& at : part) {
+                        QPointF view;
+                        if (projector.ToView(at.y(), at.x(), view))
+                            drawShifted([&] { p.drawEllipse(view, 1.5, 1.5); });
+                    }
+                    continue;
+                }
+                ProjectPart(projector, part, polygon);
+                if (layer.Kind == GlobeLayerKind::Area)
+                    drawShifted([&] { p.drawPolygon(polygon); });
+                else
+                    drawShifted([&] { p.drawPolyline(polygon); });
+            }
+        }
+    }
+}
+
+void SundialGlobeView::shade(QPainter& painter)
+{
+    const int w = globe_.ViewWidth, h = globe_.ViewHeight;
+    if (shading_.size() != QSize(w, h))
+        shading_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+    const GlobeProjector projector(globe_);
+    const double sinD = std::sin(SubsolarLatitude * Rad), cosD = std::cos(SubsolarLatitude * Rad);
+    const auto shadePixel = [](int alpha) { return qRgba(0, 0, 0, alpha); };
+    if (!projector.Spherical()) {
+        // On the map a column has one longitude and a row one latitude.
+        std::vector<double> cosHourAngle(static_cast<size_t>(w));
+        for (int x = 0; x < w; ++x) {
+            double lat = 0, lon = 0;
+            projector.ToPlace(QPointF(x + 0.5, h / 2.0), lat, lon);
+            cosHourAngle[size_t(x)] = std::cos((lon - SubsolarLongitude) * Rad);
+        }
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(shading_.scanLine(y));
+            double lat = 0, lon = 0;
+            if (!projector.ToPlace(QPointF(w / 2.0, y + 0.5), lat, lon)) {
+                lat = y < h / 2 ? 85 : -85;
+            }
+            const double a = std::sin(lat * Rad) * sinD, b = std::cos(lat * Rad) * cosD;
+            for (int x = 0; x < w; ++x)
+                row[x] = shadePixel(SundialShadeAlpha(a + b * cosHourAngle[size_t(x)]));
+        }
+    } else {
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(shading_.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                double lat = 0, lon = 0;
+                if (!projector.ToPlace(QPointF(x + 0.5, y + 0.5), lat, lon)) {
+                    row[x] = 0;
+                    continue;
+                }
+                const double sinAltitude = std::sin(lat * Rad) * sinD +
+                                           std::cos(lat * Rad) * cosD * std::cos((lon - SubsolarLongitude) * Rad);
+                row[x] = shadePixel(SundialShadeAlpha(sinAltitude));
+            }
+        }
+    }
+    painter.drawImage(0, 0, shading_);
+}
+
+void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
+{
+    const GlobeProjector projector(globe_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    const double homeLon = -scene.HomeLongitude;
+    bool visible = false;
+    QPolygonF circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, 150, 25, visible);
+    if (visible)
+        painter.drawPolygon(circle);
+    circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, 10, 1, visible);
+    if (visible)
+        painter.drawPolygon(circle);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    painter.setFont(font);
+    QPointF at;
+    if (projector.ToView(scene.HomeLatitude, homeLon + 0.3, at))
+        painter.drawText(at, scene.HomeName);
+    if (scene.Shade && projector.ToView(SubsolarLatitude, SubsolarLongitude, at))
+        painter.drawText(at, QStringLiteral("S"));
+
+    // The scale bar: what one inch of the screen covers.
+    const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    const int r = globe_.ViewWidth - (ppi + 50), s = globe_.ViewHeight - 25;
+    painter.setFont(this->font());
+    const double km = ppi / globe_.ScaleFactor() / GlobeUnitsPerDegree * (std::numbers::pi / 180.0) * EarthRadiusKm;
+    QString text;
+    if (km >= 10)
+        text = QStringLiteral("%1 KM").arg(std::lround(km));
+    else if (km * 1000 >= 10)
+        text = QStringLiteral("%1 M").arg(std::lround(km * 1000));
+    else
+        text = QStringLiteral("%1 CM").arg(std::lround(km * 100000));
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(QPointF(r - metrics.horizontalAdvance('0') / 2.0, s + metrics.ascent()), QStringLiteral("0"));
+    painter.drawText(QPointF(r + ppi - metrics.horizontalAdvance(text) / 2.0, s + metrics.ascent()), text);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawPolyline(QPolygon({QPoint(r, s + 16), QPoint(r, s + 20), QPoint(r + ppi, s + 20), QPoint(r + ppi, s + 15)}));
+
+    if (scene.TimeControlShown && !projector.Spherical()) {
+        QFont small(this->font());
+        small.setPointSize(9);
+        painter.setFont(small);
+        const int dy = scene.FullScreen ? -10 : -2;
+        painter.drawText(QPoint(r - (scene.FullScreen ? 682 : 240), s + dy), QStringLiteral("Date"));
+        painter.drawText(QPoint(r - (scene.FullScreen ? 852 : 408), s + dy), QStringLiteral("Time"));
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace qv {
+
+class TGlobe;
+
+// What the Sundial overlay shows on one drawing of the globe.
+struct SundialScene {
+    bool Shade = true;              // night and twilight shading and the "S"
+    double ShadeJulianDateUT = 0;   // the moment shaded
+    double HomeLatitude = 0;        // north positive
+    double HomeLongitude = 0;       // WEST positive
+    QString HomeName;
+    bool TimeControlShown = false;  // the slider captions
+    bool FullScreen = false;
+};
+
+// How dark the shading is at a sine of the Sun's altitude: nothing by day,
+// twilight down to 12 degrees below the horizon, then night (0..255).
+int SundialShadeAlpha(double SinAltitude);
+
+// Draws a globe: the sea, the graticule and the map layers (kept as a picture
+// until the projection or the size changes), then the Sundial overlay for the
+// scene its source gives at that moment. Mouse events go to the handlers.
+class SundialGlobeView : public QWidget {
+    Q_OBJECT
+public:
+    SundialGlobeView(TGlobe& globe, std::function<SundialScene()> scene, QWidget* parent);
+
+    std::function<void(QMouseEvent*)> MouseMoved;
+    std::function<void(QMouseEvent*)> MousePressed;
+
+    // The subsolar point of the last drawing (east positive).
+    double SubsolarLatitude = 0, SubsolarLongitude = 0;
+    // The whole drawing as a picture (tests and snapshots).
+    QImage Render();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void draw(QPainter& painter);
+    void renderLayers();
+    // Night and twilight for the subsolar point of this drawing.
+    void shade(QPainter& painter);
+    void overlay(QPainter& painter, const SundialScene& scene);
+
+    TGlobe& globe_;
+    std::function<SundialScene()> scene_;
+    QImage layers_;
+    QString layersKey_;
+    QImage shading_;
+};
+
+} // namespace qv
