@@ -14,6 +14,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
+#include "shell/system_helpers.h"
 
 namespace {
 
@@ -150,7 +151,36 @@ public:
         return jd;
     }
 
-    void ShowSystemLine() override {}
+    // Per minute; the version text is read once (it doesn't change while
+    // the program runs).
+    void ShowSystemLine() override
+    {
+        SystemInfo* system = services().system;
+        if (!system || !form_.AboutTabSheet)
+            return;
+        if (versionText_.isEmpty()) {
+            versionText_ = WindowsVersionText();
+            try {
+                sixtyFourBit_ = TOSInfo::IsWow64();
+            } catch (const std::exception&) {
+                sixtyFourBit_ = false;
+            }
+        }
+        if (!systemLine_) {
+            systemLine_ = new QLabel(form_.AboutTabSheet);
+            systemLine_->setObjectName(QStringLiteral("About348"));
+            systemLine_->move(0, 420);
+        }
+        QLabel* line = systemLine_;
+        const QString text = SystemLineText(versionText_, sixtyFourBit_, system->uptimeMilliseconds());
+        if (line->text() == text)
+            return;
+        int width = 0;
+        EstimateTextWidth(text, width);
+        line->setText(text);
+        line->setGeometry(564 - width, line->y(), width + 1, std::max(line->height(), 16));
+        line->show();
+    }
     void ShowJulianDate(const QString& Text) override { labels_.setText(QStringLiteral("AstroLabel5"), Text); }
 
     // The sky texts, the planets, the world clocks and the moon picture of
@@ -210,6 +240,9 @@ private:
     TForm1& form_;
     NamedLabels labels_;
     QString trayIconName_;
+    QString versionText_;
+    QPointer<QLabel> systemLine_;
+    bool sixtyFourBit_ = false;
 };
 
 // The timer fires a little after each full second, so that no second of the

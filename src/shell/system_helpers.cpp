@@ -1,5 +1,7 @@
 #include "shell/system_helpers.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -312,6 +314,26 @@ void EstimateTextWidth(const QString& text, int& width)
     width = 1;
     for (QChar c : text)
         width += c.unicode() < CharWidthSets.size() ? CharWidthSets[c.unicode()] : 4;
+}
+
+QString UptimeText(qint64 Milliseconds)
+{
+    const qint64 minutesTotal = std::max<qint64>(0, Milliseconds) / 60000;
+    const qint64 days = minutesTotal / 1440;
+    const qint64 hours = minutesTotal / 60 % 24;
+    const qint64 minutes = minutesTotal % 60;
+    QString text = QStringLiteral("Uptime: ");
+    if (days > 0)
+        text += QString::number(days) + (days == 1 ? QStringLiteral(" Day ") : QStringLiteral(" Days "));
+    if (hours > 0)
+        text += QString::number(hours) + (hours == 1 ? QStringLiteral(" Hour ") : QStringLiteral(" Hours "));
+    return text + QString::number(minutes) + (minutes == 1 ? QStringLiteral(" Min") : QStringLiteral(" Mins"));
+}
+
+QString SystemLineText(const QString& VersionText, bool SixtyFourBit, qint64 UptimeMilliseconds)
+{
+    return VersionText + (SixtyFourBit ? QStringLiteral(" (64 bit)") : QStringLiteral(" (32 bit)"))
+           + QLatin1Char(' ') + UptimeText(UptimeMilliseconds);
 }
 
 } // namespace qv

@@ -27,6 +27,12 @@ QString WindowsVersionName(int code);
 // Service Pack 1"; on Linux the distribution and kernel version.
 QString WindowsVersionText();
 
+// "Uptime: " + days, hours (each left out when 0) and minutes of the time
+// since the system started, e.g. "Uptime: 1 Day 2 Hours 1 Min".
+QString UptimeText(qint64 Milliseconds);
+// The About page's system line: the version text, the bitness and the uptime.
+QString SystemLineText(const QString& VersionText, bool SixtyFourBit, qint64 UptimeMilliseconds);
+
 struct TOSInfo {
     // Whether the program runs on a 64-bit system; raises PlatformError
     // "Bad process handle" when the system can't be asked.

@@ -327,3 +327,24 @@ TEST(TextWidth, EstimateFromTheCharacterClasses)
         EXPECT_EQ(width, expected) << text;
     }
 }
+
+TEST(SystemLine, UptimeLeavesOutZeroDaysAndHours)
+{
+    struct Case {
+        qint64 ms;
+        const char* text;
+    } cases[] = {
+        {0, "Uptime: 0 Mins"},
+        {59'999, "Uptime: 0 Mins"},
+        {60'000, "Uptime: 1 Min"},
+        {3'600'000, "Uptime: 1 Hour 0 Mins"},
+        {(2 * 60 + 5) * 60'000LL, "Uptime: 2 Hours 5 Mins"},
+        {86'400'000, "Uptime: 1 Day 0 Mins"},
+        {(3 * 1440 + 60 + 1) * 60'000LL, "Uptime: 3 Days 1 Hour 1 Min"},
+        {-5, "Uptime: 0 Mins"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qv::UptimeText(c.ms), c.text) << c.ms;
+    EXPECT_EQ(qv::SystemLineText("Debian v6.1", true, 60'000), "Debian v6.1 (64 bit) Uptime: 1 Min");
+    EXPECT_EQ(qv::SystemLineText("Windows 98", false, 0), "Windows 98 (32 bit) Uptime: 0 Mins");
+}

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 
@@ -226,4 +227,23 @@ TEST_F(WindowTest, TheTickPutsTheSkyStateIconOnTheWindowAndTheTray)
     EXPECT_EQ(TrayStateIcon("ZNIGHT").cacheKey(), ProgramIcon().cacheKey());
     state.Options = Settings{};
     state.Beat = HeartbeatState{};
+}
+
+TEST_F(WindowTest, TheAboutPageSystemLineFollowsTheUptimePerMinute)
+{
+    TForm1 form;
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(11, 59, 59)));
+    form.heartbeat().Start(platform.clock.now());
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 0, 0)));
+    form.Timer1Timer(&form);
+    const QLabel* line = form.AboutTabSheet->findChild<QLabel*>("About348");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().endsWith(" (64 bit) Uptime: 1 Hour 0 Mins")) << line->text().toStdString();
+    EXPECT_EQ(line->geometry().right(), 564);
+
+    platform.system.uptime += 60'000;
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 1, 0)));
+    form.Timer1Timer(&form);
+    EXPECT_TRUE(line->text().endsWith("Uptime: 1 Hour 1 Min")) << line->text().toStdString();
+    State().Beat = HeartbeatState{};
 }
