@@ -50,6 +50,7 @@ void TForm1::LoadMonthPictureAtStart()
         monthPicturePath(month, qv::InstalledPictureSet(qv::services().workFolder, state.Options.PictureSet));
     state.Selected.LoadedPictureMonth = std::uint32_t(month);
     qv::FileError(monthFile);
+    StartMonthPictureFile.clear();
     if (state.Options.UseOwnCalendarImage) {
         // The user's own picture is not checked here: a missing one shows
         // nothing until the month changes.
@@ -57,8 +58,22 @@ void TForm1::LoadMonthPictureAtStart()
         Label10->setText(QStringLiteral("Calendar Image-Own"));
     } else {
         showMonthPicture(monthFile);
+        StartMonthPictureFile = monthFile;
         Label10->setText(QStringLiteral("Calendar Image"));
     }
+}
+
+void TForm1::ShowHomeMonthPictureAtStart()
+{
+    // The month picture is loaded before the home location, which decides
+    // the hemisphere, and the refresh that follows keeps it for the month.
+    const qv::AppState& state = qv::State();
+    if (state.Options.UseOwnCalendarImage || StartMonthPictureFile.isEmpty())
+        return;
+    const QString file = monthPicturePath(int(state.Selected.LoadedPictureMonth), state.Options.PictureSet);
+    if (file != StartMonthPictureFile)
+        showMonthPicture(file);
+    StartMonthPictureFile.clear();
 }
 
 void TForm1::LoadMonthPicture(int Month)

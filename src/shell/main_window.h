@@ -355,6 +355,12 @@ public:
     // Checks the file (a missing one ends the program), loads it into
     // FMonthPicture and shows it on the Calendar tab and its thumbnail.
     void showMonthPicture(const QString& Path);
+    // The month picture file the start-up showed (empty for the user's own).
+    QString StartMonthPictureFile;
+    // Near the end of the start-up, with the home location known: shows the
+    // month picture of the home's hemisphere and the checked set when it is
+    // not the one shown.
+    void ShowHomeMonthPictureAtStart();
     // Checks and loads the set's catalogue picture into FTemplatePicture and
     // shows it on the Nature tab with the set's name.
     void showNaturePack(int PictureSet);

@@ -33,7 +33,10 @@ void TForm1::LoadTabPicturesAtStart()
     qv::FileError2(options.MoonPhasePicturePath, options.AstronomyPicturePath, options.EventsPicturePath);
 
     // CONTRAST.INI's "AutoBrightness: " shows or hides the value labels.
-    CheckBox11->setChecked(options.ShowBrightnessControls);
+    {
+        const QSignalBlocker quiet(CheckBox11);
+        CheckBox11->setChecked(options.ShowBrightnessControls);
+    }
     CheckBox11Click(CheckBox11);
 
     loadTabPicture(options.MoonPhasePicturePath, FMoonPhasePicture, MoonPhaseImage, FMoonPhaseSource);
@@ -62,13 +65,14 @@ void TForm1::CheckPictureSetAtStart()
 {
     createPictureControls();
     qv::Settings& options = qv::State().Options;
-    if (qv::PictureSetInstalled(qv::services().workFolder, options.PictureSet))
-        return;
-    options.PictureSet = 1;
-    const QSignalBlocker quiet(ComboBox6);
-    ComboBox6->clear();
-    ComboBox6->addItem(qv::PictureSetName(1));
-    ComboBox6->setCurrentIndex(0);
+    if (!qv::PictureSetInstalled(qv::services().workFolder, options.PictureSet)) {
+        options.PictureSet = 1;
+        const QSignalBlocker quiet(ComboBox6);
+        ComboBox6->clear();
+        ComboBox6->addItem(qv::PictureSetName(1));
+        ComboBox6->setCurrentIndex(0);
+    }
+    ShowHomeMonthPictureAtStart();
 }
 
 void TForm1::SetBrightnessTrackBarsAtStart()

@@ -297,6 +297,33 @@ TEST_F(StartupPictures, TheOwnCalendarPictureStaysUntilTheSetIsChosenAgain)
     EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_02\\May.JPG")));
 }
 
+TEST_F(StartupPictures, AHomeSouthOfTheEquatorKnownOnlyLaterStillGetsItsPicture)
+{
+    // The month picture comes before the home location at start; the
+    // picture-set check, after it, shows the home hemisphere's picture.
+    State().Options.PictureSet = 1;
+    TForm1 form;
+    form.LoadMonthPictureAtStart();
+    EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_01\\March.JPG")));
+    State().Home.HomeLatitude = -10.0426;
+    form.CheckPictureSetAtStart();
+    const QImage september = loaded(platform.path("Seasons_Nature_01\\September.JPG"));
+    EXPECT_EQ(form.FMonthPicture, september);
+    EXPECT_EQ(shownBy(form.StarSignImage), september);
+    EXPECT_EQ(State().Selected.LoadedPictureMonth, 3u);
+
+    // The user's own picture stays.
+    const QString own = platform.path("Backgrounds\\NEBULA.JPG");
+    State().Home.HomeLatitude = 0;
+    State().Options.UseOwnCalendarImage = true;
+    State().Options.OwnCalendarImagePath = own;
+    TForm1 other;
+    other.LoadMonthPictureAtStart();
+    State().Home.HomeLatitude = -10.0426;
+    other.CheckPictureSetAtStart();
+    EXPECT_EQ(other.FMonthPicture, loaded(own));
+}
+
 TEST_F(StartupPictures, AMissingMonthPictureEndsTheProgram)
 {
     ASSERT_TRUE(QFile::remove(platform.path("Seasons_Nature_01\\March.JPG")));
