@@ -61,4 +61,9 @@ bool SetDisplayMode(const DisplayMode&)
     return false;
 }
 
+bool SetDesktopIconsHidden(bool)
+{
+    return false;
+}
+
 } // namespace qv

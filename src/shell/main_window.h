@@ -16,12 +16,16 @@
 #include "organiser/event_scheme_state.h"
 #include "shell/globe.h"
 #include "shell/heartbeat.h"
+#include "shell/news_index.h"
 #include "shell/page_control.h"
 #include "shell/pages.h"
 #include "shell/tab_sheet.h"
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLineEdit;
 class QMenu;
 class QDateEdit;
 class QFrame;
@@ -288,10 +292,98 @@ public:
     void ShowCaptionAndTabsAtStart();
     void FreePageHandlesAtStart();
     void ResetDiagnosticsAndWorkFolderAtStart();
+    // Options page: the switches. A check box runs its handler whenever its
+    // state changes, by a click or when the start-up sets it; a list's
+    // handler runs only on the user's choice.
+    QCheckBox* CheckBox1 = nullptr;   // "Hide Desk Icons"
+    QCheckBox* CheckBox2 = nullptr;   // "Prompt On Restart"
+    QCheckBox* CheckBox3 = nullptr;   // "Show at Startup"
+    QCheckBox* CheckBox4 = nullptr;   // "Run at Windows Startup" / "Run Once at Startup"
+    QCheckBox* CheckBox5 = nullptr;   // "Full Screen I. Explorer"
+    QCheckBox* CheckBox6 = nullptr;   // "One Click To Open"
+    QCheckBox* CheckBox10 = nullptr;  // "Auto-Centre View"
+    QCheckBox* CheckBox11 = nullptr;  // "View Brightness Controls"
+    QCheckBox* CheckBox13 = nullptr;  // "Disable Sundial"
+    QCheckBox* CheckBox14 = nullptr;  // "Use Enlarged Sundial"
+    QCheckBox* CheckBox15 = nullptr;  // "Countdown Solar Event"
+    QCheckBox* CheckBox16 = nullptr;  // "Show Saints"
+    QCheckBox* CheckBox17 = nullptr;  // "Show Quotations"
+    QCheckBox* CheckBox20 = nullptr;  // "Real-Time Astronomy"
+    QCheckBox* CheckBox21 = nullptr;  // "Enable Night/Day Icon"
+    QCheckBox* AutoDetectNews = nullptr;
+    QCheckBox* SynchCheckBox = nullptr;     // "Synchronize PC Clock"
+    QCheckBox* AutoBackCheckBox = nullptr;  // "Automatic Backups"
+    QCheckBox* SunMonCheckBox = nullptr;    // "Week Start: Sunday"
+    QCheckBox* Hour24CheckBox = nullptr;    // "24 Hour Clock"
+    QComboBox* DistanceBox = nullptr;
+    QComboBox* TwilightBox = nullptr;
+    QComboBox* DaylightCombo = nullptr;
+    QComboBox* PageSelector = nullptr;      // the start page
+    void CheckBox1Click(QObject* Sender);
+    void CheckBox4MouseDown(Qt::MouseButton Button);
+    void CheckBox6Click(QObject* Sender);
+    void CheckBox13Click(QObject* Sender);
+    void CheckBox14Click(QObject* Sender);
+    void CheckBox20Click(QObject* Sender);
+    void Hour24CheckBoxClick(QObject* Sender);
+    void SunMonCheckBoxClick(QObject* Sender);
+    void DistanceBoxChange(QObject* Sender);
+    void TwilightBoxChange(QObject* Sender);
+    void DaylightComboChange(QObject* Sender);
+    void PageSelectorChange(QObject* Sender);
+    // Creates the switches on the Options page once; later calls do nothing.
+    void createOptionSwitches();
+
+    // The version lines and the maker's notice (About and Help pages), the
+    // notice of a newer version (Calendar page).
+    QLabel* About83 = nullptr;
+    QLabel* About273 = nullptr;
+    QLabel* About651 = nullptr;
+    QLabel* Help15 = nullptr;
+    QLabel* Help19 = nullptr;
+    QLabel* dxfLabel11 = nullptr;
+    QLabel* Label369 = nullptr;
+    QFrame* Shape31 = nullptr;
+    void createVersionLabels();
+    // The [Latest] keys of the news index and whether it announced a newer
+    // version.
+    qv::NewsIndexLatest LatestNews;
+    bool NewsFileFetched = false;
     // [options and window members]
 
     // The Reports tab (src/reports).
     void SelectFavouriteReportAtStart();
+    // The Reports page: one toggle button per report type (exactly one
+    // down), the per-report margins, font, italics and centring, the
+    // resolution, the months and start month, the type's picture.
+    std::vector<QToolButton*> ReportTypeButtons;  // in the order of qv::ReportTypes
+    QComboBox* ComboBox2 = nullptr;   // "Starts": the start month
+    QComboBox* ComboBox4 = nullptr;   // "Report Colour"
+    QComboBox* ComboBox5 = nullptr;   // "Months"
+    QComboBox* ComboBox7 = nullptr;   // hidden: the screen's font names
+    QComboBox* ComboBox12 = nullptr;  // the planet of "1 Month + Planets"
+    QComboBox* FontCombo = nullptr;   // hidden: "1" .. "5"
+    QFontComboBox* dxfFontBox2 = nullptr;  // "Report Font"
+    QToolButton* ReportButtonItalics = nullptr;
+    QToolButton* ReportButtonCentered = nullptr;
+    QRadioButton* DPIBut1 = nullptr;  // "300 dpi"
+    QRadioButton* DPIBut2 = nullptr;  // "360 dpi"
+    QLabel* Label260 = nullptr;       // the font sample
+    QLineEdit* XOffset = nullptr;     // "Left Margin"
+    QLineEdit* YOffset = nullptr;     // "Top Margin"
+    QLabel* PreviewImg = nullptr;
+    int ReportSettingsSlot = 0;       // 1..23, 0 before a type is chosen
+    // The button of a report number, null for none.
+    QToolButton* ReportTypeButton(int Number) const;
+    // Chooses a report type (every report-type button's click).
+    void ReportTypeButtonClick(int Number);
+    void ReportButtonItalicsClick(QObject* Sender);
+    void ReportButtonCenteredClick(QObject* Sender);
+    void dxfFontBox2Change(QObject* Sender);
+    void DPIBut1Click(QObject* Sender);
+    void DPIBut2Click(QObject* Sender);
+    // Creates the Reports page's controls once; later calls do nothing.
+    void createReportControls();
     // [reports members]
 
     // Tab pictures, the month picture, the picture sets (src/shell).

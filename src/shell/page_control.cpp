@@ -42,9 +42,24 @@ int MultiRowTabBar::rowHeight() const
     return fontMetrics().height() + 8;
 }
 
+void MultiRowTabBar::setMultiLine(bool on)
+{
+    if (multiLine_ == on)
+        return;
+    multiLine_ = on;
+    tabLayoutChange();
+}
+
 std::vector<std::vector<int>> MultiRowTabBar::rowsForWidth(int width) const
 {
     std::vector<std::vector<int>> rows;
+    if (!multiLine_) {
+        if (count() > 0)
+            rows.emplace_back();
+        for (int i = 0; i < count(); ++i)
+            rows.back().push_back(i);
+        return rows;
+    }
     int used = 0;
     for (int i = 0; i < count(); ++i) {
         const int w = naturalTabWidth(i);
@@ -86,7 +101,18 @@ QRect MultiRowTabBar::tabRectInRows(int index) const
         // With several rows each row is stretched to the full width, the
         // extra pixels shared out evenly.
         const int extra = rows.size() > 1 ? std::max(0, width - natural) : 0;
+        // A single row wider than the strip is scrolled just far enough for
+        // the current tab to show.
         int x = 0;
+        if (!multiLine_ && natural > width) {
+            int currentRight = 0;
+            for (int i : row) {
+                currentRight += naturalTabWidth(i);
+                if (i == currentIndex())
+                    break;
+            }
+            x = -std::max(0, currentRight - width);
+        }
         for (size_t k = 0; k < row.size(); ++k) {
             const int share = extra * int(k + 1) / int(row.size()) - extra * int(k) / int(row.size());
             const int w = naturalTabWidth(row[k]) + share;

@@ -23,6 +23,9 @@ public:
     // The rows as drawn, top to bottom (the current tab's row last).
     std::vector<std::vector<int>> displayedRows() const;
     int rowCount() const { return int(displayedRows().size()); }
+    // Off: all tabs on one row, scrolled so that the current tab shows.
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool on);
     int rowHeight() const;
     // Where a tab is drawn and answers clicks.
     QRect tabRectInRows(int index) const;
@@ -42,6 +45,8 @@ protected:
 private:
     int stripWidth() const;
     int naturalTabWidth(int index) const;
+
+    bool multiLine_ = true;
 };
 
 } // namespace qv
@@ -51,6 +56,8 @@ class TPageControl : public QTabWidget {
 public:
     explicit TPageControl(QWidget* parent = nullptr);
     qv::MultiRowTabBar* rowBar() const { return bar_; }
+    bool MultiLine() const { return bar_->multiLine(); }
+    void setMultiLine(bool on) { bar_->setMultiLine(on); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

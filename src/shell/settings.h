@@ -39,8 +39,8 @@ inline constexpr int ReportCount = 23;
 // The per-report print settings (QV2003.INI [Print Preview], QV2006.INI
 // [Print Selection]): read at start, written by the Reports page.
 struct ReportPrintSettings {
-    int XOffset = 0;
-    int YOffset = 0;
+    QString XOffset;  // the margins in centimetres as typed, e.g. "0.75"
+    QString YOffset;
     QString FontName;
     int FontBit = 0;
     bool Italic = false;

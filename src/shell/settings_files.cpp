@@ -341,8 +341,8 @@ void ReadPictureAndPrintSettings(AppState& state, const WorkFolder& folder)
     for (int n = 1; n <= ReportCount; ++n) {
         ReportPrintSettings& r = s.ReportPrint[n - 1];
         auto key = [n](const char* prefix) { return QString::fromLatin1(prefix) + QString::number(n) + ':'; };
-        r.XOffset = qv2003.readInteger(preview, key("X Offset "), r.XOffset);
-        r.YOffset = qv2003.readInteger(preview, key("Y Offset "), r.YOffset);
+        r.XOffset = qv2003.readString(preview, key("X Offset "), r.XOffset);
+        r.YOffset = qv2003.readString(preview, key("Y Offset "), r.YOffset);
         r.FontName = qv2003.readString(preview, key("FontName "), r.FontName);
         r.FontBit = qv2003.readInteger(preview, key("Font Bit "), r.FontBit);
         r.Italic = qv2006.readBool(selection, key("Italic "), r.Italic);

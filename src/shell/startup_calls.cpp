@@ -18,9 +18,6 @@ void TForm1::FindOutlookPath() {}
 // World locations: the Compare Locations window.
 void TForm1::CreateCompareLocationsWindow() {}
 
-// Online services: the [Web] and [Latest] keys of the news index.
-void TForm1::ReadNewsIndex() {}
-
 // Conversions: the currency rates. The file is required already.
 void TForm1::ReadExchangeRates()
 {

@@ -171,10 +171,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         int status = 0;
         QString path;
         RegRead(ProductKey, "Path", status, path);
-        if (status != 0 || path.isEmpty())
-            path = programPath;
-        path.replace('\\', '/');
-        return qv::WorkFolder(path.left(path.lastIndexOf('/') + 1));
+        return qv::WorkFolder(qv::WorkFolderFromPath(status, path, programPath));
     }();
     Globe41.Clear();
     Globe42.Clear();

@@ -11,6 +11,11 @@ namespace qv {
 // month: 5 March gives "061 - 091 March\065MAR05".
 QString OnThisDayFileName(int day, int month, int year);
 
+// The work folder: the folder of the program file that the registry value
+// "Path" names when it was read (status 0) and is not empty, else the folder
+// of the running program. Ends with a separator.
+QString WorkFolderFromPath(int pathStatus, const QString& registryPath, const QString& programPath);
+
 // The tray and tools menu items the Windows version code hides and shows,
 // in the order the start-up applies them (hides first, then shows).
 struct MenuVisibility {

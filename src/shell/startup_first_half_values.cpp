@@ -19,6 +19,13 @@ QString OnThisDayFileName(int day, int month, int year)
            QString::fromLatin1(codes[month - 1]) + QString("%1").arg(day, 2, 10, QChar('0'));
 }
 
+QString WorkFolderFromPath(int pathStatus, const QString& registryPath, const QString& programPath)
+{
+    QString path = pathStatus != 0 || registryPath.isEmpty() ? programPath : registryPath;
+    path.replace('\\', '/');
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
 MenuVisibility ToolsMenuByVersion(int v)
 {
     MenuVisibility m;

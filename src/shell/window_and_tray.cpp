@@ -263,6 +263,7 @@ void TForm1::CheckBox19Click(QObject* /*Sender*/)
         show();
     }
     HideTitleBar = hide;
+    qv::State().Options.HideTitleBar = hide;
 }
 
 void TForm1::OnTopCheckBoxClick(QObject* /*Sender*/)
@@ -279,6 +280,7 @@ void TForm1::OnTopCheckBoxClick(QObject* /*Sender*/)
         setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }
     AlwaysOnTop = onTop;
+    qv::State().Options.AlwaysOnTop = onTop;
 }
 
 void TForm1::Close1Click(QObject* /*Sender*/)

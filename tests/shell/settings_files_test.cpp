@@ -111,8 +111,8 @@ Settings goldenValues()
     s.AlarmSlots[3] = {5, 6, 2016, 12, 5, 5, 2, "/home/user/Sounds/bell.wav", "Lunch", false, true, false};
     s.AlarmSlots[4] = {31, 10, 2017, 23, 59, 59, 10, "", "Log off", true, false, true};
     s.ReportDpi = 360;
-    s.ReportPrint[0] = {12, -8, "Times New Roman", 3, true, true};
-    s.ReportPrint[22] = {40, 25, "Courier New", 1, false, true};
+    s.ReportPrint[0] = {"1.25", "-8", "Times New Roman", 3, true, true};  // margins as typed
+    s.ReportPrint[22] = {"40", "25", "Courier New", 1, false, true};
     s.ZoneMapOption = s.ShowCursorPosition = s.CityLabelsOption = true;
     s.SundialBrightness = 77;
     s.HolidayRegion = 4;
