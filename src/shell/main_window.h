@@ -302,7 +302,6 @@ public:
     QCheckBox* CheckBox5 = nullptr;   // "Full Screen I. Explorer"
     QCheckBox* CheckBox6 = nullptr;   // "One Click To Open"
     QCheckBox* CheckBox10 = nullptr;  // "Auto-Centre View"
-    QCheckBox* CheckBox11 = nullptr;  // "View Brightness Controls"
     QCheckBox* CheckBox13 = nullptr;  // "Disable Sundial"
     QCheckBox* CheckBox14 = nullptr;  // "Use Enlarged Sundial"
     QCheckBox* CheckBox15 = nullptr;  // "Countdown Solar Event"

@@ -80,7 +80,6 @@ void TForm1::createOptionSwitches()
         {&TForm1::CheckBox21, "CheckBox21", "Enable Night/Day Icon", &qv::Settings::NightDayIconEnabled},
         {&TForm1::CheckBox17, "CheckBox17", "Show Quotations", &qv::Settings::ShowQuotations},
         {&TForm1::CheckBox16, "CheckBox16", "Show Saints", &qv::Settings::ShowSaints},
-        {&TForm1::CheckBox11, "CheckBox11", "View Brightness Controls", &qv::Settings::ShowBrightnessControls},
         {&TForm1::CheckBox20, "CheckBox20", "Real-Time Astronomy", nullptr},
         {&TForm1::AutoDetectNews, "AutoDetectNews", "Auto-Detect News", &qv::Settings::AutoDetectNews},
         {&TForm1::SynchCheckBox, "SynchCheckBox", "Synchronize PC Clock", &qv::Settings::SyncPcClock},
@@ -88,12 +87,15 @@ void TForm1::createOptionSwitches()
         {&TForm1::SunMonCheckBox, "SunMonCheckBox", "Week Start: Sunday", nullptr},
         {&TForm1::Hour24CheckBox, "Hour24CheckBox", "24 Hour Clock", nullptr},
     };
-    constexpr int FirstColumnRows = 14;
+    // Three columns between the window switches and the picture thumbnails;
+    // the third starts below the "Calendar Stats" group.
+    constexpr int ColumnRows = 7;
     int row = 0;
     for (const Switch& sw : switches) {
         auto* box = new QCheckBox(QString::fromLatin1(sw.caption), page);
         box->setObjectName(QString::fromLatin1(sw.name));
-        box->move(row < FirstColumnRows ? 16 : 170, 88 + (row % FirstColumnRows) * 22);
+        const int column = row / ColumnRows;
+        box->move(16 + column * 152, (column < 2 ? 88 : 120) + (row % ColumnRows) * 22);
         this->*sw.box = box;
         if (sw.setting) {
             const auto setting = sw.setting;
@@ -112,15 +114,16 @@ void TForm1::createOptionSwitches()
         new RightPressFilter(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); }));
 
     // The lists run their handlers on the user's choice only.
-    DistanceBox = NewList(page, "DistanceBox", {"Miles", "Kilometres", "Earth Radii", "Astronomical Units"}, 370,
-                          130, 150);
-    TwilightBox = NewList(page, "TwilightBox", {"Civil", "Nautical", "Astronomical"}, 370, 160, 150);
-    DaylightCombo = NewList(page, "DaylightCombo", {"Automatic", "Manual", "None"}, 370, 190, 150);
+    // The lists on one row at the foot of the page.
+    DistanceBox = NewList(page, "DistanceBox", {"Miles", "Kilometres", "Earth Radii", "Astronomical Units"}, 16,
+                          372, 130);
+    TwilightBox = NewList(page, "TwilightBox", {"Civil", "Nautical", "Astronomical"}, 152, 372, 130);
+    DaylightCombo = NewList(page, "DaylightCombo", {"Automatic", "Manual", "None"}, 288, 372, 130);
     PageSelector = NewList(page, "PageSelector",
                            {"Calendar", "Moon Phases", "Events", "Astronomy", "On This Day", "Location", "Sundial",
                             "Clocks", "Conversions", "Reports", "Event Editor", "Contacts", "Mini-View", "RSS",
                             "Planets", "Weather", "Sun", "Moon", "Options", "Nature Pack", "Help", "About"},
-                           370, 220, 150);
+                           424, 372, 130);
     connect(DistanceBox, &QComboBox::activated, this, [this] { DistanceBoxChange(DistanceBox); });
     connect(TwilightBox, &QComboBox::activated, this, [this] { TwilightBoxChange(TwilightBox); });
     connect(DaylightCombo, &QComboBox::activated, this, [this] { DaylightComboChange(DaylightCombo); });

@@ -157,7 +157,8 @@ void TForm1::ApplyMoreSwitchesAtStart()
     CheckBox5->setChecked(s.FullScreenBrowser);
     AutoDetectNews->setChecked(true);
     s.AutoDetectNews = true;
-    CheckBox11->setChecked(s.ShowBrightnessControls);
+    if (CheckBox11)  // the brightness controls are created with the tab pictures
+        CheckBox11->setChecked(s.ShowBrightnessControls);
     CheckBox21->setChecked(s.NightDayIconEnabled);
     if (auto* box = findChild<QComboBox*>(QStringLiteral("MiniCalendarBox")))
         box->setCurrentIndex(s.CalendarViewMode);
@@ -205,8 +206,8 @@ void TForm1::ApplyOptionControlsAtStart()
     createOptionSwitches();
     qv::AppState& state = qv::State();
     const qv::Settings& s = state.Options;
-    if (auto* pictureSets = findChild<QComboBox*>(QStringLiteral("ComboBox6")))
-        pictureSets->setCurrentIndex(s.PictureSet - 1);
+    if (ComboBox6)  // created with the tab pictures
+        ComboBox6->setCurrentIndex(s.PictureSet - 1);
     CheckBox16->setChecked(s.ShowSaints);
     SunMonCheckBox->setChecked(s.WeekStartsSunday);
     Hour24CheckBox->setChecked(state.Home.Use24HourClock);

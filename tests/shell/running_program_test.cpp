@@ -130,7 +130,12 @@ TEST_F(RunningProgramTest, ASecondStartRaisesTheFirstAndEndsWithZero)
         registry.readString(RegistryRoot::LocalMachine, "Software\\Vezozor Ederozev", "CRCW", crcw);
         return crcw == "0";
     })) << crcw.toStdString();
-    const QString trace = QString::fromUtf8(test::fileBytes(work + "/Diagnostics/QVRUNLOG.TXT"));
+    // The switch goes off a few steps before the start-up's last trace line.
+    QString trace;
+    EXPECT_TRUE(waitFor([&] {
+        trace = QString::fromUtf8(test::fileBytes(work + "/Diagnostics/QVRUNLOG.TXT"));
+        return trace.contains("FormCreate: END\r\n");
+    }));
     EXPECT_TRUE(trace.contains(QRegularExpression("^\\d\\d/\\d\\d/\\d{4}( \\d\\d:\\d\\d:\\d\\d)?\r\n\r\nFormCreate: START\r\n")))
         << trace.toStdString();
 
