@@ -1,6 +1,7 @@
 // The Options page's switches and lists. Each switch sets its setting at
 // once; the settings reach the files only through "&Save Settings".
 #include <functional>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -59,7 +60,7 @@ void TForm1::createOptionSwitches()
     QWidget* page = PreferencesTabSheet;
 
     // Switches whose handler only sets their setting, and those with more to
-    // do, in two columns below the window switches.
+    // do.
     struct Switch {
         QCheckBox* TForm1::*box;
         const char* name;
@@ -87,15 +88,23 @@ void TForm1::createOptionSwitches()
         {&TForm1::SunMonCheckBox, "SunMonCheckBox", "Week Start: Sunday", nullptr},
         {&TForm1::Hour24CheckBox, "Hour24CheckBox", "24 Hour Clock", nullptr},
     };
-    // Three columns between the window switches and the picture thumbnails;
-    // the third starts below the "Calendar Stats" group.
-    constexpr int ColumnRows = 7;
-    int row = 0;
+    // Places around the page's other controls: a column below the window
+    // switches, two short columns below the "Calendar Stats" group and the
+    // mini-calendar box, two rows beside the picture switch.
+    std::vector<QPoint> places;
+    for (int i = 0; i < 8; ++i)
+        places.emplace_back(16, 88 + i * 20);
+    for (int x : {176, 346})
+        for (int i = 0; i < 4; ++i)
+            places.emplace_back(x, 170 + i * 20);
+    for (int x : {206, 396})
+        for (int y : {322, 344})
+            places.emplace_back(x, y);
+    std::size_t row = 0;
     for (const Switch& sw : switches) {
         auto* box = new QCheckBox(QString::fromLatin1(sw.caption), page);
         box->setObjectName(QString::fromLatin1(sw.name));
-        const int column = row / ColumnRows;
-        box->move(16 + column * 152, (column < 2 ? 88 : 120) + (row % ColumnRows) * 22);
+        box->move(places[row]);
         this->*sw.box = box;
         if (sw.setting) {
             const auto setting = sw.setting;

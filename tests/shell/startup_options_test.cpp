@@ -16,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/fake_platform.h"
 
 using namespace qv;
@@ -217,5 +218,39 @@ TEST_F(StartupOptionsTest, ANewerVersionInTheNewsIndexShowsItsNotice)
                       "New version of Quen Vradik ready for download - v1.02 (Build 2), 1st July 2015");
         }
         State().AstroLib.Unload();
+    }
+}
+
+TEST_F(StartupOptionsTest, TheOptionsPageSwitchesCoverNoOtherControl)
+{
+    TForm1 form;
+    start(form);
+    const QList<QWidget*> mine = {
+        form.CheckBox1,  form.CheckBox2,  form.CheckBox3,  form.CheckBox4,       form.CheckBox5,
+        form.CheckBox6,  form.CheckBox10, form.CheckBox13, form.CheckBox14,      form.CheckBox15,
+        form.CheckBox16, form.CheckBox17, form.CheckBox20, form.CheckBox21,      form.AutoDetectNews,
+        form.SynchCheckBox, form.AutoBackCheckBox, form.SunMonCheckBox, form.Hour24CheckBox,
+        form.DistanceBox, form.TwilightBox, form.DaylightCombo, form.PageSelector};
+    // Where each control is drawn: a check box only placed takes its natural
+    // size, the other controls have theirs given.
+    auto place = [](const QWidget* w) {
+        if (qobject_cast<const QCheckBox*>(w))
+            return QRect(w->pos(), w->sizeHint());
+        return w->geometry();
+    };
+    const QRect page(QPoint(0, 0), TForm1::PageClientSize(PageOptions, false));
+    for (QWidget* w : mine) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), form.PreferencesTabSheet);
+        EXPECT_TRUE(page.contains(place(w))) << w->objectName().toStdString();
+    }
+    for (QWidget* other : form.PreferencesTabSheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other->isHidden())
+            continue;
+        for (QWidget* w : mine)
+            if (w != other) {
+                EXPECT_FALSE(place(w).intersects(place(other)))
+                    << w->objectName().toStdString() << " covers " << other->objectName().toStdString();
+            }
     }
 }
