@@ -502,6 +502,10 @@ public:
     SunTabPage* sunTab();  // made on first use
     void DateTimePicker8Change(QObject* Sender);
     void Image13MouseMove(int X);
+    // "Current Date" / "Current Time": the picker to today and the update;
+    // the date and time themselves also show the Sun's and Moon's position now.
+    void Label196Click(QObject* Sender);
+    void Label198Click(QObject* Sender);
     // The Sundial tab: the world view, its area menu and time control.
     class SundialTabPage* Sundial = nullptr;
     SundialTabPage* sundialTab();  // made on first use

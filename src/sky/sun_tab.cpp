@@ -21,7 +21,10 @@ namespace qv {
 
 namespace {
 
-constexpr int kGraphTop = 65;
+// The page is shorter than the window's client area: the bands use lines of
+// 11 pixels so that the graph keeps its full 480 x 265.
+constexpr int kGraphTop = 46;
+constexpr int kLine = 11;
 constexpr int kBandBottom = 350;  // the bands reach below the picture, unseen
 // The heading colour of the default appearance scheme.
 const QColor kSunCurveColour(255, 208, 0);
@@ -94,49 +97,54 @@ void SunGraphImage::mouseMoveEvent(QMouseEvent* event)
 
 using namespace qv;
 
-SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page)
+SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
 {
     setObjectName(QStringLiteral("SunTabPage"));
-    const QString black = QStringLiteral("color:black; background:transparent;");
-    const QString white = QStringLiteral("color:white; background:transparent;");
+    const QString black = QStringLiteral("color:black; background:transparent; font-size:10px;");
+    const QString white = QStringLiteral("color:white; background:transparent; font-size:10px;");
 
+    // The top band: four lines above the graph.
     Shape78 = makeShape(page, "Shape78", {0, 0, 576, kGraphTop}, "#80C080");
-    Label6 = makeLabel(page, "Label6", {4, 1, 570, 16}, black);
-    Label40 = makeLabel(page, "Label40", {4, 17, 570, 16}, black);
-    Label50 = makeLabel(page, "Label50", {4, 33, 570, 16}, black);
-    Label55 = makeLabel(page, "Label55", {4, 49, 470, 16}, black);
+    Label6 = makeLabel(page, "Label6", {4, 1, 570, kLine}, black);
+    Label40 = makeLabel(page, "Label40", {4, 1 + kLine, 570, kLine}, black);
+    Label50 = makeLabel(page, "Label50", {4, 1 + 2 * kLine, 570, kLine}, black);
+    Label55 = makeLabel(page, "Label55", {4, 1 + 3 * kLine, 470, kLine}, black);
 
     Image13 = new SunGraphImage(form, page);
     Image13->setObjectName(QStringLiteral("Image13"));
     Image13->setGeometry(0, kGraphTop, SunGraphWidth, SunGraphHorizonRow);
-    Label373 = makeLabel(page, "Label373", {4, kGraphTop + 2, 470, 16}, white);
-    Label197 = makeLabel(page, "Label197", {4, kGraphTop + 18, 470, 16}, white);
     static const char* const kScale[6] = {"10\u00b0", "20\u00b0", "30\u00b0", "40\u00b0", "50\u00b0", "60\u00b0"};
     for (int i = 0; i < 6; ++i) {
-        auto* scale = makeLabel(page, "", {2, kGraphTop + SunGraphY(10.0 * (i + 1)) - 7, 30, 14}, white,
+        auto* scale = makeLabel(page, "", {2, kGraphTop + SunGraphY(10.0 * (i + 1)) - 6, 30, kLine}, white,
                                 QString::fromUtf8(kScale[i]));
         scale->setObjectName(QStringLiteral("AltitudeScale%1").arg((i + 1) * 10));
+        scale->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    Label373 = makeLabel(page, "Label373", {40, kGraphTop + 2, 436, kLine}, white);
+    Label197 = makeLabel(page, "Label197", {40, kGraphTop + 2 + kLine, 436, kLine}, white);
 
+    // The hour scale and the Moon's readout under the graph.
     const int scaleTop = kGraphTop + SunGraphHorizonRow;
-    auto* shape83 = makeShape(page, "Shape83", {0, scaleTop, 480, 16}, "black");
-    Q_UNUSED(shape83);
-    Label353 = makeLabel(page, "Label353", {0, scaleTop, 480, 16}, white,
+    makeShape(page, "Shape83", {0, scaleTop, 480, kLine + 2}, "black");
+    Label353 = makeLabel(page, "Label353", {0, scaleTop, 480, kLine + 2}, white,
                          QStringLiteral("         02:00    04:00    06:00    08:00    10:00    12:00    14:00    "
                                         "16:00    18:00    20:00    22:00  "));
-    Label353->setFont(QFont(QStringLiteral("Courier New"), 8));
-    Label348 = makeLabel(page, "Label348", {4, scaleTop + 16, 470, 16}, black);
-    Label106 = makeLabel(page, "Label106", {-1000, -1000, 200, 16}, black);
+    Label348 = makeLabel(page, "Label348", {4, scaleTop + kLine + 2, 470, kLine}, black);
+    Label106 = makeLabel(page, "Label106", {-1000, -1000, 200, kLine}, black);
     Label106->hide();
 
-    Shape79 = makeShape(page, "Shape79", {0, scaleTop + 34, 576, 454 - scaleTop - 34}, "#000080");
-    Label74 = makeLabel(page, "Label74", {4, scaleTop + 36, 570, 16}, white);
-    Label83 = makeLabel(page, "Label83", {4, scaleTop + 52, 570, 16}, white);
-    Label100 = makeLabel(page, "Label100", {4, scaleTop + 68, 400, 16}, white);
-    Label194 = makeLabel(page, "Label194", {4, scaleTop + 84, 400, 16}, white);
+    // The bottom band: four lines on navy.
+    const int bandTop = scaleTop + 2 * kLine + 4;
+    Shape79 = makeShape(page, "Shape79", {0, bandTop, 576, 4 * kLine + 4}, "#000080");
+    Label74 = makeLabel(page, "Label74", {4, bandTop + 2, 570, kLine}, white);
+    Label83 = makeLabel(page, "Label83", {4, bandTop + 2 + kLine, 570, kLine}, white);
+    Label100 = makeLabel(page, "Label100", {4, bandTop + 2 + 2 * kLine, 400, kLine}, white);
+    Label194 = makeLabel(page, "Label194", {4, bandTop + 2 + 3 * kLine, 400, kLine}, white);
 
     // The right column.
-    makeShape(page, "Shape80", {480, kGraphTop, 96, SunGraphHorizonRow + 34}, "#C0C0C0");
+    makeShape(page, "Shape80", {480, kGraphTop, 96, bandTop - kGraphTop}, "#C0C0C0");
+    Shape81 = makeShape(page, "Shape81", {482, kGraphTop + 150, 92, bandTop - kGraphTop - 152}, "#C0C0C0");
+    Shape81->setMouseTracking(true);
     DateTimePicker8 = new QDateEdit(page);
     DateTimePicker8->setObjectName(QStringLiteral("DateTimePicker8"));
     DateTimePicker8->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -148,22 +156,44 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page)
     UpdateSunGraphButton->setGeometry(482, kGraphTop + 30, 92, 24);
     Label367 = makeLabel(page, "Label367", {482, kGraphTop + 62, 92, 24}, black);
     Label367->setFont(QFont(QStringLiteral("Arial"), 12));
+    Label367->setStyleSheet(QStringLiteral("color:black; background:transparent;"));
     makeShape(page, "Shape82", {486, kGraphTop + 100, 12, 12}, "#FFD000");
-    makeLabel(page, "", {502, kGraphTop + 98, 60, 16}, black, QStringLiteral("Sun"));
+    makeLabel(page, "", {502, kGraphTop + 99, 60, 14}, black, QStringLiteral("Sun"));
     makeShape(page, "Shape87", {486, kGraphTop + 118, 12, 12}, "blue");
-    makeLabel(page, "", {502, kGraphTop + 116, 60, 16}, black, QStringLiteral("Moon"));
-    const QString link = QStringLiteral("color:white; background:transparent;");
-    Label196 = makeLabel(page, "Label196", {482, scaleTop + 36, 92, 16}, link, QStringLiteral("Current Date"));
-    Label198 = makeLabel(page, "Label198", {482, scaleTop + 52, 92, 16}, link);
-    Label368 = makeLabel(page, "Label368", {482, scaleTop + 68, 92, 16}, link, QStringLiteral("Current Time"));
-    Label370 = makeLabel(page, "Label370", {482, scaleTop + 84, 92, 16}, link);
-    for (QLabel* label : {Label196, Label198, Label368, Label370})
+    makeLabel(page, "", {502, kGraphTop + 117, 60, 14}, black, QStringLiteral("Moon"));
+    Label196 = makeLabel(page, "Label196", {482, bandTop + 2, 92, kLine}, white, QStringLiteral("Current Date"));
+    Label198 = makeLabel(page, "Label198", {482, bandTop + 2 + kLine, 92, kLine}, white);
+    Label368 = makeLabel(page, "Label368", {482, bandTop + 2 + 2 * kLine, 92, kLine}, white,
+                         QStringLiteral("Current Time"));
+    Label370 = makeLabel(page, "Label370", {482, bandTop + 2 + 3 * kLine, 92, kLine}, white);
+    for (QLabel* label : {Label196, Label198, Label368, Label370}) {
         label->setToolTip(QStringLiteral("Click for today's position"));
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+    for (QWidget* widget : std::initializer_list<QWidget*>{Label197, Label353, Shape81})
+        widget->installEventFilter(this);
 
     QObject::connect(UpdateSunGraphButton, &QPushButton::clicked, &form,
                      [&form] { form.UpdateSunGraphButtonClick(form.SunTab->UpdateSunGraphButton); });
     QObject::connect(DateTimePicker8, &QDateEdit::dateChanged, &form,
                      [&form] { form.DateTimePicker8Change(form.SunTab->DateTimePicker8); });
+}
+
+bool SunTabPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress) {
+        if (watched == Label196 || watched == Label368)
+            form_.Label196Click(watched);
+        else if (watched == Label198 || watched == Label370)
+            form_.Label198Click(watched);
+    } else if ((type == QEvent::Enter && (watched == Label197 || watched == Label353)) ||
+               (type == QEvent::MouseMove && watched == Shape81)) {
+        Label197->clear();
+        Label348->clear();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SunTabPage* TForm1::sunTab()
@@ -235,6 +265,27 @@ void TForm1::UpdateSunGraphButtonClick(QObject*)
 void TForm1::DateTimePicker8Change(QObject*)
 {
     UpdateSunGraphButtonClick(sunTab()->DateTimePicker8);
+}
+
+void TForm1::Label196Click(QObject*)
+{
+    SunTabPage& tab = *sunTab();
+    const QDate date = today();
+    if (tab.DateTimePicker8->date() != date)
+        tab.DateTimePicker8->setDate(date);  // runs the update
+    else
+        UpdateSunGraphButtonClick(tab.DateTimePicker8);
+}
+
+void TForm1::Label198Click(QObject* Sender)
+{
+    Label196Click(Sender);
+    // The Sun's and the Moon's position now, as the Astronomy tab shows them.
+    SunTabPage& tab = *sunTab();
+    if (const auto* sun = findChild<QLabel*>(QStringLiteral("AstroLabel23")))
+        tab.Label197->setText(sun->text());
+    if (const auto* moon = findChild<QLabel*>(QStringLiteral("AstroLabel9")))
+        tab.Label348->setText(moon->text());
 }
 
 void TForm1::Image13MouseMove(int X)

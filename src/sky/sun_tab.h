@@ -34,6 +34,8 @@ class SunTabPage : public QObject {
     Q_OBJECT
 public:
     SunTabPage(TForm1& form, QWidget* page);
+    // Clicks on the date and time labels, and the moves that clear the readout.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QFrame* Shape78 = nullptr;  // top band
     QLabel* Label6 = nullptr;   // twilight line
@@ -48,6 +50,7 @@ public:
     QLabel* Label106 = nullptr; // Moon altitude part of the readout (not shown)
     QLabel* Label367 = nullptr; // time under the mouse
     QFrame* Shape79 = nullptr;  // bottom band
+    QFrame* Shape81 = nullptr;  // right column background
     QLabel* Label74 = nullptr;  // moon line
     QLabel* Label83 = nullptr;  // moon azimuths
     QLabel* Label100 = nullptr; // moon altitude at transit
@@ -66,4 +69,7 @@ public:
     // twilight of the chosen kind.
     int TwilightStartX = 0, RiseX = 0, SetX = 0;
     QImage Graph;
+
+private:
+    TForm1& form_;
 };

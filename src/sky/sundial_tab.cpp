@@ -103,7 +103,8 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
     Label488New->setStyleSheet(QStringLiteral("color:white; font:bold 12px Arial; background:transparent;"));
     Datetime77 = new QLabel(page);
     Datetime77->setObjectName(QStringLiteral("Datetime77"));
-    Datetime77->setGeometry(-2, 407, 567, 17);
+    // Just below the map: the page is shorter than the window's client area.
+    Datetime77->setGeometry(-2, 343, 567, 17);
     Datetime77->setAlignment(Qt::AlignCenter);
     Datetime77->setStyleSheet(QStringLiteral("color:black; font:14px Arial;"));
     Compass = new QLabel(page);
@@ -121,15 +122,15 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
     JvtoolButton50 =
         makeButton(page, "JvtoolButton50", QStringLiteral("Show Sundial Time Control"), {48, 64, 23, 23}, true);
     JvToolButton22 = makeButton(page, "JvToolButton22", QStringLiteral("Show 3D Globe"), {72, 64, 23, 23}, true);
-    JvImgBtn35->setText(QStringLiteral("\u2630"));
-    JvToolButton49->setText(QStringLiteral("\u2316"));
-    JvtoolButton50->setText(QStringLiteral("\u23F1"));
+    JvImgBtn35->setText(QStringLiteral("A"));
+    JvToolButton49->setText(QStringLiteral("+"));
+    JvtoolButton50->setText(QStringLiteral("T"));
     JvToolButton22->setText(QStringLiteral("3D"));
     LargeSundialButton2010 =
         makeButton(page, "LargeSundialButton2010", QStringLiteral("Full Screen"), {482, 64, 23, 23}, true);
-    LargeSundialButton2010->setText(QStringLiteral("\u26F6"));
+    LargeSundialButton2010->setText(QStringLiteral("F"));
     JvImgBtn37 = makeButton(page, "JvImgBtn37", QStringLiteral("Zoom Out"), {506, 64, 23, 23}, false);
-    JvImgBtn37->setText(QStringLiteral("-"));
+    JvImgBtn37->setText(QStringLiteral("\u2212"));
     JvImgBtn38 = makeButton(page, "JvImgBtn38", QStringLiteral("Zoom In"), {530, 64, 23, 23}, false);
     JvImgBtn38->setText(QStringLiteral("+"));
     UpDown13 = new QSpinBox(page);

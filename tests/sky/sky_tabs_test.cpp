@@ -197,6 +197,13 @@ TEST(UpdateSunGraphButtonClick, LondonMidsummerTwilightAndGraph)
     form.Image13MouseMove(2);
     EXPECT_TRUE(tab.Label197->text().isEmpty());
     EXPECT_TRUE(tab.Label348->text().isEmpty());
+
+    // "Current Date" goes back to today (the clock's date) and updates the graph.
+    tab.DateTimePicker8->setDate(QDate(2015, 12, 21));
+    EXPECT_LT(State().Beat.TwilightEndFraction, 17.0 / 24);
+    form.Label196Click(tab.Label196);
+    EXPECT_EQ(tab.DateTimePicker8->date(), QDate(2015, 6, 21));
+    EXPECT_NEAR(State().Beat.TwilightEndFraction, 21.1534 / 24, 2.0 / 1440);
 }
 
 TEST(UpdateSunGraphButtonClick, PolarNightIsAllNightAndKeepsTheFractions)
