@@ -434,6 +434,15 @@ public:
     void dxfLabel16Click(QObject* Sender);
     void dxfLabel17Click(QObject* Sender);
     void CheckBox11Click(QObject* Sender);
+    // The thumbnails: choose the Moon Phases, Events or Astronomy picture,
+    // or the user's own Calendar picture (or go back to the month pictures).
+    void ThumbNail0Click(QObject* Sender);
+    void ThumbNail1Click(QObject* Sender);
+    void Thumbnail2Click(QObject* Sender);
+    void Thumbnail3Click(QObject* Sender);
+    // The thumbnails' picture dialog: opens in the folder and returns the
+    // chosen file, empty when cancelled. Tests put in their own.
+    std::function<QString(const QString& Folder)> OpenPictureDialog1;
     // Shows the selected month's picture of the chosen set again (after a
     // change of set, or when the user's own picture is turned off).
     void ChangeView(QObject* Sender);

@@ -46,4 +46,9 @@ void MonthPictureFileName(int Month, QString& Name, int MaxLength, int PictureSe
     Name = name.left(MaxLength);
 }
 
+bool IsPictureDialogFile(const QString& Path)
+{
+    return QFileInfo(Path).suffix().compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace qv

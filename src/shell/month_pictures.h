@@ -32,4 +32,8 @@ int InstalledPictureSet(const WorkFolder& Folder, int PictureSet);
 // Name as it was.
 void MonthPictureFileName(int Month, QString& Name, int MaxLength, int PictureSet, double HomeLatitude);
 
+// Whether a file chosen in the picture dialog has the dialog's extension,
+// "jpg", in any letter case.
+bool IsPictureDialogFile(const QString& Path);
+
 } // namespace qv

@@ -110,14 +110,21 @@ void TForm1::createPictureControls()
     struct Thumb {
         QLabel** label;
         const char* name;
+        void (TForm1::*click)(QObject*);
     };
-    const Thumb thumbs[] = {{&ThumbNail0, "ThumbNail0"},
-                            {&ThumbNail1, "ThumbNail1"},
-                            {&Thumbnail2, "Thumbnail2"},
-                            {&Thumbnail3, "Thumbnail3"}};
-    for (int i = 0; i < 4; ++i)
-        *thumbs[i].label =
-            makePicture(PreferencesTabSheet, thumbs[i].name, QRect(QPoint(16 + i * 104, 250), kThumbnailSize));
+    const Thumb thumbs[] = {{&ThumbNail0, "ThumbNail0", &TForm1::ThumbNail0Click},
+                            {&ThumbNail1, "ThumbNail1", &TForm1::ThumbNail1Click},
+                            {&Thumbnail2, "Thumbnail2", &TForm1::Thumbnail2Click},
+                            {&Thumbnail3, "Thumbnail3", &TForm1::Thumbnail3Click}};
+    for (int i = 0; i < 4; ++i) {
+        auto* thumbnail = new ClickLabel(PreferencesTabSheet);
+        thumbnail->setObjectName(QString::fromLatin1(thumbs[i].name));
+        thumbnail->setGeometry(QRect(QPoint(16 + i * 104, 250), kThumbnailSize));
+        thumbnail->setScaledContents(true);
+        thumbnail->setCursor(Qt::PointingHandCursor);
+        thumbnail->Clicked = [this, thumbnail, click = thumbs[i].click] { (this->*click)(thumbnail); };
+        *thumbs[i].label = thumbnail;
+    }
     Label10 = new QLabel(QStringLiteral("Calendar Image"), PreferencesTabSheet);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setGeometry(16, 322, 120, 16);
