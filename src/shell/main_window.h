@@ -471,6 +471,42 @@ public:
     void ApplyChimeSettingAtStart();
     void ShowMainAlarmAtStart();
     void ShowAlarmOneAtStart();
+    // Options tab, "Chime Selection": the chime kind (item data holds the
+    // kind) and the "New" button for the user's chime file.
+    class QComboBox* ChimeComboBox = nullptr;
+    QToolButton* SoundButton = nullptr;
+    void ChimeComboBoxChange(QObject* Sender);
+    // Options tab, "Alarm Clock": the editor of alarms 1..4. ComboBox9's item
+    // data holds the AlarmSound value, so a missing optional sound never
+    // changes what a stored value means.
+    QToolButton* JvAlarm1Button = nullptr;
+    QToolButton* JvAlarm2Button = nullptr;
+    QToolButton* JvAlarm3Button = nullptr;
+    QToolButton* JvAlarm4Button = nullptr;
+    QDateEdit* DateTimePicker4 = nullptr;            // alarm date
+    class QTimeEdit* JvDateTimePicker5 = nullptr;    // alarm time
+    class QComboBox* ComboBox9 = nullptr;            // alarm sound
+    QCheckBox* DateCheck = nullptr;
+    QCheckBox* TimeCheck = nullptr;
+    QToolButton* JvToolButton54 = nullptr;  // alarm on
+    QToolButton* JvToolButton59 = nullptr;  // the user sound file
+    QToolButton* JvBitBtn23 = nullptr;      // test the sound
+    QLabel* Label371 = nullptr;             // the start count
+    int SelectedAlarmSlot = 0;  // the alarm shown, 1..4; 0 while no selector is down
+    // Shows alarm Slot (1..4) in the editor.
+    void JvAlarmButtonClick(int Slot);
+    void JvAlarm1ButtonClick(QObject* /*Sender*/) { JvAlarmButtonClick(1); }
+    void DateTimePicker4Change(QObject* Sender);
+    void JvDateTimePicker5Change(QObject* Sender);
+    void ComboBox9Change(QObject* Sender);
+    void DateCheckClick(QObject* Sender);
+    void TimeCheckClick(QObject* Sender);
+    void JvToolButton54Click(QObject* Sender);
+    void JvBitBtn23Click(QObject* Sender);
+    // Creates the chime and alarm controls on the Options tab on first use.
+    void createSoundAndAlarmControls();
+    // The editor's controls for the alarm of a slot; `On` decides the on button.
+    void showAlarmInEditor(int Slot, bool On);
     // [sounds and alarms members]
 
     // World locations, world clocks and the desk clock (src/locations).

@@ -1,0 +1,218 @@
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/sound_lists.h"
+#include "support/fake_platform.h"
+
+using namespace qv;
+
+namespace {
+
+QStringList captions(const QList<SoundItem>& items)
+{
+    QStringList list;
+    for (const SoundItem& item : items)
+        list.append(item.Caption);
+    return list;
+}
+
+QStringList comboItems(const QComboBox* box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list.append(box->itemText(i));
+    return list;
+}
+
+class SoundListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(platform.copyData({"Sounds"}));
+        State().Options = Settings{};
+    }
+    void TearDown() override { State().Options = Settings{}; }
+    void remove(const QStringList& files)
+    {
+        for (const QString& file : files)
+            ASSERT_TRUE(QFile::remove(platform.path("Sounds\\" + file))) << file.toStdString();
+    }
+
+    test::FakePlatform platform;
+};
+
+} // namespace
+
+TEST_F(SoundListTest, OptionalSoundsAreListedOnlyWhenTheirFilesExist)
+{
+    const QStringList fixedChimes = {"Chime", "Cuckoo", "None", "User Sound", "Random Chime"};
+    const QStringList fixedAlarms = {"Notify", "Drum Roll", "User Sound", "None"};
+    const QStringList pcActions = {"Shut Down PC", "Hibernate PC", "Log Off PC"};
+    struct Case {
+        QStringList missing;
+        QStringList chimes;  // after the fixed ones
+        QStringList alarms;  // between the fixed ones and the computer actions
+    } cases[] = {
+        {{}, {"Grandfather", "Big Ben", "Chime No 2"}, {"Alarm", "Laser Beam", "Honk", "Rooster"}},
+        {{"BIG BEN.WAV"}, {"Grandfather", "Chime No 2"}, {"Alarm", "Laser Beam", "Honk", "Rooster"}},
+        {{"GRANDFATHER.WAV", "CHIME2.WAV", "LASER.WAV"}, {"Big Ben"}, {"Alarm", "Honk", "Rooster"}},
+        {{"ALARM.WAV", "LASER.WAV", "HONK.WAV", "ROOSTER.WAV"},
+         {"Grandfather", "Big Ben", "Chime No 2"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        test::FakePlatform fresh;
+        ASSERT_TRUE(fresh.copyData({"Sounds"}));
+        for (const QString& file : c.missing)
+            ASSERT_TRUE(QFile::remove(fresh.path("Sounds\\" + file)));
+        EXPECT_EQ(captions(ChimeSoundItems(fresh.workFolder())), fixedChimes + c.chimes) << c.missing.join(",").toStdString();
+        EXPECT_EQ(captions(AlarmSoundItems(fresh.workFolder())), fixedAlarms + c.alarms + pcActions)
+            << c.missing.join(",").toStdString();
+    }
+}
+
+TEST_F(SoundListTest, MissingSoundsMoveLaterItemsUpButKeepTheirValues)
+{
+    remove({"BIG BEN.WAV", "ALARM.WAV", "LASER.WAV", "HONK.WAV", "ROOSTER.WAV"});
+    const QList<SoundItem> chimes = ChimeSoundItems(platform.workFolder());
+    ASSERT_EQ(chimes.size(), 7);
+    EXPECT_EQ(chimes[6], (SoundItem{"Chime No 2", 7}));
+    const QList<SoundItem> alarms = AlarmSoundItems(platform.workFolder());
+    ASSERT_EQ(alarms.size(), 7);
+    EXPECT_EQ(alarms[4], (SoundItem{"Shut Down PC", 8}));
+    EXPECT_EQ(alarms[6], (SoundItem{"Log Off PC", 10}));
+
+    TForm1 form;
+    form.FillSoundLists();
+    EXPECT_EQ(comboItems(form.ChimeComboBox).indexOf("Chime No 2"), 6);
+    EXPECT_EQ(comboItems(form.ComboBox9).indexOf("Shut Down PC"), 4);
+}
+
+TEST_F(SoundListTest, TheChimeKindSelectsItsItemAndOnlyTheUserSoundEnablesNew)
+{
+    remove({"BIG BEN.WAV"});
+    struct Case {
+        int kind;
+        QString item;  // "" when the kind's item is missing
+        bool newEnabled;
+    } cases[] = {
+        {0, "Chime", false}, {2, "None", false}, {3, "User Sound", true},
+        {4, "Random Chime", false}, {6, "", false}, {7, "Chime No 2", false},
+    };
+    TForm1 form;
+    form.FillSoundLists();
+    for (const Case& c : cases) {
+        State().Options.ChimeKind = c.kind;
+        form.ApplyChimeSettingAtStart();
+        EXPECT_EQ(form.ChimeComboBox->currentText(), c.item) << c.kind;
+        EXPECT_EQ(form.SoundButton->isEnabled(), c.newEnabled) << c.kind;
+        EXPECT_EQ(State().Options.ChimeKind, c.kind) << "showing the setting does not change it";
+    }
+    // Choosing "Chime No 2" (item 6 here) gives kind 7, not 6.
+    form.ChimeComboBox->setCurrentIndex(6);
+    EXPECT_EQ(State().Options.ChimeKind, 7);
+    EXPECT_FALSE(form.SoundButton->isEnabled());
+    form.ChimeComboBox->setCurrentIndex(3);
+    EXPECT_EQ(State().Options.ChimeKind, 3);
+    EXPECT_TRUE(form.SoundButton->isEnabled());
+}
+
+TEST_F(SoundListTest, TheMainAlarmAtStartFollowsSlotZeroWithTheOnButtonOfAlarmOne)
+{
+    struct Case {
+        int sound;
+        bool alarmDate, alarmTime, alarmOneOn;
+        bool fileButton, dateEnabled, timeEnabled;
+    } cases[] = {
+        {2, true, true, true, true, true, true},
+        {3, true, false, true, false, true, false},
+        {2, true, true, false, true, false, false},
+        {0, false, true, true, false, false, true},
+    };
+    TForm1 form;
+    form.FillSoundLists();
+    for (const Case& c : cases) {
+        AlarmRecord& main = State().Options.AlarmSlots[0];
+        main = AlarmRecord{};
+        main.Day = 24, main.Month = 12, main.Year = 2026;
+        main.Hours = 7, main.Minutes = 30, main.Seconds = 15;
+        main.Sound = c.sound;
+        main.AlarmDate = c.alarmDate;
+        main.AlarmTime = c.alarmTime;
+        main.AlarmOn = !c.alarmOneOn;  // slot 0's own switch is not the one shown
+        State().Options.AlarmSlots[1].AlarmOn = c.alarmOneOn;
+        form.ShowMainAlarmAtStart();
+        EXPECT_EQ(form.DateTimePicker4->date(), QDate(2026, 12, 24));
+        EXPECT_EQ(form.JvDateTimePicker5->time(), QTime(7, 30, 15));
+        EXPECT_EQ(form.ComboBox9->currentData().toInt(), c.sound);
+        EXPECT_EQ(form.DateCheck->isChecked(), c.alarmDate);
+        EXPECT_EQ(form.TimeCheck->isChecked(), c.alarmTime);
+        EXPECT_EQ(form.JvToolButton59->isEnabled(), c.fileButton) << c.sound;
+        EXPECT_EQ(form.JvToolButton54->isChecked(), c.alarmOneOn);
+        EXPECT_EQ(form.DateTimePicker4->isEnabled(), c.dateEnabled);
+        EXPECT_EQ(form.JvDateTimePicker5->isEnabled(), c.timeEnabled);
+        // Showing changes no alarm.
+        EXPECT_EQ(State().Options.AlarmSlots[1].AlarmOn, c.alarmOneOn);
+        EXPECT_EQ(main.AlarmOn, !c.alarmOneOn);
+    }
+}
+
+TEST_F(SoundListTest, TheStartShowsAlarmOneAndTheEditorChangesOnlyTheShownAlarm)
+{
+    remove({"ALARM.WAV"});  // "Laser Beam" is item 4, value 5
+    State().Options.TimesUsed = 42;
+    AlarmRecord& one = State().Options.AlarmSlots[1];
+    one.Day = 1, one.Month = 6, one.Year = 2027, one.Hours = 6, one.Minutes = 45, one.Seconds = 0;
+    one.Sound = 1, one.AlarmTime = true, one.AlarmOn = true;
+    const AlarmRecord two = State().Options.AlarmSlots[2];
+    TForm1 form;
+    form.FillSoundLists();
+    form.ShowAlarmOneAtStart();
+    EXPECT_EQ(form.Label371->text(), "42");
+    EXPECT_TRUE(form.JvAlarm1Button->isChecked());
+    EXPECT_EQ(form.SelectedAlarmSlot, 1);
+    EXPECT_EQ(form.DateTimePicker4->date(), QDate(2027, 6, 1));
+    EXPECT_EQ(form.JvDateTimePicker5->time(), QTime(6, 45));
+    EXPECT_EQ(form.ComboBox9->currentText(), "Drum Roll");
+    EXPECT_FALSE(form.DateTimePicker4->isEnabled());
+    EXPECT_TRUE(form.JvDateTimePicker5->isEnabled());
+
+    form.ComboBox9->setCurrentIndex(4);
+    EXPECT_EQ(one.Sound, 5);
+    EXPECT_EQ(State().Options.AlarmSlots[0].Sound, 5);
+    form.JvDateTimePicker5->setTime(QTime(7, 0, 30));
+    EXPECT_EQ(std::tuple(one.Hours, one.Minutes, one.Seconds), std::tuple(7, 0, 30));
+    form.DateCheck->setChecked(true);
+    EXPECT_TRUE(one.AlarmDate);
+    EXPECT_TRUE(form.DateTimePicker4->isEnabled());
+    form.DateTimePicker4->setDate(QDate(2027, 7, 2));
+    EXPECT_EQ(std::tuple(one.Year, one.Month, one.Day), std::tuple(2027, 7, 2));
+    form.JvToolButton54->setChecked(false);
+    EXPECT_FALSE(one.AlarmOn);
+    EXPECT_FALSE(form.DateTimePicker4->isEnabled());
+    EXPECT_FALSE(form.JvDateTimePicker5->isEnabled());
+    EXPECT_EQ(State().Options.AlarmSlots[2], two);
+
+    // The test button plays the chosen sound of the work folder.
+    form.JvBitBtn23Click(form.JvBitBtn23);
+    ASSERT_EQ(platform.sound.played.size(), 1);
+    EXPECT_EQ(platform.sound.played[0].path, platform.path("Sounds\\LASER.WAV"));
+    EXPECT_EQ(platform.sound.played[0].mode, SoundMode::Asynchronous);
+
+    // Another alarm shown: its own values, and the first keeps its changes.
+    form.JvAlarm2Button->click();
+    EXPECT_EQ(form.SelectedAlarmSlot, 2);
+    EXPECT_FALSE(form.JvToolButton54->isChecked());
+    EXPECT_EQ(one.Sound, 5);
+}
