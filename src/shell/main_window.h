@@ -596,6 +596,18 @@ public:
     void ShowUpgradeNoticesAtStart();
     void ShowFirstRunNoticesAtStart();
     void RunAutomaticBackupAtStart();
+    // Set by the start-up's location synchronisation: the notice of the
+    // updated data files, with their release date.
+    bool LocationsSynchronised = false;
+    QString LocationDataReleaseDate;
+    // The Help tab's backup status, "Last Backup: <date> - <time>".
+    QString LastBackupText;
+    // The File Operations window, created on first use.
+    class TForm5* Form5 = nullptr;
+    void createFileOperationsWindow();
+    // Before a start-up notice: the client size of the active page (when
+    // asked) and the window brought forward.
+    void bringForwardForNotice(bool ApplyWidth);
     // [first runs and backups members]
 
 private:

@@ -40,6 +40,9 @@ void ReadZoneAndAlarmSettings(AppState& state, const WorkFolder& folder);
 // DI600.INI [Settings]; QV2002.INI; Data\SCHEMES.INI [Location] (whose keys
 // win over DI600.INI's) and the scheme names 1..SchemeCount.
 void ReadMainSettings(AppState& state, const WorkFolder& folder);
+// Data\SCHEMES.INI [Events] "Scheme Name: 1" .. SchemeCount; a missing name
+// keeps the name held.
+void ReadSchemeNames(Settings& s, const WorkFolder& folder);
 // DI600.INI [Pictures], [MSINFO]; the per-report print settings and "DPI:";
 // QV2006.INI [Atomic Clock], [Auto Backups].
 void ReadPictureAndPrintSettings(AppState& state, const WorkFolder& folder);

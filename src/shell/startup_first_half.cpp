@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
+#include "shell/install_values.h"
 #include "shell/main_window.h"
 #include "shell/settings_files.h"
 #include "shell/system_helpers.h"
@@ -29,7 +30,6 @@ using qv::TraceStartupPhase;
 
 const QString ProductKey = QStringLiteral("Software\\Quen Vradik\\");
 const QString MakerKey = QStringLiteral("Software\\Vezozor Ederozev");
-const QString UninstallKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quen Vradik");
 
 void Trace(const char* step)
 {
@@ -40,15 +40,6 @@ void WriteMachineValue(const QString& key, const QString& name, const QString& v
 {
     int status = 0;
     qv::RegWriteString(key, name, value, status);  // registry writes report no errors
-}
-
-void WriteInstallValues(const QString& programPath)
-{
-    WriteMachineValue(ProductKey, "Path", programPath);
-    WriteMachineValue(ProductKey, "Product", "2015");
-    WriteMachineValue(ProductKey, "Version", "v1.02");
-    WriteMachineValue(ProductKey, "Build", "1");
-    WriteMachineValue(ProductKey, "Date", "1st June 2015");
 }
 
 // A picture of the work folder, checked first (a missing one ends the
@@ -165,8 +156,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     Trace("LOADENVIRONMENT");
 
     // 12. Globe layers, from the program's folder.
-    const QString programPath =
-        state.Run.ProgramPath.isEmpty() ? QCoreApplication::applicationFilePath() : state.Run.ProgramPath;
+    const QString programPath = qv::ProgramFilePath();
     const qv::WorkFolder folder = [&] {
         int status = 0;
         QString path;
@@ -341,7 +331,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         RegRead(ProductKey, "Path", status, path);
         if (status != 0 || path.isEmpty()) {
             Trace("ATTEMPTING SECOND SET OF REG WRITES");
-            WriteInstallValues(programPath);
+            qv::WriteInstallValues(programPath);
             Trace("SECOND SET OF REG WRITES OK");
         }
     }
@@ -362,10 +352,9 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         Trace("TIMESQVRUN = 0");
         GenerateShortcuts(true);
         Trace("XP SHORTCUTS GENERATED");
-        WriteInstallValues(programPath);
+        qv::WriteInstallValues(programPath);
         Trace("PATH / PRODUCT /BUILD ETC STORED");
-        WriteMachineValue(UninstallKey, "DisplayName", "Quen Vradik 2015");
-        WriteMachineValue(UninstallKey, "UninstallString", folder.folder() + "QVINSTALL.EXE");
+        qv::WriteUninstallEntry(folder.folder());
         Trace("QVINSTALL.EXE PATH STORED");
         const QString backups = folder.path("BACKUPS");
         QDir().mkpath(backups + "/INI");

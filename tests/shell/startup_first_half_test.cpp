@@ -222,9 +222,11 @@ TEST_F(StartupTest, TheFirstStartOnANewComputerWritesTheInstallValuesAndBackups)
     RegistryStore& registry = platform.registry;
     registry.deleteValue(RegistryRoot::LocalMachine, ProductKey, "Path");
     ASSERT_EQ(run(form), -1);
-    const QStringList expected = GoldenTrace + FirstComputerTrace + VersionMenuTrace + FirstRunTrace +
-                                 QStringList{"FormCreate: SPLIT ONTHIS DAY OK", "FormCreate: TIMESQV OK"} +
-                                 SecondHalfTrace;
+    QStringList expected = GoldenTrace + FirstComputerTrace + VersionMenuTrace + FirstRunTrace +
+                           QStringList{"FormCreate: SPLIT ONTHIS DAY OK", "FormCreate: TIMESQV OK"} +
+                           SecondHalfTrace;
+    // The first start ends with its greeting.
+    expected.insert(expected.indexOf("FormCreate: NATURE_01 OK") + 1, "FormCreate: TIMESQVRUN = 1");
     EXPECT_EQ(trace(), expected);
     EXPECT_TRUE(State().Run.LocationUpdatePending);
     EXPECT_EQ(State().Options.TimesUsed, 1);

@@ -1,0 +1,66 @@
+#include "organiser/region_schemes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int LastSchemeSlot = 25;
+constexpr const char* RegionNames[] = {"GREAT BRITAIN", "EUROPE", "USA", "CANADA", "AUSTRALASIA", "HONG KONG"};
+
+QString slotFile(int slot)
+{
+    return QStringLiteral("Data\\Scheme6%1.TXT").arg(slot, 2, 10, QLatin1Char('0'));
+}
+
+// Moves a scheme file out of the way under the first free "~" name.
+bool keepAside(const QString& path)
+{
+    const QFileInfo info(path);
+    QString prefix = QStringLiteral("~");
+    for (int tries = 0; tries < 100; ++tries, prefix += QLatin1Char('~')) {
+        const QString target = info.absolutePath() + QLatin1Char('/') + prefix + info.fileName();
+        if (!QFileInfo::exists(target))
+            return QFile::rename(path, target);
+    }
+    return false;
+}
+
+} // namespace
+
+int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount)
+{
+    IniFile ini(folder.path(QStringLiteral("Data\\SCHEMES.INI")));
+    const QString events = QStringLiteral("Events");
+    const QString location = QStringLiteral("Location");
+    const QString countKey = QStringLiteral("Scheme Count: ");
+    const int first = ini.readInteger(location, countKey, schemeCount);
+
+    ini.beginUpdate();
+    ini.writeString(events, QStringLiteral("Scheme Name: 0"), QStringLiteral("Master Event File 2015"));
+    int count = schemeCount;
+    for (int r = 1; r <= 6 && first + r <= LastSchemeSlot; ++r) {
+        const int slot = first + r;
+        const QString target = folder.path(slotFile(slot));
+        if (QFileInfo::exists(target))
+            keepAside(target);
+        // QFile::rename never replaces a file: a slot file that could not be
+        // kept aside stays as it is.
+        QFile::rename(folder.path(QStringLiteral("Data\\Scheme90%1.TXT").arg(r)), target);
+        ini.writeString(events, QStringLiteral("Scheme Name: %1").arg(slot), QString::fromLatin1(RegionNames[r - 1]));
+        ini.writeInteger(location, countKey, slot);
+        count = slot;
+    }
+    for (int slot = first + 7; slot <= LastSchemeSlot; ++slot)
+        if (slot >= 1)
+            ini.writeString(events, QStringLiteral("Scheme Name: %1").arg(slot), QString());
+    ini.commit();
+    return count;
+}
+
+} // namespace qv

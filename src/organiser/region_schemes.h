@@ -1,0 +1,19 @@
+#pragma once
+
+namespace qv {
+
+class WorkFolder;
+
+// Registers the six regional event schemes an upgrade brings (Data\Scheme901
+// .. Scheme906.TXT: Great Britain, Europe, USA, Canada, Australasia, Hong
+// Kong) in the free slots after the scheme count of Data\SCHEMES.INI
+// (`schemeCount` when it has none), up to slot 25: each shipped file is
+// renamed into its slot, the slot gets the region's name and the stored count
+// follows. A user's scheme file already in a slot is kept under a "~" name
+// first; it is never overwritten. The names of the slots after the last
+// possible region slot are cleared. Returns the new scheme count
+// (`schemeCount` when no slot was free). A failed settings write raises
+// PlatformError.
+int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount);
+
+} // namespace qv

@@ -1,0 +1,131 @@
+#include "shell/data_backup.h"
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+#include "platform/platform_error.h"
+#include "shell/clock_texts.h"
+
+namespace qv {
+
+namespace {
+
+const QString RecordSection = QStringLiteral("Data Backup");
+const QString DateKey = QStringLiteral("Date: ");
+const QString TimeKey = QStringLiteral("Time: ");
+
+QString recordFile(const QString& folder)
+{
+    return resolvePath(folder + QStringLiteral("/DATA.INI"));
+}
+
+// Writes `source` beside `target` and renames it over the target.
+bool copyFile(const QString& source, const QString& target)
+{
+    const QString temporary = target + QStringLiteral(".copying");
+    QFile::remove(temporary);
+    if (!QFile::copy(source, temporary))
+        return false;
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+BackupFolders HardDiskBackupFolders(const QString& windowsFolder)
+{
+    const QString backup = resolvePath(windowsFolder + QStringLiteral("QV2003 BACKUP"));
+    return {backup, resolvePath(backup + QStringLiteral("/Previous"))};
+}
+
+BackupRecord ReadBackupRecord(const QString& folder, const QDateTime& now, const LocaleNames& names)
+{
+    BackupRecord record;
+    const QString path = recordFile(folder);
+    record.Found = QFileInfo(path).isFile();
+    if (!record.Found)
+        return record;
+    const IniFile ini(path);
+    record.Date = ini.readString(RecordSection, DateKey, FormatClockText(names, "dddd, dd mmmm yyyy", now));
+    record.Time = ini.readString(RecordSection, TimeKey, FormatClockText(names, "hh:nn:ss", now));
+    return record;
+}
+
+QString BackupNotice(const BackupRecord& record)
+{
+    if (!record.Found)
+        return QStringLiteral("No backup of Quen Vradik data found on hard-disk!\rClick the OK button to backup your "
+                              "Quen Vradik data.");
+    return QStringLiteral("Last Quen Vradik backup on hard-disk: ") + record.Date + QStringLiteral(" - ") +
+           record.Time + QStringLiteral("\rClick the OK button to overwrite this previous backup of your data.");
+}
+
+bool CopyFolderInto(const QString& source, const QString& destinationParent)
+{
+    const QFileInfo info(source);
+    if (!info.isDir())
+        return false;
+    const QString target = destinationParent + QLatin1Char('/') + info.fileName();
+    if (!QDir().mkpath(target))
+        return false;
+    bool ok = true;
+    const QDir dir(source);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (entry.isDir())
+            ok = CopyFolderInto(entry.absoluteFilePath(), target) && ok;
+        else
+            ok = copyFile(entry.absoluteFilePath(), target + QLatin1Char('/') + entry.fileName()) && ok;
+    }
+    return ok;
+}
+
+BackupOutcome BackupDataToHardDisk(const WorkFolder& work, const QString& windowsFolder, bool automatic,
+                                   const QDateTime& now, const LocaleNames& names,
+                                   const std::function<bool(const QString& notice)>& confirm)
+{
+    const BackupFolders folders = HardDiskBackupFolders(windowsFolder);
+    QDir().mkpath(folders.Backup);
+    QDir().mkpath(folders.Previous);
+
+    const BackupRecord previous = ReadBackupRecord(folders.Backup, now, names);
+    if (!automatic && !confirm(BackupNotice(previous)))
+        return {BackupOutcome::Cancelled, {}, {}};
+
+    if (previous.Found) {
+        // One earlier generation: the latest backup replaces what Previous holds.
+        copyFile(recordFile(folders.Backup), folders.Previous + QStringLiteral("/DATA.INI"));
+        const QString data = resolvePath(folders.Backup + QStringLiteral("/Data"));
+        if (QFileInfo(data).isDir())
+            CopyFolderInto(data, folders.Previous);
+    } else {
+        // The record starts from the blank one the program ships.
+        const QString blank = work.path(QStringLiteral("Backups\\INI\\DATA.INI"));
+        if (QFileInfo(blank).isFile())
+            copyFile(blank, folders.Backup + QStringLiteral("/DATA.INI"));
+    }
+
+    if (!CopyFolderInto(work.path(QStringLiteral("Data")), folders.Backup))
+        return {BackupOutcome::Failed, {}, {}};
+    BackupOutcome done{BackupOutcome::Done, FormatClockText(names, "dddd, d mmmm yyyy", now),
+                       FormatClockText(names, "h:nn:ss", now)};
+    try {
+        IniFile record(recordFile(folders.Backup));
+        record.beginUpdate();
+        record.writeString(RecordSection, DateKey, done.Date);
+        record.writeString(RecordSection, TimeKey, done.Time);
+        record.commit();
+    } catch (const PlatformError&) {
+        return {BackupOutcome::Failed, {}, {}};
+    }
+    return done;
+}
+
+} // namespace qv

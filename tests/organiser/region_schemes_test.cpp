@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "organiser/region_schemes.h"
+#include "platform/ini_file.h"
+#include "support/fake_platform.h"
+#include "support/file_checks.h"
+
+using namespace qv;
+
+namespace {
+
+class RegionSchemesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(platform.copyData({"Data"})); }
+    IniFile schemes() const { return IniFile(platform.path("Data\\SCHEMES.INI")); }
+    QString name(int slot) const
+    {
+        return schemes().readString("Events", QString("Scheme Name: %1").arg(slot), "<missing>");
+    }
+    bool exists(const QString& file) const { return QFileInfo::exists(platform.path("Data\\" + file)); }
+    test::FakePlatform platform;
+};
+
+} // namespace
+
+TEST_F(RegionSchemesTest, TheSixRegionsTakeTheSlotsAfterTheStoredCount)
+{
+    const QByteArray greatBritain = test::fileBytes(platform.path("Data\\Scheme901.TXT"));
+    IniFile(platform.path("Data\\SCHEMES.INI")).writeString("Events", "Scheme Name: 20", "An old name");
+    // The stored count (6) decides, not the one held.
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 3), 12);
+    const char* regions[] = {"GREAT BRITAIN", "EUROPE", "USA", "CANADA", "AUSTRALASIA", "HONG KONG"};
+    for (int r = 1; r <= 6; ++r) {
+        EXPECT_EQ(name(6 + r), regions[r - 1]);
+        EXPECT_TRUE(exists(QString("Scheme6%1.TXT").arg(6 + r, 2, 10, QChar('0')))) << r;
+        EXPECT_FALSE(exists(QString("Scheme90%1.TXT").arg(r))) << r;
+    }
+    EXPECT_EQ(test::fileBytes(platform.path("Data\\Scheme607.TXT")), greatBritain);
+    EXPECT_EQ(schemes().readInteger("Location", "Scheme Count: ", 0), 12);
+    EXPECT_EQ(name(0), "Master Event File 2015");
+    EXPECT_EQ(name(6), "World");
+    EXPECT_EQ(name(20), "");
+}
+
+TEST_F(RegionSchemesTest, AUsersSchemeInAFreeSlotIsKeptAside)
+{
+    ASSERT_TRUE(test::writeBytes(platform.path("Data") + "/Scheme607.TXT", "my own events"));
+    ASSERT_TRUE(test::writeBytes(platform.path("Data") + "/~Scheme608.TXT", "kept before"));
+    ASSERT_TRUE(test::writeBytes(platform.path("Data") + "/Scheme608.TXT", "my other events"));
+    InstallRegionEventSchemes(platform.workFolder(), 6);
+    EXPECT_EQ(test::fileBytes(platform.path("Data\\~Scheme607.TXT")), "my own events");
+    EXPECT_EQ(test::fileBytes(platform.path("Data\\~Scheme608.TXT")), "kept before");
+    EXPECT_EQ(test::fileBytes(platform.path("Data\\~~Scheme608.TXT")), "my other events");
+    EXPECT_NE(test::fileBytes(platform.path("Data\\Scheme607.TXT")), "my own events");
+}
+
+TEST_F(RegionSchemesTest, OnlySlotsUpToTwentyFiveAreUsed)
+{
+    IniFile ini(platform.path("Data\\SCHEMES.INI"));
+    ini.writeInteger("Location", "Scheme Count: ", 22);
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 22), 25);
+    EXPECT_EQ(name(23), "GREAT BRITAIN");
+    EXPECT_EQ(name(25), "USA");
+    EXPECT_TRUE(exists("Scheme904.TXT"));
+
+    ini.writeInteger("Location", "Scheme Count: ", 25);
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 25), 25) << "no free slot keeps the count";
+    EXPECT_TRUE(exists("Scheme904.TXT"));
+}
