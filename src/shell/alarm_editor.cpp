@@ -6,9 +6,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimeEdit>
@@ -60,56 +57,54 @@ void TForm1::createSoundAndAlarmControls()
     if (ChimeComboBox)
         return;
 
-    auto* chimeGroup = named(new QGroupBox("Chime Selection", PreferencesTabSheet), "ChimeGroup");
-    chimeGroup->setGeometry(16, 130, 260, 56);
-    ChimeComboBox = named(new QComboBox(chimeGroup), "ChimeComboBox");
-    SoundButton = toolButton("New", "SoundButton", chimeGroup, false);
-    auto* chimeRow = new QHBoxLayout(chimeGroup);
-    chimeRow->addWidget(ChimeComboBox, 1);
-    chimeRow->addWidget(SoundButton);
+    // Two rows at the foot of the Options page, below the lists: the chime,
+    // the alarm selectors with the sound and the start count, then the alarm's
+    // date and time.
+    QWidget* page = PreferencesTabSheet;
+    auto place = [](QWidget* w, int x, int y, int width) { w->setGeometry(x, y, width, 22); };
+    ChimeComboBox = named(new QComboBox(page), "ChimeComboBox");
+    ChimeComboBox->setToolTip("Chime Selection");
+    place(ChimeComboBox, 16, 400, 110);
+    SoundButton = toolButton("New", "SoundButton", page, false);
+    place(SoundButton, 128, 400, 40);
     connect(ChimeComboBox, &QComboBox::currentIndexChanged, this, [this] { ChimeComboBoxChange(ChimeComboBox); });
 
-    auto* alarmGroup = named(new QGroupBox("Alarm Clock", PreferencesTabSheet), "AlarmGroup");
-    alarmGroup->setGeometry(16, 192, 260, 150);
-    auto* grid = new QGridLayout(alarmGroup);
-    auto* selectors = new QButtonGroup(alarmGroup);
+    auto* selectors = new QButtonGroup(page);
     selectors->setExclusive(true);
-    auto* selectorRow = new QHBoxLayout;
     QToolButton** buttons[] = {&JvAlarm1Button, &JvAlarm2Button, &JvAlarm3Button, &JvAlarm4Button};
     static const char* const buttonNames[] = {"JvAlarm1Button", "JvAlarm2Button", "JvAlarm3Button",
                                               "JvAlarm4Button"};
     for (int i = 0; i < 4; ++i) {
-        QToolButton* button = toolButton(QString::number(i + 1), buttonNames[i], alarmGroup, true);
+        QToolButton* button = toolButton(QString::number(i + 1), buttonNames[i], page, true);
+        button->setToolTip("Alarm Clock");
+        place(button, 180 + i * 24, 400, 22);
         *buttons[i] = button;
         selectors->addButton(button);
-        selectorRow->addWidget(button);
         // Clicked by the user only; the start-up presses the first itself.
         connect(button, &QToolButton::clicked, this, [this, slot = i + 1] { JvAlarmButtonClick(slot); });
     }
-    JvToolButton54 = toolButton("On", "JvToolButton54", alarmGroup, true);
-    selectorRow->addWidget(JvToolButton54);
-    grid->addLayout(selectorRow, 0, 0, 1, 3);
+    JvToolButton54 = toolButton("On", "JvToolButton54", page, true);
+    place(JvToolButton54, 278, 400, 34);
+    ComboBox9 = named(new QComboBox(page), "ComboBox9");
+    place(ComboBox9, 316, 400, 110);
+    JvToolButton59 = toolButton("...", "JvToolButton59", page, false);
+    place(JvToolButton59, 428, 400, 26);
+    JvBitBtn23 = toolButton("Test", "JvBitBtn23", page, false);
+    place(JvBitBtn23, 456, 400, 40);
+    Label371 = named(new QLabel(page), "Label371");
+    place(Label371, 500, 400, 60);
 
-    DateCheck = named(new QCheckBox("Date", alarmGroup), "DateCheck");
-    DateTimePicker4 = named(new QDateEdit(alarmGroup), "DateTimePicker4");
+    DateCheck = named(new QCheckBox("Date", page), "DateCheck");
+    place(DateCheck, 16, 426, 58);
+    DateTimePicker4 = named(new QDateEdit(page), "DateTimePicker4");
     DateTimePicker4->setToolTip("Alarm Date");
     DateTimePicker4->setDisplayFormat("dd/MM/yyyy");
-    TimeCheck = named(new QCheckBox("Time", alarmGroup), "TimeCheck");
-    JvDateTimePicker5 = named(new QTimeEdit(alarmGroup), "JvDateTimePicker5");
+    place(DateTimePicker4, 76, 426, 100);
+    TimeCheck = named(new QCheckBox("Time", page), "TimeCheck");
+    place(TimeCheck, 180, 426, 58);
+    JvDateTimePicker5 = named(new QTimeEdit(page), "JvDateTimePicker5");
     JvDateTimePicker5->setDisplayFormat("hh:mm:ss AP");
-    ComboBox9 = named(new QComboBox(alarmGroup), "ComboBox9");
-    JvToolButton59 = toolButton("...", "JvToolButton59", alarmGroup, false);
-    JvBitBtn23 = toolButton("Test", "JvBitBtn23", alarmGroup, false);
-    grid->addWidget(DateCheck, 1, 0);
-    grid->addWidget(DateTimePicker4, 1, 1, 1, 2);
-    grid->addWidget(TimeCheck, 2, 0);
-    grid->addWidget(JvDateTimePicker5, 2, 1, 1, 2);
-    grid->addWidget(ComboBox9, 3, 0, 1, 2);
-    grid->addWidget(JvToolButton59, 3, 2);
-    grid->addWidget(JvBitBtn23, 4, 2);
-
-    Label371 = named(new QLabel(PreferencesTabSheet), "Label371");
-    Label371->setGeometry(16, 348, 120, 16);
+    place(JvDateTimePicker5, 240, 426, 110);
 
     connect(DateTimePicker4, &QDateEdit::dateChanged, this, [this] { DateTimePicker4Change(DateTimePicker4); });
     connect(JvDateTimePicker5, &QTimeEdit::timeChanged, this,

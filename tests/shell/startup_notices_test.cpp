@@ -2,10 +2,16 @@
 
 #include <memory>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTimeEdit>
+#include <QToolButton>
 
 #include "platform/clock.h"
 #include "platform/ini_file.h"
@@ -280,4 +286,31 @@ TEST_F(StartupNoticesTest, UpdatedLocationDataIsAnnouncedOnce)
     EXPECT_EQ(p().messages.texts(),
               QStringList{"Update of Quen Vradik data files successful!\r\rRelease Date: 14 December 2026."});
     EXPECT_FALSE(form.LocationsSynchronised);
+}
+
+TEST_F(StartupNoticesTest, TheChimeAndAlarmControlsCoverNoOtherControl)
+{
+    TForm1 form;
+    start(form, 12);
+    const QList<QWidget*> mine = {form.ChimeComboBox, form.SoundButton,   form.JvAlarm1Button, form.JvAlarm2Button,
+                                  form.JvAlarm3Button, form.JvAlarm4Button, form.JvToolButton54, form.ComboBox9,
+                                  form.JvToolButton59, form.JvBitBtn23,     form.Label371,       form.DateCheck,
+                                  form.DateTimePicker4, form.TimeCheck,     form.JvDateTimePicker5};
+    const QRect page(QPoint(0, 0), TForm1::PageClientSize(PageOptions, false));
+    for (QWidget* w : mine) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(page.contains(w->geometry())) << w->objectName().toStdString();
+    }
+    for (QWidget* other : form.PreferencesTabSheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other->isHidden())
+            continue;
+        const QRect drawn = qobject_cast<const QCheckBox*>(other) && !mine.contains(other)
+                                ? QRect(other->pos(), other->sizeHint())
+                                : other->geometry();
+        for (QWidget* w : mine)
+            if (w != other) {
+                EXPECT_FALSE(w->geometry().intersects(drawn))
+                    << w->objectName().toStdString() << " covers " << other->objectName().toStdString();
+            }
+    }
 }
