@@ -1,29 +1,91 @@
 // Start-up steps: quotations, On This Day, contacts and the diary.
-// Steps not yet filled in do nothing.
-#include <QFile>
-#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextDocument>
+#include <QToolButton>
 
+#include "organiser/on_this_day.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/end_sequence.h"
 #include "shell/main_window.h"
 
-namespace {
-constexpr int QuotationRecordSize = 768;
-}
-
-void TForm1::RandomButtonClick(QObject* /*Sender*/) {}
-void TForm1::LoadDiaryBuffersAtStart() {}
-void TForm1::ShowQuotationAndContactsAtStart() {}
-void TForm1::LoadOnThisDayMemoAtStart() {}
-void TForm1::ShowQuoteEditorAtStart() {}
-
-// The quotations: created empty when missing; counted in whole records.
+// The quotations file stays open while the program runs; a missing file is
+// created empty. The first quotation is shown in the editor.
 void TForm1::OpenQuotationsAtStart()
 {
-    const qv::WorkFolder& folder = qv::services().workFolder;
-    QFile quotes(QuotesFile.isEmpty() ? folder.path(QStringLiteral("Data\\QUOTES.DAT")) : QuotesFile);
-    if (!quotes.exists() && quotes.open(QIODevice::WriteOnly))
-        quotes.close();
-    QuotationCount = int(QFileInfo(quotes.fileName()).size() / QuotationRecordSize);
+    qv::OrganiserState& o = Organiser;
+    const QString path =
+        QuotesFile.isEmpty() ? qv::services().workFolder.path(QStringLiteral("Data\\QUOTES.DAT")) : QuotesFile;
+    o.Quotes.open(path);
+    QuotationCount = o.Quotes.count();
+    o.QuoteCount = QuotationCount;
+    if (o.Quotes.seek(0))
+        ShowCurrentQuote();
+    Label333->setText(QStringLiteral("1/") + QString::number(QuotationCount));
+    // The editor's switch follows the setting until the last step applies it.
+    QuoteBut2010->setChecked(!qv::State().Options.HideQuoteEditor);
     qv::State().Run.RefreshAll = true;
+}
+
+// The decade and 2010 diaries, the three year buffers around the selected
+// year and the seed of the diary tool bar's buffer.
+void TForm1::LoadDiaryBuffersAtStart()
+{
+    qv::DiaryStore& diary = Organiser.Diary;
+    const qv::WorkFolder& folder = qv::services().workFolder;
+    qv::ReadDiaryDecade(folder.path(QStringLiteral("DATA\\DIARY.TXT")), diary.DiaryDecade);
+    const QString path2010 = folder.path(QStringLiteral("DATA\\DIARY_2010.TXT"));
+    qv::FileError(path2010);
+    qv::ReadDiaryYearFile(path2010, diary.Diary2010);
+
+    const int year = qv::State().Selected.SelectedYear;
+    bool loaded = false;
+    diary.DiarySelectedYear.clear();
+    qv::LoadDiaryYear(year - 1, diary.DiaryPrevYear, loaded);
+    qv::LoadDiaryYear(year, diary.DiarySelectedYear, loaded);
+    qv::LoadDiaryYear(year + 1, diary.DiaryNextYear, loaded);
+    diary.BuffersYear = year;
+
+    qv::SeedDiaryToolBarBuffer(diary.DiaryDecade, diary.ToolBarBuffer);
+}
+
+void TForm1::ShowQuotationAndContactsAtStart()
+{
+    if (qv::State().Options.ShowQuotations) {
+        Label109->setText(qv::quotedText(Memo3->toPlainText()));
+        Label102->setText(AuthorEdit->text());
+    }
+    switch (qv::State().Options.FavouriteContactGroup) {
+    case 0: PersonalBut->setChecked(true); break;
+    case 1: BusinessBut->setChecked(true); break;
+    case 2: AllBut->setChecked(true); break;
+    default: break;
+    }
+    ReadContacts();
+    {
+        const QSignalBlocker quiet(ContactsListBox);
+        ContactsListBox->setCurrentRow(0);
+    }
+    ContactsListBoxClick(ContactsListBox);
+}
+
+// Today's text of On This Day; a day file that is missing shows no text.
+void TForm1::LoadOnThisDayMemoAtStart()
+{
+    OnThisDayBase = qv::services().workFolder.path(QStringLiteral("On This Day\\") + OnThisDayFileName);
+    Memo1->setPlainText(qv::readTextLines(OnThisDayBase + QStringLiteral(".TXT")).join(u'\n'));
+    const int width = Memo1->contentsRect().width() - 2 * int(Memo1->document()->documentMargin());
+    const bool scroll =
+        qv::MemoNeedsScrollBar(qv::MemoDisplayLines(Memo1->toPlainText(), Memo1->font(), width));
+    Memo1->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TForm1::ShowQuoteEditorAtStart()
+{
+    QuoteBut2010Click(QuoteBut2010);
 }

@@ -83,6 +83,14 @@ QString decodeText(const QByteArray& bytes)
     return out;
 }
 
+QString decodeWindows1252(const char* bytes, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = QChar(cp1252(static_cast<unsigned char>(bytes[i])));
+    return out;
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -16,6 +16,10 @@ namespace qv {
 // leading UTF-8 byte-order mark is dropped.
 QString decodeText(const QByteArray& bytes);
 
+// Bytes that are Windows-1252 whatever they hold (the fixed-size text fields
+// of the program's binary records).
+QString decodeWindows1252(const char* bytes, qsizetype size);
+
 // Text to lines: splits at LF and drops the CR of a CRLF pair. A final line
 // end does not add an empty line.
 QStringList splitLines(const QString& text);

@@ -14,6 +14,7 @@
 #include "core/date_texts.h"
 #include "core/month_grid.h"
 #include "organiser/event_scheme_state.h"
+#include "organiser/organiser_state.h"
 #include "shell/globe.h"
 #include "shell/heartbeat.h"
 #include "shell/news_index.h"
@@ -31,6 +32,10 @@ class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
@@ -528,6 +533,68 @@ public:
     void ShowQuotationAndContactsAtStart();
     void LoadOnThisDayMemoAtStart();
     void ShowQuoteEditorAtStart();
+
+    // The quotations file, the diary store and the contacts.
+    qv::OrganiserState Organiser;
+    // Builds the controls of the quotations, On This Day and the contacts.
+    void createOrganiserControls();
+
+    // Calendar tab: the quotation's two lines; a press on either shows a
+    // random quotation.
+    QLabel* Label109 = nullptr;
+    QLabel* Label102 = nullptr;
+    // On This Day tab: the day's text and the day file shown, without ".TXT".
+    QPlainTextEdit* Memo1 = nullptr;
+    QString OnThisDayBase;
+    // The quotation editor ("Q" shows and hides it), its navigation and
+    // search buttons.
+    QToolButton* QuoteBut2010 = nullptr;
+    QWidget* QuotePanel = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QLineEdit* AuthorEdit = nullptr;
+    QLineEdit* CategoryEdit = nullptr;
+    QLabel* Label333 = nullptr;
+    QToolButton* JvImgBtn24 = nullptr;  // search by author
+    QToolButton* JvImgBtn25 = nullptr;  // search by type
+    QToolButton* JvImgBtn26 = nullptr;  // next of the same type
+    QToolButton* JvImgBtn27 = nullptr;  // first
+    QToolButton* JvImgBtn28 = nullptr;  // previous
+    QToolButton* JvImgBtn29 = nullptr;  // next
+    QToolButton* JvImgBtn30 = nullptr;  // last
+    QPushButton* RandomButton = nullptr;
+    QPushButton* NextButton = nullptr;  // next by the same author
+    // Shows the current record in the editor.
+    void ShowCurrentQuote();
+    // Shows the current record in the editor, the position label and the
+    // Calendar tab's lines.
+    void ShowQuotation();
+    void MoveToQuote(qv::QuoteMove Kind);
+    void FindQuoteByAuthor(const QString& Text, bool FromStart);
+    void FindQuoteByCategory(const QString& Text, bool FromStart);
+    void QuoteBut2010Click(QObject* Sender);
+    void NextButtonClick(QObject* Sender);
+    void JvImgBtn26Click(QObject* Sender);
+
+    // PIM tab: the filter buttons, the list, its status line and the record
+    // view (the 19 one-line fields in file order, then the comments and the
+    // contact type).
+    QToolButton* PersonalBut = nullptr;
+    QToolButton* BusinessBut = nullptr;
+    QToolButton* AllBut = nullptr;
+    QListWidget* ContactsListBox = nullptr;
+    QLabel* Label281 = nullptr;
+    std::array<QLineEdit*, qv::ContactComments> ContactEdits{};  // TitleEdit .. EMail2Edit
+    QPlainTextEdit* MemoEdit = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QRadioButton* PersonalRad1 = nullptr;
+    QRadioButton* Businessrad1 = nullptr;
+    // Reads the contacts file and lists the contacts of the pressed filter.
+    void ReadContacts();
+    void ContactsListBoxClick(QObject* Sender);
+    void PersonalButClick(QObject* Sender);
+    void BusinessButClick(QObject* Sender);
+    void AllButClick(QObject* Sender);
+    qv::ContactGroup PressedContactGroup() const;
     // [organiser members]
 
     // The Calendar tab's side panel and the mini calendars (src/calendar).

@@ -36,9 +36,6 @@ void TForm1::FillSchemeMenus() {}
 // Windows tools: the program's menu entries and desktop shortcuts.
 void TForm1::GenerateShortcuts(bool /*FirstRun*/) {}
 
-// Personal organiser: On This Day split into its day files.
-void TForm1::SplitOnThisDay() {}
-
 // Online services: the notice icon.
 void TForm1::RemoveNewsTrayIcon() { NoticeIconShown = false; }
 

@@ -1,0 +1,63 @@
+#include "organiser/on_this_day.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextLayout>
+
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "shell/startup_first_half.h"
+
+namespace qv {
+
+void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFolder)
+{
+    QStringList source;
+    if (!readTextLines(sourcePath, source))
+        return;
+    const QString folder = onThisDayFolder.endsWith(u'/') ? onThisDayFolder : onThisDayFolder + u'/';
+    const QDate first(2000, 1, 1);  // a leap year: day n is file n
+    for (int n = 1; n <= OnThisDayFileDays; ++n) {
+        const QDate date = first.addDays(n - 1);
+        const QString relative = OnThisDayFileName(date.day(), date.month(), date.year()) + QStringLiteral(".TXT");
+        const QString path = resolvePath(folder + QString(relative).replace(u'\\', u'/'));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QStringList lines;
+        for (int k = 0; k < OnThisDayLinesPerDay; ++k) {
+            const qsizetype i = qsizetype(n - 1) * OnThisDayLinesPerDay + k;
+            lines << (i < source.size() ? source[i] : QString());
+        }
+        // Failures are not reported: the day's memo then stays empty.
+        (void)writeTextLines(path, lines);
+    }
+}
+
+QStringList MemoDisplayLines(const QString& text, const QFont& font, int width)
+{
+    QStringList out;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : text.split(u'\n')) {
+        if (paragraph.isEmpty()) {
+            out << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            out << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return out;
+}
+
+bool MemoNeedsScrollBar(const QStringList& displayLines)
+{
+    return displayLines.size() > OnThisDayVisibleLines && !displayLines[OnThisDayVisibleLines].isEmpty();
+}
+
+} // namespace qv

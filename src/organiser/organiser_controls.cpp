@@ -1,0 +1,139 @@
+// The controls of the quotations, On This Day and the contacts, built with
+// the window (the start-up sets some of them before it reads the files).
+#include <functional>
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "shell/main_window.h"
+
+namespace {
+
+// A label that runs an action when pressed (and does not drag the window).
+class PressLabel : public QLabel {
+public:
+    PressLabel(QWidget* parent, std::function<void()> onPress) : QLabel(parent), onPress_(std::move(onPress)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (onPress_)
+            onPress_();
+    }
+
+private:
+    std::function<void()> onPress_;
+};
+
+template <class W>
+W* named(W* widget, const char* name, int x, int y, int w, int h)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QToolButton* imageButton(QWidget* page, const char* name, const char* text, int x, int y)
+{
+    auto* b = named(new QToolButton(page), name, x, y, 28, 24);
+    b->setText(QString::fromLatin1(text));
+    return b;
+}
+
+} // namespace
+
+void TForm1::createOrganiserControls()
+{
+    // The Calendar tab's quotation lines.
+    Label109 = named(new PressLabel(CalendarTabSheet, [this] { RandomButtonClick(Label109); }), "Label109", 8, 380,
+                     560, 18);
+    Label102 = named(new PressLabel(CalendarTabSheet, [this] { RandomButtonClick(Label102); }), "Label102", 8, 400,
+                     560, 18);
+
+    // On This Day: the day's text and the quotation editor.
+    QWidget* page = OnThisDayTabSheet;
+    Memo1 = named(new QPlainTextEdit(page), "Memo1", 72, 8, 430, 300);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QuoteBut2010 = imageButton(page, "QuoteBut2010", "Q", 540, 8);
+    QuoteBut2010->setCheckable(true);
+    QuoteBut2010->setChecked(true);
+    QuoteBut2010->setToolTip(QStringLiteral("Show/Hide Quotation Editor"));
+    connect(QuoteBut2010, &QToolButton::clicked, this, [this] { QuoteBut2010Click(QuoteBut2010); });
+
+    QuotePanel = named(new QGroupBox(QStringLiteral("Quotations"), page), "QuotePanel", 8, 314, 460, 136);
+    Memo3 = named(new QPlainTextEdit(QuotePanel), "Memo3", 8, 20, 444, 56);
+    AuthorEdit = named(new QLineEdit(QuotePanel), "AuthorEdit", 8, 82, 250, 22);
+    CategoryEdit = named(new QLineEdit(QuotePanel), "CategoryEdit", 266, 82, 130, 22);
+    Label333 = named(new QLabel(QuotePanel), "Label333", 404, 84, 50, 18);
+    Memo3->setToolTip(QStringLiteral("Quote"));
+    AuthorEdit->setToolTip(QStringLiteral("Author"));
+    CategoryEdit->setToolTip(QStringLiteral("Type"));
+
+    JvImgBtn27 = imageButton(page, "JvImgBtn27", "|<", 476, 320);
+    JvImgBtn28 = imageButton(page, "JvImgBtn28", "<", 506, 320);
+    JvImgBtn29 = imageButton(page, "JvImgBtn29", ">", 536, 320);
+    JvImgBtn30 = imageButton(page, "JvImgBtn30", ">|", 476, 348);
+    JvImgBtn24 = imageButton(page, "JvImgBtn24", "A?", 506, 348);
+    JvImgBtn25 = imageButton(page, "JvImgBtn25", "T?", 536, 348);
+    JvImgBtn26 = imageButton(page, "JvImgBtn26", "T>", 476, 376);
+    RandomButton = named(new QPushButton(QStringLiteral("Random"), page), "RandomButton", 476, 404, 88, 22);
+    NextButton = named(new QPushButton(QStringLiteral("Next .."), page), "NextButton", 506, 376, 58, 24);
+    JvImgBtn24->setToolTip(QStringLiteral("Search Quotations By Author"));
+    JvImgBtn25->setToolTip(QStringLiteral("Search Quotations By Type"));
+    connect(JvImgBtn27, &QToolButton::clicked, this, [this] { MoveToQuote(qv::QuoteMove::First); });
+    connect(JvImgBtn30, &QToolButton::clicked, this, [this] { MoveToQuote(qv::QuoteMove::Last); });
+    connect(JvImgBtn29, &QToolButton::clicked, this, [this] { MoveToQuote(qv::QuoteMove::Next); });
+    connect(JvImgBtn28, &QToolButton::clicked, this, [this] { MoveToQuote(qv::QuoteMove::Previous); });
+    connect(JvImgBtn26, &QToolButton::clicked, this, [this] { JvImgBtn26Click(JvImgBtn26); });
+    connect(NextButton, &QPushButton::clicked, this, [this] { NextButtonClick(NextButton); });
+    connect(RandomButton, &QPushButton::clicked, this, [this] { RandomButtonClick(RandomButton); });
+
+    // PIM: the filter buttons, the list and the record view.
+    page = ContactsTabSheet;
+    auto* filters = new QButtonGroup(page);
+    filters->setExclusive(true);
+    auto filter = [&](const char* name, const char* caption, int x, void (TForm1::*click)(QObject*)) {
+        auto* b = named(new QToolButton(page), name, x, 8, 70, 24);
+        b->setText(QString::fromLatin1(caption));
+        b->setCheckable(true);
+        filters->addButton(b);
+        connect(b, &QToolButton::clicked, this, [this, b, click] { (this->*click)(b); });
+        return b;
+    };
+    PersonalBut = filter("PersonalBut", "Personal", 8, &TForm1::PersonalButClick);
+    BusinessBut = filter("BusinessBut", "Business", 80, &TForm1::BusinessButClick);
+    AllBut = filter("AllBut", "All", 152, &TForm1::AllButClick);
+    PersonalBut->setChecked(true);
+    Label281 = named(new QLabel(page), "Label281", 8, 36, 220, 18);
+    ContactsListBox = named(new QListWidget(page), "ContactsListBox", 8, 56, 220, 390);
+    connect(ContactsListBox, &QListWidget::currentRowChanged, this, [this] { ContactsListBoxClick(ContactsListBox); });
+
+    static const char* const editNames[qv::ContactComments] = {
+        "TitleEdit",    "SurnameEdit",  "ChristianNameEdit", "CompanyEdit",   "JobTitleEdit",
+        "WebsiteEdit",  "Address1Edit", "Address2Edit",      "Address3Edit",  "Address4Edit",
+        "Address5Edit", "Address6Edit", "HomeEdit",          "MobileEdit",    "WorkEdit",
+        "ExtensionEdit", "FaxEdit",     "EMail1Edit",        "EMail2Edit",
+    };
+    for (int i = 0; i < qv::ContactComments; ++i) {
+        ContactEdits[std::size_t(i)] = named(new QLineEdit(page), editNames[i], 240, 8 + 20 * i, 328, 19);
+        ContactEdits[std::size_t(i)]->setReadOnly(true);
+    }
+    MemoEdit = named(new QPlainTextEdit(page), "MemoEdit", 240, 392, 220, 56);
+    MemoEdit->setReadOnly(true);
+    GroupBox3 = named(new QGroupBox(QStringLiteral("Contact Type"), page), "GroupBox3", 468, 388, 100, 62);
+    PersonalRad1 = named(new QRadioButton(QStringLiteral("Personal"), GroupBox3), "PersonalRad1", 6, 18, 90, 18);
+    Businessrad1 = named(new QRadioButton(QStringLiteral("Business"), GroupBox3), "Businessrad1", 6, 38, 90, 18);
+    GroupBox3->setEnabled(false);
+}

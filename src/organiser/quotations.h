@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+class QRandomGenerator;
+
+// The quotations file Data\QUOTES.DAT: records of 768 bytes with no header,
+// each three fields of 256 bytes (text, author, category), a field being a
+// length byte and 255 bytes of Windows-1252 characters. Bytes at the end of
+// the file that do not fill a whole record are not a quotation.
+namespace qv {
+
+inline constexpr int QuotationRecordSize = 768;
+inline constexpr int QuotationFieldSize = 256;
+
+struct QuotationRecord {
+    QString Text;
+    QString Author;
+    QString Category;
+
+    bool operator==(const QuotationRecord&) const = default;
+};
+
+// The three fields of a record's bytes. A field's length byte counts at
+// most the 255 bytes that follow it; fields the bytes do not reach are
+// empty.
+QuotationRecord decodeQuotationRecord(const QByteArray& bytes);
+
+// The file, kept open while the program runs, and the current quotation.
+class QuotationsFile {
+public:
+    // Opens the file for reading and writing (reading only where writing is
+    // not allowed); a missing file is created empty. The first quotation is
+    // current. False when it cannot be opened at all.
+    bool open(const QString& path);
+    void close();
+    bool isOpen() const { return file_.isOpen(); }
+
+    // Whole records in the file now.
+    int count() const;
+    // Index of the current quotation (0 for the first).
+    int position() const { return position_; }
+    // Makes a record current; false, and nothing changes, outside the file.
+    bool seek(int index);
+    // The record at an index; false outside the file or on a read error.
+    bool read(int index, QuotationRecord& record) const;
+
+    // The first record from `from` on whose author (category) equals the
+    // text exactly, or -1.
+    int findByAuthor(const QString& text, int from) const;
+    int findByCategory(const QString& text, int from) const;
+
+private:
+    int find(const QString& text, int from, QString QuotationRecord::*field) const;
+
+    mutable QFile file_;
+    int position_ = 0;
+};
+
+// Navigation kinds of the editor's image buttons.
+enum class QuoteMove { First = 0, Last = 1, Next = 2, Previous = 3 };
+
+// The index a move goes to, or -1 when nothing happens (an empty file,
+// "next" on the last record, "previous" on the first).
+int quoteMoveTarget(QuoteMove kind, int current, int count);
+
+// A uniformly drawn index 0 .. count - 1, or -1 for an empty file.
+int pickRandomQuote(int count, QRandomGenerator& generator);
+
+// The position label: the quotation's number (from 1), "/" and the count.
+QString quotePositionText(int index, int count);
+
+// The Calendar tab's line: the quotation between two double quote marks.
+QString quotedText(const QString& text);
+
+} // namespace qv

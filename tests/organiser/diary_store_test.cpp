@@ -1,0 +1,173 @@
+// The diary store: the decade file's day-major layout, the year files, short,
+// missing and garbage files, and the seed of the diary tool bar's buffer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "organiser/diary_store.h"
+#include "support/fake_platform.h"
+#include "support/file_checks.h"
+
+using namespace qv;
+
+namespace {
+
+QByteArray linesOf(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& l : lines)
+        out += l.toUtf8() + "\r\n";
+    return out;
+}
+
+} // namespace
+
+TEST(DiaryDecade, LinesAreDayMajorTenYearsADay)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DIARY.TXT");
+    QStringList lines;
+    for (int i = 1; i <= 3660; ++i)
+        lines << "line " + QString::number(i);
+    ASSERT_TRUE(test::writeBytes(path, linesOf(lines)));
+    DiaryStore store;
+    ReadDiaryDecade(path, store.DiaryDecade);
+    // 29 February 2004: day 60, line 595; 31 December 2004: day 366, line
+    // 3,655; 31 December 2001: day 365, line 3,642; 1 January 2000: line 1.
+    EXPECT_EQ(store.text(2004, 60), "line 595");
+    EXPECT_EQ(store.text(2004, 366), "line 3655");
+    EXPECT_EQ(store.text(2001, 365), "line 3642");
+    EXPECT_EQ(store.text(2000, 1), "line 1");
+    EXPECT_EQ(store.text(2009, 366), "line 3660");
+    EXPECT_EQ(store.text(1999, 1), "");
+    EXPECT_EQ(store.text(2004, 0), "");
+    EXPECT_EQ(store.text(2004, 367), "");
+}
+
+TEST(DiaryDecade, ShortMissingAndGarbageFilesLeaveTheRestEmpty)
+{
+    QTemporaryDir dir;
+    DiaryStore store;
+    store.DiaryDecade[5][3] = "left from before";
+    const QString path = dir.filePath("DIARY.TXT");
+
+    // Missing: everything empty, no failure.
+    ReadDiaryDecade(dir.filePath("NONE.TXT"), store.DiaryDecade);
+    EXPECT_EQ(store.DiaryDecade[5][3], "");
+
+    // Twelve lines: day 1 of every year, then day 2 of 2000 and 2001.
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << "t" + QString::number(i);
+    ASSERT_TRUE(test::writeBytes(path, linesOf(twelve)));
+    ReadDiaryDecade(path, store.DiaryDecade);
+    EXPECT_EQ(store.text(2009, 1), "t10");
+    EXPECT_EQ(store.text(2001, 2), "t12");
+    EXPECT_EQ(store.text(2002, 2), "");
+    EXPECT_EQ(store.text(2000, 366), "");
+
+    // Bytes that are no text at all: lines are cut, nothing fails.
+    QByteArray garbage;
+    for (int i = 0; i < 20000; ++i)
+        garbage += char((i * 7919 + 13) % 256);
+    ASSERT_TRUE(test::writeBytes(path, garbage));
+    ReadDiaryDecade(path, store.DiaryDecade);
+    for (int b = 0; b < store.DiaryDecade.size(); ++b)
+        for (const QString& entry : store.DiaryDecade[b])
+            ASSERT_LE(entry.size(), DiaryTextLimit);
+}
+
+TEST(DiaryYearFile, ShortLongAndMissingFiles)
+{
+    test::FakePlatform platform;
+    ASSERT_TRUE(platform.copyData({"Data/DIARY.TXT"}));
+    // The program spells the folder "DATA"; the one on disk is "Data".
+    ASSERT_TRUE(QDir().mkpath(platform.workFolder().folder() + "Data/DIARIES"));
+    const QString path = platform.workFolder().folder() + "Data/DIARIES/DIARY_2014.TXT";
+
+    // Ten lines, the second of 300 characters: ten days, the long one cut
+    // to 255, the line after it the next day.
+    QStringList lines;
+    for (int i = 1; i <= 10; ++i)
+        lines << (i == 2 ? QString(300, u'x') : "day " + QString::number(i));
+    ASSERT_TRUE(test::writeBytes(path, linesOf(lines)));
+    DiaryYear year;
+    year.setText(200, "stale");
+    bool loaded = false;
+    LoadDiaryYear(2014, year, loaded);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(year.text(1), "day 1");
+    EXPECT_EQ(year.text(2), QString(255, u'x'));
+    EXPECT_EQ(year.text(3), "day 3");
+    EXPECT_EQ(year.text(10), "day 10");
+    EXPECT_EQ(year.text(11), "");
+    EXPECT_EQ(year.text(200), "");
+    EXPECT_EQ(DiaryYearPath(2014), path);
+
+    // No file for 1999 or 2030: 366 empty days, not loaded.
+    for (int missing : {1999, 2030}) {
+        year.setText(5, "stale");
+        LoadDiaryYear(missing, year, loaded);
+        EXPECT_FALSE(loaded) << missing;
+        for (int d = 1; d <= DiaryDays; ++d)
+            ASSERT_EQ(year.text(d), "") << missing << " day " << d;
+    }
+
+    // An empty file and a file with more than 366 lines.
+    ASSERT_TRUE(test::writeBytes(path, QByteArray()));
+    LoadDiaryYear(2014, year, loaded);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(year.text(1), "");
+    QStringList long400;
+    for (int i = 1; i <= 400; ++i)
+        long400 << QString::number(i);
+    ASSERT_TRUE(test::writeBytes(path, linesOf(long400)));
+    LoadDiaryYear(2014, year, loaded);
+    EXPECT_EQ(year.text(366), "366");
+    EXPECT_EQ(year.text(367), "");
+}
+
+TEST(DiaryStoreText, YearsAfter2010ComeFromTheYearBuffers)
+{
+    DiaryStore store;
+    store.Diary2010.setText(100, "in 2010");
+    store.DiaryPrevYear.setText(1, "prev");
+    store.DiarySelectedYear.setText(1, "this");
+    store.DiaryNextYear.setText(1, "next");
+    EXPECT_EQ(store.text(2013, 1), "") << "no buffers loaded yet";
+    store.BuffersYear = 2014;
+    EXPECT_EQ(store.text(2010, 100), "in 2010");
+    EXPECT_EQ(store.text(2013, 1), "prev");
+    EXPECT_EQ(store.text(2014, 1), "this");
+    EXPECT_EQ(store.text(2015, 1), "next");
+    EXPECT_EQ(store.text(2016, 1), "");
+}
+
+TEST(DiaryToolBar, SeedMovesEntriesFiveAndNineToTheNextBlock)
+{
+    DiaryBlocks decade;
+    for (int b = 0; b < 8; ++b)
+        for (int k = 0; k < DiaryDecadeYears; ++k)
+            decade[b][std::size_t(k)] = QString("b%1e%2").arg(b).arg(k);
+    DiaryBlocks toolBar;
+    for (int b = 0; b < 9; ++b)
+        for (int k = 0; k < DiaryDecadeYears; ++k)
+            toolBar[b][std::size_t(k)] = QString("old%1.%2").arg(b).arg(k);
+
+    SeedDiaryToolBarBuffer(decade, toolBar);
+
+    // Block 2 of the tool bar: entries 1-4 and 6-8 of block 2 one place down,
+    // entries 5 and 9 of block 1 in entries 4 and 8, entry 9 emptied.
+    const DiaryBlock expected2 = {"b2e1", "b2e2", "b2e3", "b2e4", "b1e5", "b2e6", "b2e7", "b2e8", "b1e9", ""};
+    EXPECT_EQ(toolBar[2], expected2);
+    // Block 0 keeps its entries 4 and 8 (nothing moves into them).
+    const DiaryBlock expected0 = {"b0e1", "b0e2", "b0e3", "b0e4", "old0.4", "b0e6", "b0e7", "b0e8", "old0.8", ""};
+    EXPECT_EQ(toolBar[0], expected0);
+    // Block 7 only receives entries 5 and 9 of block 6; its entry 9 stays.
+    const DiaryBlock expected7 = {"old7.0", "old7.1", "old7.2", "old7.3", "b6e5",
+                                  "old7.5", "old7.6", "old7.7", "b6e9", "old7.9"};
+    EXPECT_EQ(toolBar[7], expected7);
+    for (int k = 0; k < DiaryDecadeYears; ++k)
+        EXPECT_EQ(toolBar[8][std::size_t(k)], QString("old8.%1").arg(k));
+}

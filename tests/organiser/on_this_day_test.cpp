@@ -1,0 +1,84 @@
+// On This Day: the day files split from the shipped text and the memo's
+// scroll bar.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+
+#include "organiser/on_this_day.h"
+#include "platform/text_file.h"
+#include "support/file_checks.h"
+
+using namespace qv;
+
+TEST(OnThisDayScrollBar, OnlyWhenTheNineteenthDisplayLineHoldsText)
+{
+    QStringList lines;
+    for (int i = 1; i <= 18; ++i)
+        lines << "line " + QString::number(i);
+    EXPECT_FALSE(MemoNeedsScrollBar(lines));
+    EXPECT_FALSE(MemoNeedsScrollBar(lines + QStringList{""}));
+    EXPECT_FALSE(MemoNeedsScrollBar(lines + QStringList{"", "line 20"}));
+    EXPECT_TRUE(MemoNeedsScrollBar(lines + QStringList{"line 19"}));
+    EXPECT_FALSE(MemoNeedsScrollBar({}));
+}
+
+TEST(OnThisDayScrollBar, LongLinesWrapIntoDisplayLines)
+{
+    const QFont font("Liberation Sans", 10);
+    const int width = 300;
+    const QString word = "history";
+    // A paragraph wider than the memo takes several display lines, each
+    // within the width.
+    QString longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += word + u' ';
+    const QStringList wrapped = MemoDisplayLines(longLine.trimmed(), font, width);
+    const QFontMetrics metrics(font);
+    ASSERT_GT(wrapped.size(), 2);
+    for (const QString& l : wrapped)
+        EXPECT_LE(metrics.horizontalAdvance(l.trimmed()), width) << l.toStdString();
+    EXPECT_EQ(wrapped.join("").simplified(), longLine.simplified());
+
+    // Seventeen short lines and that paragraph: its wrapped part reaches the
+    // 19th display line; with the paragraph first and a blank line 19 it
+    // does not.
+    QStringList seventeen;
+    for (int i = 1; i <= 17; ++i)
+        seventeen << QString::number(i);
+    EXPECT_TRUE(MemoNeedsScrollBar(MemoDisplayLines((seventeen + QStringList{longLine}).join('\n'), font, width)));
+    EXPECT_FALSE(MemoNeedsScrollBar(MemoDisplayLines(seventeen.join('\n'), font, width)));
+    // An empty text line stays one empty display line.
+    EXPECT_EQ(MemoDisplayLines("a\n\nb", font, width), (QStringList{"a", "", "b"}));
+}
+
+TEST(OnThisDaySplit, DayFilesOfALeapYearInMonthFolders)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("OTHISDAY.TXT");
+    // Lines "n.k" for day n, line k; the source stops within day 61.
+    QByteArray bytes;
+    for (int n = 1; n <= 60; ++n)
+        for (int k = 1; k <= 10; ++k)
+            bytes += QByteArray::number(n) + "." + QByteArray::number(k) + "\r\n";
+    bytes += "61.1\r\n61.2\r\n";
+    ASSERT_TRUE(test::writeBytes(source, bytes));
+    const QString folder = dir.filePath("On This Day");
+    SplitOnThisDayFiles(source, folder);
+
+    const QStringList feb29 = readTextLines(folder + "/032 - 060 February/060FEB29.TXT");
+    ASSERT_EQ(feb29.size(), 10);
+    EXPECT_EQ(feb29.first(), "60.1");
+    EXPECT_EQ(feb29.last(), "60.10");
+    EXPECT_EQ(readTextLines(folder + "/001 - 031 January/001JAN01.TXT").first(), "1.1");
+    const QStringList mar1 = readTextLines(folder + "/061 - 091 March/061MAR01.TXT");
+    EXPECT_EQ(mar1, (QStringList{"61.1", "61.2", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(readTextLines(folder + "/336 - 366 December/366DEC31.TXT"), QStringList(10, QString()));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 12);
+
+    // No source: nothing is written.
+    QTemporaryDir empty;
+    SplitOnThisDayFiles(empty.filePath("NONE.TXT"), empty.filePath("On This Day"));
+    EXPECT_FALSE(QDir(empty.filePath("On This Day")).exists());
+}
