@@ -55,9 +55,9 @@ void TForm1::createOrganiserControls()
 {
     // The Calendar tab's quotation lines.
     Label109 = named(new PressLabel(CalendarTabSheet, [this] { RandomButtonClick(Label109); }), "Label109", 8, 380,
-                     560, 18);
+                     540, 18);
     Label102 = named(new PressLabel(CalendarTabSheet, [this] { RandomButtonClick(Label102); }), "Label102", 8, 400,
-                     560, 18);
+                     540, 18);
 
     // On This Day: the day's text and the quotation editor.
     QWidget* page = OnThisDayTabSheet;
