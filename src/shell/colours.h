@@ -35,12 +35,12 @@ inline constexpr std::array<const char*, 22> ColourNames = {
     "L. Green", "D. Green", "Hot Light", "Orange", "Plum", "Pale Blue",
 };
 
-// The colour of item Item of a colour box; an item outside the list (-1 for
-// none chosen) gives the first named colour, black.
+// The colour of item Item of a colour box. With nothing chosen (-1) that is
+// entry 1, white; any other item outside the list counts as nothing chosen.
 inline std::uint32_t ColourBoxColour(int Item)
 {
-    if (Item < 0 || Item >= int(ColourNames.size()))
-        Item = 0;
+    if (Item < -1 || Item >= int(ColourNames.size()))
+        Item = -1;
     return ColourTable[std::size_t(Item + ColourBoxOffset)];
 }
 
