@@ -1,6 +1,8 @@
 // The Options tab's "Clock Faces": the face and hands colours of the world
 // clocks, digits on the faces and white digits, applied at start and on
 // every change.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,16 +15,40 @@
 #include "shell/colours.h"
 #include "shell/main_window.h"
 
+namespace {
+
+// The first place, row by row, where a widget of this size covers none of
+// the page's other controls (a check box counts at its natural size); the
+// page's foot when there is none.
+QPoint FreePlaceOnPage(QWidget* page, const QSize& size, const QWidget* self)
+{
+    QList<QRect> taken;
+    for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != self && !other->isHidden())
+            taken.append(qobject_cast<QCheckBox*>(other) ? QRect(other->pos(), other->sizeHint()) : other->geometry());
+    const QSize area = TForm1::PageClientSize(PageOptions, false);
+    for (int y = 4; y + size.height() <= area.height(); y += 4)
+        for (int x = 4; x + size.width() <= area.width(); x += 4) {
+            const QRect place(QPoint(x, y), size);
+            if (std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(place); }))
+                return place.topLeft();
+        }
+    return {4, area.height() - size.height()};
+}
+
+} // namespace
+
 void TForm1::CreateClockFaceOptions()
 {
     if (ComboBox8)
         return;
     auto* group = new QGroupBox(QStringLiteral("Clock Faces"), PreferencesTabSheet);
     group->setObjectName(QStringLiteral("ClockFacesGroup"));
-    group->setGeometry(300, 130, 200, 130);
     auto colourBox = [&](const char* name) {
         auto* box = new QComboBox(group);
         box->setObjectName(QLatin1String(name));
+        box->setToolTip(QLatin1String(name) == QLatin1String("ComboBox8") ? QStringLiteral("Clock Colour")
+                                                                          : QStringLiteral("Hands Colour"));
         for (std::size_t i = 0; i < qv::ColourNames.size(); ++i) {
             box->addItem(QString::fromLatin1(qv::ColourNames[i]));
             box->setItemData(int(i), qv::ColourFromBgr(qv::ColourBoxColour(int(i))), Qt::DecorationRole);
@@ -36,12 +62,13 @@ void TForm1::CreateClockFaceOptions()
     CheckBox18 = new QCheckBox(QStringLiteral("White Text"), group);
     CheckBox18->setObjectName(QStringLiteral("CheckBox18"));
     auto* layout = new QGridLayout(group);
-    layout->addWidget(new QLabel(QStringLiteral("Clock Colour"), group), 0, 0);
-    layout->addWidget(ComboBox8, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Hands Colour"), group), 1, 0);
-    layout->addWidget(ComboBox20, 1, 1);
-    layout->addWidget(CheckBox12, 2, 0, 1, 2);
-    layout->addWidget(CheckBox18, 3, 0, 1, 2);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    layout->addWidget(ComboBox8, 0, 0);
+    layout->addWidget(ComboBox20, 0, 1);
+    layout->addWidget(CheckBox12, 1, 0);
+    layout->addWidget(CheckBox18, 1, 1);
+    group->setGeometry(QRect(FreePlaceOnPage(PreferencesTabSheet, group->sizeHint(), group), group->sizeHint()));
 
     // A choice in a list runs its handler; setting the item in code does not.
     // A check box runs its handler whenever its state changes.
