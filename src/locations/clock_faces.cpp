@@ -26,7 +26,7 @@ QPoint FreePlaceOnPage(QWidget* page, const QSize& size, const QWidget* self)
     for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != self && !other->isHidden())
             taken.append(qobject_cast<QCheckBox*>(other) ? QRect(other->pos(), other->sizeHint()) : other->geometry());
-    const QSize area = TForm1::PageClientSize(PageOptions, false);
+    const QSize area = TForm1::PageClientSize(PageClocks, false);
     for (int y = 4; y + size.height() <= area.height(); y += 4)
         for (int x = 4; x + size.width() <= area.width(); x += 4) {
             const QRect place(QPoint(x, y), size);
@@ -42,7 +42,8 @@ void TForm1::CreateClockFaceOptions()
 {
     if (ComboBox8)
         return;
-    auto* group = new QGroupBox(QStringLiteral("Clock Faces"), PreferencesTabSheet);
+    // Below the clocks they style: the Options page has no room left.
+    auto* group = new QGroupBox(QStringLiteral("Clock Faces"), ClockFacesTabSheet);
     group->setObjectName(QStringLiteral("ClockFacesGroup"));
     auto colourBox = [&](const char* name) {
         auto* box = new QComboBox(group);
@@ -68,7 +69,7 @@ void TForm1::CreateClockFaceOptions()
     layout->addWidget(ComboBox20, 0, 1);
     layout->addWidget(CheckBox12, 1, 0);
     layout->addWidget(CheckBox18, 1, 1);
-    group->setGeometry(QRect(FreePlaceOnPage(PreferencesTabSheet, group->sizeHint(), group), group->sizeHint()));
+    group->setGeometry(QRect(FreePlaceOnPage(ClockFacesTabSheet, group->sizeHint(), group), group->sizeHint()));
 
     // A choice in a list runs its handler; setting the item in code does not.
     // A check box runs its handler whenever its state changes.

@@ -113,25 +113,25 @@ void TForm1::CreateWorldClocks()
         return;
     QWidget* page = ClockFacesTabSheet;
     constexpr int cellWidth = 144;
-    constexpr int rowHeight = 196;
+    constexpr int rowHeight = 174;
     for (int i = 0; i < WorldClockCount; ++i) {
         const int n = i + 1;
         const int x = (i % 4) * cellWidth;
         const int y = 4 + (i / 4) * rowHeight;
         auto* shapeA = new QFrame(page);
         shapeA->setObjectName(QStringLiteral("ShapeC%1A").arg(n));
-        shapeA->setGeometry(x + 2, y, cellWidth - 4, 128);
+        shapeA->setGeometry(x + 2, y, cellWidth - 4, 108);
         auto* clock = new TTirnaxAnalogClock(page);
         clock->setObjectName(QStringLiteral("Analog%1").arg(n));
-        clock->setGeometry(x + 6, y + 4, cellWidth - 12, 120);
+        clock->setGeometry(x + 6, y + 4, cellWidth - 12, 100);
         clock->setToolTip(QStringLiteral("Click Here To View Comparison"));
         auto* shapeB = new QFrame(page);
         shapeB->setObjectName(QStringLiteral("ShapeC%1B").arg(n));
-        shapeB->setGeometry(x + 2, y + 130, cellWidth - 4, 62);
+        shapeB->setGeometry(x + 2, y + 110, cellWidth - 4, 62);
         auto label = [&](const char* stem, int row) {
             auto* l = new QLabel(page);
             l->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(n));
-            l->setGeometry(x + 4, y + 131 + row * 15, cellWidth - 8, 15);
+            l->setGeometry(x + 4, y + 111 + row * 15, cellWidth - 8, 15);
             l->setAlignment(Qt::AlignCenter);
             QFont font = l->font();
             font.setPointSize(8);
