@@ -524,6 +524,42 @@ public:
     void UpdateWorldLocations();
     void UpdateWorldClocks();
     void OpenDeskClockAtStart();
+    // The Clocks tab: the eight world clocks Analog1 .. Analog8 with their
+    // shapes ShapeC1A .. ShapeC8A (round the clock), ShapeC1B .. ShapeC8B
+    // (under it) and captions CityC1 .., TimeC1 .., DateC1 .., TimeZoneC1 ..
+    // (index 0 is slot 1). Created with the page's first use.
+    std::array<class TTirnaxAnalogClock*, 8> AnalogClocks{};
+    std::array<QFrame*, 8> ClockShapesA{};
+    std::array<QFrame*, 8> ClockShapesB{};
+    std::array<QLabel*, 8> ClockCityLabels{};
+    std::array<QLabel*, 8> ClockTimeLabels{};
+    std::array<QLabel*, 8> ClockDateLabels{};
+    std::array<QLabel*, 8> ClockZoneLabels{};
+    void CreateWorldClocks();
+    // Classes a slot's local time as night, day or twilight and colours the
+    // slot's rows, panels and clock; State gets the light state.
+    void HighlightLocation(int Index, int Hour, int Minute, int& State);
+    // The clocks the face options apply to: the eight world clocks, then
+    // the Compare Locations window's two when that window exists.
+    std::vector<class TTirnaxAnalogClock*> FaceOptionClocks(bool WithCompareClocks);
+
+    // Options tab, "Clock Faces": face and hands colours, digits, white text.
+    class QComboBox* ComboBox8 = nullptr;   // "Clock Colour"
+    class QComboBox* ComboBox20 = nullptr;  // "Hands Colour"
+    QCheckBox* CheckBox12 = nullptr;        // "Show Digits"
+    QCheckBox* CheckBox18 = nullptr;        // "White Text"
+    void CreateClockFaceOptions();
+    void ComboBox8Change(QObject* Sender);
+    void ComboBox20Change(QObject* Sender);
+    void CheckBox12Click(QObject* Sender);
+    void CheckBox18Click(QObject* Sender);
+
+    // The desk clock window, created on its first opening; Image3 is the
+    // Calendar tab's "Clock Control Panel" picture that opens it.
+    class TForm6* Form6 = nullptr;
+    bool Form6Pending = true;
+    QToolButton* Image3 = nullptr;
+    void Image3Click(QObject* Sender);
     // [world locations members]
 
     // Quotations, On This Day, contacts and the diary (src/organiser).

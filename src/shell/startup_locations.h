@@ -30,6 +30,14 @@ struct LocationSlot {
     double SlotDstEndHour = 0;
     bool SlotDstActive = false;
     QString SlotWeatherCode;
+    // Today's dawn, sunrise, sunset and dusk at the location in its own
+    // clock time, as fractions of a day (the world-locations refresh writes
+    // them); negative until then. Past the day's end when the sun doesn't
+    // rise or set that day.
+    double SlotDawnFraction = -1;
+    double SlotSunriseFraction = -1;
+    double SlotSunsetFraction = -1;
+    double SlotDuskFraction = -1;
 };
 
 inline constexpr int SlotCount = 8;
@@ -38,6 +46,7 @@ inline constexpr int CityRecordFields = 18;
 struct WorldLocationSlots {
     std::array<LocationSlot, SlotCount + 1> Slots{};  // 1..8; 0 unused
     int SelectedLocation = 0;  // the slot whose recency is "8"
+    int LocationPanelIndex = 5; // the slot compared with it (the row last clicked)
     QStringList HomeRecord;    // the home slot's 18 fields as texts
     QString LocationCaption;   // home name + ", " + country
     QString HomeCityName;

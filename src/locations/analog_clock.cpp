@@ -1,0 +1,341 @@
+#include "locations/analog_clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/services.h"
+#include "shell/colours.h"
+
+namespace {
+
+using qv::ClockReading;
+
+QDateTime Now()
+{
+    qv::Clock* clock = qv::services().clock;
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}
+
+// One timer for every clock on screen, armed only while there is one, and
+// fired just after each full second so that no second is skipped or shown
+// twice.
+class ClockTicker : public QObject {
+public:
+    static ClockTicker& instance()
+    {
+        static QPointer<ClockTicker> ticker;
+        if (!ticker)
+            ticker = new ClockTicker(QCoreApplication::instance());
+        return *ticker;
+    }
+
+    void add(TTirnaxAnalogClock* clock)
+    {
+        if (std::find(clocks_.begin(), clocks_.end(), clock) == clocks_.end())
+            clocks_.push_back(clock);
+        arm();
+    }
+
+    void remove(TTirnaxAnalogClock* clock)
+    {
+        clocks_.erase(std::remove(clocks_.begin(), clocks_.end(), clock), clocks_.end());
+        if (clocks_.empty())
+            timer_.stop();
+    }
+
+private:
+    explicit ClockTicker(QObject* parent) : QObject(parent)
+    {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            // A step may hide a clock (and so remove it): step over a copy.
+            stepping_.assign(clocks_.begin(), clocks_.end());
+            for (TTirnaxAnalogClock* clock : stepping_)
+                clock->TimerStep();
+            arm();
+        });
+        clocks_.reserve(16);
+        stepping_.reserve(16);
+    }
+
+    void arm()
+    {
+        if (clocks_.empty() || timer_.isActive())
+            return;
+        timer_.start(1000 - QTime::currentTime().msec() + 20);
+    }
+
+    QTimer timer_;
+    std::vector<TTirnaxAnalogClock*> clocks_;
+    std::vector<TTirnaxAnalogClock*> stepping_;
+};
+
+QColor Qc(TTirnaxAnalogClock::Colour colour)
+{
+    return qv::ColourFromBgr(colour);
+}
+
+QPoint Qp(const qv::ClockPoint& p)
+{
+    return {p.X, p.Y};
+}
+
+// A filled square of half-size Half around a point with a raised frame.
+void RaisedSquare(QPainter& painter, const qv::ClockPoint& at, int half, const QColor& fill, int frame)
+{
+    const QRect square(at.X - half, at.Y - half, 2 * half + 1, 2 * half + 1);
+    painter.fillRect(square, fill);
+    const QColor light(255, 255, 255);
+    const QColor shadow(160, 160, 160);
+    for (int i = 0; i < frame; ++i) {
+        const QRect r = square.adjusted(i, i, -i, -i);
+        painter.setPen(light);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(shadow);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+}
+
+} // namespace
+
+TTirnaxAnalogClock::TTirnaxAnalogClock(QWidget* parent) : QWidget(parent), textFont_("MS Sans Serif", 8)
+{
+    resize(150, 150);
+    time_ = Now().time();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    measureDigitBox();
+}
+
+TTirnaxAnalogClock::~TTirnaxAnalogClock()
+{
+    ClockTicker::instance().remove(this);
+}
+
+void TTirnaxAnalogClock::SetTextFont(const QFont& Font)
+{
+    textFont_ = Font;
+    measureDigitBox();
+    faceDirty_ = true;
+    haveShown_ = false;
+    update();
+}
+
+void TTirnaxAnalogClock::SetTextFontColor(Colour Value)
+{
+    setFace(textColour_, Value);
+}
+
+void TTirnaxAnalogClock::measureDigitBox()
+{
+    const QFontMetrics metrics(textFont_);
+    digitHalfWidth_ = int(std::lround(1.6 * metrics.averageCharWidth()));
+    const int height = metrics.height();
+    digitHalfHeight_ = int(std::lround((height + height / 3) / 2.0));
+}
+
+void TTirnaxAnalogClock::SetDifHour(int Value)
+{
+    setHands(difHour_, qv::StoredDifHour(Value, mode_));
+}
+
+void TTirnaxAnalogClock::SetDifMinute(int Value)
+{
+    setHands(difMinute_, qv::StoredDifMinute(Value));
+}
+
+void TTirnaxAnalogClock::SetShadowHour(int Value)
+{
+    setFace(shadowHour_, Value);
+}
+
+void TTirnaxAnalogClock::SetShadowMinute(int Value)
+{
+    setFace(shadowMinute_, Value);
+}
+
+void TTirnaxAnalogClock::SetTime(const QTime& Value)
+{
+    if (time_ == Value)
+        return;
+    time_ = Value;
+    redrawHands();
+}
+
+qv::ClockGeometry TTirnaxAnalogClock::Geometry() const
+{
+    return qv::AnalogClockGeometry(width(), height(), showDigits_, digitHalfWidth_, largeTick_);
+}
+
+qv::ClockReading TTirnaxAnalogClock::readTime()
+{
+    if (useCurrentTime_)
+        time_ = Now().time();
+    return qv::AnalogClockReading(time_.hour(), time_.minute(), time_.second(), difHour_, difMinute_);
+}
+
+void TTirnaxAnalogClock::redrawHands()
+{
+    haveShown_ = false;
+    TimerStep();
+}
+
+void TTirnaxAnalogClock::TimerStep()
+{
+    if (inStep_)
+        return;
+    inStep_ = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{inStep_};
+
+    if (!updateDisplay_ || !isVisible())
+        return;
+    const ClockReading reading = readTime();
+    if (haveShown_ && reading == shown_)
+        return;
+    const QRect newRect = handsBounds(reading);
+    if (haveShown_)
+        update(handsRect_ | newRect);
+    else
+        update();
+    shown_ = reading;
+    haveShown_ = true;
+    handsRect_ = newRect;
+    ++handRepaints_;
+}
+
+QRect TTirnaxAnalogClock::handsBounds(const ClockReading& reading) const
+{
+    const qv::ClockGeometry g = Geometry();
+    const qv::HandAngles a = qv::ClockHandAngles(reading, mode_);
+    QRect bounds;
+    auto add = [&](double angle, double length, double width) {
+        for (const qv::ClockPoint& p : qv::ClockHandPolygon(g, angle, length, width))
+            bounds |= QRect(p.X - 2, p.Y - 2, 5, 5);
+    };
+    add(shadowHour_ == -1 ? a.Hour : qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_, hourWidth_);
+    add(shadowMinute_ == -1 ? a.Minute : shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_, minuteWidth_);
+    if (showSeconds_)
+        add(a.Second, scaleSecond_, secondWidth_);
+    return bounds;
+}
+
+void TTirnaxAnalogClock::resizeEvent(QResizeEvent* event)
+{
+    faceDirty_ = true;
+    haveShown_ = false;
+    QWidget::resizeEvent(event);
+}
+
+void TTirnaxAnalogClock::showEvent(QShowEvent* event)
+{
+    ClockTicker::instance().add(this);
+    haveShown_ = false;
+    QWidget::showEvent(event);
+}
+
+void TTirnaxAnalogClock::hideEvent(QHideEvent* event)
+{
+    ClockTicker::instance().remove(this);
+    QWidget::hideEvent(event);
+}
+
+void TTirnaxAnalogClock::drawFace()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (facePicture_.size() != size() * ratio)
+        facePicture_ = QPixmap(size() * ratio);
+    facePicture_.setDevicePixelRatio(ratio);
+    facePicture_.fill(Qc(back_));
+
+    QPainter painter(&facePicture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qv::ClockGeometry g = Geometry();
+    painter.setPen(Qc(faceOutline_));
+    painter.setBrush(Qc(face_));
+    painter.drawEllipse(QPoint(g.Cx, g.Cy), g.FaceRadius, g.FaceRadius);
+
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (showSecondsTick_)
+        for (int v = 1; v < 60; ++v)
+            if (v % 5 != 0)
+                RaisedSquare(painter, qv::ClockMarkPosition(g, v), secondsTick_, Qc(secondsTickColour_), 1);
+
+    painter.setFont(textFont_);
+    const bool hours24 = mode_ == qv::ClockDialMode::Hours24;
+    for (int v = 0; v < 60; v += 5) {
+        const int n = v / 5;
+        const bool large = v % 15 == 0;
+        if (large ? !showLargeTick_ : !showSmallTick_)
+            continue;
+        const qv::ClockPoint at = qv::ClockMarkPosition(g, v);
+        if (showDigits_) {
+            const int number = hours24 ? 2 * n : (v == 0 ? 12 : n);
+            painter.setPen(Qc(textColour_));
+            painter.drawText(QRect(at.X - digitHalfWidth_, at.Y - digitHalfHeight_, 2 * digitHalfWidth_,
+                                   2 * digitHalfHeight_),
+                             Qt::AlignCenter, QString::number(number));
+        } else if (large) {
+            RaisedSquare(painter, at, largeTick_, Qc(largeTickColour_), 2);
+        } else {
+            RaisedSquare(painter, at, smallTick_, Qc(smallTickColour_), 1);
+        }
+    }
+    faceDirty_ = false;
+}
+
+void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& reading) const
+{
+    const qv::ClockGeometry g = Geometry();
+    const qv::HandAngles a = qv::ClockHandAngles(reading, mode_);
+    auto hand = [&](double angle, double length, double width, const QColor& fill, const QColor& outline) {
+        const qv::HandPolygon points = qv::ClockHandPolygon(g, angle, length, width);
+        const QPoint polygon[5] = {Qp(points[0]), Qp(points[1]), Qp(points[2]), Qp(points[3]), Qp(points[4])};
+        painter.setPen(QPen(outline, 1));
+        painter.setBrush(fill);
+        painter.drawPolygon(polygon, 5);
+    };
+    const QColor grey(128, 128, 128);
+    if (shadowHour_ == -1)
+        hand(a.Hour, scaleHour_, hourWidth_, Qc(hour_), Qc(hourOutline_));
+    else
+        hand(qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_, hourWidth_, Qc(clBtnFace), grey);
+    if (shadowMinute_ == -1)
+        hand(a.Minute, scaleMinute_, minuteWidth_, Qc(minute_), Qc(minuteOutline_));
+    else
+        hand(shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_, minuteWidth_, grey, grey);
+    if (showSeconds_)
+        hand(a.Second, scaleSecond_, secondWidth_, Qc(second_), Qc(secondOutline_));
+}
+
+void TTirnaxAnalogClock::paintEvent(QPaintEvent* event)
+{
+    if (faceDirty_ || facePicture_.isNull())
+        drawFace();
+    if (!haveShown_) {
+        // A paint with no tick before it (first showing, a new face): the
+        // hands take the time now.
+        shown_ = readTime();
+        handsRect_ = handsBounds(shown_);
+        haveShown_ = true;
+    }
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawPixmap(0, 0, facePicture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawHands(painter, shown_);
+}

@@ -1,0 +1,204 @@
+// The analog clock: the time it shows for an offset, its hand angles, its
+// face geometry, and that a tick repaints only when the shown second changes.
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "locations/analog_clock.h"
+#include "support/fake_platform.h"
+
+using namespace qv;
+
+namespace {
+
+double Degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+
+// Reference angles by plain dial arithmetic: the hour hand turns 30° an hour
+// and 0.5° a minute on a 12-hour dial (15° and 0.25° on a 24-hour dial), the
+// minute hand 6° a minute and the second hand 6° a second.
+TEST(AnalogClockHands, AnglesForTimesOfDay)
+{
+    struct Case {
+        int h, m, s;
+        ClockDialMode mode;
+        double hour, minute, second;
+    } cases[] = {
+        {3, 0, 0, ClockDialMode::Hours12, 90, 0, 0},
+        {12, 30, 0, ClockDialMode::Hours12, 15, 180, 0},
+        {0, 0, 0, ClockDialMode::Hours12, 0, 0, 0},
+        {9, 45, 30, ClockDialMode::Hours12, 292.5, 270, 180},
+        {23, 59, 59, ClockDialMode::Hours12, 359.5, 354, 354},
+        {15, 20, 10, ClockDialMode::Hours12, 100, 120, 60},
+        {18, 0, 0, ClockDialMode::Hours24, 270, 0, 0},
+        {6, 30, 45, ClockDialMode::Hours24, 97.5, 180, 270},
+        {0, 10, 0, ClockDialMode::Hours24, 2.5, 60, 0},
+    };
+    for (const Case& c : cases) {
+        const HandAngles a = ClockHandAngles(ClockReading{c.h, c.m, c.s}, c.mode);
+        EXPECT_NEAR(Degrees(a.Hour), c.hour, 1e-9) << c.h << ":" << c.m << ":" << c.s;
+        EXPECT_NEAR(Degrees(a.Minute), c.minute, 1e-9) << c.h << ":" << c.m << ":" << c.s;
+        EXPECT_NEAR(Degrees(a.Second), c.second, 1e-9) << c.h << ":" << c.m << ":" << c.s;
+    }
+}
+
+TEST(AnalogClockHands, TheTimeShownForAnOffset)
+{
+    struct Case {
+        int h, m, difHour, difMinute;
+        int hour, minute;
+    } cases[] = {
+        {0, 10, -11, 0, 13, 10},   // back past midnight: the day before
+        {20, 30, 10, 0, 30, 30},   // past midnight: 6:30 on the dial
+        {3, 0, -8, 0, 19, 0},
+        {12, 0, 5, 30, 17, 30},
+        {23, 45, 0, 30, 24, 15},
+        {10, 15, 0, -30, 9, 45},
+    };
+    for (const Case& c : cases) {
+        const ClockReading r = AnalogClockReading(c.h, c.m, 7, c.difHour, c.difMinute);
+        EXPECT_EQ(r, (ClockReading{c.hour, c.minute, 7})) << c.h << ":" << c.m << " " << c.difHour << "/" << c.difMinute;
+    }
+    // 20:30 ten hours on is half past six on the dial.
+    EXPECT_NEAR(Degrees(ClockHandAngles(AnalogClockReading(20, 30, 0, 10, 0), ClockDialMode::Hours12).Hour), 195, 1e-9);
+}
+
+TEST(AnalogClockHands, OffsetsAreKeptModuloTheDialWithTheirSign)
+{
+    EXPECT_EQ(StoredDifHour(13, ClockDialMode::Hours12), 1);
+    EXPECT_EQ(StoredDifHour(-5, ClockDialMode::Hours12), -5);
+    EXPECT_EQ(StoredDifHour(-13, ClockDialMode::Hours12), -1);
+    EXPECT_EQ(StoredDifHour(13, ClockDialMode::Hours24), 13);
+    EXPECT_EQ(StoredDifHour(25, ClockDialMode::Hours24), 1);
+    EXPECT_EQ(StoredDifMinute(75), 15);
+    EXPECT_EQ(StoredDifMinute(-30), -30);
+}
+
+TEST(AnalogClockFace, GeometryOfA140By135Clock)
+{
+    const ClockGeometry g = AnalogClockGeometry(140, 135, false, 9, 4);
+    EXPECT_EQ(g.Cx, 70);
+    EXPECT_EQ(g.Cy, 67);
+    EXPECT_EQ(g.T, 9);
+    EXPECT_EQ(g.R, 54);
+    EXPECT_EQ(g.FaceRadius, 67);
+    // With digits the digit box takes the large tick's place.
+    const ClockGeometry d = AnalogClockGeometry(140, 135, true, 9, 4);
+    EXPECT_EQ(d.R, 49);
+    EXPECT_EQ(d.FaceRadius, 67);
+    // A small clock keeps a tick length of 6.
+    EXPECT_EQ(AnalogClockGeometry(30, 30, false, 9, 4).T, 6);
+}
+
+TEST(AnalogClockFace, MarksAndHandPoints)
+{
+    const ClockGeometry g = AnalogClockGeometry(140, 135, false, 9, 4);
+    // Marks at R + T div 2 = 58 from the centre.
+    EXPECT_EQ(ClockMarkPosition(g, 0), (ClockPoint{70, 9}));
+    EXPECT_EQ(ClockMarkPosition(g, 15), (ClockPoint{128, 67}));
+    EXPECT_EQ(ClockMarkPosition(g, 30), (ClockPoint{70, 125}));
+    EXPECT_EQ(ClockMarkPosition(g, 45), (ClockPoint{12, 67}));
+    // The minute hand at twelve: 0.95 R = 51.3 up, 0.07 R = 3.78 to each side,
+    // the tail 2.5 x 3.78 = 9.45 below the centre (whole pixels toward it).
+    const HandPolygon hand = ClockHandPolygon(g, 0, 0.95, 0.07);
+    EXPECT_EQ(hand[0], (ClockPoint{67, 67}));
+    EXPECT_EQ(hand[1], (ClockPoint{70, 16}));
+    EXPECT_EQ(hand[2], (ClockPoint{73, 67}));
+    EXPECT_EQ(hand[3], (ClockPoint{70, 76}));
+    EXPECT_EQ(hand[4], hand[0]);
+    // Width 0 (the second hand): a line from the centre to the tip.
+    const HandPolygon line = ClockHandPolygon(g, std::numbers::pi / 2, 0.95, 0);
+    EXPECT_EQ(line[0], (ClockPoint{70, 67}));
+    EXPECT_EQ(line[1], (ClockPoint{121, 67}));
+    EXPECT_EQ(line[3], (ClockPoint{70, 67}));
+}
+
+class AnalogClockWidget : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(10, 0, 0)));
+        clock.resize(140, 135);
+        clock.show();
+    }
+    test::FakePlatform platform;
+    TTirnaxAnalogClock clock;
+};
+
+TEST_F(AnalogClockWidget, ATickRepaintsOnlyWhenTheShownSecondChanges)
+{
+    clock.TimerStep();
+    const int first = clock.HandRepaints();
+    EXPECT_EQ(clock.ShownReading(), (ClockReading{10, 0, 0}));
+    clock.TimerStep();
+    clock.TimerStep();
+    EXPECT_EQ(clock.HandRepaints(), first) << "the same second again";
+    platform.clock.advanceMilliseconds(400);
+    clock.TimerStep();
+    EXPECT_EQ(clock.HandRepaints(), first);
+    platform.clock.advanceMilliseconds(600);
+    clock.TimerStep();
+    EXPECT_EQ(clock.HandRepaints(), first + 1);
+    EXPECT_EQ(clock.ShownReading(), (ClockReading{10, 0, 1}));
+
+    // A new offset moves the hands at once; the same offset again does not.
+    clock.SetDifHour(13);
+    EXPECT_EQ(clock.DifHour(), 1);
+    EXPECT_EQ(clock.ShownReading(), (ClockReading{11, 0, 1}));
+    EXPECT_EQ(clock.HandRepaints(), first + 2);
+    clock.SetDifHour(1);
+    EXPECT_EQ(clock.HandRepaints(), first + 2);
+
+    // Without UpdateDisplay the clock keeps its picture.
+    clock.SetUpdateDisplay(false);
+    platform.clock.advanceSeconds(5);
+    clock.TimerStep();
+    EXPECT_EQ(clock.ShownReading(), (ClockReading{11, 0, 1}));
+    clock.SetUpdateDisplay(true);
+    clock.TimerStep();
+    EXPECT_EQ(clock.ShownReading(), (ClockReading{11, 0, 6}));
+}
+
+TEST_F(AnalogClockWidget, AHiddenClockDoesNothing)
+{
+    clock.TimerStep();
+    const int repaints = clock.HandRepaints();
+    clock.hide();
+    platform.clock.advanceSeconds(1);
+    clock.TimerStep();
+    EXPECT_EQ(clock.HandRepaints(), repaints);
+}
+
+TEST_F(AnalogClockWidget, TheHandsAndFaceAreDrawnInTheirColours)
+{
+    platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(3, 0, 0)));
+    clock.SetShowSeconds(false);
+    clock.SetColorBack(0xFFFFFF);
+    clock.SetColorFace(0xFFFFFF);
+    clock.SetColorFaceOutline(0xFFFFFF);
+    clock.SetColorHour(0x800000);    // navy
+    clock.SetColorMinute(0x000080);  // maroon
+    clock.SetColorHourOutline(0x800000);
+    clock.SetColorMinuteOutline(0x000080);
+    clock.TimerStep();
+    const QImage image = clock.grab().toImage();
+    const ClockGeometry g = clock.Geometry();
+    const int r = g.R;
+    // Three o'clock: the hour hand points right, the minute hand up.
+    EXPECT_EQ(image.pixelColor(g.Cx + r / 3, g.Cy), QColor(0, 0, 128));
+    EXPECT_EQ(image.pixelColor(g.Cx, g.Cy - r / 2), QColor(128, 0, 0));
+    EXPECT_EQ(image.pixelColor(g.Cx - r / 2, g.Cy), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(g.Cx, g.Cy + r / 2), QColor(255, 255, 255));
+    // The large tick squares sit at the hour marks in their own colour.
+    clock.SetColorLargeTick(0x00FF00);
+    const QImage ticks = clock.grab().toImage();
+    const ClockPoint nine = ClockMarkPosition(g, 45);
+    EXPECT_EQ(ticks.pixelColor(nine.X, nine.Y), QColor(0, 255, 0));
+}

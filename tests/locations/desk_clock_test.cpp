@@ -1,0 +1,215 @@
+// The desk clock: its compact sizes and places, its settings file, and the
+// start-up opening it compact when it was open at the last exit.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "locations/analog_clock.h"
+#include "locations/desk_clock.h"
+#include "platform/ini_file.h"
+#include "shell/app_state.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "support/fake_platform.h"
+
+using namespace qv;
+
+TEST(DeskClockLayout, CompactSizes)
+{
+    struct Case {
+        int layout, taskbar;
+        bool fullSize;
+        int width, height;
+    } cases[] = {
+        {DeskSmall, 40, false, 195, 28},      {DeskSmall, 24, false, 195, 22},
+        {DeskDateTime, 40, false, 172, 28},   {DeskDateTime, 24, false, 172, 22},
+        {DeskMedium, 24, false, 233, 42},     {DeskLarge, 24, false, 233, 49},
+        {DeskTwoClocks, 24, false, 183, 26},  {DeskEightInRow, 24, false, 693, 26},
+        {DeskEightInColumn, 24, false, 86, 215}, {DeskEightInColumn, 24, true, 86, 325},
+        {DeskSmall, 0, false, 195, 28},  // no desktop panel
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeskClockCompactSize(c.layout, c.taskbar, c.fullSize), QSize(c.width, c.height))
+            << c.layout << " taskbar " << c.taskbar;
+}
+
+TEST(DeskClockLayout, PlacesOnTheScreen)
+{
+    const QSize screen(1280, 1024);
+    const QSize window(195, 28);
+    const QPoint dragged(300, 400);
+    struct Case {
+        int position;
+        bool autoHide;
+        QPoint at;
+    } cases[] = {
+        {0, false, {-1, 0}},          {1, false, {1086, 0}},        {2, false, {542, 0}},
+        {3, false, {542, 996}},       {4, false, {-1, 996}},        {5, false, {1086, 996}},
+        {5, true, {1086, 994}},       {6, false, dragged},  // "Small" keeps where it was dragged to
+    };
+    for (const Case& c : cases) {
+        int x = 50;
+        EXPECT_EQ(DeskClockPlace(c.position, DeskSmall, screen, window, dragged, c.autoHide, x, 60), c.at)
+            << c.position;
+    }
+    // "8x1 Clocks" at position 6 stays on the screen, and X takes the correction.
+    int x = 1280 - 100;
+    EXPECT_EQ(DeskClockPlace(6, DeskEightInRow, screen, QSize(693, 26), dragged, false, x, 70), QPoint(1280 - 693, 70));
+    EXPECT_EQ(x, 1280 - 693);
+    x = 20;
+    EXPECT_EQ(DeskClockPlace(6, DeskEightInColumn, screen, QSize(86, 215), dragged, false, x, 70), QPoint(20, 70));
+}
+
+TEST(DeskClockLayout, WeekdayTexts)
+{
+    EXPECT_EQ(DeskClockWeekdayText(0), "  Su");
+    EXPECT_EQ(DeskClockWeekdayText(1), "Mo");
+    EXPECT_EQ(DeskClockWeekdayText(6), "Sat");
+}
+
+TEST(DeskClockSettings, SaveWritesEveryKeyAndReadTakesThemBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QVCLOCK.INI");
+    DeskClockSettings s;
+    s.AutoOpen = true;
+    s.OnTop = true;
+    s.FullSize = true;
+    s.ClockSize = DeskEightInRow;
+    s.ClockX = 587;
+    s.ClockY = 12;
+    s.FontSize = 20;
+    s.Position = 6;
+    s.Foreground = 0xFFFFFF;
+    s.Background = 0x800000;
+    s.FontName = "DejaVu Sans";
+    SaveDeskClockIni(path, s);
+    EXPECT_EQ(ReadDeskClockIni(path, DeskClockSettings{}), s);
+    IniFile ini(path);
+    EXPECT_EQ(ini.readSection("Settings"),
+              (QStringList{"Clock Size:", "X:", "Y:", "On Top:", "Font Name:", "Font Size:", "Position:", "Foreground:",
+                           "Background:", "Opened:", "Full Size:"}));
+    // A missing key keeps the value in hand; a layout out of range is held to the list.
+    IniFile(path).deleteKey("Settings", "X: ");
+    IniFile(path).writeInteger("Settings", "Clock Size: ", 9);
+    DeskClockSettings kept;
+    kept.ClockX = 33;
+    const DeskClockSettings read = ReadDeskClockIni(path, kept);
+    EXPECT_EQ(read.ClockX, 33);
+    EXPECT_EQ(read.ClockSize, DeskEightInColumn);
+}
+
+namespace {
+
+struct Ended {
+    int code;
+};
+
+class DeskClockStart : public ::testing::Test {
+protected:
+    DeskClockStart() : exit_([](int code) { throw Ended{code}; }) {}
+
+    void SetUp() override
+    {
+        State().Run = RunState{};
+        State().Options = Settings{};
+        ASSERT_TRUE(platform.copyData());
+        ASSERT_TRUE(QFile::copy(QV_WORK_DIR "/TESSMAR_32B.DLL", platform.path("TESSMAR_32B.DLL")));
+        platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+        platform.system.facts = {};
+        platform.registry.writeString(RegistryRoot::LocalMachine, "Software\\Quen Vradik\\", "Path",
+                                      platform.workFolder().folder() + "QV2015");
+        State().Run.ProgramPath = platform.workFolder().folder() + "QV2015";
+        IniFile(platform.path("DI600.INI")).writeInteger("Settings", "Times QV Used: ", 12);
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(startFolder_);
+        State().AstroLib.Unload();
+        State().Run = RunState{};
+        State().Options = Settings{};
+    }
+
+    void start(TForm1& form)
+    {
+        try {
+            form.FormCreate(&form);
+        } catch (const Ended& e) {
+            FAIL() << "the start-up ended with " << e.code;
+        }
+    }
+
+    test::FakePlatform platform;
+    ScopedExitFunction exit_;
+    QString startFolder_ = QDir::currentPath();
+};
+
+} // namespace
+
+TEST_F(DeskClockStart, OpenAtTheLastExitOpensCompactAtStart)
+{
+    IniFile clockIni(platform.path("QVCLOCK.INI"));
+    clockIni.writeBool("Settings", "Opened: ", true);
+    clockIni.writeInteger("Settings", "Clock Size: ", DeskDateTime);
+    clockIni.writeInteger("Settings", "Position: ", 2);
+    TForm1 form;
+    start(form);
+    ASSERT_NE(form.Form6, nullptr);
+    EXPECT_FALSE(form.Form6Pending);
+    EXPECT_TRUE(form.DeskClockOpen);
+    EXPECT_TRUE(form.Form6->isVisible());
+    EXPECT_FALSE(form.Form6->DeskClockPanelOpen) << "compact, as after Minimize";
+    EXPECT_FALSE(form.Form6->Panel2->isVisible());
+    EXPECT_EQ(form.Form6->width(), 172);
+    EXPECT_EQ(form.Form6->y(), 0) << "placed at the top centre";
+    EXPECT_TRUE(form.Form6->Settings.AutoOpen);
+    EXPECT_EQ(form.Form6->Label3->text(), "Thursday, 5 March 2026");
+
+    // Closing only hides it.
+    form.Form6->Button5Click();
+    EXPECT_FALSE(form.Form6->isVisible());
+    EXPECT_FALSE(form.DeskClockOpen);
+    // The Clock Control Panel picture opens it again with its panel.
+    form.Image3Click(form.Image3);
+    EXPECT_TRUE(form.Form6->isVisible());
+    EXPECT_TRUE(form.Form6->DeskClockPanelOpen);
+    EXPECT_EQ(form.Form6->size(), QSize(244, 187));
+    EXPECT_TRUE(form.DeskClockOpen);
+}
+
+TEST_F(DeskClockStart, ClosedAtTheLastExitStaysUnmadeAndTheClocksShowTheSavedStyle)
+{
+    TForm1 form;
+    start(form);
+    EXPECT_EQ(form.Form6, nullptr);
+    EXPECT_TRUE(form.Form6Pending);
+    EXPECT_FALSE(form.DeskClockOpen);
+    // The installed settings: white faces, navy hands, digits.
+    for (TTirnaxAnalogClock* clock : form.AnalogClocks) {
+        EXPECT_EQ(clock->ColorFace(), 0xFFFFFFu);
+        EXPECT_EQ(clock->ColorHour(), 0x800000u);
+        EXPECT_TRUE(clock->ShowDigitsOnClock());
+    }
+    // The world clocks have their captions.
+    for (QLabel* time : form.ClockTimeLabels)
+        EXPECT_FALSE(time->text().isEmpty());
+}
+
+TEST_F(DeskClockStart, TheEightClockRowShowsTheWorldClocks)
+{
+    IniFile clockIni(platform.path("QVCLOCK.INI"));
+    clockIni.writeBool("Settings", "Opened: ", true);
+    clockIni.writeInteger("Settings", "Clock Size: ", DeskEightInRow);
+    TForm1 form;
+    start(form);
+    ASSERT_NE(form.Form6, nullptr);
+    EXPECT_EQ(form.Form6->size(), QSize(693, 26));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(form.Form6->ClockPanels[i]->isVisible()) << i;
+        EXPECT_EQ(form.Form6->ClockTimes[i]->text(), form.ClockTimeLabels[i]->text()) << i;
+    }
+}
