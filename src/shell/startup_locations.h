@@ -30,6 +30,18 @@ struct LocationSlot {
     double SlotDstEndHour = 0;
     bool SlotDstActive = false;
     QString SlotWeatherCode;
+    // The daylight-saving rule the days come from (start code, weekday,
+    // month, end code, weekday, month), for the days of later years.
+    bool SlotHasDstRule = false;
+    std::array<int, 6> SlotDstRule{};
+    // Written by the world-locations panel: the distance from home in the
+    // distance unit ("5570") and today's sunrise, sunset, start of morning
+    // and end of evening twilight as local fractions of the day.
+    QString SlotDistanceText;
+    double SlotSunriseFraction = 0;
+    double SlotSunsetFraction = 0;
+    double SlotDawnFraction = 0;
+    double SlotDuskFraction = 0;
 };
 
 inline constexpr int SlotCount = 8;
@@ -125,13 +137,22 @@ class WorkFolder;
 struct LocationsState {
     WorldLocationSlots World;
     HomeCity Home;
+    QStringList CurrentCity;  // the Location tab's city record, 18 fields
 };
 
-// Reads Data\Memorised Locations_3.TXT and the continent list of the home
-// city (each checked with FileError first: a missing one ends the program)
-// into state.Locations, and the home position, zone and daylight-saving
-// window into state.Home. The slots come from the options' home slot, the
-// home city from its continent and index.
+// Reads Data\Memorised Locations_3.TXT (checked with FileError first: a
+// missing file ends the program) into the eight slots of state.Locations;
+// the Location tab's city starts as the home record.
+void LoadFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
+                            const QDateTime& now);
+
+// Reads the home city from its continent list (checked the same way) into
+// state.Locations.Home, and the home position, zone and daylight-saving
+// rule and window into state.Home.
+void LoadHomeCityLocation(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
+                          const QDateTime& now);
+
+// Both, in that order.
 void LoadHomeAndFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
                                    const QDateTime& now);
 
