@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "locations/world_locations_panel.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
@@ -52,6 +53,11 @@ void TForm1::createLocationTabControls()
     };
     JvToolbutton39 = toggle("JvToolbutton39", "Show 3D Globe", 255);
     JvToolButton47 = toggle("JvToolButton47", "Show Compass Position", 280);
+    // As the settings left them; the compass button is set again from the
+    // zone map option later in the start-up.
+    const qv::Settings& options = qv::State().Options;
+    JvToolbutton39->setChecked(options.LocationGlobe3D);
+    JvToolButton47->setChecked(options.LocationLockedZoom);
     connect(JvToolbutton39, &QToolButton::clicked, this, [this] { JvToolbutton39Click(JvToolbutton39); });
     connect(JvToolButton47, &QToolButton::clicked, this, [this] { JvToolButton47Click(JvToolButton47); });
     LocationLabel = new QLabel(page);
@@ -68,8 +74,14 @@ void TForm1::LoadMemorisedLocationsAtStart()
         TimeZoneCombo->clear();
         TimeZoneCombo->addItems(TimeZoneNames);
     }
-    // The Location tab's city starts as the home record.
-    qv::LoadFavouriteLocations(qv::State(), qv::services().workFolder, TimeZoneNames, Now());
+    // The Location tab's city starts as the home record, with its point
+    // for the globe.
+    qv::AppState& state = qv::State();
+    qv::LoadFavouriteLocations(state, qv::services().workFolder, TimeZoneNames, Now());
+    const QStringList& city = state.Locations.CurrentCity;
+    qv::LocationMapState& map = worldLocationsView().Map;
+    map.CurrentCityLatitude = qv::RecordCoordinate(city.value(2), city.value(3));
+    map.CurrentCityLongitude = qv::RecordCoordinate(city.value(4), city.value(5));
 }
 
 void TForm1::LoadHomeLocationAtStart()

@@ -71,20 +71,22 @@ void TForm1::JvToolbutton39Click(QObject* /*Sender*/)
 {
     qv::AppState& state = qv::State();
     qv::LocationMapState& map = worldLocationsView().Map;
-    if (IsDown(JvToolbutton39)) {
+    // The button where the Location tab has it, else the setting.
+    const bool down = JvToolbutton39 ? JvToolbutton39->isChecked() : state.Options.LocationGlobe3D;
+    if (down) {
         state.Options.LocationGlobe3D = true;
-        map.Projection = QStringLiteral("TSphericalPrj");
+        Globe42.ProjectionClass = qv::SphericalProjection;
         map.LocationGlobeCentreLatitude = map.CurrentCityLatitude;
         map.LocationGlobeCentreLongitude = map.CurrentCityLongitude;
         map.GlobeCityName = state.Locations.CurrentCity.value(0);
+        Globe42.SetCentre(map.CurrentCityLatitude, -map.CurrentCityLongitude);
     } else {
         state.Options.LocationGlobe3D = false;
-        map.Projection = QStringLiteral("TMercatorPrj");
+        Globe42.ProjectionClass = qv::MercatorProjection;
         SetDown(JvToolButton47, false);
         JvToolButton47Click(JvToolButton47);
     }
-    if (auto* globe = findChild<QWidget*>(QStringLiteral("Globe42")))
-        globe->update();
+    Globe42.Redraw();
 }
 
 void TForm1::JvToolButton47Click(QObject* /*Sender*/)
@@ -100,7 +102,7 @@ void TForm1::JvToolButton47Click(QObject* /*Sender*/)
         SetDown(JvToolbutton39, true);
         JvToolbutton39Click(JvToolbutton39);
         // The whole globe in view instead of the continent's zoom.
-        Globe42.ProjectionAltitude = 0;
+        Globe42.FitWholeGlobe();
         state.Options.ZoneMapOption = false;
         map.CurrentCityLatitude = qv::RecordCoordinate(city.value(2), city.value(3));
         map.CurrentCityLongitude = qv::RecordCoordinate(city.value(4), city.value(5));

@@ -24,7 +24,6 @@ MapLabelPlacement PlaceMapLabel(const QString& CityName, double Latitude, double
 
 // The Location tab globe's view, as its buttons leave it.
 struct LocationMapState {
-    QString Projection = QStringLiteral("TMercatorPrj");  // or "TSphericalPrj", the 3-D globe
     double CurrentCityLatitude = 0, CurrentCityLongitude = 0;  // north and west positive
     double LocationGlobeCentreLatitude = 0, LocationGlobeCentreLongitude = 0;
     QString GlobeCityName;

@@ -122,25 +122,16 @@ WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
         PopupMenu2 = new QMenu(&form);
         PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     }
-    PopupMenu3 = form.findChild<QMenu*>(QStringLiteral("PopupMenu3"));
-    if (PopupMenu3 == nullptr) {
-        PopupMenu3 = new QMenu(&form);
-        PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    }
-    // The favourites come first in the favourites and regions menu.
-    QAction* before = PopupMenu3->actions().isEmpty() ? nullptr : PopupMenu3->actions().first();
+    // The area menu lists the eight favourites first.
+    PopupMenu3 = form.popupMenu3();
+    const QList<QAction*> areaItems = PopupMenu3->actions();
     for (int n = 1; n <= SlotCount; ++n) {
         PopupMenu2Items[n] = PopupMenu2->addAction(QString());
         PopupMenu2Items[n]->setCheckable(true);
-        const QString name = QStringLiteral("Test%11").arg(n);
-        QAction* item = PopupMenu3->findChild<QAction*>(name);
-        if (item == nullptr) {
-            item = new QAction(PopupMenu3);
-            item->setObjectName(name);
-            PopupMenu3->insertAction(before, item);
+        if (n - 1 < areaItems.size()) {
+            FavouriteItems[n] = areaItems[n - 1];
+            FavouriteItems[n]->setCheckable(true);
         }
-        item->setCheckable(true);
-        FavouriteItems[n] = item;
     }
 }
 

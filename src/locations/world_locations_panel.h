@@ -52,9 +52,9 @@ public:
 
     std::array<WorldLocationControls, SlotCount + 1> Rows{};  // 1..8
     QMenu* PopupMenu2 = nullptr;  // the popup of Image9: the eight names
-    QMenu* PopupMenu3 = nullptr;  // favourites (Test11..Test81), then map regions
+    QMenu* PopupMenu3 = nullptr;  // the area menu: the favourites, then the map regions
     std::array<QAction*, SlotCount + 1> PopupMenu2Items{};
-    std::array<QAction*, SlotCount + 1> FavouriteItems{};  // Test11 .. Test81
+    std::array<QAction*, SlotCount + 1> FavouriteItems{};  // the area menu's first eight
 
     LocationMapState Map;  // the Location tab globe's view
     std::array<double, SlotCount + 1> Distances{};  // from home, in the distance unit

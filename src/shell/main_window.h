@@ -532,7 +532,6 @@ public:
     QToolButton* JvToolButton47 = nullptr;
     QLabel* LocationLabel = nullptr;
     void createLocationTabControls();
-    void JvToolbutton39Click(QObject* Sender);
     void JvToolButton47Click(QObject* Sender);
     // The day change: each favourite's daylight saving at the PC's time on
     // today's date (the heartbeat passes them).

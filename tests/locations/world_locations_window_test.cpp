@@ -216,13 +216,14 @@ TEST_F(LocationsWindowTest, TheCompassButtonAndTheGlobeButtonKeepInStep)
     EXPECT_TRUE(form.JvToolbutton39->isChecked());
     EXPECT_TRUE(options.LocationGlobe3D);
     const qv::LocationMapState& map = form.WorldLocationsView->Map;
-    EXPECT_EQ(map.Projection, "TSphericalPrj");
+    EXPECT_EQ(form.Globe42.ProjectionClass, SphericalProjection);
     EXPECT_EQ(map.GlobeCityName, city[0]);
     EXPECT_DOUBLE_EQ(map.CurrentCityLatitude, RecordCoordinate(city[2], city[3]));
     EXPECT_DOUBLE_EQ(map.LocationGlobeCentreLongitude, RecordCoordinate(city[4], city[5]));
     EXPECT_TRUE(form.LocationLabel->text().contains(city[0]));
     EXPECT_FALSE(form.LocationLabel->isVisible());
     EXPECT_EQ(form.Globe42.ProjectionAltitude, 0);
+    EXPECT_DOUBLE_EQ(form.Globe42.CentreLatitude, map.CurrentCityLatitude);
 
     // The globe switched flat releases the compass position.
     form.JvToolbutton39->setChecked(false);
@@ -231,5 +232,5 @@ TEST_F(LocationsWindowTest, TheCompassButtonAndTheGlobeButtonKeepInStep)
     EXPECT_FALSE(options.LocationLockedZoom);
     EXPECT_TRUE(options.ZoneMapOption);
     EXPECT_FALSE(options.LocationGlobe3D);
-    EXPECT_EQ(map.Projection, "TMercatorPrj");
+    EXPECT_EQ(form.Globe42.ProjectionClass, MercatorProjection);
 }
