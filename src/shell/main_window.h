@@ -41,6 +41,10 @@ class QTimer;
 class QToolButton;
 class QWidget;
 
+namespace qv {
+class WorldLocationsView;
+}
+
 // The main window. Declared once here; its operations are defined in the
 // folder of the subsystem each belongs to, one .cpp per topic.
 class TForm1 : public QMainWindow {
@@ -523,6 +527,24 @@ public:
     void ApplyCompassPositionAtStart();
     void UpdateWorldLocations();
     void UpdateWorldClocks();
+    // The Location tab: the time zones, today's line, the home caption, the
+    // globe's "Show 3D Globe" and "Show Compass Position" buttons and the
+    // map label (made by the first location step).
+    QComboBox* TimeZoneCombo = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label11 = nullptr;
+    QToolButton* JvToolbutton39 = nullptr;
+    QToolButton* JvToolButton47 = nullptr;
+    QLabel* LocationLabel = nullptr;
+    void createLocationTabControls();
+    void JvToolButton47Click(QObject* Sender);
+    // The day change: each favourite's daylight saving at the PC's time on
+    // today's date (the heartbeat passes them).
+    void ApplySlotDaylightSaving(int Hour, int Minute, int Day, int Month, int Year);
+    // The favourites' rows on the Location, Sundial, Clocks and Weather tabs
+    // and the globe's view, made on first use; owned by the window.
+    qv::WorldLocationsView* WorldLocationsView = nullptr;
+    qv::WorldLocationsView& worldLocationsView();
     void OpenDeskClockAtStart();
     // The Clocks tab: the eight world clocks Analog1 .. Analog8 with their
     // shapes ShapeC1A .. ShapeC8A (round the clock), ShapeC1B .. ShapeC8B

@@ -192,6 +192,8 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
         in.skip(1);
 
         if (dst == "Yes") {
+            slot.SlotHasDstRule = true;
+            slot.SlotDstRule = {startCode, startWeekday, startMonth, endCode, endWeekday, endMonth};
             slot.SlotDstStartDay = DstRuleDayOfYear(startCode, startWeekday, startMonth, year);
             slot.SlotDstEndDay = DstRuleDayOfYear(endCode, endWeekday, endMonth, year);
             slot.SlotDstActive = DstInEffect(slot.SlotDstStartDay, slot.SlotDstEndDay, context.HomeDaylightType,
@@ -309,24 +311,38 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
 
 namespace qv {
 
-void LoadHomeAndFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
-                                   const QDateTime& now)
+namespace {
+
+LocationReadContext ReadContext(const AppState& state, const QStringList& timeZoneLines, const QDateTime& now)
 {
-    const Settings& options = state.Options;
     LocationReadContext context;
-    context.HomeSlot = options.HomeSlot;
+    context.HomeSlot = state.Options.HomeSlot;
     context.HomeDaylightType = state.Home.HomeDaylightType;
-    context.ShowDegreesMinutes = options.ShowDegreesMinutes;
+    context.ShowDegreesMinutes = state.Options.ShowDegreesMinutes;
     context.Now = now;
     context.TimeZoneLines = timeZoneLines;
+    return context;
+}
 
+} // namespace
+
+void LoadFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
+                            const QDateTime& now)
+{
     const QString memorised = folder.path("Data\\Memorised Locations_3.TXT");
     FileError(memorised);
-    state.Locations.World = ReadMemorisedLocations(readTextLines(memorised), context);
+    state.Locations.World = ReadMemorisedLocations(readTextLines(memorised), ReadContext(state, timeZoneLines, now));
+    state.Locations.CurrentCity = state.Locations.World.HomeRecord;
+}
 
+void LoadHomeCityLocation(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
+                          const QDateTime& now)
+{
+    const Settings& options = state.Options;
     const QString list = folder.path("Data\\" + ContinentListFile(options.HomeContinent));
     FileError(list);
-    state.Locations.Home = ReadHomeCity(readTextLines(list), options.HomeContinent, options.HomeCityIndex, context);
+    state.Locations.Home = ReadHomeCity(readTextLines(list), options.HomeContinent, options.HomeCityIndex,
+                                        ReadContext(state, timeZoneLines, now));
 
     const HomeCity& city = state.Locations.Home;
     HomeState& home = state.Home;
@@ -335,9 +351,32 @@ void LoadHomeAndFavouriteLocations(AppState& state, const WorkFolder& folder, co
     home.HomeUtcOffset = city.HomeUtcOffset;
     home.HomeDstStartDay = city.HomeDstStartDay;
     home.HomeDstEndDay = city.HomeDstEndDay;
+    home.HomeDstStartDayNow = city.HomeDstStartDay;
+    home.HomeDstEndDayNow = city.HomeDstEndDay;
     home.HomeDstStartHour = city.HomeDstStartHour;
     home.HomeDstEndHour = city.HomeDstEndHour;
     home.HomeDstActive = city.HomeDstActive;
+    // The rule the date refresh takes the days of other years from; a city
+    // without daylight saving gets a fixed day 0, which is no window.
+    if (city.HasDstRule) {
+        home.HomeDstStartOccurrence = city.HomeDstRule[0];
+        home.HomeDstStartWeekday = city.HomeDstRule[1];
+        home.HomeDstStartMonth = city.HomeDstRule[2];
+        home.HomeDstEndOccurrence = city.HomeDstRule[3];
+        home.HomeDstEndWeekday = city.HomeDstRule[4];
+        home.HomeDstEndMonth = city.HomeDstRule[5];
+    } else {
+        home.HomeDstStartWeekday = home.HomeDstEndWeekday = DstFixedDay;
+        home.HomeDstStartOccurrence = home.HomeDstEndOccurrence = 0;
+        home.HomeDstStartMonth = home.HomeDstEndMonth = 1;
+    }
+}
+
+void LoadHomeAndFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
+                                   const QDateTime& now)
+{
+    LoadFavouriteLocations(state, folder, timeZoneLines, now);
+    LoadHomeCityLocation(state, folder, timeZoneLines, now);
 }
 
 } // namespace qv

@@ -30,10 +30,15 @@ struct LocationSlot {
     double SlotDstEndHour = 0;
     bool SlotDstActive = false;
     QString SlotWeatherCode;
-    // Today's dawn, sunrise, sunset and dusk at the location in its own
-    // clock time, as fractions of a day (the world-locations refresh writes
-    // them); negative until then. Past the day's end when the sun doesn't
-    // rise or set that day.
+    // The daylight-saving rule the days come from (start code, weekday,
+    // month, end code, weekday, month), for the days of later years.
+    bool SlotHasDstRule = false;
+    std::array<int, 6> SlotDstRule{};
+    // Written by the world-locations panel: the distance from home in the
+    // distance unit ("5570") and today's dawn, sunrise, sunset and dusk at the
+    // location in its own clock time, as fractions of a day; negative until
+    // then. Past the day's end when the sun doesn't rise or set that day.
+    QString SlotDistanceText;
     double SlotDawnFraction = -1;
     double SlotSunriseFraction = -1;
     double SlotSunsetFraction = -1;
@@ -134,13 +139,22 @@ class WorkFolder;
 struct LocationsState {
     WorldLocationSlots World;
     HomeCity Home;
+    QStringList CurrentCity;  // the Location tab's city record, 18 fields
 };
 
-// Reads Data\Memorised Locations_3.TXT and the continent list of the home
-// city (each checked with FileError first: a missing one ends the program)
-// into state.Locations, and the home position, zone and daylight-saving
-// window into state.Home. The slots come from the options' home slot, the
-// home city from its continent and index.
+// Reads Data\Memorised Locations_3.TXT (checked with FileError first: a
+// missing file ends the program) into the eight slots of state.Locations;
+// the Location tab's city starts as the home record.
+void LoadFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
+                            const QDateTime& now);
+
+// Reads the home city from its continent list (checked the same way) into
+// state.Locations.Home, and the home position, zone and daylight-saving
+// rule and window into state.Home.
+void LoadHomeCityLocation(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
+                          const QDateTime& now);
+
+// Both, in that order.
 void LoadHomeAndFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
                                    const QDateTime& now);
 

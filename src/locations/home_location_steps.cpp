@@ -1,0 +1,122 @@
+// Start-up steps of the locations: the eight favourites and the home city
+// from the location files, today's line and the home caption on the
+// Location tab.
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include "locations/world_locations_panel.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/clock_texts.h"
+#include "shell/main_window.h"
+#include "shell/startup_locations.h"
+
+namespace {
+
+QDateTime Now()
+{
+    qv::Clock* clock = qv::services().clock;
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}
+
+// Shows a text on a label of another tab when that tab has made it.
+void ShowOnNamedLabel(QObject& root, const char* name, const QString& text)
+{
+    if (auto* label = root.findChild<QLabel*>(QString::fromLatin1(name)))
+        label->setText(text);
+}
+
+} // namespace
+
+void TForm1::createLocationTabControls()
+{
+    if (TimeZoneCombo != nullptr)
+        return;
+    QWidget* page = LocationTabSheet;
+    TimeZoneCombo = new QComboBox(page);
+    TimeZoneCombo->setObjectName(QStringLiteral("TimeZoneCombo"));
+    TimeZoneCombo->setGeometry(360, 130, 205, 21);
+    Label12 = new QLabel(page);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12->setGeometry(2, 410, 560, 16);
+    Label11 = new QLabel(page);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setGeometry(2, 428, 560, 16);
+    auto toggle = [page](const char* name, const char* hint, int top) {
+        auto* button = new QToolButton(page);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(QString::fromLatin1(hint));
+        button->setCheckable(true);
+        button->setGeometry(360, top, 23, 23);
+        return button;
+    };
+    JvToolbutton39 = toggle("JvToolbutton39", "Show 3D Globe", 255);
+    JvToolButton47 = toggle("JvToolButton47", "Show Compass Position", 280);
+    // As the settings left them; the compass button is set again from the
+    // zone map option later in the start-up.
+    const qv::Settings& options = qv::State().Options;
+    JvToolbutton39->setChecked(options.LocationGlobe3D);
+    JvToolButton47->setChecked(options.LocationLockedZoom);
+    connect(JvToolbutton39, &QToolButton::clicked, this, [this] { JvToolbutton39Click(JvToolbutton39); });
+    connect(JvToolButton47, &QToolButton::clicked, this, [this] { JvToolButton47Click(JvToolButton47); });
+    LocationLabel = new QLabel(page);
+    LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
+    LocationLabel->setGeometry(2, 132, 60, 13);
+    LocationLabel->hide();
+}
+
+void TForm1::LoadMemorisedLocationsAtStart()
+{
+    createLocationTabControls();
+    {
+        const QSignalBlocker quiet(TimeZoneCombo);
+        TimeZoneCombo->clear();
+        TimeZoneCombo->addItems(TimeZoneNames);
+    }
+    // The Location tab's city starts as the home record, with its point
+    // for the globe.
+    qv::AppState& state = qv::State();
+    qv::LoadFavouriteLocations(state, qv::services().workFolder, TimeZoneNames, Now());
+    const QStringList& city = state.Locations.CurrentCity;
+    qv::LocationMapState& map = worldLocationsView().Map;
+    map.CurrentCityLatitude = qv::RecordCoordinate(city.value(2), city.value(3));
+    map.CurrentCityLongitude = qv::RecordCoordinate(city.value(4), city.value(5));
+}
+
+void TForm1::LoadHomeLocationAtStart()
+{
+    qv::AppState& state = qv::State();
+    qv::LoadHomeCityLocation(state, qv::services().workFolder, TimeZoneNames, Now());
+    const qv::HomeCity& city = state.Locations.Home;
+    {
+        const QSignalBlocker quiet(TimeZoneCombo);
+        TimeZoneCombo->setCurrentIndex(city.TimeZoneIndex - 1);
+    }
+    if (state.Run.RefreshAll || !state.Options.RealTimeAstronomy)
+        ShowOnNamedLabel(*this, "Label492_2010", city.HomeCaption);
+    for (const char* name : {"AstroLabel319", "MoonLabel353", "Label373"})
+        ShowOnNamedLabel(*this, name, city.HomeCaptionWithDst);
+    for (const char* name : {"DSTClockImage", "DSTClockImage2"})
+        if (auto* image = findChild<QWidget*>(QString::fromLatin1(name)))
+            image->setVisible(city.HomeDstActive);
+}
+
+void TForm1::ShowTodayLineAtStart()
+{
+    // The Location tab's own date picker is not shown at start, so the
+    // line shows the present moment.
+    const QDateTime now = Now();
+    const bool h24 = qv::State().Home.Use24HourClock;
+    Label12->setText(qv::FormatClockText(DesktopLocale, QStringLiteral("dddd, d mmmm yyyy"), now) +
+                     QStringLiteral(" at ") +
+                     qv::FormatClockText(DesktopLocale, h24 ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
+                                         now));
+}
+
+void TForm1::ShowHomeCaptionAtStart()
+{
+    qv::LocationsState& locations = qv::State().Locations;
+    locations.World.HomeCaptionWithDst = locations.Home.HomeCaptionWithDst;
+    Label11->setText(locations.Home.HomeCaptionWithDst);
+}
