@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "calendar/label_colour.h"
 #include "platform/locale_names.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
@@ -71,16 +72,6 @@ QDateEdit* makePicker(QWidget* parent, const char* name)
     return picker;
 }
 
-void setTextColour(QLabel* label, std::uint32_t bgr)
-{
-    const QColor colour = qv::ColourFromBgr(bgr);
-    if (label->palette().color(QPalette::WindowText) == colour)
-        return;
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 void TForm1::createCalendarGrid()
@@ -117,7 +108,7 @@ void TForm1::createCalendarGrid()
         QLabel* label = makeLabel(page, 244 + row,
                                   QRect(kGridLeft + kCellWidth * 7, kGridTop + kCellHeight * row, 24, kCellHeight),
                                   Qt::AlignRight | Qt::AlignVCenter);
-        setTextColour(label, 0x800000); // navy
+        qv::SetLabelTextColour(label, 0x800000); // navy
         CalendarWeekLabels[std::size_t(row - 1)] = label;
     }
 
@@ -133,6 +124,8 @@ void TForm1::createCalendarGrid()
             makeLabel(Panel8, kMiniHeaderNumbers[column],
                       QRect(2 + kMiniCellWidth * column, 2, kMiniCellWidth - 4, kMiniCellHeight),
                       Qt::AlignRight | Qt::AlignVCenter);
+
+    createCalendarViews();
 }
 
 void TForm1::showWeekdayHeaders(bool weekStartsSunday)
@@ -170,7 +163,7 @@ void TForm1::OldCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows&
         QLabel* label = CalendarDayLabels[std::size_t(n)];
         const qv::MonthCell& cell = Cells[std::size_t(n)];
         label->setText(QString::fromStdString(cell.Caption));
-        setTextColour(label, cell.FontColour);
+        qv::SetLabelTextColour(label, cell.FontColour);
         label->setCursor(cell.FontColour == qv::CellColourOtherMonth ? Qt::ArrowCursor : Qt::PointingHandCursor);
     }
     const bool sundayFirst = qv::State().Options.WeekStartsSunday;

@@ -4,12 +4,6 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
-void TForm1::CalcMiniCalendar()
-{
-    noteRefreshStep("CalcMiniCalendar");
-    // The two mini months beside the grid are built by the mini calendars.
-}
-
 void TForm1::ShowSelectedYearElsewhere(int /*Year*/)
 {
     noteRefreshStep("ShowSelectedYearElsewhere");

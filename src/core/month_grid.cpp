@@ -13,11 +13,16 @@ void setNumber(std::string& text, int value)
     text.assign(buffer, result.ptr);
 }
 
-void setCell(MonthCell& cell, int day, const std::string& monthName, int year)
+void setCell(MonthCell& cell, int day, const std::string& monthName, int year, bool names)
 {
     setNumber(cell.Caption, day);
-    cell.MonthName = monthName;
-    setNumber(cell.Year, year);
+    if (names) {
+        cell.MonthName = monthName;
+        setNumber(cell.Year, year);
+    } else {
+        cell.MonthName.clear();
+        cell.Year.clear();
+    }
 }
 
 } // namespace
@@ -34,6 +39,7 @@ void FillMonthGrid(const MonthGridRequest& Request, const LocaleNames& Locale, M
     const int m = Request.Month;
     const int d = Request.Day;
     const bool sundayFirst = Request.WeekStartsSunday;
+    const bool names = Request.CellNames;
 
     int jan1 = 0, first = 0, length = 0, firstCellDay = 0, prevLength = 0;
     MonthGridLayout(m, y, sundayFirst, jan1, first, length, firstCellDay, prevLength, WeekNumbers);
@@ -57,29 +63,32 @@ void FillMonthGrid(const MonthGridRequest& Request, const LocaleNames& Locale, M
     std::string name;
     const int prevMonth = m == 1 ? 12 : m - 1;
     const int prevYear = m == 1 ? y - 1 : y;
-    LongMonthName(Locale, prevMonth, name);
+    if (names)
+        LongMonthName(Locale, prevMonth, name);
     for (int c = 1; c <= lead; ++c) {
         MonthCell& cell = Grid[std::size_t(c - 1)];
-        setCell(cell, prevLength - lead + c, name, prevYear);
+        setCell(cell, prevLength - lead + c, name, prevYear, names);
         cell.FontColour = CellColourOtherMonth;
     }
 
     const bool todaysMonth = m == Request.TodayMonth && y == Request.TodayYear;
     const bool selectedIsToday = todaysMonth && d == Request.TodayDay;
-    LongMonthName(Locale, m, name);
+    if (names)
+        LongMonthName(Locale, m, name);
     for (int day = 1; day <= length; ++day) {
         MonthCell& cell = Grid[std::size_t(lead + day - 1)];
-        setCell(cell, day, name, y);
-        if (day == d)
+        setCell(cell, day, name, y, names);
+        if (day == d) // never for day 0
             cell.FontColour = selectedIsToday ? CellColourSelectedToday : CellColourSelected;
     }
 
     const int nextMonth = m == 12 ? 1 : m + 1;
     const int nextYear = m == 12 ? y + 1 : y;
-    LongMonthName(Locale, nextMonth, name);
+    if (names)
+        LongMonthName(Locale, nextMonth, name);
     for (int c = lead + length + 1; c <= MonthGridCells; ++c) {
         MonthCell& cell = Grid[std::size_t(c - 1)];
-        setCell(cell, c - lead - length, name, nextYear);
+        setCell(cell, c - lead - length, name, nextYear, names);
         cell.FontColour = CellColourOtherMonth;
     }
 

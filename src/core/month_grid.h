@@ -36,12 +36,13 @@ using MonthGrid = std::array<MonthCell, MonthGridCells>;
 struct MonthGridRequest {
     int Year = 2000;
     int Month = 1;
-    int Day = 1;
+    int Day = 1;                // 0: no day is selected (the markers then mean nothing)
     bool WeekStartsSunday = false;
     int LargeCalendarFont = 0; // 0 or 1, pixels added to the marker tops
     int TodayYear = 0;
     int TodayMonth = 0;
     int TodayDay = 0;
+    bool CellNames = true;      // false leaves MonthName and Year of every cell empty
 };
 
 struct MarkerPosition {

@@ -34,6 +34,11 @@ struct SelectedDateState {
     qv::MonthGrid MonthGrid{};
     WeekNumberRows MonthWeekNumbers{};
     qv::MonthGrid ReportMonthGrid{};
+
+    // The two mini calendars beside the grid (captions and colours only),
+    // kept for the three-month report layouts.
+    qv::MonthGrid MiniGrid1{};
+    qv::MonthGrid MiniGrid2{};
 };
 
 } // namespace qv

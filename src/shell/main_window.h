@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "core/date_texts.h"
+#include "calendar/calendar_views.h"
 #include "core/month_grid.h"
 #include "organiser/event_scheme_state.h"
 #include "organiser/organiser_state.h"
@@ -658,6 +659,49 @@ public:
     // The Calendar tab's side panel and the mini calendars (src/calendar).
     void ShowSavedCalendarViewAtStart();
     void ShowMoonPhasesViewAfter2010AtStart();
+    // Calendar tab side panel (CalendarViewMode): the navy title line Panel16
+    // with Label3New; Panel17 with the two mini calendars (the second in
+    // Panel18); the moon phase box Panel19; the day diary
+    // Small_Diary_Panel_2010 with TransMemo2_2010; the week diary's halves
+    // Diary_Panel_Left_2010 (Monday to Friday) and Diary_Panel_Right_2010;
+    // Memo4_2010, always hidden. The view buttons JvToolButton55 (Daily
+    // Diary), 56 (Moon Phases), 57 (Mini Calendars), 58 (Weekly Diary): one
+    // group, exactly one down. Options page: MiniCalendarBox.
+    QWidget* Panel16 = nullptr;
+    QLabel* Label3New = nullptr;
+    QWidget* Panel17 = nullptr;
+    QWidget* Panel18 = nullptr;
+    qv::MiniCalendarLabels MiniCalendar1, MiniCalendar2;
+    qv::MiniCalendarBuild MiniCalendarBuilt;
+    QWidget* Panel19 = nullptr;
+    QWidget* Small_Diary_Panel_2010 = nullptr;
+    QPlainTextEdit* TransMemo2_2010 = nullptr;
+    QWidget* Diary_Panel_Left_2010 = nullptr;
+    QWidget* Diary_Panel_Right_2010 = nullptr;
+    QPlainTextEdit* Memo4_2010 = nullptr;
+    QToolButton* JvToolButton56 = nullptr;
+    QToolButton* JvToolButton57 = nullptr;
+    QToolButton* JvToolButton58 = nullptr;
+    QComboBox* MiniCalendarBox = nullptr;
+    void createCalendarViews();
+    void JvToolButton55Click(QObject* Sender);
+    void JvToolButton56Click(QObject* Sender);
+    void JvToolButton57Click(QObject* Sender);
+    void JvToolButton58Click(QObject* Sender);
+    void MiniCalendarBoxChange(QObject* Sender);
+    // What the heartbeat asks of the side panel at a day change.
+    bool DailyDiaryViewDown() const;
+    void PressMoonPhasesView();
+
+    // "Today": every date picker and the selected date go to today and the
+    // views are refreshed (the selected date stays in the Julian view).
+    void RightButtonCal(QObject* Sender);
+    // The Mini page's picker: its date becomes the selected date.
+    void DateTimePicker3Change(QObject* Sender);
+    // The selected date as the Calendar tab's picker holds it.
+    QDate SelectedDate() const;
+    // Leaves the Mini page's Julian view.
+    void ClearJulianCalendar();
     // [calendar views members]
 
     // The Sundial tab and the sun graph (src/sky).

@@ -18,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
+#include "calendar/select_date.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -49,16 +50,8 @@ protected:
     // As every caller does: the selection first, then the picker, then the refresh.
     void select(int y, int m, int d)
     {
-        qv::SelectedDateState& s = qv::State().Selected;
-        s.SelectedYear = y;
-        s.SelectedMonth = m;
-        s.SelectedDay = d;
-        {
-            const QSignalBlocker quiet(form.DateTimePicker1);
-            form.DateTimePicker1->setDate(QDate(y, m, d));
-        }
         steps.clear();
-        form.DateTimePicker1Change(form.DateTimePicker1);
+        qv::test::SelectAndRefresh(form, y, m, d);
     }
 
     QLabel* dayLabel(int cell) { return form.CalendarDayLabels[std::size_t(cell - 1)]; }
