@@ -2,6 +2,9 @@
 // up-downs of other pages follow when those pages have made them; they are
 // found by name and set without running their own handlers.
 #include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVariant>
@@ -21,12 +24,6 @@ void setNamedProperty(QObject& window, const char* name, const char* property, c
         const QSignalBlocker quiet(control);
         control->setProperty(property, value);
     }
-}
-
-QVariant namedProperty(QObject& window, const char* name, const char* property)
-{
-    QObject* control = window.findChild<QObject*>(QString::fromLatin1(name));
-    return control ? control->property(property) : QVariant();
 }
 
 bool diaryYear(int year) { return year >= 2000 && year <= 2020; }
@@ -60,13 +57,9 @@ void TForm1::RightButtonCal(QObject* /*Sender*/)
             DateTimePicker1Change(this);
         else
             DateTimePicker3Change(this);
-        if (qv::State().Options.ShowQuotations) {
-            const QVariant quotation = namedProperty(*this, "Memo3", "plainText");
-            const QVariant author = namedProperty(*this, "AuthorEdit", "text");
-            if (quotation.isValid())
-                setNamedProperty(*this, "Label109", "text", QStringLiteral("\"%1\"").arg(quotation.toString()));
-            if (author.isValid())
-                setNamedProperty(*this, "Label102", "text", author);
+        if (qv::State().Options.ShowQuotations && Memo3 && AuthorEdit && Label109 && Label102) {
+            Label109->setText(QStringLiteral("\"%1\"").arg(Memo3->toPlainText()));
+            Label102->setText(AuthorEdit->text());
         }
     }
 

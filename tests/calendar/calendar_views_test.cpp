@@ -431,16 +431,13 @@ TEST_F(CalendarViews, TodayReturnsEveryPickerAndTheSelectionToTheClocksDate)
 
 TEST_F(CalendarViews, TodayShowsTheQuotationOfTheDayWhenAsked)
 {
-    auto* memo = new QPlainTextEdit(form.OnThisDayTabSheet);
-    memo->setObjectName("Memo3");
-    memo->setPlainText("Time is the wisest counsellor of all.");
-    auto* author = new QLineEdit(form.OnThisDayTabSheet);
-    author->setObjectName("AuthorEdit");
-    author->setText("Pericles");
-    auto* quotation = new QLabel(form.CalendarTabSheet);
-    quotation->setObjectName("Label109");
-    auto* byline = new QLabel(form.CalendarTabSheet);
-    byline->setObjectName("Label102");
+    ASSERT_TRUE(form.Memo3 && form.AuthorEdit && form.Label109 && form.Label102);
+    form.Memo3->setPlainText("Time is the wisest counsellor of all.");
+    form.AuthorEdit->setText("Pericles");
+    QLabel* quotation = form.Label109;
+    QLabel* byline = form.Label102;
+    quotation->clear();
+    byline->clear();
 
     form.RightButtonCal(&form);
     EXPECT_TRUE(quotation->text().isEmpty());
