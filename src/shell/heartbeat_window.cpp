@@ -88,8 +88,8 @@ public:
         // The Windows tools menus set their items by screen height themselves.
     }
 
-    void RightButtonCal() override {}
-    void RedrawGlobes() override {}
+    void RightButtonCal() override { form_.RightButtonCal(&form_); }
+    void RedrawGlobes() override { form_.RedrawGlobes(); }
 
     UpdateCheckResult RunUpdateCheck() override { return form_.RunUpdateCheck(); }
     void SynchronisePcClock() override { form_.SynchronisePcClock(); }
@@ -111,9 +111,12 @@ public:
     bool FetchNewsIndex() override { return form_.FetchNewsIndex(); }
     void UpdateCheck() override { form_.UpdateCheck(); }
 
-    bool DailyDiaryViewDown() override { return false; }
-    void PressMoonPhasesView() override {}
-    void ApplySlotDaylightSaving(int, int, int, int, int) override {}
+    bool DailyDiaryViewDown() override { return form_.DailyDiaryViewDown(); }
+    void PressMoonPhasesView() override { form_.PressMoonPhasesView(); }
+    void ApplySlotDaylightSaving(int Hour, int Minute, int Day, int Month, int Year) override
+    {
+        form_.ApplySlotDaylightSaving(Hour, Minute, Day, Month, Year);
+    }
     void SortAndShowEvents() override
     {
         if (State().Selected.SortEventsByName)
@@ -183,13 +186,17 @@ public:
     }
     void ShowJulianDate(const QString& Text) override { labels_.setText(QStringLiteral("AstroLabel5"), Text); }
 
-    // The sky texts, the planets, the world clocks and the moon picture of
-    // the per-minute work are drawn by their pages when they exist.
+    // The sky texts, the planets and the moon picture of the per-minute work
+    // are drawn by their pages when they exist.
     void SunTexts() override {}
     void CheckScreenSaver() override {}
     void PositionTexts() override {}
     void Planets(bool) override {}
-    void LocationsAndMoon() override {}
+    void LocationsAndMoon() override
+    {
+        form_.UpdateWorldLocations();
+        form_.UpdateWorldClocks();
+    }
     void MoreSkyTexts() override {}
 
     void HourlyChime() override {}

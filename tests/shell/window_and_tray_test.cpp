@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
@@ -246,4 +247,24 @@ TEST_F(WindowTest, TheAboutPageSystemLineFollowsTheUptimePerMinute)
     form.Timer1Timer(&form);
     EXPECT_TRUE(line->text().endsWith("Uptime: 1 Hour 1 Min")) << line->text().toStdString();
     State().Beat = HeartbeatState{};
+}
+
+TEST_F(WindowTest, TheDayChangeReturnsTheCalendarToTheNewDay)
+{
+    ASSERT_TRUE(platform.copyData({"Seasons_Nature_01"}));
+    State().Options.PictureSet = 1;
+    TForm1 form;
+    platform.clock.set(QDateTime(QDate(2015, 3, 1), QTime(23, 59, 59)));
+    form.heartbeat().Start(platform.clock.now());
+    form.DateTimePicker1->setDate(QDate(2014, 7, 4));
+    form.DateTimePicker1Change(&form);
+    ASSERT_EQ(State().Selected.SelectedYear, 2014);
+
+    platform.clock.set(QDateTime(QDate(2015, 3, 2), QTime(0, 0, 0)));
+    form.Timer1Timer(&form);
+    EXPECT_EQ(form.DateTimePicker1->date(), QDate(2015, 3, 2));
+    const SelectedDateState& s = State().Selected;
+    EXPECT_EQ(QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay), QDate(2015, 3, 2));
+    State().Beat = HeartbeatState{};
+    State().Options = Settings{};
 }
