@@ -15,6 +15,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "support/startup_fixture.h"
 
 using namespace qv;
 
@@ -105,48 +106,7 @@ TEST(DeskClockSettings, SaveWritesEveryKeyAndReadTakesThemBack)
 
 namespace {
 
-struct Ended {
-    int code;
-};
-
-class DeskClockStart : public ::testing::Test {
-protected:
-    DeskClockStart() : exit_([](int code) { throw Ended{code}; }) {}
-
-    void SetUp() override
-    {
-        State().Run = RunState{};
-        State().Options = Settings{};
-        ASSERT_TRUE(platform.copyData());
-        ASSERT_TRUE(QFile::copy(QV_WORK_DIR "/TESSMAR_32B.DLL", platform.path("TESSMAR_32B.DLL")));
-        platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
-        platform.system.facts = {};
-        platform.registry.writeString(RegistryRoot::LocalMachine, "Software\\Quen Vradik\\", "Path",
-                                      platform.workFolder().folder() + "QV2015");
-        State().Run.ProgramPath = platform.workFolder().folder() + "QV2015";
-        IniFile(platform.path("DI600.INI")).writeInteger("Settings", "Times QV Used: ", 12);
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(startFolder_);
-        State().AstroLib.Unload();
-        State().Run = RunState{};
-        State().Options = Settings{};
-    }
-
-    void start(TForm1& form)
-    {
-        try {
-            form.FormCreate(&form);
-        } catch (const Ended& e) {
-            FAIL() << "the start-up ended with " << e.code;
-        }
-    }
-
-    test::FakePlatform platform;
-    ScopedExitFunction exit_;
-    QString startFolder_ = QDir::currentPath();
-};
+class DeskClockStart : public test::StartupFixture {};
 
 } // namespace
 

@@ -19,17 +19,12 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "support/startup_fixture.h"
 #include "support/file_checks.h"
 
 using namespace qv;
 
 namespace {
-
-struct Ended {
-    int code;
-};
-
-const QString ProductKey = "Software\\Quen Vradik\\";
 
 // A record of the file read straight from its bytes: a length byte and
 // Windows-1252 characters per 256-byte field.
@@ -62,44 +57,7 @@ QStringList contactFields(const QString& surname, const QString& christian, cons
     return f;
 }
 
-class OrganiserStartup : public ::testing::Test {
-protected:
-    OrganiserStartup() : exit_([](int code) { throw Ended{code}; }) {}
-
-    void SetUp() override
-    {
-        State().Run = RunState{};
-        State().Options = Settings{};
-        ASSERT_TRUE(platform.copyData());
-        ASSERT_TRUE(QFile::copy(QV_WORK_DIR "/TESSMAR_32B.DLL", platform.path("TESSMAR_32B.DLL")));
-        platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
-        platform.system.facts = {};
-        platform.registry.writeString(RegistryRoot::LocalMachine, ProductKey, "Path",
-                                      platform.workFolder().folder() + "QV2015");
-        State().Run.ProgramPath = platform.workFolder().folder() + "QV2015";
-        IniFile(platform.path("DI600.INI")).writeInteger("Settings", "Times QV Used: ", 12);
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(startFolder_);
-        State().AstroLib.Unload();
-        State().Run = RunState{};
-        State().Options = Settings{};
-    }
-
-    void run(TForm1& form)
-    {
-        try {
-            form.FormCreate(&form);
-        } catch (const Ended& e) {
-            FAIL() << "the start-up ended with code " << e.code;
-        }
-    }
-
-    test::FakePlatform platform;
-    ScopedExitFunction exit_;
-    QString startFolder_ = QDir::currentPath();
-};
+class OrganiserStartup : public test::StartupFixture {};
 
 } // namespace
 
@@ -126,7 +84,7 @@ TEST_F(OrganiserStartup, ShowsARandomQuotationTheFavouriteContactsTodaysTextAndL
     ASSERT_TRUE(test::writeBytes(platform.path("DATA\\DIARIES\\DIARY_2025.TXT"), "New Year\r\n"));
 
     TForm1 form;
-    run(form);
+    start(form);
     ASSERT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
 
     // The random quotation: the position label names the record shown.
@@ -182,7 +140,7 @@ TEST_F(OrganiserStartup, AHiddenEditorAndNoDayFile)
     prefs.writeInteger("Prefs 2003", "Favourite Contact: ", 2);
 
     TForm1 form;
-    run(form);
+    start(form);
     EXPECT_FALSE(form.QuoteBut2010->isChecked());
     EXPECT_TRUE(form.QuotePanel->isHidden());
     EXPECT_TRUE(form.NextButton->isHidden());
