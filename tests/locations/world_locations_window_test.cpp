@@ -18,56 +18,19 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "support/startup_fixture.h"
 
 using namespace qv;
 
 namespace {
 
-struct Ended {
-    int code;
-};
-
-class LocationsWindowTest : public ::testing::Test {
+class LocationsWindowTest : public test::StartupFixture {
 protected:
-    LocationsWindowTest() : exit_([](int code) { throw Ended{code}; }) {}
-
-    void SetUp() override
-    {
-        State().Run = RunState{};
-        State().Options = Settings{};
-        ASSERT_TRUE(platform.copyData());
-        ASSERT_TRUE(QFile::copy(QV_WORK_DIR "/TESSMAR_32B.DLL", platform.path("TESSMAR_32B.DLL")));
-        platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
-        platform.registry.writeString(RegistryRoot::LocalMachine, "Software\\Quen Vradik\\", "Path",
-                                      platform.workFolder().folder() + "QV2015");
-        State().Run.ProgramPath = platform.workFolder().folder() + "QV2015";
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(startFolder_);
-        State().AstroLib.Unload();
-        State().Run = RunState{};
-        State().Options = Settings{};
-    }
-
-    void start(TForm1& form)
-    {
-        try {
-            form.FormCreate(&form);
-        } catch (const Ended& e) {
-            FAIL() << "the start-up ended with " << e.code;
-        }
-    }
-
     QString text(const TForm1& form, const QString& name) const
     {
         const auto* label = form.findChild<QLabel*>(name);
         return label ? label->text() : QStringLiteral("<missing>");
     }
-
-    test::FakePlatform platform;
-    ScopedExitFunction exit_;
-    QString startFolder_ = QDir::currentPath();
 };
 
 } // namespace

@@ -18,63 +18,25 @@
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/fake_platform.h"
+#include "support/startup_fixture.h"
 
 using namespace qv;
 
 namespace {
 
-struct Ended {
-    int code;
-};
-
 const QString MakerKey = "Software\\Vezozor Ederozev";
-const QString ProductKey = "Software\\Quen Vradik\\";
 
 // The whole start-up on a copy of the work folder, with settings written
 // into its files first.
-class StartupOptionsTest : public ::testing::Test {
+class StartupOptionsTest : public test::StartupFixture {
 protected:
-    StartupOptionsTest() : exit_([](int code) { throw Ended{code}; }) {}
-
     void SetUp() override
     {
-        State().Run = RunState{};
-        State().Options = Settings{};
-        State().Home = HomeState{};
-        ASSERT_TRUE(platform.copyData());
-        ASSERT_TRUE(QFile::copy(QV_WORK_DIR "/TESSMAR_32B.DLL", platform.path("TESSMAR_32B.DLL")));
-        platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
-        platform.system.facts = {};
-        platform.registry.writeString(RegistryRoot::LocalMachine, ProductKey, "Path",
-                                      platform.workFolder().folder() + "QV2015");
+        test::StartupFixture::SetUp();
         platform.registry.writeString(RegistryRoot::LocalMachine, MakerKey, "CRCW", "1");
-        State().Run.ProgramPath = platform.workFolder().folder() + "QV2015";
-        // A program started before, so that no first-run notice comes up.
-        ini("DI600.INI").writeInteger("Settings", "Times QV Used: ", 12);
-    }
-    void TearDown() override
-    {
-        QDir::setCurrent(startFolder_);
-        State().AstroLib.Unload();
-        State().Run = RunState{};
-        State().Options = Settings{};
-        State().Home = HomeState{};
     }
 
     IniFile ini(const char* name) { return IniFile(platform.path(name)); }
-
-    void start(TForm1& form)
-    {
-        try {
-            form.FormCreate(&form);
-        } catch (const Ended& e) {
-            FAIL() << "the start-up ended with code " << e.code;
-        }
-    }
-
-    test::FakePlatform platform;
-    ScopedExitFunction exit_;
-    QString startFolder_ = QDir::currentPath();
 };
 
 } // namespace

@@ -28,6 +28,7 @@ protected:
     {
         State().Run = RunState{};
         State().Options = Settings{};
+        State().Home = HomeState{};
         ASSERT_TRUE(platform.copyData());
         ASSERT_TRUE(QFile::copy(QV_WORK_DIR "/TESSMAR_32B.DLL", platform.path("TESSMAR_32B.DLL")));
         platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
