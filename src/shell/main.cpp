@@ -6,7 +6,6 @@
 #include "shell/main_window.h"
 #include "shell/program_entry.h"
 #include "shell/single_instance.h"
-#include "shell/startup_settings.h"
 
 int main(int argc, char** argv)
 {
@@ -23,7 +22,7 @@ int main(int argc, char** argv)
         // Owned by the end sequence, which destroys it on the way out.
         auto* form = new TForm1;
         instance.setShowRequest(qv::BringMainWindowForward);
-        qv::StartupWithSettings(*form);
+        form->FormCreate(form);
         // The start-up has shown the window, or kept it in the tray.
         return app.exec();
     } catch (const std::exception& e) {
