@@ -48,15 +48,15 @@ TEST(RuleCodeDates, DatesOf2015)
         EXPECT_EQ(date.Month, c.month) << c.code;
         EXPECT_EQ(date.Weekday, c.weekday) << c.code;
     }
-    // The March equinox at 22:46 in the zone of Greenwich; the year of the Goat.
+    // The March equinox at 22:45 in the zone of Greenwich; the year of the Goat.
     EXPECT_EQ(year.SeasonHour[0], 22);
-    EXPECT_EQ(year.SeasonMinute[0], 46);
+    EXPECT_EQ(year.SeasonMinute[0], 45);
     EXPECT_EQ(year.ChineseYearBranch, 7);
 }
 
 TEST(RuleCodeDates, SeasonDatesFollowTheHomeZone)
 {
-    // The 2015 March equinox, 20 March 22:46 UT, is on 21 March from 1 h 14 min east on.
+    // The 2015 March equinox, 20 March 22:45 UT, is on 21 March from 1 h 15 min east on.
     EXPECT_EQ(evaluate(2015, 8)[47].Day, 21);
     EXPECT_EQ(evaluate(2015, 8).SeasonHour[0], 6);
     EXPECT_EQ(evaluate(2015, -5)[47].Day, 20);
