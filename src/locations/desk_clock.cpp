@@ -35,14 +35,15 @@ const QString kSettings = QStringLiteral("Settings");
 
 } // namespace
 
-DeskClockSettings ReadDeskClockIni(const QString& path, const DeskClockSettings& current)
+DeskClockSettings ReadDeskClockIni(const QString& path, const DeskClockSettings& current, ReplacedValues* replaced)
 {
     const IniFile ini(path);
     DeskClockSettings s = current;
     s.ClockSize = std::clamp(ini.readInteger(kSettings, QStringLiteral("Clock Size: "), s.ClockSize), 0,
                              DeskLayoutCount - 1);
-    s.ClockX = ini.readInteger(kSettings, QStringLiteral("X: "), s.ClockX);
-    s.ClockY = ini.readInteger(kSettings, QStringLiteral("Y: "), s.ClockY);
+    constexpr int limit = DeskClockPositionLimit;
+    s.ClockX = ini.readInteger(kSettings, QStringLiteral("X: "), s.ClockX, -limit, limit, replaced);
+    s.ClockY = ini.readInteger(kSettings, QStringLiteral("Y: "), s.ClockY, -limit, limit, replaced);
     s.OnTop = ini.readBool(kSettings, QStringLiteral("On Top: "), s.OnTop);
     s.FontName = ini.readString(kSettings, QStringLiteral("Font Name: "), s.FontName);
     s.FontSize = ini.readInteger(kSettings, QStringLiteral("Font Size: "), s.FontSize);
@@ -176,7 +177,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Desktop Clock"));
     DeskClockPanelOpen = true;
-    Settings = ReadDeskClockIni(iniPath(), Settings);
+    Settings = ReadDeskClockIni(iniPath(), Settings, &qv::State().Run.ReplacedValues);
     HolidayRegion = std::clamp(qv::State().Options.HolidayRegion, 1, 8);
 
     Panel1 = new QWidget(this);

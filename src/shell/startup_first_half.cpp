@@ -3,6 +3,8 @@
 // date before 2000 or a missing program font ends the program.
 #include "shell/startup_first_half.h"
 
+#include <limits>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -367,7 +369,8 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     }
 
     // 45-46. Count this start.
-    ++state.Options.TimesUsed;
+    if (state.Options.TimesUsed < std::numeric_limits<int>::max())
+        ++state.Options.TimesUsed;
     if (firstRun) {
         SplitOnThisDay();
         Trace("SPLIT ONTHIS DAY OK");

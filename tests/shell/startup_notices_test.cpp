@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include <QCheckBox>
@@ -144,6 +145,15 @@ TEST_F(StartupNoticesTest, TheStartCountDecidesTheNotices)
         EXPECT_EQ(form.PageControl1->currentIndex(), 0) << "answered No";
         EXPECT_FALSE(QFileInfo::exists(backupFolder())) << "no backup";
     }
+}
+
+TEST_F(StartupNoticesTest, TheLargestStartCountCountsNoFurther)
+{
+    TForm1 form;
+    start(form, std::numeric_limits<int>::max());
+    EXPECT_EQ(State().Options.TimesUsed, std::numeric_limits<int>::max());
+    EXPECT_TRUE(p().messages.shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(backupFolder()));
 }
 
 TEST_F(StartupNoticesTest, TheRemindersOpenTheirPagesOnYes)
