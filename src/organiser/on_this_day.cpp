@@ -11,6 +11,16 @@
 
 namespace qv {
 
+QStringList OnThisDayLines(const QStringList& source, int day)
+{
+    QStringList lines;
+    for (int k = 0; k < OnThisDayLinesPerDay; ++k) {
+        const qsizetype i = qsizetype(day - 1) * OnThisDayLinesPerDay + k;
+        lines << (i >= 0 && i < source.size() ? source[i] : QString());
+    }
+    return lines;
+}
+
 void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFolder)
 {
     QStringList source;
@@ -23,13 +33,8 @@ void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFold
         const QString relative = OnThisDayFileName(date.day(), date.month(), date.year()) + QStringLiteral(".TXT");
         const QString path = resolvePath(folder + QString(relative).replace(u'\\', u'/'));
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QStringList lines;
-        for (int k = 0; k < OnThisDayLinesPerDay; ++k) {
-            const qsizetype i = qsizetype(n - 1) * OnThisDayLinesPerDay + k;
-            lines << (i < source.size() ? source[i] : QString());
-        }
         // Failures are not reported: the day's memo then stays empty.
-        (void)writeTextLines(path, lines);
+        (void)writeTextLines(path, OnThisDayLines(source, n));
     }
 }
 

@@ -14,6 +14,10 @@ inline constexpr int OnThisDayFileDays = 366;
 // The memo shows this many lines before it needs a scroll bar.
 inline constexpr int OnThisDayVisibleLines = 18;
 
+// The ten lines of day `day` (1..366, in a leap year's order) of the
+// source's lines; lines the source does not reach are empty.
+QStringList OnThisDayLines(const QStringList& source, int day);
+
 // Writes the 366 day files (ten lines each; days the source does not reach
 // get empty lines) under `onThisDayFolder`, creating the month folders. A
 // source that cannot be read writes nothing.

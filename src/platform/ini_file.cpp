@@ -144,6 +144,14 @@ QHash<QString, CachedFile>& cache()
 
 IniFile::IniFile(const QString& path) : path_(resolvePath(path)) {}
 
+IniFile IniFile::fromLines(const QStringList& lines)
+{
+    IniFile ini{QString()};
+    ini.pending_ = lines;
+    ini.inMemory_ = true;
+    return ini;
+}
+
 QStringList IniFile::load() const
 {
     if (pending_)
@@ -184,7 +192,7 @@ void IniFile::beginUpdate()
 
 void IniFile::commit()
 {
-    if (!pending_)
+    if (!pending_ || inMemory_)
         return;
     const QStringList lines = std::move(*pending_);
     pending_.reset();

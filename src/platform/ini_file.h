@@ -28,6 +28,9 @@ class IniFile {
 public:
     // The path is resolved without regard to case (see resolvePath).
     explicit IniFile(const QString& path);
+    // The text of an INI file held in memory, with no file behind it: reads
+    // see its lines, writes change them there.
+    static IniFile fromLines(const QStringList& lines);
 
     const QString& fileName() const { return path_; }
 
@@ -69,6 +72,7 @@ private:
 
     QString path_;
     std::optional<QStringList> pending_;
+    bool inMemory_ = false;
 };
 
 } // namespace qv

@@ -337,13 +337,22 @@ void ReadMainSettings(AppState& state, const WorkFolder& folder)
 
     // The values just read from DI600.INI are the defaults: Data\SCHEMES.INI
     // wins where it has a key.
-    readEntries(settingsFile(folder, "Data\\SCHEMES.INI"), kSchemeLocationReadOrder, state);
-    ReadSchemeNames(s, folder);
+    ReadSchemeSettings(state, settingsFile(folder, "Data\\SCHEMES.INI"));
+}
+
+void ReadSchemeSettings(AppState& state, const IniFile& schemes)
+{
+    readEntries(schemes, kSchemeLocationReadOrder, state);
+    ReadSchemeNames(state.Options, schemes);
 }
 
 void ReadSchemeNames(Settings& s, const WorkFolder& folder)
 {
-    const IniFile schemes = settingsFile(folder, "Data\\SCHEMES.INI");
+    ReadSchemeNames(s, settingsFile(folder, "Data\\SCHEMES.INI"));
+}
+
+void ReadSchemeNames(Settings& s, const IniFile& schemes)
+{
     QStringList names;
     const int count = std::min(s.SchemeCount, LastSchemeNumber);
     for (int n = 1; n <= count; ++n) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "shell/app_state.h"
 
@@ -43,6 +44,10 @@ void ReadMainSettings(AppState& state, const WorkFolder& folder);
 // Data\SCHEMES.INI [Events] "Scheme Name: 1" .. SchemeCount; a missing name
 // keeps the name held.
 void ReadSchemeNames(Settings& s, const WorkFolder& folder);
+// The part of Data\SCHEMES.INI the start reads, from its text: the [Location]
+// keys over the values held, then the scheme names.
+void ReadSchemeSettings(AppState& state, const IniFile& schemes);
+void ReadSchemeNames(Settings& s, const IniFile& schemes);
 // DI600.INI [Pictures], [MSINFO]; the per-report print settings and "DPI:";
 // QV2006.INI [Atomic Clock], [Auto Backups].
 void ReadPictureAndPrintSettings(AppState& state, const WorkFolder& folder);

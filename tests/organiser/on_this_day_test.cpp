@@ -82,3 +82,19 @@ TEST(OnThisDaySplit, DayFilesOfALeapYearInMonthFolders)
     SplitOnThisDayFiles(empty.filePath("NONE.TXT"), empty.filePath("On This Day"));
     EXPECT_FALSE(QDir(empty.filePath("On This Day")).exists());
 }
+
+TEST(OnThisDaySplit, DayLinesOutsideTheSourceAreEmpty)
+{
+    const QStringList source{"1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "1.7", "1.8", "1.9", "1.10", "2.1"};
+    const QStringList none(10, QString());
+    const struct { int day; QStringList lines; } rows[] = {
+        {1, source.mid(0, 10)},
+        {2, QStringList{"2.1"} + QStringList(9, QString())},
+        {3, none},
+        {366, none},
+        {0, none},    // no day: nothing before the source is read
+        {-5, none},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(OnThisDayLines(source, row.day), row.lines) << row.day;
+}

@@ -7,6 +7,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
+#include "platform/text_file.h"
 #include "support/file_checks.h"
 
 using namespace qv;
@@ -263,4 +264,25 @@ TEST_F(IniFileTest, SeesChangesMadeBehindItsBack)
     ASSERT_TRUE(test::writeBytes(path, "[Settings]\r\nOpened: =0\r\nClock Size: =2\r\n"));
     EXPECT_FALSE(reader.readBool("Settings", "Opened:", true));
     EXPECT_EQ(reader.readInteger("Settings", "Clock Size:", 0), 2);
+}
+
+TEST_F(IniFileTest, TextHeldInMemoryReadsAsTheFileWouldAndIsNeverWritten)
+{
+    const QStringList lines = splitLines(decodeText(kSchemes));
+    IniFile fromFile(file("SCHEMES.INI", kSchemes));
+    IniFile inMemory = IniFile::fromLines(lines);
+    EXPECT_EQ(inMemory.readSections(), fromFile.readSections());
+    EXPECT_EQ(inMemory.readString("events", "Scheme Name: 1", "-"), "Family");
+    EXPECT_EQ(inMemory.readInteger("Location", "Mem Location:", 0), 3);
+    EXPECT_FALSE(inMemory.valueExists("Events", "Scheme Name: 2"));
+
+    inMemory.beginUpdate();
+    inMemory.writeInteger("Location", "Scheme Count:", 7);
+    inMemory.commit();
+    inMemory.writeString("New", "Key", "value");
+    EXPECT_EQ(inMemory.readInteger("location", "scheme count: ", 0), 7);
+    EXPECT_EQ(inMemory.readString("new", "key", "-"), "value");
+    EXPECT_EQ(inMemory.fileName(), QString());
+    EXPECT_EQ(fromFile.readInteger("Location", "Scheme Count:", 0), 5);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"SCHEMES.INI"});
 }

@@ -1,0 +1,53 @@
+// The event scheme files (SchemeNNN.TXT): the count, the eleven lines of each
+// event, its date in the year, the year's list; the old versions 3.00 and
+// 6.00 are upgraded and written anew.
+#include "fuzz_support.h"
+
+#include <array>
+
+#include "organiser/event_reader.h"
+
+using namespace qv;
+
+namespace {
+
+// A common year and a leap year, for a home in London.
+const std::array<EventYearValues, 2>& years()
+{
+    static const std::array<EventYearValues, 2> values = [] {
+        HomeState home;
+        home.HomeLatitude = 51.5;
+        home.HomeLongitude = 0.12;
+        home.HomeDaylightType = 0;
+        return std::array<EventYearValues, 2>{eventYearValues(2015, home, nullptr),
+                                              eventYearValues(2024, home, nullptr)};
+    }();
+    return values;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString path = fuzz::inputFile(QStringLiteral("Scheme601.TXT"), data, size);
+    for (const EventYearValues& year : years()) {
+        EventTable table;
+        EventList list;
+        const EventSchemeRead read = readEventScheme(path, year, EnglishLocaleNames(), table, list);
+        fuzz::require(table.EventCount >= 0 && table.EventCount <= EventTableSize);
+        fuzz::require(table.ActiveEventCount <= EventListSize);
+        fuzz::require(table.ActiveEventCount + table.InactiveEventCount == table.EventCount);
+        (void)read.Problems.message(path);
+        sortEventList(list, table.ActiveEventCount);
+        (void)dayEventTexts(list, table.ActiveEventCount, year.Year, 12, 25, true, EnglishLocaleNames());
+        // An old version is now the current one, with the same events.
+        if (read.Rewritten) {
+            EventTable again;
+            QString version;
+            SchemeFileProblems problems;
+            parseSchemeFile(readTextLines(path), again, version, problems);
+            fuzz::require(version == CurrentSchemeVersion && again.EventCount == table.EventCount);
+        }
+    }
+    return 0;
+}
