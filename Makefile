@@ -1,5 +1,5 @@
 # Quen Vradik 2015 - the two everyday commands and the benchmarks.
-#   make run    install what is missing, build, start the program on the work folder
+#   make run    install what is missing, build the program, start it on the work folder
 #   make test   install what is missing, build, run the whole suite
 #   make bench  build and run the benchmarks (figures only, never fails)
 #   make fuzz   build the fuzz targets of the file readers with clang and run
@@ -13,7 +13,15 @@ FUZZ_CHECK_SECONDS ?= 4
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean fuzz-build fuzz
+.PHONY: all deps configure build program run test bench clean fuzz-build fuzz
+
+# The program needs a graphical session; without one, say so before
+# installing or building anything.
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+  ifeq ($(DISPLAY)$(WAYLAND_DISPLAY),)
+    $(error QV2015 needs a graphical session, but neither DISPLAY nor WAYLAND_DISPLAY is set)
+  endif
+endif
 
 all: build
 
@@ -28,7 +36,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only what the program needs: itself, the astronomy library, the work folder.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target QV2015 tessmar workfolder
+
+run: program
 	cd $(BUILD)/work && ./QV2015
 
 test: build fuzz-build

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "core/date_texts.h"
+#include "locations/label_text.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
@@ -137,21 +138,9 @@ namespace {
 
 using namespace qv;
 
-QDateTime Now()
-{
-    Clock* clock = services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
-}
-
 const LocaleNames& Locale()
 {
     return Form1 ? Form1->DesktopLocale : EnglishLocaleNames();
-}
-
-void SetText(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
 }
 
 void SetColours(QWidget* widget, const QColor& background, const QColor& text)

@@ -28,15 +28,10 @@
 
 namespace {
 
-using qv::TraceStartupPhase;
-
 const QString ProductKey = QStringLiteral("Software\\Quen Vradik\\");
 const QString MakerKey = QStringLiteral("Software\\Vezozor Ederozev");
 
-void Trace(const char* step)
-{
-    TraceStartupPhase(QStringLiteral("FormCreate: ") + QString::fromLatin1(step));
-}
+using qv::startup::Trace;
 
 void WriteMachineValue(const QString& key, const QString& name, const QString& value)
 {

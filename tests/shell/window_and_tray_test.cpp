@@ -13,14 +13,13 @@
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
 #include "support/fake_platform.h"
+#include "support/program_end.h"
 
 using namespace qv;
 
 namespace {
 
-struct Ended {
-    int code;
-};
+using qv::test::Ended;
 
 class WindowTest : public ::testing::Test {
 protected:
