@@ -2,11 +2,14 @@
 #   make run    install what is missing, build, start the program on the work folder
 #   make test   install what is missing, build, run the whole suite
 #   make bench  build and run the benchmarks (figures only, never fails)
+#   make sanitize  build the suite with AddressSanitizer and UndefinedBehaviorSanitizer
+#               in its own folder and run it
 BUILD ?= build
+SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench sanitize clean
 
 all: build
 
@@ -29,6 +32,14 @@ test: build
 
 bench: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/qv_bench --benchmark_counters_tabular=true
+
+sanitize: deps
+	@if [ ! -f $(SANITIZE_BUILD)/build.ninja ]; then \
+	  cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_SANITIZE=ON \
+	        -DQV_BUILD_BENCH=OFF $(CMAKE_FLAGS); \
+	fi
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 900
 
 clean:
 	rm -rf $(BUILD)
