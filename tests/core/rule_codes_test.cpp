@@ -1,5 +1,7 @@
 // The table of calculated-event dates by rule code.
 #include <chrono>
+#include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,11 @@ RuleCodeYear evaluate(int year, double zoneHours = 0)
     RuleCodeDatesFromNewMoons(year, home, &moons, result);
     return result;
 }
+
+// A date taken from a table that is about to end is a copy, so it can be held in a reference
+// (evaluate(year)[code]); from a table that lives on it is the table's own entry.
+static_assert(std::is_same_v<decltype(evaluate(2015)[40]), RuleCodeDate>);
+static_assert(std::is_same_v<decltype(std::declval<const RuleCodeYear&>()[40]), const RuleCodeDate&>);
 
 } // namespace
 

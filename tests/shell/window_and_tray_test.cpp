@@ -76,11 +76,14 @@ TEST_F(WindowTest, ClosingHidesTheWindowAndExitEnds)
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(State().Run.MainWindowHidden);
 
-    // The tray menu's Exit ends the program.
+    // The tray menu's Exit ends the program. The test's exit throws, so the
+    // signal is sent without QAction::trigger(): Qt Gui is built without
+    // exception support and would leave its guard pointer behind.
     ScopedExitFunction exit([](int code) { throw Ended{code}; });
+    EXPECT_TRUE(form.About1->isEnabled());
     int code = -1;
     try {
-        form.About1->trigger();
+        emit form.About1->triggered();
     } catch (const Ended& e) {
         code = e.code;
     }
