@@ -4,6 +4,8 @@
 
 #include "core/calendar.h"
 #include "platform/ini_file.h"
+#include "platform/platform_error.h"
+#include "platform/replaced_values.h"
 #include "shell/date_format.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
@@ -241,6 +243,7 @@ void writeFile(const WorkFolder& folder, const char* name, Writes writes)
     ini.commit();
 }
 
+const QString kSchemeChosen = QStringLiteral("Scheme Chosen: ");
 const QString kStatistics = QStringLiteral("Statistics");
 const QString kCurrentDate = QStringLiteral("Current Date ");
 const QString kChosenDate = QStringLiteral("Chosen Date ");
@@ -316,8 +319,27 @@ void ReadMainSettings(AppState& state, const WorkFolder& folder)
 
     // The values just read from DI600.INI are the defaults: Data\SCHEMES.INI
     // wins where it has a key.
-    readEntries(settingsFile(folder, "Data\\SCHEMES.INI"), kSchemeLocationReadOrder, state);
+    const IniFile schemes = settingsFile(folder, "Data\\SCHEMES.INI");
+    readEntries(schemes, kSchemeLocationReadOrder, state);
     ReadSchemeNames(s, folder);
+
+    // The last slot a scheme can have; scheme 0 is the master event file.
+    constexpr int lastSchemeSlot = 25;
+    if (s.SchemeChosen < 0 || s.SchemeChosen > s.SchemeCount || s.SchemeChosen > lastSchemeSlot) {
+        const QString section = schemes.valueExists(QStringLiteral("Location"), kSchemeChosen)
+                                    ? QStringLiteral("Location")
+                                    : QStringLiteral("Settings");
+        IniFile source = section == QLatin1String("Location") ? schemes : settingsFile(folder, "DI600.INI");
+        noteReplacedValue({source.fileName(), kSchemeChosen.trimmed(), QString::number(s.SchemeChosen),
+                           QStringLiteral("0")});
+        s.SchemeChosen = 0;
+        try {
+            source.writeInteger(section, kSchemeChosen, s.SchemeChosen);
+        } catch (const PlatformError&) {
+            // A file that can't be written keeps its value; the run goes on
+            // with the master scheme.
+        }
+    }
 }
 
 void ReadSchemeNames(Settings& s, const WorkFolder& folder)
@@ -387,6 +409,13 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder)
     const IniFile ini = settingsFile(folder, "QVCLOCK.INI");
     s.DeskClockWasOpen = ini.readBool(QStringLiteral("Settings"), QStringLiteral("Opened: "), s.DeskClockWasOpen);
     s.DeskClockSize = ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Clock Size: "), s.DeskClockSize);
+}
+
+bool IsVeryFirstStart(const WorkFolder& folder)
+{
+    const IniFile ini = settingsFile(folder, "DI600.INI");
+    return ini.isWellFormed() &&
+           ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Times QV Used: "), -1) == 0;
 }
 
 void ReadAllSettings(AppState& state, const WorkFolder& folder)
