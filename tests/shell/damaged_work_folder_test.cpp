@@ -4,6 +4,8 @@
 // seconds, and leaves the backups and the user's files as they were.
 #include <unistd.h>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -49,7 +51,16 @@ struct Row {
     bool needsReaderChecks = false;
     // Huge line: the line (0-based) it replaces.
     int line = 0;
+    // The file is a continent list made the home city's list first (the
+    // list the start reads).
+    bool homeList = false;
 };
+
+// Rows print as their names (in the test list and in failures).
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 void setIni(const QString& path, const char* section, const char* key, const char* value)
 {
@@ -194,8 +205,9 @@ const Row kRows[] = {
      [](const QString& path) { setLine(path, 12, "2147483647"); }, true},
     // Other location lists: the user's own list, a continent list, the zones.
     {"UserDefinedGarbage", "Data\\User Defined_3.TXT", Damage::Garbage},
-    {"EuropeTruncated", "Data\\Europe_3.TXT", Damage::Truncated},
-    {"EuropeGarbage", "Data\\Europe_3.TXT", Damage::Garbage},
+    {"EuropeTruncated", "Data\\Europe_3.TXT", Damage::Truncated, Outcome::Starts, nullptr, false, 0, true},
+    {"EuropeGarbage", "Data\\Europe_3.TXT", Damage::Garbage, Outcome::Starts, nullptr, false, 0, true},
+    {"EuropeHugeLine", "Data\\Europe_3.TXT", Damage::HugeLine, Outcome::Starts, nullptr, false, 2, true},
     {"TimeZonesGarbage", "Data\\TimeZones.TXT", Damage::Garbage},
     {"TimeZonesEmpty", "Data\\TimeZones.TXT", Damage::Empty},
     // The quotations.
@@ -295,6 +307,17 @@ void writeTodaysText(const test::FakePlatform& platform)
 
 class DamagedWorkFolder : public test::StartupFixture, public ::testing::WithParamInterface<Row> {
 protected:
+    // A row that can't run here skips before the work folder is copied.
+    void SetUp() override
+    {
+        const Row& row = GetParam();
+        if (row.needsReaderChecks)
+            GTEST_SKIP() << "needs the reader checks";
+        if (row.damage == Damage::Unreadable && ::geteuid() == 0)
+            GTEST_SKIP() << "running as root: a file without permissions can still be read";
+        StartupFixture::SetUp();
+    }
+
     void damageRegistry(Damage damage)
     {
         if (damage == Damage::Garbage) {
@@ -329,12 +352,12 @@ protected:
 TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
 {
     const Row& row = GetParam();
-    if (row.needsReaderChecks)
-        GTEST_SKIP() << "needs the reader checks";
-    if (row.damage == Damage::Unreadable && ::geteuid() == 0)
-        GTEST_SKIP() << "running as root: a file without permissions can still be read";
-
     writeTodaysText(platform);
+    if (row.homeList) {
+        IniFile schemes(platform.path("Data\\SCHEMES.INI"));
+        schemes.writeInteger("Location", "Continent: ", 1);
+        schemes.writeInteger("Location", "Location Code: ", 1);
+    }
     const bool registry = QLatin1String(row.file) == QLatin1String(kRegistry);
     const QString path =
         registry ? platform.registry.hiveFile(RegistryRoot::LocalMachine) : platform.path(row.file);
