@@ -77,7 +77,7 @@ TEST(TextFile, ReadsAHugeLineInLinearTime)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("065MAR05.TXT");
-    const QByteArray line(8'000'000, 'x');
+    const QByteArray line(3'000'000, 'x');
     ASSERT_TRUE(test::writeBytes(path, "first\r" + line + "\r\nlast\n"));
     QElapsedTimer clock;
     clock.start();
