@@ -38,12 +38,30 @@ void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFold
     }
 }
 
-QStringList MemoDisplayLines(const QString& text, const QFont& font, int width)
+QString MemoText(const QStringList& lines)
+{
+    QString text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += u'\n';
+        const QString& line = lines[i];
+        for (qsizetype at = 0; at < line.size(); at += OnThisDayMemoLineLimit) {
+            if (at > 0)
+                text += u'\n';
+            text += QStringView(line).mid(at, OnThisDayMemoLineLimit);
+        }
+    }
+    return text;
+}
+
+QStringList MemoDisplayLines(const QString& text, const QFont& font, int width, qsizetype maxLines)
 {
     QStringList out;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : text.split(u'\n')) {
+        if (out.size() >= maxLines)
+            break;
         if (paragraph.isEmpty()) {
             out << QString();
             continue;
@@ -51,7 +69,8 @@ QStringList MemoDisplayLines(const QString& text, const QFont& font, int width)
         QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        for (QTextLine line = layout.createLine(); line.isValid() && out.size() < maxLines;
+             line = layout.createLine()) {
             line.setLineWidth(width);
             out << paragraph.mid(line.textStart(), line.textLength());
         }

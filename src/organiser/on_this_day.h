@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -23,10 +25,22 @@ QStringList OnThisDayLines(const QStringList& source, int day);
 // source that cannot be read writes nothing.
 void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFolder);
 
+// The longest line the memo is given. Laying out one line takes time that
+// grows faster than its length (a 1.5 MB line took minutes), and a line this
+// long is no day's text but damage.
+inline constexpr qsizetype OnThisDayMemoLineLimit = 4096;
+
+// A day file's lines as the memo's text: joined by line breaks, a line
+// longer than the limit broken into lines of the limit, so that nothing of
+// it is lost.
+QString MemoText(const QStringList& lines);
+
 // The lines as the memo shows them: each text line wrapped at word
 // boundaries (or anywhere in a word longer than the width) to `width` pixels
-// of `font`; an empty text line is one empty display line.
-QStringList MemoDisplayLines(const QString& text, const QFont& font, int width);
+// of `font`; an empty text line is one empty display line. Stops after
+// `maxLines` display lines.
+QStringList MemoDisplayLines(const QString& text, const QFont& font, int width,
+                             qsizetype maxLines = std::numeric_limits<qsizetype>::max());
 
 // The memo gets a vertical scroll bar when its 19th display line holds text.
 bool MemoNeedsScrollBar(const QStringList& displayLines);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 
@@ -285,6 +286,31 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 void IniFile::writeBool(const QString& section, const QString& key, bool value)
 {
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::isWellFormed() const
+{
+    FileStamp stamp;
+    if (!stampOf(path_, stamp) || !QFileInfo(path_).isReadable())
+        return false;
+    bool inSection = false;
+    for (const QString& line : load()) {
+        const QStringView t = trimmed(line);
+        if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
+            continue;
+        if (t.contains(QChar(0)))
+            return false;
+        if (t.startsWith(QLatin1Char('['))) {
+            if (!t.endsWith(QLatin1Char(']')))
+                return false;
+            inSection = true;
+            continue;
+        }
+        const QStringView key = keyOf(line);
+        if (!inSection || key.isNull() || key.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 bool IniFile::sectionExists(const QString& section) const

@@ -18,7 +18,7 @@
 //   the file when missing (but not its folder);
 // - values are read without their surrounding blanks;
 // - a failed write raises PlatformError "Unable to write to <path>".
-// Files are read as UTF-8 (Windows-1252 where not UTF-8) with CRLF or LF
+// Files are read as UTF-8 (Windows-1252 where not UTF-8) with CRLF, LF or CR
 // line ends and written as UTF-8 with CRLF through a temporary file and a
 // rename. Reads never fail: a missing file or key gives the default.
 // QSettings can't be used: it rewrites such keys and reorders files.
@@ -49,6 +49,12 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
     void writeBool(const QString& section, const QString& key, bool value);
+
+    // Whether the file reads as a settings file: a file that can be read and
+    // whose lines, blank ones aside, are section headers ("[Name]"),
+    // comments (";") and key=value lines inside a section. An empty file is
+    // one; a cut, garbled or binary file is not.
+    bool isWellFormed() const;
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;

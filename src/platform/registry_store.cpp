@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/platform_error.h"
+#include "platform/replaced_values.h"
 #include "platform/text_file.h"
 
 namespace qv {
@@ -368,8 +368,16 @@ int RegistryStore::readString(RegistryRoot root, const QString& key, const QStri
     const std::optional<RegistryValue> v = readValue(root, key, name);
     if (!v)
         return RegValueMissing;
-    if (v->type != RegistryValue::Type::String)
-        throw PlatformError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    if (v->type != RegistryValue::Type::String) {
+        // Damaged: the value goes, so the caller's default takes its place
+        // from now on, and the start-up says so once.
+        deleteValue(root, key, name);
+        noteReplacedValue({hiveFile(root), normaliseRegistryKey(key) + QLatin1Char('\\') + name,
+                           v->type == RegistryValue::Type::Integer ? QStringLiteral("a number")
+                                                                   : QStringLiteral("binary data"),
+                           QStringLiteral("the default")});
+        return RegValueMissing;
+    }
     value = v->text;
     return RegDone;
 }

@@ -74,7 +74,8 @@ public:
     // with create-when-missing; RegKeyNotOpened when that fails,
     // RegValueMissing when the value does not exist, else RegDone and the
     // string in `value`, which is left unchanged unless the status is RegDone.
-    // A value of another type raises PlatformError.
+    // A value of another type is damage: it is deleted, noted as replaced
+    // (noteReplacedValue) and read as missing.
     int readString(RegistryRoot root, const QString& key, const QString& name, QString& value);
     // Creates the key when missing and writes the string: RegDone or
     // RegKeyNotOpened.

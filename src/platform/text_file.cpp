@@ -1,7 +1,9 @@
 #include "platform/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "platform/paths.h"
@@ -93,13 +95,21 @@ QString decodeWindows1252(const char* bytes, qsizetype size)
 
 QStringList splitLines(const QString& text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    QStringList lines;
+    const QChar* p = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
+    if (start < n)
+        lines.append(text.mid(start));
     return lines;
 }
 
@@ -124,7 +134,14 @@ QByteArray encodeLines(const QStringList& lines)
 {
     QByteArray out;
     for (const QString& line : lines) {
-        out += line.toUtf8();
+        // A line end inside a line would read back as two lines.
+        if (line.contains(u'\r') || line.contains(u'\n')) {
+            QString one = line;
+            one.replace(u'\r', u' ').replace(u'\n', u' ');
+            out += one.toUtf8();
+        } else {
+            out += line.toUtf8();
+        }
         out += "\r\n";
     }
     return out;
@@ -166,6 +183,40 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return false;
     }
     return true;
+}
+
+// The replacement writes through a temporary file named after the file with
+// a dot and six random letters, renamed over the file when complete.
+bool isInterruptedWrite(const QString& fileName, const QStringList& finalNames)
+{
+    constexpr qsizetype suffix = 7;  // ".XXXXXX"
+    if (fileName.size() <= suffix || fileName[fileName.size() - suffix] != u'.')
+        return false;
+    for (qsizetype i = fileName.size() - suffix + 1; i < fileName.size(); ++i) {
+        const char16_t c = fileName[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+            return false;
+    }
+    const QString finalName = fileName.chopped(suffix);
+    for (const QString& pattern : finalNames) {
+        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                    QRegularExpression::CaseInsensitiveOption);
+        if (re.match(finalName).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+int removeInterruptedWrites(const QString& folder, const QStringList& finalNames)
+{
+    int removed = 0;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        if (!file.isSymLink() && isInterruptedWrite(file.fileName(), finalNames) &&
+            QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 } // namespace qv

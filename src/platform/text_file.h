@@ -7,7 +7,7 @@
 // Reading and writing the program's text files. Files are read as UTF-8; any
 // byte sequence that is not valid UTF-8 is taken as Windows-1252, so files
 // written by the original Windows program read correctly. Line ends may be
-// CRLF or LF. Files are written as UTF-8 with CRLF line ends through a
+// CRLF, LF or a lone CR. Files are written as UTF-8 with CRLF line ends through a
 // temporary file that replaces the old one only when complete, so a crash or
 // a full disk never leaves half a file behind.
 namespace qv {
@@ -20,8 +20,8 @@ QString decodeText(const QByteArray& bytes);
 // of the program's binary records).
 QString decodeWindows1252(const char* bytes, qsizetype size);
 
-// Text to lines: splits at LF and drops the CR of a CRLF pair. A final line
-// end does not add an empty line.
+// Text to lines: splits at CRLF, LF or a lone CR (one line end each). A
+// final line end does not add an empty line.
 QStringList splitLines(const QString& text);
 
 // The lines of a file; a missing or unreadable file gives no lines (reads
@@ -31,7 +31,8 @@ QStringList readTextLines(const QString& path);
 // Whether the file could be read; the lines go to `lines`.
 bool readTextLines(const QString& path, QStringList& lines);
 
-// Lines to bytes: UTF-8, each line followed by CRLF.
+// Lines to bytes: UTF-8, each line followed by CRLF; a CR or LF inside a
+// line is written as a blank, so the lines read back as written.
 QByteArray encodeLines(const QStringList& lines);
 
 // Writes the lines (UTF-8, CRLF) through a temporary file and a rename.
@@ -44,5 +45,14 @@ QByteArray encodeLines(const QStringList& lines);
 // program replaces a file).
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
                                        QString* error = nullptr);
+
+// Whether `fileName` is the temporary file that an interrupted replacement
+// of a file named like one of `finalNames` (wildcards, any letter case) left
+// behind: that file's name, a dot and six letters ("DI600.INI.KlNCla").
+bool isInterruptedWrite(const QString& fileName, const QStringList& finalNames);
+
+// Removes such files from `folder` (not from its sub-folders); the number
+// removed.
+int removeInterruptedWrites(const QString& folder, const QStringList& finalNames);
 
 } // namespace qv

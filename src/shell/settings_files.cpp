@@ -7,6 +7,8 @@
 #include "core/calendar.h"
 #include "organiser/event_scheme.h"
 #include "platform/ini_file.h"
+#include "platform/platform_error.h"
+#include "platform/replaced_values.h"
 #include "shell/date_format.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
@@ -107,7 +109,7 @@ const std::initializer_list<Entry> kMainSettings = {
     B("Settings", "Sunday Monday: ", &Settings::WeekStartsSunday),
     I("Settings", "Page Index: ", &Settings::SavedPageIndex, 0, PageCount - 1),
     I("Settings", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
-    I("Settings", "Scheme Chosen: ", &Settings::SchemeChosen, 0, LastSchemeNumber),
+    I("Settings", "Scheme Chosen: ", &Settings::SchemeChosen),
     I("Settings", "System Clock: ", &Settings::SystemClockOption),
     B("Settings", "Always On Top: ", &Settings::AlwaysOnTop),
     B("Settings", "Hide Icons: ", &Settings::HideDesktopIcons),
@@ -198,7 +200,7 @@ const std::initializer_list<Entry> kSchemeLocation = {
     I("Location", "Mem Location: ", &Settings::HomeSlot, 1, SlotCount),
     I("Location", "Mem Continent: ", &Settings::HomeSlotContinent, 0, LastContinent),
     I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
-    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen, 0, LastSchemeNumber),
+    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen),
 };
 // ... and in the start-up's reading order.
 const std::initializer_list<Entry> kSchemeLocationReadOrder = {
@@ -207,7 +209,7 @@ const std::initializer_list<Entry> kSchemeLocationReadOrder = {
     I("Location", "Location Code: ", &Settings::HomeCityIndex, 0, LastCityIndex),
     I("Location", "Continent: ", &Settings::HomeContinent, 0, LastContinent),
     I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
-    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen, 0, LastSchemeNumber),
+    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen),
 };
 
 void readAlarm(const IniFile& ini, const QString& section, AlarmRecord& a, ReplacedValues* replaced)
@@ -262,6 +264,7 @@ void writeFile(const WorkFolder& folder, const char* name, Writes writes)
     ini.commit();
 }
 
+const QString kSchemeChosen = QStringLiteral("Scheme Chosen: ");
 const QString kStatistics = QStringLiteral("Statistics");
 const QString kCurrentDate = QStringLiteral("Current Date ");
 const QString kChosenDate = QStringLiteral("Chosen Date ");
@@ -337,7 +340,26 @@ void ReadMainSettings(AppState& state, const WorkFolder& folder)
 
     // The values just read from DI600.INI are the defaults: Data\SCHEMES.INI
     // wins where it has a key.
-    ReadSchemeSettings(state, settingsFile(folder, "Data\\SCHEMES.INI"));
+    const IniFile schemes = settingsFile(folder, "Data\\SCHEMES.INI");
+    ReadSchemeSettings(state, schemes);
+
+    // A chosen scheme that is not in the list reads the master event file
+    // (scheme 0), and the file it came from is put right.
+    if (s.SchemeChosen < 0 || s.SchemeChosen > s.SchemeCount || s.SchemeChosen > LastSchemeNumber) {
+        const QString section = schemes.valueExists(QStringLiteral("Location"), kSchemeChosen)
+                                    ? QStringLiteral("Location")
+                                    : QStringLiteral("Settings");
+        IniFile source = section == QLatin1String("Location") ? schemes : settingsFile(folder, "DI600.INI");
+        noteReplacedValue({source.fileName(), kSchemeChosen.trimmed(), QString::number(s.SchemeChosen),
+                           QStringLiteral("0")});
+        s.SchemeChosen = 0;
+        try {
+            source.writeInteger(section, kSchemeChosen, s.SchemeChosen);
+        } catch (const PlatformError&) {
+            // A file that can't be written keeps its value; the run goes on
+            // with the master scheme.
+        }
+    }
 }
 
 void ReadSchemeSettings(AppState& state, const IniFile& schemes)
@@ -418,6 +440,13 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder)
     const IniFile ini = settingsFile(folder, "QVCLOCK.INI");
     s.DeskClockWasOpen = ini.readBool(QStringLiteral("Settings"), QStringLiteral("Opened: "), s.DeskClockWasOpen);
     s.DeskClockSize = ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Clock Size: "), s.DeskClockSize);
+}
+
+bool IsVeryFirstStart(const WorkFolder& folder)
+{
+    const IniFile ini = settingsFile(folder, "DI600.INI");
+    return ini.isWellFormed() &&
+           ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Times QV Used: "), -1) == 0;
 }
 
 void ReadAllSettings(AppState& state, const WorkFolder& folder)

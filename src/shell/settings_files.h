@@ -39,7 +39,9 @@ void ReadLocationViewSettings(AppState& state, const WorkFolder& folder);
 // "AD1752: " switch goes to the calendar's BritishChangeover.
 void ReadZoneAndAlarmSettings(AppState& state, const WorkFolder& folder);
 // DI600.INI [Settings]; QV2002.INI; Data\SCHEMES.INI [Location] (whose keys
-// win over DI600.INI's) and the scheme names 1..SchemeCount.
+// win over DI600.INI's) and the scheme names 1..SchemeCount. A chosen scheme
+// outside 0..SchemeCount is damage: scheme 0 replaces it, in the file it came
+// from too, and it is noted (noteReplacedValue).
 void ReadMainSettings(AppState& state, const WorkFolder& folder);
 // Data\SCHEMES.INI [Events] "Scheme Name: 1" .. SchemeCount; a missing name
 // keeps the name held.
@@ -59,6 +61,13 @@ void ReadContrastSettings(AppState& state, const WorkFolder& folder);
 void ReadPreferenceSettings(AppState& state, const WorkFolder& folder);
 // QVCLOCK.INI [Settings] "Opened: ", "Clock Size: ".
 void ReadDeskClockSettings(AppState& state, const WorkFolder& folder);
+
+// Whether this is the program's very first start: DI600.INI reads as a
+// settings file (IniFile::isWellFormed) and its [Settings] "Times QV Used: "
+// holds 0. A missing, empty, cut or damaged file, or one without the count,
+// is never taken for a first start, whose backups would copy the damage
+// over the factory copies.
+bool IsVeryFirstStart(const WorkFolder& folder);
 
 // Every reading step above, in order.
 void ReadAllSettings(AppState& state, const WorkFolder& folder);

@@ -21,9 +21,11 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
+#include "shell/first_backups.h"
 #include "shell/install_values.h"
 #include "shell/main_window.h"
 #include "shell/settings_files.h"
+#include "shell/startup_repairs.h"
 #include "shell/system_helpers.h"
 
 namespace {
@@ -53,22 +55,6 @@ QImage WorkBitmap(int size)
     QImage image(size, size, QImage::Format_RGB888);
     image.fill(Qt::black);
     return image;
-}
-
-// Copies files into a folder, replacing files of the same name; folders are
-// copied with everything below them. Failures are silent.
-void CopyInto(const QFileInfo& source, const QString& destinationFolder)
-{
-    QDir().mkpath(destinationFolder);
-    const QString target = destinationFolder + "/" + source.fileName();
-    if (source.isDir()) {
-        const QDir dir(source.absoluteFilePath());
-        for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-            CopyInto(entry, target);
-        return;
-    }
-    QFile::remove(target);
-    QFile::copy(source.absoluteFilePath(), target);
 }
 
 // The two program fonts, shipped in the work folder's FONTS folder and loaded
@@ -185,6 +171,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     // 13. The work folder becomes the current folder.
     platform.workFolder = folder;
     QDir::setCurrent(folder.folder());
+    qv::RemoveInterruptedWrites(folder);
     QuotesFile = folder.path("Data\\QUOTES.DAT");
     qv::FileError(QuotesFile);
     Trace("QUOTES.DAT");
@@ -320,6 +307,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     qv::ReadDeskClockSettings(state, folder);
     FillSchemeMenus();
     Trace("SCHEMES OK");
+    qv::ShowReplacedValuesNotice();
 
     // 41. First start on this computer: the install values.
     {
@@ -343,8 +331,9 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     CheckProgramFont(folder, "QV5FONT.fon", "QV FONTS MISSING", QStringLiteral("ZI Doriv Avev 8"));
     CheckProgramFont(folder, "BROADWAY.TTF", "BROADWAY FONT MISSING", QStringLiteral("Broadway"));
 
-    // 44. The very first start.
-    const bool firstRun = state.Options.TimesUsed == 0;
+    // 44. The very first start: an intact DI600.INI says so (a damaged one
+    // reads as 0 starts as well and must not touch the factory backups).
+    const bool firstRun = state.Options.TimesUsed == 0 && qv::IsVeryFirstStart(folder);
     if (firstRun) {
         Trace("TIMESQVRUN = 0");
         GenerateShortcuts(true);
@@ -353,13 +342,9 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         Trace("PATH / PRODUCT /BUILD ETC STORED");
         qv::WriteUninstallEntry(folder.folder());
         Trace("QVINSTALL.EXE PATH STORED");
-        const QString backups = folder.path("BACKUPS");
-        QDir().mkpath(backups + "/INI");
-        const QDir work(folder.folder());
-        for (const QFileInfo& ini : work.entryInfoList({"*.ini"}, QDir::Files))
-            CopyInto(ini, backups + "/INI");
+        qv::CopyFirstSettingsBackups(folder);
         Trace("BACKUPS\\INI COPIED");
-        CopyInto(QFileInfo(folder.path("Data")), backups);
+        qv::CopyFirstDataBackup(folder);
         Trace("BACKUPS\\ COPIED");
     }
 

@@ -11,6 +11,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/startup_repairs.h"
 
 namespace qv {
 
@@ -192,5 +193,6 @@ void TForm1::FormCreateSecondHalf()
 
     state.Run.StartupInProgress = false;
     UpdateSunGraphButtonClick(this);
+    qv::ShowReplacedValuesNotice();
     Trace("END");
 }

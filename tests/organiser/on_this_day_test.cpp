@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
@@ -51,6 +52,42 @@ TEST(OnThisDayScrollBar, LongLinesWrapIntoDisplayLines)
     EXPECT_FALSE(MemoNeedsScrollBar(MemoDisplayLines(seventeen.join('\n'), font, width)));
     // An empty text line stays one empty display line.
     EXPECT_EQ(MemoDisplayLines("a\n\nb", font, width), (QStringList{"a", "", "b"}));
+}
+
+TEST(OnThisDayMemo, TakesTheLinesWholeAndBreaksOnlyDamagedLengths)
+{
+    EXPECT_EQ(MemoText({}), "");
+    EXPECT_EQ(MemoText({"1805: Trafalgar", "", "1969: Moon"}), "1805: Trafalgar\n\n1969: Moon");
+    const QString limit(OnThisDayMemoLineLimit, u'a');
+    EXPECT_EQ(MemoText({limit, "b"}), limit + "\nb");
+    // A line of 1.5 MB: lines of the limit, every character kept.
+    QString huge;
+    for (qsizetype i = 0; i < 1'500'000; ++i)
+        huge += QChar(char16_t(u'a' + i % 26));
+    const QString text = MemoText({"first", huge, "last"});
+    const QStringList lines = text.split(u'\n');
+    ASSERT_EQ(lines.size(), 2 + (huge.size() + OnThisDayMemoLineLimit - 1) / OnThisDayMemoLineLimit);
+    EXPECT_EQ(lines.first(), "first");
+    EXPECT_EQ(lines.last(), "last");
+    for (const QString& l : lines)
+        EXPECT_LE(l.size(), OnThisDayMemoLineLimit);
+    EXPECT_EQ(lines.mid(1, lines.size() - 2).join(""), huge);
+}
+
+TEST(OnThisDayMemo, TheScrollBarTestLaysOutOnlyTheLinesItNeeds)
+{
+    const QFont font("Liberation Sans", 10);
+    QString words;
+    while (words.size() < 1'500'000)
+        words += "OnThisDayALongLineOfText";  // one word: no place to wrap but anywhere
+    const QString text = MemoText({words});
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList shown = MemoDisplayLines(text, font, 300, OnThisDayVisibleLines + 1);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(shown.size(), OnThisDayVisibleLines + 1);
+    EXPECT_TRUE(MemoNeedsScrollBar(shown));
+    EXPECT_EQ(MemoDisplayLines("a\nb\nc", font, 300, 2), (QStringList{"a", "b"}));
 }
 
 TEST(OnThisDaySplit, DayFilesOfALeapYearInMonthFolders)

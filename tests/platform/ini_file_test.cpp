@@ -286,3 +286,29 @@ TEST_F(IniFileTest, TextHeldInMemoryReadsAsTheFileWouldAndIsNeverWritten)
     EXPECT_EQ(fromFile.readInteger("Location", "Scheme Count:", 0), 5);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"SCHEMES.INI"});
 }
+
+TEST_F(IniFileTest, TellsASettingsFileFromADamagedOne)
+{
+    const char raw[] = "[Settings]\r\nA:=1\r\n\x00\x01\x02\r\n";
+    struct {
+        const char* name;
+        QByteArray bytes;
+        bool wellFormed;
+    } cases[] = {
+        {"factory form", kSchemes, true},
+        {"empty", "", true},
+        {"blank lines and comments", "\r\n; note\r\n[A]\r\n  ; indented note\r\nk=v\r\n\r\n", true},
+        {"CR line ends", "[Settings]\rTimes QV Used:=3\r", true},
+        {"cut inside a key", "[Settings]\r\nTimes QV U", false},
+        {"cut inside a header", "[Settings]\r\nA:=1\r\n[Sett", false},
+        {"key before any section", "A:=1\r\n[Settings]\r\n", false},
+        {"line without equals sign", "[Settings]\r\nA:=1\r\nwhat is this\r\n", false},
+        {"value without key", "[Settings]\r\n=1\r\n", false},
+        {"binary bytes", QByteArray(raw, sizeof raw - 1), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniFile(file("DI600.INI", c.bytes)).isWellFormed(), c.wellFormed) << c.name;
+    EXPECT_FALSE(IniFile(dir.filePath("missing.INI")).isWellFormed());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("FOLDER.INI")));
+    EXPECT_FALSE(IniFile(dir.filePath("FOLDER.INI")).isWellFormed());
+}

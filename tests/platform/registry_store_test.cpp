@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "platform/platform_error.h"
+#include "platform/replaced_values.h"
 #include "platform/registry_store.h"
 #include "support/file_checks.h"
 
@@ -101,11 +101,36 @@ TEST_F(RegistryStoreTest, TypedValuesRoundTripThroughTheFile)
     }
 }
 
-TEST_F(RegistryStoreTest, ReadingANonStringValueAsStringRaises)
+TEST_F(RegistryStoreTest, ANonStringValueReadAsStringIsReplacedOnceAndNoted)
 {
-    ASSERT_EQ(store.writeValue(HKLM, "Software\\Quen Vradik", "Build", RegistryValue::integer(1)), RegDone);
-    QString value;
-    EXPECT_THROW(store.readString(HKLM, "Software\\Quen Vradik", "Build", value), PlatformError);
+    takeReplacedValues();
+    struct {
+        const char* name;
+        RegistryValue stored;
+        const char* damaged;
+    } cases[] = {
+        {"Build", RegistryValue::integer(1), "a number"},
+        {"Path", RegistryValue::binary("\x01\x02"), "binary data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(store.writeValue(HKLM, "Software\\Quen Vradik", c.name, c.stored), RegDone);
+        ASSERT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Other", "kept"), RegDone);
+        QString value = "held";
+        EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", c.name, value), RegValueMissing);
+        EXPECT_EQ(value, "held");
+        const std::vector<ReplacedValue> notes = takeReplacedValues();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].File, store.hiveFile(RegistryRoot::LocalMachine));
+        EXPECT_EQ(notes[0].Key, QString("Software\\Quen Vradik\\") + c.name);
+        EXPECT_EQ(notes[0].Text, c.damaged);
+        // Gone from the store: the next read is a plain missing value.
+        EXPECT_FALSE(store.readValue(HKLM, "Software\\Quen Vradik", c.name).has_value());
+        EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", c.name, value), RegValueMissing);
+        EXPECT_TRUE(takeReplacedValues().empty());
+        EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Other", value), RegDone);
+        EXPECT_EQ(value, "kept");
+    }
 }
 
 TEST_F(RegistryStoreTest, EnumeratesAndDeletes)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -34,7 +35,7 @@ TEST(TextFile, DecodesUtf8WithWindows1252Fallback)
         EXPECT_EQ(decodeText(c.bytes), c.text) << c.name;
 }
 
-TEST(TextFile, SplitsCrLfAndLfLines)
+TEST(TextFile, SplitsCrLfLfAndCrLines)
 {
     struct Case {
         QString text;
@@ -45,7 +46,10 @@ TEST(TextFile, SplitsCrLfAndLfLines)
         {u"a\r\n\r\nb\n"_s, {"a", "", "b"}},
         {u""_s, {}},
         {u"\n"_s, {""}},
-        {u"inner\rcr\n"_s, {"inner\rcr"}},
+        {u"\r"_s, {""}},
+        {u"cr\ronly\r\rlines\r"_s, {"cr", "only", "", "lines"}},
+        {u"mixed\rends\r\nin\none"_s, {"mixed", "ends", "in", "one"}},
+        {u"\n\r"_s, {"", ""}},  // LF then CR: two line ends, not one pair
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitLines(c.text), c.lines) << c.text.toStdString();
@@ -59,6 +63,60 @@ TEST(TextFile, WritesUtf8CrLfAndReadsItBack)
     ASSERT_TRUE(writeTextLines(path, lines));
     EXPECT_EQ(test::fileBytes(path), QByteArray("Z\xC3\xBCrich\r\n\r\nlast\r\n"));
     EXPECT_EQ(readTextLines(path), lines);
+}
+
+TEST(TextFile, ALineEndInsideALineIsWrittenAsABlank)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DIARY.TXT");
+    ASSERT_TRUE(writeTextLines(path, {"one\rtwo", "three\nfour", "five\r\nsix"}));
+    EXPECT_EQ(readTextLines(path), (QStringList{"one two", "three four", "five  six"}));
+}
+
+TEST(TextFile, ReadsAHugeLineInLinearTime)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("065MAR05.TXT");
+    const QByteArray line(3'000'000, 'x');
+    ASSERT_TRUE(test::writeBytes(path, "first\r" + line + "\r\nlast\n"));
+    QElapsedTimer clock;
+    clock.start();
+    const QStringList lines = readTextLines(path);
+    EXPECT_LT(clock.elapsed(), 3000);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1].size(), line.size());
+    EXPECT_EQ(lines[2], "last");
+}
+
+TEST(TextFile, KnowsTheTemporaryFilesOfInterruptedReplacements)
+{
+    const QStringList ours{"*.INI", "*.TXT"};
+    struct {
+        const char* name;
+        bool interrupted;
+    } cases[] = {
+        {"DI600.INI.KlNCla", true},
+        {"Scheme601.TXT.abcdef", true},
+        {"news2014a.ini.ZZZZZZ", true},      // any letter case
+        {"DI600.INI", false},
+        {"DI600.INI.KlNCl", false},          // five letters
+        {"DI600.INI.KlNCla1", false},        // seven characters
+        {"DI600.INI.KlN1la", false},         // a digit
+        {"QUOTES.DAT.KlNCla", false},        // not one of the files named
+        {"readme.KlNCla", false},
+        {".KlNCla", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isInterruptedWrite(c.name, ours), c.interrupted) << c.name;
+
+    QTemporaryDir dir;
+    for (const char* name : {"DI600.INI.KlNCla", "DI600.INI", "DIARY.TXT.QwErTy", "DIARY.TXT.bak", "notes.abcdef"})
+        ASSERT_TRUE(test::writeBytes(dir.filePath(name), "x"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Data.INI.abcdef")));  // a folder is never one
+    EXPECT_EQ(removeInterruptedWrites(dir.path(), ours), 2);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"DI600.INI", "DIARY.TXT.bak", "Data.INI.abcdef", "notes.abcdef"}));
 }
 
 TEST(TextFile, MissingFileReadsAsNoLines)

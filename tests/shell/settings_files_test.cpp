@@ -9,6 +9,7 @@
 
 #include "core/calendar.h"
 #include "platform/platform_error.h"
+#include "platform/replaced_values.h"
 #include "shell/date_format.h"
 #include "shell/settings_files.h"
 #include "support/date_values.h"
@@ -385,4 +386,49 @@ TEST_F(SettingsFilesTest, AFailedWriteRaisesTheErrorAndLeavesTheFileWhole)
     EXPECT_EQ(test::fileBytes(path("QV2004.INI")), qv2004);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter("QV2003.", Qt::CaseInsensitive),
               QStringList{"QV2003.INI"});  // no temporary file left behind
+}
+
+TEST_F(SettingsFilesTest, AChosenSchemeOutsideTheListIsReplacedByTheMasterOnce)
+{
+    struct {
+        const char* di600;    // DI600.INI [Settings]
+        const char* schemes;  // Data\SCHEMES.INI [Location]
+        const char* file;     // where the value came from
+        const char* damaged;
+    } cases[] = {
+        {"Scheme Count:=6\r\nScheme Chosen:=2\r\n", "Scheme Chosen:=7\r\n", "Data/SCHEMES.INI", "7"},
+        {"Scheme Count:=6\r\n", "Scheme Chosen:=-1\r\n", "Data/SCHEMES.INI", "-1"},
+        {"Scheme Count:=30\r\nScheme Chosen:=26\r\n", "Mem Location:=2\r\n", "DI600.INI", "26"},
+        {"Scheme Chosen:=1\r\n", "Scheme Count:=0\r\n", "DI600.INI", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + std::string(" ") + c.damaged);
+        write("DI600.INI", QByteArray("[Settings]\r\n") + c.di600);
+        write("Data/SCHEMES.INI", QByteArray("[Location]\r\n") + c.schemes);
+        takeReplacedValues();
+        AppState state;
+        state.Options.SchemeChosen = 3;
+        ReadAllSettings(state, folder());
+        EXPECT_EQ(state.Options.SchemeChosen, 0);
+        const std::vector<ReplacedValue> notes = takeReplacedValues();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0].File, resolvePath(path(c.file)));
+        EXPECT_EQ(notes[0].Key, "Scheme Chosen:");
+        EXPECT_EQ(notes[0].Text, c.damaged);
+        EXPECT_EQ(notes[0].Used, "0");
+        // The file holds the master scheme now: the next start reads it
+        // without a word.
+        AppState next;
+        ReadAllSettings(next, folder());
+        EXPECT_EQ(next.Options.SchemeChosen, 0);
+        EXPECT_TRUE(takeReplacedValues().empty());
+    }
+    // Every slot of the list is kept.
+    for (int chosen = 0; chosen <= 6; ++chosen) {
+        write("Data/SCHEMES.INI", "[Location]\r\nScheme Count:=6\r\nScheme Chosen:=" + QByteArray::number(chosen));
+        AppState state;
+        ReadAllSettings(state, folder());
+        EXPECT_EQ(state.Options.SchemeChosen, chosen);
+    }
+    EXPECT_TRUE(takeReplacedValues().empty());
 }

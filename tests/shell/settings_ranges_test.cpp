@@ -84,7 +84,6 @@ TEST_F(SettingsRangesTest, ANumberOutsideItsMeaningKeepsTheValueHeldAndIsNoted)
         {"Data/SCHEMES.INI", "Location", "Location Code:", "2147483647", &Settings::HomeCityIndex, {}},
         {"Data/SCHEMES.INI", "Location", "Scheme Count:", "2147483647", &Settings::SchemeCount, {}},
         {"Data/SCHEMES.INI", "Location", "Scheme Count:", "-3", &Settings::SchemeCount, {}},
-        {"Data/SCHEMES.INI", "Location", "Scheme Chosen:", "26", &Settings::SchemeChosen, {}},
         {"Data/SCHEMES.INI", "Location", "Continent:", "13", &Settings::HomeContinent, {}},
         {"Data/SCHEMES.INI", "Location", "Mem Location:", "9", &Settings::HomeSlot, {}},
         {"Data/SCHEMES.INI", "Location", "Mem Location:", "0", &Settings::HomeSlot, {}},
