@@ -123,6 +123,9 @@ struct HomeCity {
     double GlobeHomeLongitude = 0;  // east positive
 };
 
+// A home caption with the daylight-saving state: ", DST: Active" or ", DST: Inactive".
+QString CaptionWithDstState(const QString& caption, bool dstActive);
+
 // Reads the home city, record `cityIndex` (0-based) of a continent list.
 HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex,
                       const LocationReadContext& context);
