@@ -1,5 +1,6 @@
 #include "core/astro_library.h"
 
+#include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
 #include <system_error>
@@ -34,13 +35,19 @@ void AstroLibrary::Unload()
     if (handle_ != nullptr)
         dlclose(handle_);
     handle_ = nullptr;
+    found_.clear();
 }
 
 void* AstroLibrary::FindSymbol(const char* Name) const
 {
     if (handle_ == nullptr)
         return nullptr;
-    return dlsym(handle_, Name);
+    for (const auto& [name, address] : found_)
+        if (std::strcmp(name.c_str(), Name) == 0)
+            return address;
+    void* address = dlsym(handle_, Name);
+    found_.emplace_back(Name, address);
+    return address;
 }
 
 std::string AstroLibraryPath(const std::string& WorkFolder)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -40,6 +42,8 @@ protected:
 private:
     void* handle_ = nullptr;
     std::string loadError_;
+    // The names looked up since the load: the heartbeat asks for the same few every second.
+    mutable std::vector<std::pair<std::string, void*>> found_;
 };
 
 // The library file in a work folder (with or without its trailing separator).

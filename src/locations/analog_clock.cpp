@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/clock.h"
 #include "platform/services.h"
 #include "shell/colours.h"
 
@@ -69,7 +70,7 @@ private:
     {
         if (clocks_.empty() || timer_.isActive())
             return;
-        timer_.start(1000 - QTime::currentTime().msec() + 20);
+        timer_.start(qv::MsToNextSecond());
     }
 
     QTimer timer_;

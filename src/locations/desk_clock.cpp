@@ -21,6 +21,7 @@
 #include "core/date_texts.h"
 #include "locations/label_text.h"
 #include "platform/ini_file.h"
+#include "platform/clock.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
@@ -284,7 +285,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1Timer();
-        Timer1->start(1000 - QTime::currentTime().msec() + 20);
+        Timer1->start(qv::MsToNextSecond());
     });
     Timer1->setSingleShot(true);
     UpdateMyClocks();
@@ -488,7 +489,7 @@ void TForm6::closeEvent(QCloseEvent* event)
 void TForm6::showEvent(QShowEvent* event)
 {
     fillTexts();
-    Timer1->start(1000 - QTime::currentTime().msec() + 20);
+    Timer1->start(qv::MsToNextSecond());
     QWidget::showEvent(event);
 }
 

@@ -30,6 +30,11 @@ private:
     QDateTime time_ = QDateTime(QDate(2015, 6, 1), QTime(12, 0));
 };
 
+// Milliseconds from now to a little after the next full second of the system clock, so
+// that a one-second timer armed with it neither skips a second nor shows one twice. Read
+// in UTC: zones differ by whole minutes, and no zone lookup is needed.
+int MsToNextSecond();
+
 // The standard offset from UTC, in hours east, of the system's zone at a
 // moment (without its daylight saving).
 double StandardUtcOffsetHours(const QDateTime& at);

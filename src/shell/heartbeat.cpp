@@ -275,23 +275,44 @@ void Heartbeat::dayChange(const QDateTime& Now, HeartbeatSteps& Steps)
     Steps.SortAndShowEvents();
 }
 
+QString Heartbeat::longClockText(const QDateTime& Now) const
+{
+    return format(state_.Home.Use24HourClock ? "dddd, d mmmm yyyy \"at\" hh:mm:ss"
+                                             : "dddd, d mmmm yyyy \"at\" h:mm:ss am/pm",
+                  Now);
+}
+
 void Heartbeat::clockCaptions(const QDateTime& Now, HeartbeatSteps& Steps)
 {
+    // Nothing is formatted for controls that are not on screen.
+    if (!Steps.ClockCaptionsShown())
+        return;
     HeartbeatState& beat = state_.Beat;
     const bool h24 = state_.Home.Use24HourClock;
-    beat.LongClockText = format(h24 ? "dddd, d mmmm yyyy \"at\" hh:mm:ss" : "dddd, d mmmm yyyy \"at\" h:mm:ss am/pm", Now);
+    beat.LongClockText = longClockText(Now);
     beat.ShortClockText = format(h24 ? "dddd, d mmmm yyyy \"at\" hh:mm" : "dddd, d mmmm yyyy \"at\" h:mm am/pm", Now);
+    showClockCaptions(Now, beat.LongClockText, Steps);
+}
 
+void Heartbeat::ShowClockCaptions(const QDateTime& Now, HeartbeatSteps& Steps)
+{
+    showClockCaptions(Now, longClockText(Now), Steps);
+}
+
+void Heartbeat::showClockCaptions(const QDateTime& Now, const QString& LongClock, HeartbeatSteps& Steps)
+{
+    const bool h24 = state_.Home.Use24HourClock;
     ClockCaptions captions;
     captions.ShortDate = format("dd/mm/yyyy", Now);
     captions.TwelveHourTime = format("h:mm:ss am/pm", Now);
-    captions.LongClock = beat.LongClockText;
+    captions.LongClock = LongClock;
     captions.DateOnly = format("dddd, d mmmm yyyy ", Now);
-    captions.SundialClock = beat.LongClockText;
+    captions.SundialClock = LongClock;
     captions.PrintClock = format(h24 ? "dddd d mmmm yyyy \"at\" hh:mm:ss" : "dddd d mmmm yyyy \"at\" h:mm:ss am/pm", Now);
 
-    const int dayOfYear = DayOfYearFromDate(beat.TodayDay, beat.TodayMonth, beat.TodayYear);
-    captions.LeapYear = CalendarLeapYear(beat.TodayYear);
+    const QDate today = Now.date();
+    const int dayOfYear = DayOfYearFromDate(today.day(), today.month(), today.year());
+    captions.LeapYear = CalendarLeapYear(today.year());
     const int daysLeft = (captions.LeapYear ? 366 : 365) - dayOfYear;
     captions.DayOfYear = format(h24 ? "ddd, d mmm, yyyy \"at\" hh:mm:ss" : "ddd, d mmm, yyyy \"at\" h:mm:ss am/pm", Now)
                          + QStringLiteral(", Day: ") + QString::number(dayOfYear) + QLatin1Char('-')
@@ -301,6 +322,9 @@ void Heartbeat::clockCaptions(const QDateTime& Now, HeartbeatSteps& Steps)
 
 void Heartbeat::julianDate(const QDateTime& Now, bool PerMinute, HeartbeatSteps& Steps)
 {
+    // Shown to the minute: worked out only when shown.
+    if (!PerMinute)
+        return;
     HeartbeatState& beat = state_.Beat;
     const QTime t = Now.time();
     const double day = beat.TodayDay + (t.hour() + t.minute() / 60.0 + t.second() / 3600.0) / 24.0;
@@ -309,8 +333,7 @@ void Heartbeat::julianDate(const QDateTime& Now, bool PerMinute, HeartbeatSteps&
     if (!found)
         return;
     beat.JulianDateText = QString::number(jd, 'f', 6).rightJustified(7);
-    if (PerMinute)
-        Steps.ShowJulianDate(QStringLiteral("Julian Date: ") + beat.JulianDateText);
+    Steps.ShowJulianDate(QStringLiteral("Julian Date: ") + beat.JulianDateText);
 }
 
 QString Heartbeat::trayIconName(int SkyState) const

@@ -36,9 +36,10 @@ struct HeartbeatState {
     // Fractions of the day, written by the sun texts of the per-minute work.
     double TwilightStartFraction = 0, SunriseFraction = 0, SunsetFraction = 0, TwilightEndFraction = 0;
     QString TrayIconName;
+    // The clock texts of the last tick that showed the captions.
     QString LongClockText;         // with seconds
     QString ShortClockText;        // to the minute
-    QString JulianDateText;        // width 7, six decimals
+    QString JulianDateText;        // width 7, six decimals; of the last per-minute tick
     int TicksSkipped = 0;          // ticks that came while one was still running
 };
 
@@ -132,6 +133,8 @@ public:
 
     // Every tick.
     virtual void ShowDaylightSaving(bool Active) = 0; // DSTClockImage, DSTClockImage2
+    // Whether a control of the clock captions is on screen: the tick writes them only then.
+    virtual bool ClockCaptionsShown() = 0;
     virtual void ShowClockCaptions(const ClockCaptions& Captions) = 0;
     virtual double GregToJul(int Month, int Year, double Day, bool& Found) = 0;
 
@@ -166,6 +169,10 @@ public:
     // loop) is skipped and counted; false then.
     bool Tick(const QDateTime& Now, HeartbeatSteps& Steps);
 
+    // The clock captions of Now, whether shown or not: for a control of
+    // theirs that comes on screen between two ticks.
+    void ShowClockCaptions(const QDateTime& Now, HeartbeatSteps& Steps);
+
 private:
     void runTick(const QDateTime& Now, HeartbeatSteps& Steps);
     void updateCheck(const QDateTime& Now, HeartbeatSteps& Steps);
@@ -173,6 +180,8 @@ private:
     void weatherDownload(bool First, const QDateTime& Now, HeartbeatSteps& Steps);
     void dayChange(const QDateTime& Now, HeartbeatSteps& Steps);
     void clockCaptions(const QDateTime& Now, HeartbeatSteps& Steps);
+    void showClockCaptions(const QDateTime& Now, const QString& LongClock, HeartbeatSteps& Steps);
+    QString longClockText(const QDateTime& Now) const;
     void julianDate(const QDateTime& Now, bool PerMinute, HeartbeatSteps& Steps);
     QString trayIconName(int SkyState) const;
     QString format(const char* Pattern, const QDateTime& Moment) const;

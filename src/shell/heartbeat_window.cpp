@@ -1,5 +1,7 @@
 // The window's side of the heartbeat: Timer1 and the steps a tick hands to
 // the controls and to the other features.
+#include <functional>
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -7,8 +9,10 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/astro_library_abi.h"
+#include "platform/clock.h"
 #include "platform/locale_names.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
@@ -24,7 +28,8 @@ using namespace qv;
 // when a tick rebuilds everything (pages may create their controls later).
 class NamedLabels {
 public:
-    explicit NamedLabels(QObject& root) : root_(root) {}
+    // Every label found gets ShowWatcher as its event filter.
+    NamedLabels(QObject& root, QObject& ShowWatcher) : root_(root), showWatcher_(ShowWatcher) {}
 
     void forgetMissing() { missingChecked_ = false; }
 
@@ -34,6 +39,8 @@ public:
         if (it != labels_.end() && (it.value() || missingChecked_))
             return it.value();
         QLabel* label = root_.findChild<QLabel*>(name);
+        if (label)
+            label->installEventFilter(&showWatcher_);
         labels_.insert(name, label);
         return label;
     }
@@ -54,13 +61,42 @@ public:
 
 private:
     QObject& root_;
+    QObject& showWatcher_;
     QHash<QString, QPointer<QLabel>> labels_;
     bool missingChecked_ = false;
 };
 
+// The ticks write the clock captions only while one of their labels is on
+// screen; a label that comes on screen between two ticks gets them at once.
+class CaptionShowWatcher : public QObject {
+public:
+    explicit CaptionShowWatcher(std::function<void()> Shown) : shown_(std::move(Shown)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+// The labels of the clock captions.
+const QString kCaptionLabels[] = {
+    QStringLiteral("Label198"),    QStringLiteral("Label370"),   QStringLiteral("Label489_2010"),
+    QStringLiteral("Label70"),     QStringLiteral("Label488New"), QStringLiteral("Datetime77"),
+    QStringLiteral("Label447"),
+};
+
 class WindowHeartbeatSteps : public HeartbeatSteps {
 public:
-    explicit WindowHeartbeatSteps(TForm1& form) : form_(form), labels_(form) {}
+    explicit WindowHeartbeatSteps(TForm1& form)
+        : form_(form), showWatcher_([this] { form_.heartbeat().ShowClockCaptions(now(), *this); }),
+          labels_(form, showWatcher_)
+    {
+    }
 
     NamedLabels& labels() { return labels_; }
 
@@ -69,7 +105,9 @@ public:
     ScreenFacts Screen() override
     {
         ScreenFacts facts;
-        QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
+        // The screen of the window once it has one; looking it up by position costs every tick.
+        const QWindow* window = form_.windowHandle();
+        QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         if (!screen)
             return facts;
         const QRect full = screen->geometry();
@@ -129,6 +167,14 @@ public:
     {
         labels_.setVisible(QStringLiteral("DSTClockImage"), Active);
         labels_.setVisible(QStringLiteral("DSTClockImage2"), Active);
+    }
+
+    bool ClockCaptionsShown() override
+    {
+        for (const QString& name : kCaptionLabels)
+            if (QLabel* label = labels_.find(name); label && label->isVisible())
+                return true;
+        return false;
     }
 
     void ShowClockCaptions(const ClockCaptions& c) override
@@ -200,9 +246,12 @@ public:
     void MoreSkyTexts() override {}
 
     void HourlyChime() override {}
+    // The moment of the tick in progress, so that its steps read the clock no more.
+    void SetTickTime(const QDateTime& Now) { tickTime_ = Now; }
+
     double MoonTabTimeFraction() override
     {
-        const QTime t = now().time();
+        const QTime t = tickTime_.time();
         return (t.hour() + t.minute() / 60.0) / 24.0;
     }
     bool MoonRealTimeSwitchOn() override { return false; }
@@ -245,19 +294,14 @@ private:
     }
 
     TForm1& form_;
+    QDateTime tickTime_;
+    CaptionShowWatcher showWatcher_;
     NamedLabels labels_;
     QString trayIconName_;
     QString versionText_;
     QPointer<QLabel> systemLine_;
     bool sixtyFourBit_ = false;
 };
-
-// The timer fires a little after each full second, so that no second of the
-// clock is skipped or seen twice by a drifting interval.
-int msToNextSecond()
-{
-    return 1000 - QTime::currentTime().msec() + 20;
-}
 
 qv::LocaleNames& clockLocale()
 {
@@ -285,9 +329,9 @@ void TForm1::createHeartbeat()
     connect(Timer1, &QTimer::timeout, this, [this] {
         Timer1Timer(Timer1);
         if (Timer1->isActive())
-            Timer1->setInterval(msToNextSecond());
+            Timer1->setInterval(qv::MsToNextSecond());
     });
-    Timer1->start(msToNextSecond());
+    Timer1->start(qv::MsToNextSecond());
 
     // Nothing else runs periodically: the second timer stays idle.
     Timer2 = new QTimer(this);
@@ -304,6 +348,7 @@ void TForm1::Timer1Timer(QObject*)
     auto& steps = static_cast<WindowHeartbeatSteps&>(*heartbeatSteps_);
     if (qv::State().Run.RefreshAll)
         steps.labels().forgetMissing();
+    steps.SetTickTime(now);
     heartbeat_->Tick(now, steps);
     steps.labels().markChecked();
 }

@@ -122,6 +122,11 @@ double ZoneOffsetHours(const QString& zoneLine, ReplacedValues& replaced)
     return 0;
 }
 
+QString CaptionWithDstState(const QString& caption, bool dstActive)
+{
+    return caption + (dstActive ? QStringLiteral(", DST: Active") : QStringLiteral(", DST: Inactive"));
+}
+
 bool DstInEffect(int startDay, int endDay, int daylightType, double startHour, double endHour,
                  const QDateTime& now)
 {
@@ -341,7 +346,7 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
     city.HomeCaption = caption;
     city.GlobeHomeLatitude = city.HomeLatitude;
     city.GlobeHomeLongitude = -city.HomeLongitude;
-    city.HomeCaptionWithDst = caption + (city.HomeDstActive ? ", DST: Active" : ", DST: Inactive");
+    city.HomeCaptionWithDst = CaptionWithDstState(caption, city.HomeDstActive);
     return city;
 }
 

@@ -134,6 +134,9 @@ struct HomeCity {
     ReplacedValues Replaced;  // a city code outside the list, coordinates that were none
 };
 
+// A home caption with the daylight-saving state: ", DST: Active" or ", DST: Inactive".
+QString CaptionWithDstState(const QString& caption, bool dstActive);
+
 // Reads the home city, record `cityIndex` (0-based) of a continent list; a
 // code outside the list reads its first city (CityIndex says which was read).
 HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex,

@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/startup_locations.h"
 #include "sky/sun_tab_texts.h"
 
 namespace qv {
@@ -225,7 +226,8 @@ void TForm1::UpdateSunGraphButtonClick(QObject*)
         tab.Label100->setText(QString::fromStdString(texts.MoonTransitAltitude));
         tab.Label194->setText(QString::fromStdString(texts.MoonFraction));
     }
-    tab.Label373->setText(state.Locations.World.HomeCaptionWithDst);
+    // The daylight-saving state of the date shown, not of today.
+    tab.Label373->setText(CaptionWithDstState(state.Locations.Home.HomeCaption, texts.DstApplies));
 
     // The twilight edges stay those of the last day that had a twilight; the
     // heartbeat's sky state reads the fractions.

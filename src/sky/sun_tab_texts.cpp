@@ -5,6 +5,7 @@
 
 #include "core/astro_library_abi.h"
 #include "core/calendar.h"
+#include "core/dst_rules.h"
 #include "core/rise_set.h"
 #include "core/rise_set_texts.h"
 #include "core/sky_texts.h"
@@ -56,8 +57,11 @@ std::string SunGraphTimeText(int Column)
     return text;
 }
 
-AstroCallStatus SunTabDayTexts(HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale, int Day,
-                               int Month, int Year, SunTabTexts& Texts)
+namespace {
+
+// The texts of a date with Home's daylight-saving window already that of the date's year.
+AstroCallStatus DayTextsInYearWindow(HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale,
+                                     int Day, int Month, int Year, SunTabTexts& Texts)
 {
     const int weekday = WeekdayOfFirstJan(Year);
     Texts.DstApplies = DaylightFlagsOfDate(Home, Day, Month, Year).DstApplies;
@@ -174,6 +178,19 @@ AstroCallStatus SunTabDayTexts(HomeState& Home, const AstroLibrary& Library, con
     std::snprintf(percent, sizeof percent, "%.2f", fraction * 100);
     Texts.MoonFraction = std::string("Moon's Illuminated Fraction at 12:00pm: ") + percent + "%";
     return {};
+}
+
+} // namespace
+
+AstroCallStatus SunTabDayTexts(HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale, int Day,
+                               int Month, int Year, SunTabTexts& Texts)
+{
+    // The picker may show another year than the calendar, whose window Home holds.
+    HomeState yearHome = Home;
+    SetHomeDstDays(yearHome, Year);
+    const AstroCallStatus call = DayTextsInYearWindow(yearHome, Library, Locale, Day, Month, Year, Texts);
+    Home.BritishDstStartDay = yearHome.BritishDstStartDay;
+    return call;
 }
 
 } // namespace qv

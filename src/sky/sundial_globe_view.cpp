@@ -250,6 +250,15 @@ void SundialGlobeView::renderLayers()
 void SundialGlobeView::shade(QPainter& painter)
 {
     const int w = globe_.ViewWidth, h = globe_.ViewHeight;
+    // A repaint of the same moment on the same projection draws the shading it has.
+    if (shading_.size() == QSize(w, h) && shadingKey_ == layersKey_ && shadingLatitude_ == SubsolarLatitude &&
+        shadingLongitude_ == SubsolarLongitude) {
+        painter.drawImage(0, 0, shading_);
+        return;
+    }
+    shadingKey_ = layersKey_;
+    shadingLatitude_ = SubsolarLatitude;
+    shadingLongitude_ = SubsolarLongitude;
     if (shading_.size() != QSize(w, h))
         shading_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
     const GlobeProjector projector(globe_);

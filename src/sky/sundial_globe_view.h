@@ -59,6 +59,9 @@ private:
     QImage layers_;
     QString layersKey_;
     QImage shading_;
+    // What shading_ was worked out for: the layers' key and the subsolar point.
+    QString shadingKey_;
+    double shadingLatitude_ = 0, shadingLongitude_ = 0;
 };
 
 } // namespace qv

@@ -35,6 +35,12 @@ QDateTime now()
 }
 
 // The Julian date (UT) of a local date-time of the PC's clock.
+QDateTime StartOfMinute(const QDateTime& moment)
+{
+    const QTime t = moment.time();
+    return moment.addMSecs(-(t.second() * 1000 + t.msec()));
+}
+
 double JulianDateUT(const QDateTime& local)
 {
     const QDateTime utc = local.toUTC();
@@ -75,8 +81,9 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
         const SundialTabPage& tab = *form.Sundial;
         const bool timeControl = tab.JvtoolButton50->isChecked();
         s.Shade = !state.Options.DisableSundial;
-        // The running view shades the moment one minute ahead.
-        s.ShadeJulianDateUT = timeControl ? JulianDateUT(tab.SundialTime) : JulianDateUT(now()) + 1.0 / 1440;
+        // The running view shades the start of the next minute, so that its
+        // shading changes (and is worked out again) once a minute.
+        s.ShadeJulianDateUT = timeControl ? JulianDateUT(tab.SundialTime) : JulianDateUT(StartOfMinute(now())) + 1.0 / 1440;
         s.HomeLatitude = state.Home.HomeLatitude;
         s.HomeLongitude = state.Home.HomeLongitude;
         s.HomeName = state.Locations.World.HomeRecord.value(0, state.Locations.Home.Name);

@@ -295,3 +295,33 @@ TEST(AstroLibraryLoad, MissingEntryPointBecomesAMessage)
               "Please re-install Quen Vradik.");
     EXPECT_EQ(text, "kept");
 }
+
+// The addresses found are kept for the next calls, and forgotten when another file is loaded.
+TEST(AstroLibraryLoad, FoundEntryPointsAreKeptUntilTheNextLoad)
+{
+    AstroLibrary library;
+    ASSERT_EQ(library.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded) << library.LoadError();
+    auto* gregToJul = library.Find<GregToJulFn>("GregToJul");
+    ASSERT_NE(gregToJul, nullptr);
+    const std::string name = "GregToJul";  // the same name at another address
+    EXPECT_EQ(library.Find<GregToJulFn>(name.c_str()), gregToJul);
+    double jd = 0;
+    gregToJul(1, 2000, &jd, 1.5);
+    EXPECT_NEAR(jd, 2451545.0, 1e-6);
+    EXPECT_EQ(library.Find<GregToJulFn>("NoSuchEntryPoint"), nullptr);
+    EXPECT_EQ(library.Find<GregToJulFn>("NoSuchEntryPoint"), nullptr);
+
+    // Another file in its place: nothing of the first one is served any more.
+    Dl_info info{};
+    double (*cosine)(double) = &::cos;
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(cosine), &info), 0);
+    WorkFolder other{fs::path(info.dli_fname)};
+    ASSERT_EQ(library.Load(AstroLibraryPath(other.path())), AstroLoadStatus::Loaded);
+    EXPECT_EQ(library.Find<GregToJulFn>("GregToJul"), nullptr);
+    using CosFn = double(double);
+    CosFn* cos = library.Find<CosFn>("cos");
+    ASSERT_NE(cos, nullptr);
+    EXPECT_DOUBLE_EQ(cos(0), 1.0);
+    library.Unload();
+    EXPECT_EQ(library.Find<CosFn>("cos"), nullptr);
+}

@@ -74,9 +74,18 @@ public:
     void ApplySlotDaylightSaving(int, int, int, int, int) override { calls.push_back("ApplySlotDaylightSaving"); }
     void SortAndShowEvents() override { calls.push_back("SortAndShowEvents"); }
     void ShowDaylightSaving(bool) override {}
-    void ShowClockCaptions(const ClockCaptions& c) override { lastCaptions = c; }
+    bool captionsShown = true;
+    int captionWrites = 0;
+    bool ClockCaptionsShown() override { return captionsShown; }
+    void ShowClockCaptions(const ClockCaptions& c) override
+    {
+        lastCaptions = c;
+        ++captionWrites;
+    }
+    int julianLookups = 0;
     double GregToJul(int, int, double, bool& found) override
     {
+        ++julianLookups;
         found = true;
         return 2457174.5;
     }
@@ -329,6 +338,7 @@ TEST(Heartbeat, HourlyChimeAndPerMinuteWork)
     EXPECT_EQ(rig.steps.count("SunTexts"), 3); // 9:59, 10:00, 10:01
     EXPECT_EQ(rig.steps.julianTexts.size(), 3u);
     EXPECT_EQ(rig.steps.julianTexts.back(), "Julian Date: 2457174.500000");
+    EXPECT_EQ(rig.steps.julianLookups, 3) << "worked out only when shown";
 }
 
 TEST(Heartbeat, SkyStateBoundaries)
@@ -393,6 +403,29 @@ TEST(Heartbeat, ClockCaptionsAndDayOfYear)
     EXPECT_EQ(rig.steps.lastCaptions.LongClock, "Sunday, 1 January 2017 at 00:07:03");
     EXPECT_EQ(rig.steps.lastCaptions.DayOfYear, "Sun, 1 Jan, 2017 at 00:07:03, Day: 1-364");
     EXPECT_FALSE(rig.steps.lastCaptions.LeapYear);
+}
+
+// With no caption control on screen the ticks format and write none; one that comes on
+// screen gets the texts of that moment.
+TEST(Heartbeat, ClockCaptionsOnlyWhileOnScreen)
+{
+    Rig rig(at(2016, 3, 1, 10, 0, 0));
+    rig.state.Home.Use24HourClock = true;
+    rig.steps.captionsShown = false;
+    rig.runUntil(at(2016, 3, 1, 10, 0, 5));
+    EXPECT_EQ(rig.steps.captionWrites, 0);
+    EXPECT_TRUE(rig.steps.lastCaptions.LongClock.isEmpty());
+    EXPECT_TRUE(rig.state.Beat.LongClockText.isEmpty());
+
+    rig.beat.ShowClockCaptions(at(2016, 3, 1, 10, 0, 5).addMSecs(500), rig.steps);
+    EXPECT_EQ(rig.steps.captionWrites, 1);
+    EXPECT_EQ(rig.steps.lastCaptions.LongClock, "Tuesday, 1 March 2016 at 10:00:05");
+    EXPECT_EQ(rig.steps.lastCaptions.DayOfYear, "Tue, 1 Mar, 2016 at 10:00:05, Day: 61-305");
+
+    rig.steps.captionsShown = true;
+    rig.runUntil(at(2016, 3, 1, 10, 0, 8));
+    EXPECT_EQ(rig.steps.captionWrites, 4);
+    EXPECT_EQ(rig.steps.lastCaptions.TwelveHourTime, "10:00:08 am");
 }
 
 TEST(Heartbeat, HomeDaylightSavingNearMidnightKeepsToday)

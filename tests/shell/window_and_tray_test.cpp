@@ -11,7 +11,9 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "shell/program_icon.h"
+#include "sky/sun_tab.h"
 #include "support/fake_platform.h"
 #include "support/program_end.h"
 
@@ -269,4 +271,34 @@ TEST_F(WindowTest, TheDayChangeReturnsTheCalendarToTheNewDay)
     EXPECT_EQ(QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay), QDate(2015, 3, 2));
     State().Beat = HeartbeatState{};
     State().Options = Settings{};
+}
+
+// The ticks write the clock captions only to controls on screen; a page that comes on
+// screen shows the time at once, not at the next tick.
+TEST_F(WindowTest, TheClockCaptionsFollowOnlyThePageOnScreen)
+{
+    TForm1 form;
+    SunTabPage& sun = *form.sunTab();
+    State().Home.Use24HourClock = false;
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(9, 30, 15)));
+    form.heartbeat().Start(platform.clock.now());
+    form.PageControl1->setCurrentIndex(PageCalendar);
+    form.show();
+    form.Timer1Timer(&form);
+    EXPECT_TRUE(sun.Label370->text().isEmpty()) << sun.Label370->text().toStdString();
+
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(9, 30, 16)));
+    form.PageControl1->setCurrentIndex(PageSun);
+    EXPECT_EQ(sun.Label370->text(), "9:30:16 am");
+    EXPECT_EQ(sun.Label198->text(), "01/06/2015");
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(9, 30, 17)));
+    form.Timer1Timer(&form);
+    EXPECT_EQ(sun.Label370->text(), "9:30:17 am");
+
+    // The window hidden (in the tray): nothing is written.
+    form.hide();
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(9, 30, 18)));
+    form.Timer1Timer(&form);
+    EXPECT_EQ(sun.Label370->text(), "9:30:17 am");
+    State().Beat = HeartbeatState{};
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dst_rules.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "sky/sun_tab.h"
@@ -228,4 +229,58 @@ TEST(UpdateSunGraphButtonClick, PolarNightIsAllNightAndKeepsTheFractions)
     EXPECT_EQ(State().Beat.TwilightEndFraction, 0.75);
     for (int x : {0, 120, 240, 479})
         EXPECT_EQ(tab.Graph.pixelColor(x, 0), QColor(10, 30, 60)) << x;
+}
+
+TEST(UpdateSunGraphButtonClick, CaptionShowsTheDaylightSavingOfTheDateShown)
+{
+    test::FakePlatform platform;
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    struct Case {
+        const char* caption;
+        double latitude, longitude, zone;
+        DstRule start, end;
+        double startHour, endHour;  // standard time
+        QDate date;
+        bool active;
+    };
+    const DstRule lastSundayMarch{6, 3, 0}, lastSundayOctober{6, 10, 0};
+    const DstRule firstSundayOctober{6, 10, 1}, firstSundayApril{6, 4, 1};
+    const Case cases[] = {
+        {"London", 51.5074, 0.1278, 0, lastSundayMarch, lastSundayOctober, 1, 1, QDate(2015, 6, 21), true},
+        {"London", 51.5074, 0.1278, 0, lastSundayMarch, lastSundayOctober, 1, 1, QDate(2015, 12, 21), false},
+        // Another year than the one whose window the calendar set: 2016 runs from 27 March to
+        // 30 October, 2015 from 29 March to 25 October.
+        {"London", 51.5074, 0.1278, 0, lastSundayMarch, lastSundayOctober, 1, 1, QDate(2016, 3, 27), true},
+        {"London", 51.5074, 0.1278, 0, lastSundayMarch, lastSundayOctober, 1, 1, QDate(2016, 10, 28), true},
+        {"London", 51.5074, 0.1278, 0, lastSundayMarch, lastSundayOctober, 1, 1, QDate(2016, 3, 26), false},
+        {"Sydney", -33.8688, -151.2093, 10, firstSundayOctober, firstSundayApril, 2, 2, QDate(2015, 6, 21), false},
+        {"Sydney", -33.8688, -151.2093, 10, firstSundayOctober, firstSundayApril, 2, 2, QDate(2015, 12, 21), true},
+    };
+    for (const Case& c : cases) {
+        HomeState& home = State().Home;
+        home = HomeState{};
+        home.HomeLatitude = c.latitude;
+        home.HomeLongitude = c.longitude;
+        home.HomeUtcOffset = c.zone;
+        home.HomeDaylightType = 0;
+        home.HomeDstStartWeekday = c.start.Weekday;
+        home.HomeDstStartMonth = c.start.Month;
+        home.HomeDstStartOccurrence = c.start.Occurrence;
+        home.HomeDstEndWeekday = c.end.Weekday;
+        home.HomeDstEndMonth = c.end.Month;
+        home.HomeDstEndOccurrence = c.end.Occurrence;
+        home.HomeDstStartHour = c.startHour;
+        home.HomeDstEndHour = c.endHour;
+        SetHomeDstDays(home, 2015);  // the calendar shows 2015
+        State().Locations.Home.HomeCaption = QString::fromLatin1(c.caption);
+        // The caption of today's state, which the tab must not show.
+        State().Locations.World.HomeCaptionWithDst = QStringLiteral("stale");
+        TForm1 form;
+        SunTabPage& tab = *form.sunTab();
+        tab.DateTimePicker8->setDate(c.date);
+        form.UpdateSunGraphButtonClick(nullptr);
+        EXPECT_EQ(tab.Label373->text(),
+                  QString::fromLatin1(c.caption) + (c.active ? ", DST: Active" : ", DST: Inactive"))
+            << c.caption << " " << c.date.toString(Qt::ISODate).toStdString();
+    }
 }

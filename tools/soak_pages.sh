@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The idle soak of every page, the window shown and hidden, under a window
+# manager: runs tools/soak_idle.sh once a page and a showing, at most JOBS at
+# once (each on its own X server and folders), and prints a table of the CPU
+# share in % of one core. Not part of `make test`.
+#
+#   tools/soak_pages.sh [BUILD_DIR] [SECONDS] [JOBS] [WM]   (defaults: build 60 3 openbox)
+set -euo pipefail
+
+build=${1:-build}
+seconds=${2:-60}
+jobs=${3:-3}
+wm=${4:-openbox}
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+pages="Calendar,Moon Phases,Events,Astronomy,On This Day,Location,Sundial,Clocks,Convert,Reports,Event Editor,PIM,Mini,RSS,Planets,Weather,Sun,Moon,Options,Nature,Help,About"
+
+for page in $(seq 0 21); do
+    echo "$page shown"
+    echo "$page hidden"
+done | xargs -P "$jobs" -L 1 bash -c '
+    flag=; [[ $1 == hidden ]] && flag=-H
+    "'"$here"'/soak_idle.sh" -p "$0" $flag -w "'"$wm"'" -s "'"$seconds"'" -i "'"$seconds"'" -u 20 "'"$build"'" \
+        >"'"$out"'/$0.$1" 2>&1 || true'
+
+printf "%-4s %-14s %10s %10s\n" page name shown hidden
+IFS=, read -ra names <<<"$pages"
+for page in $(seq 0 21); do
+    cpu() { awk '/^CPU:/ { print $4 }' "$out/$page.$1"; }
+    state() { awk -F'window ' '/^page:/ { split($2, a, ","); print a[1] }' "$out/$page.$1"; }
+    printf "%-4s %-14s %10s %10s   (window %s / %s)\n" "$page" "${names[$page]}" "$(cpu shown)" "$(cpu hidden)" \
+        "$(state shown)" "$(state hidden)"
+done
