@@ -22,12 +22,15 @@ for program in "$build"/fuzz_*; do
   scratch=$build/corpus/$target
   mkdir -p "$findings" "$scratch"
   limits=(-timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048 -artifact_prefix="$findings/")
+  if [ -f "tests/fuzz/dict/$target.dict" ]; then
+    limits+=(-dict="tests/fuzz/dict/$target.dict")
+  fi
   if [ "$mode" = check ]; then
     # New inputs go to a folder emptied first, so every check starts alike.
     rm -rf "$build/check/$target" && mkdir -p "$build/check/$target"
     run=(-runs="$3" -max_total_time="$4" -seed=1 "${limits[@]}" "$build/check/$target" "$corpus/$target")
   else
-    run=(-max_total_time="$mode" "${limits[@]}" "$scratch" "$corpus/$target")
+    run=(-max_total_time="$mode" -use_value_profile=1 "${limits[@]}" "$scratch" "$corpus/$target")
   fi
   echo "== $target"
   if ! "$program" "${run[@]}" > "$build/findings/$target.log" 2>&1; then

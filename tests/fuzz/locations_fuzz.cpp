@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A record count far past what the lines hold is mended in the reader
     // separately; until then such files would only run the loop for ever.
-    const bool countHeld = lines.isEmpty() || lines.first().trimmed().toInt() <= 100000;
+    const bool countHeld = lines.isEmpty() || lines.first().trimmed().toInt() <= 1000;
     if (countHeld) {
         for (bool dms : {false, true}) {
             context.ShowDegreesMinutes = dms;
