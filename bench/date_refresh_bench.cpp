@@ -9,35 +9,20 @@
 
 #include "core/calendar.h"
 #include "core/month_grid.h"
-#include "shell/app_state.h"
 #include "shell/main_window.h"
-#include "support/fake_platform.h"
+#include "started_window.h"
 
 namespace {
 
-void resetCalendarState()
-{
-    qv::State().Home = {};
-    qv::State().Selected = {};
-    qv::State().Options = {};
-}
-
-// With paint, the refresh is followed by the repaint it causes on the shown window.
+// With paint, the refresh is followed by the repaint it causes on the shown
+// window. The window as the start-up leaves it: a new month loads its
+// picture from the chosen set of the installed work folder.
 void runDaySteps(benchmark::State& state, bool paint)
 {
-    qv::JulianMode = false;
-    qv::test::FakePlatform platform;
-    resetCalendarState();
-    // A new month loads its picture from the chosen set.
-    if (!platform.copyData({"Seasons_Nature_01"})) {
-        state.SkipWithError("no month pictures");
+    StartedWindow started(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
+    if (!started.startedFor(state))
         return;
-    }
-    qv::State().Options.PictureSet = 1;
-    TForm1 form;
-    form.resize(576, 454);
-    form.show();
-    QCoreApplication::processEvents();
+    TForm1& form = started.form();
     QDate date(2015, 1, 1);
     for (auto _ : state) {
         date = date.addDays(1);
@@ -49,7 +34,6 @@ void runDaySteps(benchmark::State& state, bool paint)
         if (paint)
             QCoreApplication::processEvents();
     }
-    resetCalendarState();
 }
 
 void DateTimePicker1ChangeDayStep(benchmark::State& state)

@@ -1,40 +1,37 @@
 // The world-locations panel as the heartbeat runs it once a minute: the
 // eight favourites' distances, sun and twilight through the astronomy
-// library and their local times, on the offscreen main window.
+// library and their local times, on the main window as the start-up leaves
+// it.
 #include <benchmark/benchmark.h>
 
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/startup_locations.h"
-#include "support/fake_platform.h"
+#include "started_window.h"
 
 namespace {
 
 void runUpdates(benchmark::State& state, bool nextMinute)
 {
-    qv::test::FakePlatform platform;
-    qv::AppState& app = qv::State();
-    const qv::AppState saved;
     QDateTime now(QDate(2026, 6, 21), QTime(12, 0));
-    platform.clock.set(now);
-    app.AstroLib.Load(QV_WORK_DIR "/TESSMAR_32B.DLL");
+    StartedWindow started(now);
+    if (!started.startedFor(state))
+        return;
     qv::LocationReadContext context;
     context.HomeSlot = 1;
     context.Now = now;
-    context.TimeZoneLines = qv::readTextLines(QV_DATA_DIR "/Data/TimeZones.TXT");
-    app.Locations.World =
-        qv::ReadMemorisedLocations(qv::readTextLines(QV_DATA_DIR "/Data/Memorised Locations_3.TXT"), context);
-    TForm1 form;
+    context.TimeZoneLines = qv::readTextLines(started.platform.path("Data\\TimeZones.TXT"));
+    qv::State().Locations.World = qv::ReadMemorisedLocations(
+        qv::readTextLines(started.platform.path("Data\\Memorised Locations_3.TXT")), context);
+    TForm1& form = started.form();
     for (auto _ : state) {
         if (nextMinute) {
             now = now.addSecs(60);
-            platform.clock.set(now);
+            started.platform.clock.set(now);
         }
         form.UpdateWorldLocations();
     }
-    app.AstroLib.Unload();
-    app.Locations = saved.Locations;
 }
 
 void UpdateWorldLocationsSameMinute(benchmark::State& state)

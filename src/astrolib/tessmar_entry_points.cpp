@@ -3,6 +3,7 @@
 // (or hour 88 for the events).
 #include "core/astro_library_abi.h"
 #include "core/calendar.h"
+#include "core/delta_t.h"
 #include "core/earth_distance.h"
 #include "core/julian_dates.h"
 #include "core/month_moon_phases.h"

@@ -11,8 +11,6 @@
 
 namespace {
 
-bool diaryYear(int year) { return year >= 2000 && year <= 2020; }
-
 // A control that another feature of the Calendar tab owns, by its name; null
 // while that feature has not made it.
 QWidget* calendarControl(QWidget* page, const char* name)
@@ -75,7 +73,7 @@ void TForm1::JvToolButton55Click(QObject* /*Sender*/)
     if (!JvToolButton55->isChecked())
         return;
     Panel16->show();
-    if (!diaryYear(qv::State().Selected.SelectedYear))
+    if (!qv::IsDiaryYear(qv::State().Selected.SelectedYear))
         return;
     qv::State().Options.CalendarViewMode = 3;
     MiniCalendarBox->setCurrentIndex(3);
@@ -93,7 +91,7 @@ void TForm1::JvToolButton58Click(QObject* /*Sender*/)
     if (!JvToolButton58->isChecked())
         return;
     QWidget* globe = calendarControl(CalendarTabSheet, "Panel13");
-    if (!diaryYear(qv::State().Selected.SelectedYear)) {
+    if (!qv::IsDiaryYear(qv::State().Selected.SelectedYear)) {
         Panel16->show();
         setVisibleIfThere(globe, false);
         Diary_Panel_Left_2010->hide();

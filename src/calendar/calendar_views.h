@@ -13,6 +13,12 @@ class QLabel;
 
 namespace qv {
 
+// The years the diaries cover.
+constexpr bool IsDiaryYear(int year)
+{
+    return year >= 2000 && year <= 2020;
+}
+
 // Where the side panel's views stand on the Calendar tab.
 inline constexpr int SidePanelLeft = 285;
 inline constexpr int SidePanelTop = 246;

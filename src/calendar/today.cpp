@@ -26,8 +26,6 @@ void setNamedProperty(QObject& window, const char* name, const char* property, c
     }
 }
 
-bool diaryYear(int year) { return year >= 2000 && year <= 2020; }
-
 } // namespace
 
 void TForm1::RightButtonCal(QObject* /*Sender*/)
@@ -51,8 +49,8 @@ void TForm1::RightButtonCal(QObject* /*Sender*/)
             DateTimePicker3->setDate(today);
         }
         setNamedProperty(*this, "OnThisDayPicker", "dateTime", now);
-        JvToolButton55->setEnabled(diaryYear(today.year()));
-        JvToolButton58->setEnabled(diaryYear(today.year()));
+        JvToolButton55->setEnabled(qv::IsDiaryYear(today.year()));
+        JvToolButton58->setEnabled(qv::IsDiaryYear(today.year()));
         if (PageControl1->currentIndex() == PageCalendar)
             DateTimePicker1Change(this);
         else
@@ -64,7 +62,7 @@ void TForm1::RightButtonCal(QObject* /*Sender*/)
     }
 
     // The week diary's memos can be edited in the diary years.
-    if (diaryYear(s.SelectedYear)) {
+    if (qv::IsDiaryYear(s.SelectedYear)) {
         static constexpr const char* kWeekMemos[] = {"Memo5_2010", "Memo6_2010", "Memo7_2010", "Memo8_2010",
                                                      "Memo9_2010", "Memo10_2010", "Memo11_2010"};
         for (const char* memo : kWeekMemos)

@@ -7,6 +7,10 @@ namespace qv {
 
 std::string FormatDegreesMinutes(double Degrees)
 {
+    // No angle of a place is this large; NaN or an enormous value from a
+    // damaged file shows as 0 rather than overflow the conversion below.
+    if (!(std::fabs(Degrees) <= 1e6))
+        Degrees = 0;
     const double whole = std::trunc(Degrees);
     // Minutes truncated like the degrees; a tiny excess from the decimal
     // text of the files (0.1167 * 60 = 7.002) must not round up a minute.

@@ -5,8 +5,17 @@
 
 namespace qv {
 
+bool IsValidDstRule(const DstRule& Rule)
+{
+    if (Rule.Month < 1 || Rule.Month > 12 || Rule.Weekday < 0 || Rule.Weekday > DstFixedDay)
+        return false;
+    return Rule.Weekday != DstFixedDay || (Rule.Occurrence >= 1 && Rule.Occurrence <= 31);
+}
+
 int DstRuleDay(const DstRule& Rule, int Year)
 {
+    if (!IsValidDstRule(Rule))
+        return 0;
     if (Rule.Weekday == DstFixedDay)
         return DayOfYearFromDate(Rule.Occurrence, Rule.Month, Year);
     int d1 = 0, d2 = 0, d3 = 0, d4 = 0, dLast = 0;

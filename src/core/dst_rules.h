@@ -15,7 +15,12 @@ struct DstRule {
     int Occurrence = 0; // 0 the last such weekday, 1..3 the first to third, any other the fourth
 };
 
-// Day of the year (1..366) of the rule's date in Year, in the calendar in force.
+// Whether a rule names a date: a weekday 0..6 or DstFixedDay, a month 1..12
+// and, for a fixed day, a day 1..31. Rules come from the location files.
+bool IsValidDstRule(const DstRule& Rule);
+
+// Day of the year (1..366) of the rule's date in Year, in the calendar in
+// force; 0 (no switch that year) for a rule that names no date.
 int DstRuleDay(const DstRule& Rule, int Year);
 
 // The home window of a year: 0 and 0 when the daylight-saving mode is 2

@@ -1,5 +1,6 @@
 #include "core/eclipses.h"
 
+#include "core/delta_t.h"
 #include "core/julian_dates.h"
 #include "core/moon_phases.h"
 #include "core/zq_math.h"
@@ -50,7 +51,7 @@ int EclipseAtLunation(double& date, int flag)
     long double k, JDE, E, M, Mp, F, Omega;
     PhaseArguments(solar ? NewMoon : FullMoon, date, k, JDE, E, M, Mp, F, Omega);
     if (std::fabs(SinDeg(F)) > 0.36L) {
-        date = DateTimeOfJulian(JDE);
+        date = UniversalFromDynamical(DateTimeOfJulian(JDE));
         return NoEclipse;
     }
     if (solar)
@@ -73,7 +74,7 @@ int EclipseAtLunation(double& date, int flag)
     const long double gamma = (P * CosDeg(F1) + Q * SinDeg(F1)) * (1 - 0.0048L * std::fabs(CosDeg(F1)));
     const long double u = 0.0059L + 0.0046L * E * CosDeg(M) - 0.0182L * CosDeg(Mp) + 0.0004L * CosDeg(2 * Mp) -
                           0.0005L * CosDeg(M + Mp);
-    date = DateTimeOfJulian(JDE);
+    date = UniversalFromDynamical(DateTimeOfJulian(JDE));
     return solar ? SolarKind(gamma, u) : LunarKind(gamma, u);
 }
 

@@ -1,4 +1,5 @@
 // Solar and lunar eclipses at a new or full moon (Meeus' method).
+// The instants given out are moon-unit day values in UT.
 #pragma once
 
 namespace qv {

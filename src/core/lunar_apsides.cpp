@@ -1,5 +1,6 @@
 #include "core/lunar_apsides.h"
 
+#include "core/delta_t.h"
 #include "core/julian_dates.h"
 #include "core/zq_math.h"
 
@@ -90,12 +91,12 @@ double PerigeeApogeeInstant(long double k)
         const ApsisTerm& t = terms[i];
         JDE += (t.coefficient * 0.0001L + T * t.rate * 0.00001L) * SinDeg(t.d * D + t.f * F + t.m * M);
     }
-    return DateTimeOfJulian(JDE);
+    return UniversalFromDynamical(DateTimeOfJulian(JDE));
 }
 
 double PerihelionAphelionInstant(long double k)
 {
-    return DateTimeOfJulian(2451547.507L + 365.2596358L * k + 0.0000000158L * k * k);
+    return UniversalFromDynamical(DateTimeOfJulian(2451547.507L + 365.2596358L * k + 0.0000000158L * k * k));
 }
 
 double PerigeeAfter(double date)

@@ -1,5 +1,6 @@
 // Lunar perigee and apogee (Meeus' method with the periodic terms of his table 50.A) and
-// the Earth's perihelion and aphelion (mean orbit). Instants are moon-unit day values in UT.
+// the Earth's perihelion and aphelion (mean orbit). The series count in dynamical time (TD);
+// the instants they give out are moon-unit day values in UT.
 #pragma once
 
 namespace qv {

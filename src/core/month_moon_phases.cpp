@@ -2,7 +2,6 @@
 
 #include "core/julian_dates.h"
 #include "core/moon_phases.h"
-#include "core/sky_positions.h"
 
 #include <cmath>
 
@@ -47,15 +46,13 @@ LocalMoonPhase LocalPhase(int kind, double localValue)
 void MonthMoonPhases(int Year, int Month, double ZoneHours, MonthMoonPhaseList& Result)
 {
     Result = MonthMoonPhaseList{};
-    // The phase series counts dynamical time; the clock counts universal time.
-    const double deltaT = DeltaTSeconds(Year + (Month - 0.5) / 12.0) / 86400.0;
     const double zone = ZoneHours / 24.0;
-    const double start = EncodeCalendarDate(Year, Month, 1) - zone + deltaT; // the local 1st, 0:00
+    const double start = EncodeCalendarDate(Year, Month, 1) - zone; // the local 1st, 0:00
     double instant = start - 1e-5;
     for (;;) {
         int kind = 0;
         instant = NextPrincipalPhase(instant, kind);
-        const LocalMoonPhase phase = LocalPhase(kind, instant - deltaT + zone);
+        const LocalMoonPhase phase = LocalPhase(kind, instant + zone);
         if (phase.Year != Year || phase.Month != Month) {
             Result.Next = phase;
             return;

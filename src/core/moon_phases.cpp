@@ -1,6 +1,7 @@
 #include "core/moon_phases.h"
 
 #include "core/date_errors.h"
+#include "core/delta_t.h"
 #include "core/julian_dates.h"
 #include "core/sun_moon_position.h"
 #include "core/zq_math.h"
@@ -144,7 +145,7 @@ void PhaseArguments(int kind, double date, long double& k, long double& JDE, lon
     E = 1.0L - 0.002516L * T0 - 0.0000074L * T0 * T0;
 }
 
-double MoonPhaseInstant(int kind, double date)
+double DynamicalMoonPhaseInstant(int kind, double date)
 {
     if (kind < 0 || kind > 7)
         return 0;
@@ -171,6 +172,12 @@ double MoonPhaseInstant(int kind, double date)
         JDE += p.coefficient * SinDeg(argument);
     }
     return DateTimeOfJulian(JDE);
+}
+
+double MoonPhaseInstant(int kind, double date)
+{
+    const double instant = DynamicalMoonPhaseInstant(kind, date);
+    return instant == 0 ? 0 : UniversalFromDynamical(instant);
 }
 
 double PhaseBefore(int kind, double date)

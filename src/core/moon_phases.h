@@ -1,6 +1,6 @@
 // Instants of the eight moon phases (Meeus' method, first-edition constants), the moon's
-// age, the next blue moon and the Earth-Sun and Earth-Moon distances. Instants are
-// moon-unit day values in UT; no dynamical-time correction is made.
+// age, the next blue moon and the Earth-Sun and Earth-Moon distances. The series count in
+// dynamical time (TD); the instants they give out are moon-unit day values in UT.
 #pragma once
 
 namespace qv {
@@ -23,8 +23,10 @@ inline constexpr long double SynodicMonthDays = 29.530589L;
 void PhaseArguments(int kind, double date, long double& k, long double& JDE, long double& E,
                     long double& M, long double& Mp, long double& F, long double& Omega);
 
-// The instant of a phase in the lunation picked by the date; 0 for a kind above 7.
+// The instant of a phase in the lunation picked by the date, in UT; 0 for a kind above 7.
 double MoonPhaseInstant(int kind, double date);
+// The same in dynamical time, the time of the positions the moon's age is taken from.
+double DynamicalMoonPhaseInstant(int kind, double date);
 
 // The latest instant of a phase at or before / the first at or after the date. A phase
 // computation that yields 0 raises E_OutOfAlgorithmRange "No TDateTime possible".
@@ -34,7 +36,8 @@ double PhaseAfter(int kind, double date);
 // The next full moon that is the second full moon of its calendar month (UT dates).
 double BlueMoonAfter(double date);
 
-// Age of the moon in days from the apparent longitudes of the Sun and the Moon.
+// Age of the moon in days from the apparent longitudes of the Sun and the Moon; this and the
+// distances below take the date as dynamical time.
 long double MoonAgeDays(double date);
 
 long double SunDistanceAU(double date);

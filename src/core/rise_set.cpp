@@ -1,5 +1,6 @@
 #include "core/rise_set.h"
 
+#include "core/delta_t.h"
 #include "core/julian_dates.h"
 #include "core/sky_positions.h"
 

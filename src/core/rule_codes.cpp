@@ -173,7 +173,7 @@ void lunarCodes(int Year, const FestivalNewMoons* NewMoons, Table& table, RuleCo
 
 } // namespace
 
-const RuleCodeDate& RuleCodeYear::operator[](int Code) const
+const RuleCodeDate& RuleCodeYear::operator[](int Code) const&
 {
     static const RuleCodeDate none;
     if (Code < FirstRuleCode || Code > LastRuleCode)

@@ -33,8 +33,10 @@ struct RuleCodeYear {
     // The animal (0 = "Rat" .. 11 = "Pig", ChineseAnimalNames) of the Chinese year of code 52.
     int ChineseYearBranch = 0;
 
-    // The date of a code; a code outside 33..93 has none.
-    const RuleCodeDate& operator[](int Code) const;
+    // The date of a code; a code outside 33..93 has none. Of a temporary table the date is
+    // given as a copy, so a reference to it never outlives the table.
+    const RuleCodeDate& operator[](int Code) const&;
+    RuleCodeDate operator[](int Code) const&& { return (*this)[Code]; }
 };
 
 // Evaluates every rule code once for a year (the program's years are 1753..2150). Codes 47..50

@@ -1,6 +1,7 @@
 #include "core/seasons.h"
 
 #include "core/calendar.h"
+#include "core/delta_t.h"
 #include "core/julian_dates.h"
 #include "core/sun_moon_position.h"
 #include "core/zq_math.h"
@@ -39,7 +40,7 @@ double YearDayFractionOf(int Day, int Month, int Year, int Hour, int Minute, int
 
 } // namespace
 
-double SolarLongitudeInstant(int Year, int k)
+double DynamicalSolarLongitudeInstant(int Year, int k)
 {
     const long double target = 15.0L * k;
     const long double offset = 15.218424583333L * k + 80.0L;
@@ -57,6 +58,11 @@ double SolarLongitudeInstant(int Year, int k)
         estimate = static_cast<double>(estimate + 58.0L * SinDeg(target - sun.Longitude));
     }
     return estimate;
+}
+
+double SolarLongitudeInstant(int Year, int k)
+{
+    return UniversalFromDynamical(DynamicalSolarLongitudeInstant(Year, k));
 }
 
 double SeasonStart(int Year, int Index)

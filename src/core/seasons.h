@@ -1,5 +1,6 @@
 // Equinoxes, solstices and the other solar terms, found from the Sun's apparent longitude.
-// Instants are moon-unit day values in UT.
+// The Sun's position counts in dynamical time (TD); the instants given out are moon-unit day
+// values in UT.
 #pragma once
 
 namespace qv {
@@ -13,8 +14,10 @@ enum SeasonIndex : int {
 };
 
 // The instant in the calendar year when the Sun's apparent longitude is 15 k degrees
-// (k 0..23; k from 19 on falls in January to March).
+// (k 0..23; k from 19 on falls in January to March), in UT.
 double SolarLongitudeInstant(int Year, int k);
+// The same in dynamical time, the time the Sun's position is taken at.
+double DynamicalSolarLongitudeInstant(int Year, int k);
 
 // The equinox or solstice of a year; 0 for an index outside 0..3.
 double SeasonStart(int Year, int Index);

@@ -2,6 +2,7 @@
 
 #include "core/lunar_series_tables.h"
 #include "core/sun_moon_position.h"
+#include "core/zq_math.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -18,14 +19,6 @@ double Reduce360(double x)
 {
     x = std::fmod(x, 360.0);
     return x < 0 ? x + 360.0 : x;
-}
-
-double Polynomial(double t, std::initializer_list<double> c)
-{
-    double result = 0;
-    for (auto it = std::rbegin(c); it != std::rend(c); ++it)
-        result = result * t + *it;
-    return result;
 }
 
 // cos x + i sin x, and its whole multiples -4x .. 4x: the arguments of the lunar series are
@@ -55,40 +48,6 @@ private:
 double CenturiesJ2000(double jd) { return (jd - 2451545.0) / 36525.0; }
 
 } // namespace
-
-double DeltaTSeconds(double y)
-{
-    const auto longTerm = [](double year) {
-        const double u = (year - 1820.0) / 100.0;
-        return -20.0 + 32.0 * u * u;
-    };
-    if (y < 1600)
-        return longTerm(y);
-    if (y < 1700)
-        return Polynomial(y - 1600, {120, -0.9808, -0.01532, 1.0 / 7129});
-    if (y < 1800)
-        return Polynomial(y - 1700, {8.83, 0.1603, -0.0059285, 0.00013336, -1.0 / 1174000});
-    if (y < 1860)
-        return Polynomial(y - 1800, {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272,
-                                     -0.0000001699, 0.000000000875});
-    if (y < 1900)
-        return Polynomial(y - 1860, {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1.0 / 233174});
-    if (y < 1920)
-        return Polynomial(y - 1900, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
-    if (y < 1941)
-        return Polynomial(y - 1920, {21.20, 0.84493, -0.076100, 0.0020936});
-    if (y < 1961)
-        return Polynomial(y - 1950, {29.07, 0.407, -1.0 / 233, 1.0 / 2547});
-    if (y < 1986)
-        return Polynomial(y - 1975, {45.45, 1.067, -1.0 / 260, -1.0 / 718});
-    if (y < 2005)
-        return Polynomial(y - 2000, {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
-    if (y < 2050)
-        return Polynomial(y - 2000, {62.92, 0.32217, 0.005589});
-    if (y < 2150)
-        return longTerm(y) - 0.5628 * (2150.0 - y);
-    return longTerm(y);
-}
 
 double MeanObliquity(double jd)
 {

@@ -17,9 +17,6 @@ inline constexpr double SunRadiusKm = 696000.0;
 inline constexpr double MoonRadiusKm = 1737.4;
 inline constexpr double AstronomicalUnitInKm = 149597870.7;
 
-// TT - UT in seconds for a (fractional) year, by the polynomials of Espenak and Meeus.
-double DeltaTSeconds(double Year);
-
 // Mean obliquity of the ecliptic, degrees, for a Julian date (TT).
 double MeanObliquity(double JulianDateTT);
 // Nutation in longitude, degrees, by its four largest terms (within 0.5 arc second).

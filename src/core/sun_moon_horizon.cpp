@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/delta_t.h"
 #include "core/julian_dates.h"
 
 namespace qv {
@@ -21,11 +22,6 @@ double SignedDegrees(double Degrees)
     else if (Degrees <= -180.0)
         Degrees += 360.0;
     return Degrees;
-}
-
-double DeltaTDays(double JulianDateUT)
-{
-    return DeltaTSeconds(2000.0 + (JulianDateUT - 2451545.0) / 365.25) / 86400.0;
 }
 
 void SunSkyPositionAt(double JulianDateUT, double Latitude, double Longitude, EquatorialPosition& Equatorial,

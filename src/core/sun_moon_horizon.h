@@ -24,9 +24,6 @@ struct MoonSkyPosition {
 // An angle in degrees brought into -180 < value <= 180.
 double SignedDegrees(double Degrees);
 
-// TT - UT in days at a Julian date (UT).
-double DeltaTDays(double JulianDateUT);
-
 void SunSkyPositionAt(double JulianDateUT, double Latitude, double Longitude, EquatorialPosition& Equatorial,
                       HorizonPosition& Horizon);
 void MoonSkyPositionAt(double JulianDateUT, double Latitude, double Longitude, MoonSkyPosition& Position);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 
 namespace qv {
 
@@ -116,6 +118,15 @@ inline long double TanDeg(long double x) { return TanRad(DegToRad(NormalizeDeg36
 
 inline long double ArcTan2Deg(long double a, long double b) { return RadToDeg(ArcTan2Rad(a, b)); }
 inline long double ArcSinDeg(long double x) { return RadToDeg(ArcSinRad(x)); }
+
+// c0 + c1 t + c2 t^2 + ..., by Horner's scheme.
+inline double Polynomial(double t, std::initializer_list<double> c)
+{
+    double result = 0;
+    for (auto it = std::rbegin(c); it != std::rend(c); ++it)
+        result = result * t + *it;
+    return result;
+}
 
 // a mod b brought into 1..b, for the sexagenary and other one-based cycles.
 inline int WrapOneBased(int a, int b)

@@ -20,11 +20,7 @@ namespace {
 
 using qv::ClockReading;
 
-QDateTime Now()
-{
-    qv::Clock* clock = qv::services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
-}
+using qv::Now;
 
 // One timer for every clock on screen, armed only while there is one, and
 // fired just after each full second so that no second is skipped or shown

@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "core/date_texts.h"
+#include "locations/label_text.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
@@ -35,14 +36,15 @@ const QString kSettings = QStringLiteral("Settings");
 
 } // namespace
 
-DeskClockSettings ReadDeskClockIni(const QString& path, const DeskClockSettings& current)
+DeskClockSettings ReadDeskClockIni(const QString& path, const DeskClockSettings& current, ReplacedValues* replaced)
 {
     const IniFile ini(path);
     DeskClockSettings s = current;
     s.ClockSize = std::clamp(ini.readInteger(kSettings, QStringLiteral("Clock Size: "), s.ClockSize), 0,
                              DeskLayoutCount - 1);
-    s.ClockX = ini.readInteger(kSettings, QStringLiteral("X: "), s.ClockX);
-    s.ClockY = ini.readInteger(kSettings, QStringLiteral("Y: "), s.ClockY);
+    constexpr int limit = DeskClockPositionLimit;
+    s.ClockX = ini.readInteger(kSettings, QStringLiteral("X: "), s.ClockX, -limit, limit, replaced);
+    s.ClockY = ini.readInteger(kSettings, QStringLiteral("Y: "), s.ClockY, -limit, limit, replaced);
     s.OnTop = ini.readBool(kSettings, QStringLiteral("On Top: "), s.OnTop);
     s.FontName = ini.readString(kSettings, QStringLiteral("Font Name: "), s.FontName);
     s.FontSize = ini.readInteger(kSettings, QStringLiteral("Font Size: "), s.FontSize);
@@ -136,21 +138,9 @@ namespace {
 
 using namespace qv;
 
-QDateTime Now()
-{
-    Clock* clock = services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
-}
-
 const LocaleNames& Locale()
 {
     return Form1 ? Form1->DesktopLocale : EnglishLocaleNames();
-}
-
-void SetText(QLabel* label, const QString& text)
-{
-    if (label->text() != text)
-        label->setText(text);
 }
 
 void SetColours(QWidget* widget, const QColor& background, const QColor& text)
@@ -176,7 +166,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Desktop Clock"));
     DeskClockPanelOpen = true;
-    Settings = ReadDeskClockIni(iniPath(), Settings);
+    Settings = ReadDeskClockIni(iniPath(), Settings, &qv::State().Run.ReplacedValues);
     HolidayRegion = std::clamp(qv::State().Options.HolidayRegion, 1, 8);
 
     Panel1 = new QWidget(this);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/replaced_values.h"
+
 class QCheckBox;
 class QLabel;
 class QFrame;
@@ -43,9 +45,12 @@ struct DeskClockSettings {
     bool operator==(const DeskClockSettings&) const = default;
 };
 
-// Reads the keys present over the values given (missing keys keep them);
-// Save writes all eleven in the window's order.
-DeskClockSettings ReadDeskClockIni(const QString& path, const DeskClockSettings& current);
+// Reads the keys present over the values given (missing keys keep them, and
+// so do positions beyond any screen, DeskClockPositionLimit pixels, which are
+// noted in *replaced); Save writes all eleven in the window's order.
+inline constexpr int DeskClockPositionLimit = 100000;
+DeskClockSettings ReadDeskClockIni(const QString& path, const DeskClockSettings& current,
+                                   ReplacedValues* replaced = nullptr);
 void SaveDeskClockIni(const QString& path, const DeskClockSettings& settings);
 
 // The client size of the compact clock of a layout; TaskbarHeight is the

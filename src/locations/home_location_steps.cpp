@@ -14,11 +14,7 @@
 
 namespace {
 
-QDateTime Now()
-{
-    qv::Clock* clock = qv::services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
-}
+using qv::Now;
 
 // Shows a text on a label of another tab when that tab has made it.
 void ShowOnNamedLabel(QObject& root, const char* name, const QString& text)

@@ -2,6 +2,7 @@
 // Position" buttons beside its globe.
 #include "locations/location_map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLabel>
@@ -17,6 +18,10 @@ namespace qv {
 
 void CalculateLabelXYZ(int& Y, int& X, double Latitude, double Longitude)
 {
+    // Outside the globe (or NaN) is no place: kept on the map, not
+    // converted out of the int range.
+    Latitude = std::isnan(Latitude) ? 0 : std::clamp(Latitude, -90.0, 90.0);
+    Longitude = std::isnan(Longitude) ? 0 : std::clamp(Longitude, -180.0, 180.0);
     Y = static_cast<int>(std::nearbyint(Latitude >= 0 ? (87 - Latitude) * 1.5444 + 125 : -Latitude * 1.5444 + 264));
     X = static_cast<int>(std::nearbyint(Longitude >= 0 ? (180 - Longitude) * 1.068 : -Longitude * 1.068 + 195));
 }
@@ -45,8 +50,12 @@ double RecordCoordinate(const QString& Field, const QString& Hemisphere)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?[0-9]*\\.?[0-9]+"));
     const QRegularExpressionMatch match = number.match(Field);
-    const double value = match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+    double value = match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
     const QString h = Hemisphere.trimmed();
+    // More than a coordinate can be (the pattern never reads NaN) is none.
+    const double limit = h == QLatin1String("N") || h == QLatin1String("S") ? 90 : 180;
+    if (!(std::fabs(value) <= limit))
+        value = 0;
     return h == QLatin1String("S") || h == QLatin1String("E") ? -value : value;
 }
 

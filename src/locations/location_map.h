@@ -30,7 +30,8 @@ struct LocationMapState {
 };
 
 // A coordinate of a city record: the number at the start of its field (the
-// home record holds "51.50° "), negative for "S" or "E".
+// home record holds "51.50° "), negative for "S" or "E"; 0 when it is more
+// than 90 degrees (N, S) or 180 (otherwise).
 double RecordCoordinate(const QString& Field, const QString& Hemisphere);
 
 } // namespace qv

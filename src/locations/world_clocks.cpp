@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "locations/analog_clock.h"
+#include "locations/label_text.h"
 #include "locations/world_clock_times.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
@@ -20,21 +21,9 @@ using namespace qv;
 WorldClockTimes g_times;
 std::array<int, WorldClockCount + 1> g_lightStates{};
 
-QDateTime Now()
-{
-    Clock* clock = services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
-}
-
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-void SetText(QLabel* label, const QString& text)
-{
-    if (label && label->text() != text)
-        label->setText(text);
 }
 
 void SetColourRole(QWidget* widget, QPalette::ColorRole role, std::uint32_t bgr)

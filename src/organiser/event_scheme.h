@@ -10,6 +10,9 @@
 // lines per event and an empty line after each.
 namespace qv {
 
+// The user's schemes are numbered 1..25 (files Data\Scheme601..Scheme625.TXT);
+// scheme 0 is the master file.
+inline constexpr int LastSchemeNumber = 25;
 inline constexpr int EventTableSize = 600;   // records 1..600; record 0 is scratch space
 inline constexpr int EventLineCount = 11;    // lines of one event in the file
 inline constexpr int EventTextLimit = 255;   // a text longer than this is cut

@@ -1,8 +1,11 @@
 #include "organiser/region_schemes.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 
+#include "organiser/event_scheme.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 
@@ -10,7 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr int LastSchemeSlot = 25;
 constexpr const char* RegionNames[] = {"GREAT BRITAIN", "EUROPE", "USA", "CANADA", "AUSTRALASIA", "HONG KONG"};
 
 QString slotFile(int slot)
@@ -39,12 +41,14 @@ int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount)
     const QString events = QStringLiteral("Events");
     const QString location = QStringLiteral("Location");
     const QString countKey = QStringLiteral("Scheme Count: ");
-    const int first = ini.readInteger(location, countKey, schemeCount);
+    // A count that names no scheme (a damaged file) is read as the count held.
+    const int held = std::clamp(schemeCount, 0, LastSchemeNumber);
+    const int first = ini.readInteger(location, countKey, held, 0, LastSchemeNumber, nullptr);
 
     ini.beginUpdate();
     ini.writeString(events, QStringLiteral("Scheme Name: 0"), QStringLiteral("Master Event File 2015"));
-    int count = schemeCount;
-    for (int r = 1; r <= 6 && first + r <= LastSchemeSlot; ++r) {
+    int count = held;
+    for (int r = 1; r <= 6 && first + r <= LastSchemeNumber; ++r) {
         const int slot = first + r;
         const QString target = folder.path(slotFile(slot));
         if (QFileInfo::exists(target))
@@ -56,7 +60,7 @@ int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount)
         ini.writeInteger(location, countKey, slot);
         count = slot;
     }
-    for (int slot = first + 7; slot <= LastSchemeSlot; ++slot)
+    for (int slot = first + 7; slot <= LastSchemeNumber; ++slot)
         if (slot >= 1)
             ini.writeString(events, QStringLiteral("Scheme Name: %1").arg(slot), QString());
     ini.commit();

@@ -12,8 +12,9 @@ class WorkFolder;
 // follows. A user's scheme file already in a slot is kept under a "~" name
 // first; it is never overwritten. The names of the slots after the last
 // possible region slot are cleared. Returns the new scheme count
-// (`schemeCount` when no slot was free). A failed settings write raises
-// PlatformError.
+// (`schemeCount` when no slot was free). A stored count outside 0..25 (a
+// damaged file) is read as the held count, itself taken within 0..25. A
+// failed settings write raises PlatformError.
 int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount);
 
 } // namespace qv

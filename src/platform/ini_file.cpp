@@ -210,11 +210,11 @@ QString IniFile::readString(const QString& section, const QString& key,
     return trimmed(QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1)).toString();
 }
 
-int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
+namespace {
+
+// Decimal, or hexadecimal after "0x"/"0X", as a 32-bit number.
+std::optional<int> integerOf(const QString& text)
 {
-    const QString text = readString(section, key, QString());
-    if (text.isEmpty())
-        return defaultValue;
     bool ok = false;
     qlonglong v;
     if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
@@ -222,8 +222,33 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     else
         v = text.toLongLong(&ok, 10);
     if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return defaultValue;
+        return std::nullopt;
     return int(v);
+}
+
+} // namespace
+
+int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    const QString text = readString(section, key, QString());
+    if (text.isEmpty())
+        return defaultValue;
+    return integerOf(text).value_or(defaultValue);
+}
+
+int IniFile::readInteger(const QString& section, const QString& key, int defaultValue, int lowest, int highest,
+                         ReplacedValues* replaced) const
+{
+    const QString text = readString(section, key, QString());
+    if (text.isEmpty())
+        return defaultValue;
+    const std::optional<int> value = integerOf(text);
+    if (value && *value >= lowest && *value <= highest)
+        return *value;
+    if (replaced)
+        replaced->push_back(
+            {path_, u'[' + trimmed(section).toString() + QLatin1String("] ") + trimmed(key).toString(), text});
+    return defaultValue;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/replaced_values.h"
+
 // Private-profile (INI) files with the rules the program's settings files
 // rely on:
 // - section and key names match without regard to letter case;
@@ -36,6 +38,11 @@ public:
     // Decimal, or hexadecimal after "0x"/"0X"; text that is not a 32-bit
     // number gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    // The same within [lowest, highest]. A value that is there but is no
+    // number in that range gives the default and is added to *replaced
+    // (when given).
+    int readInteger(const QString& section, const QString& key, int defaultValue, int lowest, int highest,
+                    ReplacedValues* replaced) const;
     // Read as an integer (default 1 or 0); any non-zero value is true.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 

@@ -24,6 +24,12 @@ Services makeSystemServices()
 
 } // namespace
 
+QDateTime Now()
+{
+    const Clock* clock = services().clock;
+    return clock ? clock->now() : QDateTime::currentDateTime();
+}
+
 Services& services()
 {
     static Services current = makeSystemServices();

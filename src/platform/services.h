@@ -30,6 +30,9 @@ struct Services {
 // The services in force: the Linux implementations unless replaced.
 Services& services();
 
+// The time by the services' clock; the system time when none is set.
+QDateTime Now();
+
 // Puts other services in force for its lifetime (a test's doubles).
 class ScopedServices {
 public:

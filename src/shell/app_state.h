@@ -4,6 +4,7 @@
 
 #include "core/astro_library.h"
 #include "core/home_state.h"
+#include "platform/replaced_values.h"
 #include "shell/calendar_state.h"
 #include "shell/heartbeat.h"
 #include "shell/settings.h"
@@ -26,6 +27,7 @@ struct RunState {
     bool LocationUpdatePending = false;
     QString FirstArgument;          // the first command-line argument
     QString ProgramPath;            // the program's full file name
+    std::vector<ReplacedValue> ReplacedValues;  // values of files that were replaced by their defaults
 };
 
 struct AppState {

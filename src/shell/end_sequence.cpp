@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/services.h"
@@ -19,12 +20,20 @@ namespace {
 const QString kTraceKey = QStringLiteral("Software\\Vezozor Ederozev");
 const QString kTraceValue = QStringLiteral("CRCW");
 
-// The program's own way out: the windows that still exist are destroyed (the
-// main window's destruction takes the tray icon with it), then the process
-// ends with the code.
+// The main window the program entry handed over; cleared when it is
+// destroyed another way.
+QPointer<QObject>& adoptedWindow()
+{
+    static QPointer<QObject> window;
+    return window;
+}
+
+// The program's own way out: the adopted main window, when it still exists,
+// is destroyed (its destruction takes the tray icon with it), then the
+// process ends with the code.
 void exitProcess(int exitCode)
 {
-    delete Form1;
+    delete adoptedWindow().data();
     std::fflush(nullptr);
     std::exit(exitCode);
 }
@@ -43,12 +52,6 @@ void stopTimer(const char* name)
         timer->stop();
 }
 
-QDateTime now()
-{
-    Clock* clock = services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
-}
-
 void showError(const QString& message)
 {
     if (MessageBoxes* boxes = services().messages)
@@ -56,6 +59,11 @@ void showError(const QString& message)
 }
 
 } // namespace
+
+void AdoptMainWindow(QObject* window)
+{
+    adoptedWindow() = window;
+}
 
 ExitFunction SetExitFunction(ExitFunction exit)
 {
@@ -94,7 +102,7 @@ void EndProgram(int exitCode, const QString& message, const QString& logLine)
 
 QString TerminationLogLine(const QString& path)
 {
-    return QStringLiteral("Last Program Termination: ") + DateTimeText(now()) + QStringLiteral(", ") + path;
+    return QStringLiteral("Last Program Termination: ") + DateTimeText(Now()) + QStringLiteral(", ") + path;
 }
 
 void FileError(const QString& path)
@@ -168,10 +176,15 @@ void TraceStartupPhase(const QString& line)
         return;
     const QString path = StartupTracePath();
     if (!QFileInfo::exists(path)) {
-        AppendLogLine(path, DateTimeText(now()));
+        AppendLogLine(path, DateTimeText(Now()));
         AppendLogLine(path, QString());
     }
     AppendLogLine(path, line.left(255));
+}
+
+void startup::Trace(const char* step)
+{
+    TraceStartupPhase(QStringLiteral("FormCreate: ") + QString::fromLatin1(step));
 }
 
 void ResetStartupTraceSwitch()

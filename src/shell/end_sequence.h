@@ -18,9 +18,16 @@ namespace qv {
 inline constexpr int ExitOrdered = 0;
 inline constexpr int ExitFatal = 1;
 
-// Ends the process. It must not return. The program's own ends the process
-// (the remaining windows are destroyed first); tests put in one that throws.
+// Ends the process. It must not return. The program's own destroys the main
+// window handed to it (AdoptMainWindow), then ends the process; tests put in
+// one that throws.
 using ExitFunction = std::function<void(int exitCode)>;
+
+// Hands the main window, created on the heap by the program entry, to the
+// program's own exit function, which destroys it on the way out (the tray
+// icon goes with it). A window not handed over, one on the stack for
+// instance, is never deleted there.
+void AdoptMainWindow(QObject* window);
 
 // The exit function in force; returns the one it replaces.
 ExitFunction SetExitFunction(ExitFunction exit);
@@ -77,6 +84,10 @@ void ReadStartupTraceSwitch();
 // Appends a line (cut at 255 characters) to the start-up trace when the trace
 // is on; a new trace file begins with its date and time and an empty line.
 void TraceStartupPhase(const QString& line);
+namespace startup {
+// One step of the start-up in the trace: "FormCreate: <step>".
+void Trace(const char* step);
+} // namespace startup
 // Near the end of the start-up: a trace that was on sets the switch back to
 // "0", so one trace covers exactly one start.
 void ResetStartupTraceSwitch();

@@ -20,6 +20,7 @@ public:
     explicit LayerReader(const QByteArray& bytes) : p_(bytes.constData()), end_(p_ + bytes.size()) {}
 
     bool atEnd() const { return p_ >= end_; }
+    size_t bytesLeft() const { return size_t(end_ - p_); }
     int lineNumber() const { return line_; }
 
     // The next line without its CR LF.
@@ -127,9 +128,10 @@ void TGlobe::FitWholeGlobe()
     }
 }
 
-bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
+namespace {
+
+bool readLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
 {
-    layer = GlobeLayer{};
     LayerReader in(bytes);
     const char *b, *f;
     if (!in.nextLine(b, f) || QByteArray(b, int(f - b)) != "QVLAYER 1")
@@ -159,17 +161,21 @@ bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
     layer.FontFace = fontParts[0];
     layer.FontPoints = fontParts[1].toInt();
 
-    layer.Objects.resize(size_t(objects));
-    for (GlobeObject& object : layer.Objects) {
+    // The counts of the file size nothing before their items are read: each
+    // item is added as it is read, so a count the bytes can't hold ends at
+    // the end of the file, not in an allocation.
+    for (int n = 0; n < objects; ++n) {
+        GlobeObject object;
         int parts = 0;
         if (!in.field("Object", object.Title) || !in.intField("Parts", parts) || parts < 1)
             return Fail(error, in.lineNumber(), "bad object");
-        object.Parts.resize(size_t(parts));
-        for (auto& points : object.Parts) {
+        for (int p = 0; p < parts; ++p) {
             int count = 0;
             if (!in.intField("Points", count))
                 return Fail(error, in.lineNumber(), "bad part");
-            points.reserve(size_t(count));
+            std::vector<QPointF> points;
+            // A point takes at least four bytes ("0 0 ").
+            points.reserve(std::min(size_t(count), in.bytesLeft() / 4));
             while (int(points.size()) < count) {
                 if (!in.nextLine(b, f))
                     return Fail(error, in.lineNumber(), "points missing");
@@ -193,16 +199,30 @@ bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
                         return Fail(error, in.lineNumber(), "odd number of coordinates");
                     s = r.ptr;
                     skipBlanks();
-                    if (lon < -180 || lon > 180 || lat < -90 || lat > 90)
+                    // Written so that NaN fails too.
+                    if (!(lon >= -180 && lon <= 180 && lat >= -90 && lat <= 90))
                         return Fail(error, in.lineNumber(), "coordinate out of range");
                     points.emplace_back(lon, lat);
                 }
             }
             if (int(points.size()) != count)
                 return Fail(error, in.lineNumber(), "too many points");
+            object.Parts.push_back(std::move(points));
         }
+        layer.Objects.push_back(std::move(object));
     }
     return true;
+}
+
+} // namespace
+
+bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
+{
+    layer = GlobeLayer{};
+    if (readLayer(bytes, layer, error))
+        return true;
+    layer.Objects.clear();  // a damaged layer draws nothing
+    return false;
 }
 
 } // namespace qv

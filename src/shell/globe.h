@@ -34,7 +34,8 @@ struct GlobeLayer {
 };
 
 // Reads a layer file's bytes; false, with the line and a reason in *error,
-// when they are not a well-formed layer.
+// when they are not a well-formed layer (the layer then has no objects).
+// Counts in the file size nothing before their items are read.
 bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error = nullptr);
 
 // A layer as one globe shows it. A file layer may be shared by several

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
 
         // Owned by the end sequence, which destroys it on the way out.
         auto* form = new TForm1;
+        qv::AdoptMainWindow(form);
         instance.setShowRequest(qv::BringMainWindowForward);
         form->FormCreate(form);
         // The start-up has shown the window, or kept it in the tray.

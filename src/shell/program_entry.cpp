@@ -75,17 +75,12 @@ EntryDecision alreadyRunning(const QString& firstArgument, SingleInstance& insta
     return EntryDecision::End;
 }
 
-QDateTime now()
-{
-    return services().clock ? services().clock->now() : QDateTime::currentDateTime();
-}
-
 void restoreFactorySettings(const QString& programPath)
 {
     MessageBoxes& boxes = *services().messages;
     if (boxes.warning(EntryTexts::RestoreSettingsQuestion, mbYes | mbNo) != mrYes)
         return;
-    FactoryRestore(RestoreFolder(programPath), now()).restoreSettings();
+    FactoryRestore(RestoreFolder(programPath), Now()).restoreSettings();
     boxes.warning(EntryTexts::SettingsRestored, mbOK);
 }
 
@@ -94,7 +89,7 @@ void restoreFactoryLocations(const QString& programPath)
     MessageBoxes& boxes = *services().messages;
     if (boxes.warning(EntryTexts::RestoreLocationsQuestion, mbYes | mbNo) != mrYes)
         return;
-    FactoryRestore(RestoreFolder(programPath), now()).restoreLocations();
+    FactoryRestore(RestoreFolder(programPath), Now()).restoreLocations();
     boxes.warning(EntryTexts::LocationsRestored, mbOK);
 }
 

@@ -1,12 +1,17 @@
 #include "shell/settings_files.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 #include "core/calendar.h"
+#include "organiser/event_scheme.h"
 #include "platform/ini_file.h"
 #include "shell/date_format.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
+#include "shell/month_pictures.h"
+#include "shell/pages.h"
 
 namespace qv {
 namespace {
@@ -14,6 +19,8 @@ namespace {
 // One key of a settings file and the setting it holds.
 // One key of a settings file and the setting it holds (one of the options
 // or of the home state).
+// A number's range is what it can mean: a value outside it (or no number)
+// keeps the value held, and is noted in the run's replaced values.
 struct Entry {
     const char* section;
     const char* key;
@@ -22,29 +29,43 @@ struct Entry {
     QString Settings::*text = nullptr;
     int HomeState::*homeNumber = nullptr;
     bool HomeState::*homeFlag = nullptr;
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
 };
 
+constexpr int AnyNumber = std::numeric_limits<int>::max();
+
+// A number only carried from start to save, or checked where it is used.
 constexpr Entry I(const char* section, const char* key, int Settings::*m) { return {section, key, m, {}, {}, {}, {}}; }
+constexpr Entry I(const char* section, const char* key, int Settings::*m, int lowest, int highest)
+{
+    return {section, key, m, {}, {}, {}, {}, lowest, highest};
+}
 constexpr Entry B(const char* section, const char* key, bool Settings::*m) { return {section, key, {}, m, {}, {}, {}}; }
 constexpr Entry S(const char* section, const char* key, QString Settings::*m) { return {section, key, {}, {}, m, {}, {}}; }
 constexpr Entry I(const char* section, const char* key, int HomeState::*m) { return {section, key, {}, {}, {}, m, {}}; }
+constexpr Entry I(const char* section, const char* key, int HomeState::*m, int lowest, int highest)
+{
+    return {section, key, {}, {}, {}, m, {}, lowest, highest};
+}
 constexpr Entry B(const char* section, const char* key, bool HomeState::*m) { return {section, key, {}, {}, {}, {}, m}; }
 
 void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppState& state)
 {
     Settings& s = state.Options;
     HomeState& h = state.Home;
+    ReplacedValues* replaced = &state.Run.ReplacedValues;
     for (const Entry& e : entries) {
         const QString section = QString::fromLatin1(e.section);
         const QString key = QString::fromLatin1(e.key);
         if (e.number)
-            s.*e.number = ini.readInteger(section, key, s.*e.number);
+            s.*e.number = ini.readInteger(section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.flag)
             s.*e.flag = ini.readBool(section, key, s.*e.flag);
         else if (e.text)
             s.*e.text = ini.readString(section, key, s.*e.text);
         else if (e.homeNumber)
-            h.*e.homeNumber = ini.readInteger(section, key, h.*e.homeNumber);
+            h.*e.homeNumber = ini.readInteger(section, key, h.*e.homeNumber, e.lowest, e.highest, replaced);
         else
             h.*e.homeFlag = ini.readBool(section, key, h.*e.homeFlag);
     }
@@ -75,24 +96,24 @@ void writeEntries(IniFile& ini, std::initializer_list<Entry> entries, const AppS
 
 const std::initializer_list<Entry> kMainSettings = {
     I("Settings", "Distance Type: ", &HomeState::DistanceUnit),
-    I("Settings", "Twilight Type: ", &HomeState::TwilightType),
+    I("Settings", "Twilight Type: ", &HomeState::TwilightType, 0, 2),
     B("Settings", "24 Hour Clock: ", &HomeState::Use24HourClock),
-    I("Settings", "Wallpapers By: ", &Settings::PictureSet),
-    I("Settings", "Location Code: ", &Settings::HomeCityIndex),
-    I("Settings", "Continent: ", &Settings::HomeContinent),
-    I("Settings", "Daylight Type: ", &HomeState::HomeDaylightType),
-    I("Settings", "Mem Location: ", &Settings::HomeSlot),
-    I("Settings", "Mem Continent: ", &Settings::HomeSlotContinent),
+    I("Settings", "Wallpapers By: ", &Settings::PictureSet, 1, PictureSetCount),
+    I("Settings", "Location Code: ", &Settings::HomeCityIndex, 0, LastCityIndex),
+    I("Settings", "Continent: ", &Settings::HomeContinent, 0, LastContinent),
+    I("Settings", "Daylight Type: ", &HomeState::HomeDaylightType, 0, 2),
+    I("Settings", "Mem Location: ", &Settings::HomeSlot, 1, SlotCount),
+    I("Settings", "Mem Continent: ", &Settings::HomeSlotContinent, 0, LastContinent),
     B("Settings", "Sunday Monday: ", &Settings::WeekStartsSunday),
-    I("Settings", "Page Index: ", &Settings::SavedPageIndex),
-    I("Settings", "Scheme Count: ", &Settings::SchemeCount),
-    I("Settings", "Scheme Chosen: ", &Settings::SchemeChosen),
+    I("Settings", "Page Index: ", &Settings::SavedPageIndex, 0, PageCount - 1),
+    I("Settings", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
+    I("Settings", "Scheme Chosen: ", &Settings::SchemeChosen, 0, LastSchemeNumber),
     I("Settings", "System Clock: ", &Settings::SystemClockOption),
     B("Settings", "Always On Top: ", &Settings::AlwaysOnTop),
     B("Settings", "Hide Icons: ", &Settings::HideDesktopIcons),
     B("Settings", "Hide Title Bar: ", &Settings::HideTitleBar),
     B("Settings", "Run At Startup: ", &Settings::RunAtStartup),
-    I("Settings", "Times QV Used: ", &Settings::TimesUsed),
+    I("Settings", "Times QV Used: ", &Settings::TimesUsed, 0, AnyNumber),
     B("Settings", "Show At Startup: ", &Settings::ShowAtStartup),
     B("Settings", "Disable Sundial: ", &Settings::DisableSundial),
     B("Settings", "One Click: ", &Settings::OneClickOpen),
@@ -112,7 +133,7 @@ const std::initializer_list<Entry> kChimes = {
 };
 
 const std::initializer_list<Entry> kHoroscopeAndSaints = {
-    I("Horoscope", "Starsign: ", &Settings::StarSign),
+    I("Horoscope", "Starsign: ", &Settings::StarSign, 0, 11),
     B("Saints", "Show Saints: ", &Settings::ShowSaints),
 };
 
@@ -122,7 +143,7 @@ const std::initializer_list<Entry> kPrefs2003 = {
     B("Prefs 2003", "Win 95 Compatibility: ", &Settings::FullScreenBrowser),
     B("Prefs 2003", "Auto-Detect News: ", &Settings::AutoDetectNews),
     B("Prefs 2003", "Night-Day Icon: ", &Settings::NightDayIconEnabled),
-    I("Prefs 2003", "Mini Calendar: ", &Settings::CalendarViewMode),
+    I("Prefs 2003", "Mini Calendar: ", &Settings::CalendarViewMode, 0, 4),
     I("Prefs 2003", "Clock Face: ", &Settings::ClockFace),
     I("Prefs 2003", "Clock Hands: ", &Settings::ClockHands),
     B("Prefs 2003", "Clock Digits: ", &Settings::ClockShowDigits),
@@ -131,8 +152,8 @@ const std::initializer_list<Entry> kPrefs2003 = {
     B("Prefs 2003", "Show Quotes: ", &Settings::ShowQuotations),
     B("Prefs 2003", "Hide Quote Editor: ", &Settings::HideQuoteEditor),
     B("Prefs 2003", "Real Time Astronomy: ", &Settings::RealTimeAstronomy),
-    I("Prefs 2003", "Favourite Contact: ", &Settings::FavouriteContactGroup),
-    I("Prefs 2003", "Favourite Report: ", &Settings::FavouriteReport),
+    I("Prefs 2003", "Favourite Contact: ", &Settings::FavouriteContactGroup, 0, 2),
+    I("Prefs 2003", "Favourite Report: ", &Settings::FavouriteReport, 0, ReportCount),
 };
 
 // QV2004.INI before [Julian Calendar] "AD1752: ".
@@ -140,8 +161,8 @@ const std::initializer_list<Entry> kZoneToLocation = {
     B("Zone", "Zone Map: ", &Settings::ZoneMapOption),
     B("Cursor", "Cursor Position: ", &Settings::ShowCursorPosition),
     B("Labels", "City Labels: ", &Settings::CityLabelsOption),
-    I("Contrast", "Sundial Brightness: ", &Settings::SundialBrightness),
-    I("Location", "Holiday: ", &Settings::HolidayRegion),
+    I("Contrast", "Sundial Brightness: ", &Settings::SundialBrightness, 0, 255),
+    I("Location", "Holiday: ", &Settings::HolidayRegion, 0, 8),
 };
 
 const std::initializer_list<Entry> kLocationView = {
@@ -172,31 +193,31 @@ const std::initializer_list<Entry> kClockAndBackups = {
 
 // Data\SCHEMES.INI [Location] in saving order.
 const std::initializer_list<Entry> kSchemeLocation = {
-    I("Location", "Location Code: ", &Settings::HomeCityIndex),
-    I("Location", "Continent: ", &Settings::HomeContinent),
-    I("Location", "Mem Location: ", &Settings::HomeSlot),
-    I("Location", "Mem Continent: ", &Settings::HomeSlotContinent),
-    I("Location", "Scheme Count: ", &Settings::SchemeCount),
-    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen),
+    I("Location", "Location Code: ", &Settings::HomeCityIndex, 0, LastCityIndex),
+    I("Location", "Continent: ", &Settings::HomeContinent, 0, LastContinent),
+    I("Location", "Mem Location: ", &Settings::HomeSlot, 1, SlotCount),
+    I("Location", "Mem Continent: ", &Settings::HomeSlotContinent, 0, LastContinent),
+    I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
+    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen, 0, LastSchemeNumber),
 };
 // ... and in the start-up's reading order.
 const std::initializer_list<Entry> kSchemeLocationReadOrder = {
-    I("Location", "Mem Location: ", &Settings::HomeSlot),
-    I("Location", "Mem Continent: ", &Settings::HomeSlotContinent),
-    I("Location", "Location Code: ", &Settings::HomeCityIndex),
-    I("Location", "Continent: ", &Settings::HomeContinent),
-    I("Location", "Scheme Count: ", &Settings::SchemeCount),
-    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen),
+    I("Location", "Mem Location: ", &Settings::HomeSlot, 1, SlotCount),
+    I("Location", "Mem Continent: ", &Settings::HomeSlotContinent, 0, LastContinent),
+    I("Location", "Location Code: ", &Settings::HomeCityIndex, 0, LastCityIndex),
+    I("Location", "Continent: ", &Settings::HomeContinent, 0, LastContinent),
+    I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
+    I("Location", "Scheme Chosen: ", &Settings::SchemeChosen, 0, LastSchemeNumber),
 };
 
-void readAlarm(const IniFile& ini, const QString& section, AlarmRecord& a)
+void readAlarm(const IniFile& ini, const QString& section, AlarmRecord& a, ReplacedValues* replaced)
 {
-    a.Day = ini.readInteger(section, QStringLiteral("Day: "), a.Day);
-    a.Month = ini.readInteger(section, QStringLiteral("Month: "), a.Month);
-    a.Year = ini.readInteger(section, QStringLiteral("Year: "), a.Year);
-    a.Hours = ini.readInteger(section, QStringLiteral("Hours: "), a.Hours);
-    a.Minutes = ini.readInteger(section, QStringLiteral("Minutes: "), a.Minutes);
-    a.Seconds = ini.readInteger(section, QStringLiteral("Seconds: "), a.Seconds);
+    a.Day = ini.readInteger(section, QStringLiteral("Day: "), a.Day, 0, 31, replaced);
+    a.Month = ini.readInteger(section, QStringLiteral("Month: "), a.Month, 0, 12, replaced);
+    a.Year = ini.readInteger(section, QStringLiteral("Year: "), a.Year, 0, 9999, replaced);
+    a.Hours = ini.readInteger(section, QStringLiteral("Hours: "), a.Hours, 0, 23, replaced);
+    a.Minutes = ini.readInteger(section, QStringLiteral("Minutes: "), a.Minutes, 0, 59, replaced);
+    a.Seconds = ini.readInteger(section, QStringLiteral("Seconds: "), a.Seconds, 0, 59, replaced);
     a.Sound = ini.readInteger(section, QStringLiteral("Sound: "), a.Sound);
     a.Path = ini.readString(section, QStringLiteral("Path: "), a.Path);
     a.Note = ini.readString(section, QStringLiteral("Note: "), a.Note);
@@ -271,13 +292,13 @@ void ReadOnlineSettings(AppState& state, const WorkFolder& folder)
 {
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "QV2014.INI");
-    s.WeatherProvider = ini.readInteger(kWeather, QStringLiteral("Feed:"), s.WeatherProvider);
+    s.WeatherProvider = ini.readInteger(kWeather, QStringLiteral("Feed:"), s.WeatherProvider, 0, 2, &state.Run.ReplacedValues);
     s.TemperatureCelsius = ini.readBool(kWeather, QStringLiteral("Temperature:"), s.TemperatureCelsius);
     s.SpeedInMph = ini.readBool(kWeather, QStringLiteral("Speed:"), s.SpeedInMph);
-    s.AutomaticUpdates = ini.readInteger(kUpdates, QStringLiteral("Automatic:"), s.AutomaticUpdates);
-    s.UpdateDownloaded = ini.readInteger(kUpdates, QStringLiteral("Downloaded:"), s.UpdateDownloaded);
+    s.AutomaticUpdates = ini.readInteger(kUpdates, QStringLiteral("Automatic:"), s.AutomaticUpdates, 0, 1, &state.Run.ReplacedValues);
+    s.UpdateDownloaded = ini.readInteger(kUpdates, QStringLiteral("Downloaded:"), s.UpdateDownloaded, 0, 1, &state.Run.ReplacedValues);
     s.ReportLanguage =
-        ini.readInteger(QStringLiteral("PrinterLanguage"), QStringLiteral("Language:"), s.ReportLanguage);
+        ini.readInteger(QStringLiteral("PrinterLanguage"), QStringLiteral("Language:"), s.ReportLanguage, -1, 3, &state.Run.ReplacedValues);
     s.ReportLanguageDefault = s.ReportLanguage < 0;
 }
 
@@ -296,7 +317,7 @@ void ReadZoneAndAlarmSettings(AppState& state, const WorkFolder& folder)
     readEntries(ini, kZoneToLocation, state);
     BritishChangeover = ini.readBool(kJulianCalendar, kAd1752, BritishChangeover);
     for (int slot = 1; slot < AlarmSlotCount; ++slot)
-        readAlarm(ini, alarmSection(slot), s.AlarmSlots[slot]);
+        readAlarm(ini, alarmSection(slot), s.AlarmSlots[slot], &state.Run.ReplacedValues);
 }
 
 void ReadMainSettings(AppState& state, const WorkFolder& folder)
@@ -333,7 +354,8 @@ void ReadSchemeNames(Settings& s, const WorkFolder& folder)
 void ReadSchemeNames(Settings& s, const IniFile& schemes)
 {
     QStringList names;
-    for (int n = 1; n <= s.SchemeCount; ++n) {
+    const int count = std::min(s.SchemeCount, LastSchemeNumber);
+    for (int n = 1; n <= count; ++n) {
         const QString current = n - 1 < s.SchemeNames.size() ? s.SchemeNames[n - 1] : QString();
         names.append(schemes.readString(QStringLiteral("Events"), QStringLiteral("Scheme Name: %1").arg(n),
                                         current));
@@ -387,7 +409,7 @@ void ReadPreferenceSettings(AppState& state, const WorkFolder& folder)
     readEntries(ini, kPrefs2003, state);
     // News detection is always switched back on.
     s.AutoDetectNews = true;
-    readAlarm(ini, alarmSection(0), s.AlarmSlots[0]);
+    readAlarm(ini, alarmSection(0), s.AlarmSlots[0], &state.Run.ReplacedValues);
 }
 
 void ReadDeskClockSettings(AppState& state, const WorkFolder& folder)

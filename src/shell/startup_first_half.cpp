@@ -3,6 +3,8 @@
 // date before 2000 or a missing program font ends the program.
 #include "shell/startup_first_half.h"
 
+#include <limits>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -26,15 +28,10 @@
 
 namespace {
 
-using qv::TraceStartupPhase;
-
 const QString ProductKey = QStringLiteral("Software\\Quen Vradik\\");
 const QString MakerKey = QStringLiteral("Software\\Vezozor Ederozev");
 
-void Trace(const char* step)
-{
-    TraceStartupPhase(QStringLiteral("FormCreate: ") + QString::fromLatin1(step));
-}
+using qv::startup::Trace;
 
 void WriteMachineValue(const QString& key, const QString& name, const QString& value)
 {
@@ -367,7 +364,8 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     }
 
     // 45-46. Count this start.
-    ++state.Options.TimesUsed;
+    if (state.Options.TimesUsed < std::numeric_limits<int>::max())
+        ++state.Options.TimesUsed;
     if (firstRun) {
         SplitOnThisDay();
         Trace("SPLIT ONTHIS DAY OK");

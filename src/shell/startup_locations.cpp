@@ -1,5 +1,8 @@
 #include "shell/startup_locations.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/calendar.h"
 #include "core/daylight_saving.h"
 #include "core/dst_rules.h"
@@ -20,8 +23,22 @@ public:
     explicit LineReader(const QStringList& lines) : lines_(lines) {}
     QString next() { return at_ < lines_.size() ? lines_[at_++] : QString(); }
     int nextInt() { return next().trimmed().toInt(); }
-    double nextDouble() { return next().trimmed().toDouble(); }
-    void skip(int count) { at_ += count; }
+    // A coordinate of at most `limit` degrees either way; anything else (no
+    // number, NaN, infinite, too large) is 0 and is noted in `replaced` as
+    // "<what> <record>".
+    double nextCoordinate(double limit, const char* what, int record, ReplacedValues& replaced)
+    {
+        const QString text = next().trimmed();
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (ok && std::fabs(value) <= limit)
+            return value;
+        if (!text.isEmpty())
+            replaced.push_back({QString(), QLatin1String(what) + QLatin1Char(' ') + QString::number(record), text});
+        return 0;
+    }
+    // Never before the first line nor past the last.
+    void skip(qsizetype count) { at_ = std::min(at_ + std::max<qsizetype>(count, 0), lines_.size()); }
     bool atEnd() const { return at_ >= lines_.size(); }
 
 private:
@@ -93,6 +110,18 @@ QString ZoneOffsetText(const QString& zoneLine)
     return zoneLine.mid(1, 6);
 }
 
+double ZoneOffsetHours(const QString& zoneLine, ReplacedValues& replaced)
+{
+    const QString text = ZoneOffsetText(zoneLine).trimmed();
+    bool ok = false;
+    const double hours = text.toDouble(&ok);
+    if (ok && std::fabs(hours) <= 14)
+        return hours;
+    if (!text.isEmpty())
+        replaced.push_back({QString(), QStringLiteral("time zone offset"), text});
+    return 0;
+}
+
 bool DstInEffect(int startDay, int endDay, int daylightType, double startHour, double endHour,
                  const QDateTime& now)
 {
@@ -113,10 +142,11 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
     in.skip(1);
     const int year = context.Now.date().year();
 
-    for (int k = 1; k <= count; ++k) {
-        // A file with more records than slots: the extra ones are read past.
-        LocationSlot scratch;
-        LocationSlot& slot = k <= SlotCount ? result.Slots[k] : scratch;
+    // Records past the eighth have no slot and are not read; a count larger
+    // than the file holds ends with the file.
+    const int records = std::min(count, SlotCount);
+    for (int k = 1; k <= records && !in.atEnd(); ++k) {
+        LocationSlot& slot = result.Slots[k];
         const bool home = k == context.HomeSlot;
         QStringList fields(CityRecordFields, QString());
 
@@ -128,7 +158,7 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
         slot.SlotNameCountry = name + country;
         slot.SlotName = SlotLabelText(name, country);
 
-        slot.SlotLatitude = in.nextDouble();
+        slot.SlotLatitude = in.nextCoordinate(90, "latitude of location", k, result.Replaced);
         QString decimal = TwoDecimals(slot.SlotLatitude) + DegreeBlank;
         QString dms = Dms(slot.SlotLatitude) + ' ';
         fields[2] = decimal;
@@ -139,7 +169,7 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
         if (ns == "S")
             slot.SlotLatitude = -slot.SlotLatitude;
 
-        slot.SlotLongitude = in.nextDouble();
+        slot.SlotLongitude = in.nextCoordinate(180, "longitude of location", k, result.Replaced);
         fields[4] = TwoDecimals(slot.SlotLongitude) + DegreeBlank;
         decimal += fields[4];
         dms += Dms(slot.SlotLongitude) + ' ';
@@ -155,7 +185,7 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
         const QString zoneLine = ZoneLineOf(context.TimeZoneLines, in.nextInt());
         fields[6] = zoneLine;
         slot.SlotZoneText = ZoneOffsetText(zoneLine);
-        slot.SlotUtcOffset = slot.SlotZoneText.trimmed().toDouble();
+        slot.SlotUtcOffset = ZoneOffsetHours(zoneLine, result.Replaced);
 
         const QString dst = in.next();
         fields[7] = dst;
@@ -238,15 +268,23 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
         }
     }
 
+    // A city code outside the list (a damaged settings file) gives the
+    // list's first city.
+    if (cityIndex < 0 || cityIndex >= city.CityNames.size()) {
+        if (cityIndex != 0)
+            city.Replaced.push_back({QString(), QStringLiteral("Location Code:"), QString::number(cityIndex)});
+        cityIndex = 0;
+        city.CityIndex = 0;
+    }
     LineReader in(lines);
-    in.skip(2 + cityIndex * recordLines);
+    in.skip(2 + qsizetype(cityIndex) * recordLines);
     city.Name = in.next();
     city.Country = in.next();
-    const QString item = cityIndex >= 0 && cityIndex < city.CityNames.size() ? city.CityNames[cityIndex] : QString();
+    const QString item = cityIndex < city.CityNames.size() ? city.CityNames[cityIndex] : QString();
     QString caption = item + ", " + city.Country + " [";
 
     const bool dms = context.ShowDegreesMinutes;
-    city.HomeLatitude = in.nextDouble();
+    city.HomeLatitude = in.nextCoordinate(90, "latitude of city", cityIndex, city.Replaced);
     if (dms) {
         city.LatitudeText = Dms(city.HomeLatitude);
         caption += city.LatitudeText;
@@ -259,7 +297,7 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
     if (city.BearingNS == "S")
         city.HomeLatitude = -city.HomeLatitude;
 
-    city.HomeLongitude = in.nextDouble();
+    city.HomeLongitude = in.nextCoordinate(180, "longitude of city", cityIndex, city.Replaced);
     if (dms) {
         city.LongitudeText = Dms(city.HomeLongitude);
         caption += city.LongitudeText;
@@ -274,7 +312,7 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
 
     city.TimeZoneIndex = in.nextInt();
     city.ZoneLine = ZoneLineOf(context.TimeZoneLines, city.TimeZoneIndex);
-    city.HomeUtcOffset = ZoneOffsetText(city.ZoneLine).trimmed().toDouble();
+    city.HomeUtcOffset = ZoneOffsetHours(city.ZoneLine, city.Replaced);
 
     if (in.next() == "Yes") {
         city.HasDstRule = true;
@@ -324,6 +362,14 @@ LocationReadContext ReadContext(const AppState& state, const QStringList& timeZo
     return context;
 }
 
+void noteReplaced(AppState& state, const QString& file, const ReplacedValues& replaced)
+{
+    for (ReplacedValue value : replaced) {
+        value.File = file;
+        state.Run.ReplacedValues.push_back(value);
+    }
+}
+
 } // namespace
 
 void LoadFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
@@ -332,17 +378,20 @@ void LoadFavouriteLocations(AppState& state, const WorkFolder& folder, const QSt
     const QString memorised = folder.path("Data\\Memorised Locations_3.TXT");
     FileError(memorised);
     state.Locations.World = ReadMemorisedLocations(readTextLines(memorised), ReadContext(state, timeZoneLines, now));
+    noteReplaced(state, memorised, state.Locations.World.Replaced);
     state.Locations.CurrentCity = state.Locations.World.HomeRecord;
 }
 
 void LoadHomeCityLocation(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
                           const QDateTime& now)
 {
-    const Settings& options = state.Options;
+    Settings& options = state.Options;
     const QString list = folder.path("Data\\" + ContinentListFile(options.HomeContinent));
     FileError(list);
     state.Locations.Home = ReadHomeCity(readTextLines(list), options.HomeContinent, options.HomeCityIndex,
                                         ReadContext(state, timeZoneLines, now));
+    noteReplaced(state, list, state.Locations.Home.Replaced);
+    options.HomeCityIndex = state.Locations.Home.CityIndex;
 
     const HomeCity& city = state.Locations.Home;
     HomeState& home = state.Home;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/replaced_values.h"
+
 // The start-up's reading of the location files: the memorised locations
 // file fills the eight world-location slots and the home record; the
 // continent list chosen for the Location tab gives the home city with its
@@ -47,6 +49,9 @@ struct LocationSlot {
 
 inline constexpr int SlotCount = 8;
 inline constexpr int CityRecordFields = 18;
+// The continent lists are numbered 0..12; no list holds more cities than this.
+inline constexpr int LastContinent = 12;
+inline constexpr int LastCityIndex = 99999;
 
 struct WorldLocationSlots {
     std::array<LocationSlot, SlotCount + 1> Slots{};  // 1..8; 0 unused
@@ -56,6 +61,7 @@ struct WorldLocationSlots {
     QString LocationCaption;   // home name + ", " + country
     QString HomeCityName;
     QString HomeCaptionWithDst;  // a first value; the home city replaces it
+    ReplacedValues Replaced;     // coordinates that were no coordinates (read as 0)
 };
 
 // What the start-up knows when it reads the locations.
@@ -82,13 +88,17 @@ double SwitchHours(const QString& hhmm);
 
 // The UTC offset text of a zone line: its characters 2 to 7 ("+05.50").
 QString ZoneOffsetText(const QString& zoneLine);
+// That offset in hours; 0 when it is no offset a zone can have (more than 14
+// hours either way, NaN, no number), and then noted in *replaced.
+double ZoneOffsetHours(const QString& zoneLine, ReplacedValues& replaced);
 
 // Whether daylight saving is in effect now for a rule's days and hours
 // (only daylight types 0 and 1 can make it so).
 bool DstInEffect(int startDay, int endDay, int daylightType, double startHour, double endHour,
                  const QDateTime& now);
 
-// Reads "Memorised Locations_3.TXT".
+// Reads "Memorised Locations_3.TXT": at most the eight slots, and no more
+// records than the file holds whatever its first line claims.
 WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const LocationReadContext& context);
 
 // The continent lists of the Location tab, by continent number 0..12.
@@ -121,9 +131,11 @@ struct HomeCity {
     QString HomeCaptionWithDst;  // the caption + ", DST: Active" or ", DST: Inactive"
     double GlobeHomeLatitude = 0;
     double GlobeHomeLongitude = 0;  // east positive
+    ReplacedValues Replaced;  // a city code outside the list, coordinates that were none
 };
 
-// Reads the home city, record `cityIndex` (0-based) of a continent list.
+// Reads the home city, record `cityIndex` (0-based) of a continent list; a
+// code outside the list reads its first city (CityIndex says which was read).
 HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex,
                       const LocationReadContext& context);
 

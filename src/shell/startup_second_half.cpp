@@ -34,10 +34,7 @@ QString EventSchemeFileName(int SchemeChosen)
 
 namespace {
 
-void Trace(const char* step)
-{
-    qv::TraceStartupPhase(QStringLiteral("FormCreate: ") + QString::fromLatin1(step));
-}
+using qv::startup::Trace;
 
 QImage LoadCheckedPicture(const qv::WorkFolder& folder, const char* relative)
 {

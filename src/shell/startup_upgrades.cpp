@@ -17,10 +17,7 @@
 
 namespace {
 
-void Trace(const char* step)
-{
-    qv::TraceStartupPhase(QStringLiteral("FormCreate: ") + QString::fromLatin1(step));
-}
+using qv::startup::Trace;
 
 void PlayDrumRoll()
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
+#include "support/date_values.h"
 
 using namespace qv;
 namespace chr = std::chrono;
@@ -35,10 +36,7 @@ chr::sys_days civil(int y, int m, int d)
 }
 
 // 0 = Monday .. 6 = Sunday.
-int mondayFirst(chr::sys_days day)
-{
-    return int(chr::weekday{day}.iso_encoding()) - 1;
-}
+using qv::test::mondayFirst;
 
 // ISO 8601 week of a day: the week of its Thursday, counted from the first
 // Thursday of that Thursday's year.

@@ -25,10 +25,6 @@ MoonDayValue day(long year, long month, long dayOfMonth)
 // in the zone +8 hours that the published table used for that year.
 constexpr long kMeridianYear = 1916;
 constexpr int kMeridianYearNewYearDay = 3;
-// The phase series gives dynamical time, taken as UT without a correction: the new moon of
-// 4 September 2089 (about 15:59 UT) comes out at 16:00:32, just past midnight in Beijing, so
-// the 8th month of 2089 starts a day after the published one.
-constexpr long kLateMonthYear = 2089;
 
 } // namespace
 
@@ -135,7 +131,7 @@ TEST(ChineseDateOf, NewYearsEveNewYearAndMidAutumnFrom1901To2100)
 
         ChineseDateOf(date, day(year, ma[1], ma[2]));
         ASSERT_EQ(date.Month, 8) << year;
-        ASSERT_EQ(date.Day, year == kLateMonthYear ? 14 : 15) << year;
+        ASSERT_EQ(date.Day, 15) << year;
         ASSERT_FALSE(date.LeapMonth) << year;
     }
 }
@@ -168,6 +164,18 @@ TEST(MajorTerms, AfterAndBeforeAnInstant)
     const MoonDayValue solstice = SeasonStart(2015, DecemberSolstice);
     EXPECT_EQ(MajorTermAfter(solstice + 1), SolarLongitudeInstant(2016, 20));
     EXPECT_EQ(MajorTermBefore(SolarLongitudeInstant(2016, 20)), solstice);
+}
+
+// The new moon of 4 September 2089 falls at 15:57 UT, under three minutes before midnight
+// in Beijing: in the phase series' dynamical time, uncorrected, it fell after midnight and
+// the 8th month started a day late.
+TEST(ChineseDateOf, EighthMonthOf2089StartsOnTheFourthOfSeptember)
+{
+    EXPECT_EQ(NewMoonDayOnOrAfter(day(2089, 9, 1)), day(2089, 9, 4));
+    ChineseDate date;
+    ChineseDateOf(date, day(2089, 9, 4));
+    EXPECT_EQ(date.Month, 8);
+    EXPECT_EQ(date.Day, 1);
 }
 
 TEST(MajorTerms, DayNumbersInBeijingTime)

@@ -95,10 +95,7 @@ TEST(ChineseFestivalDates, NewYearAndMidAutumnAgreeWithThePublishedTables)
             ++wrongNewYear;
             ADD_FAILURE() << "new year " << year << ": " << s.days[0] << "/" << s.months[0];
         }
-        // The new moon of 4 September 2089 falls within a minute of midnight in Beijing, on the
-        // far side of it in the phase series' uncorrected dynamical time.
-        const long lateDay = year == 2089 ? 1 : 0;
-        if (s.months[14] != midAutumn[i][1] || s.days[14] != midAutumn[i][2] + lateDay) {
+        if (s.months[14] != midAutumn[i][1] || s.days[14] != midAutumn[i][2]) {
             ++wrongMidAutumn;
             ADD_FAILURE() << "mid-autumn " << year << ": " << s.days[14] << "/" << s.months[14];
         }

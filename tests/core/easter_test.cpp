@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/easter.h"
+#include "support/date_values.h"
 
 using namespace qv;
 namespace chr = std::chrono;
@@ -26,10 +27,7 @@ chr::year_month_day anonymousGregorianEaster(int year)
     return chr::year{year} / month / day;
 }
 
-int mondayFirst(chr::sys_days day)
-{
-    return int(chr::weekday{day}.iso_encoding()) - 1;
-}
+using qv::test::mondayFirst;
 
 } // namespace
 

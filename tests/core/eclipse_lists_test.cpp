@@ -1,5 +1,5 @@
-// The year's eclipse lists against Fred Espenak's NASA catalogues for 2000-2030
-// (tests/core/data/eclipses_2000_2030.txt, made by tools/gen_eclipse_catalogue.py).
+// The year's eclipse lists against Fred Espenak's NASA catalogues for 1900-2100
+// (tests/core/data/eclipses_1900_2100.txt, made by tools/gen_eclipse_catalogue.py).
 #include "core/eclipse_lists.h"
 
 #include <cmath>
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/delta_t.h"
 #include "core/eclipses.h"
 #include "core/julian_dates.h"
 
@@ -19,25 +20,35 @@ namespace {
 struct CatalogueEclipse {
     bool Solar;
     int Year, Month, Day;
-    double Instant; // moon-unit day value of greatest eclipse
-    char Type;
+    double Instant; // moon-unit day value of greatest eclipse, UT
+    std::string Type;
+    // Solar: the eclipse magnitude. Lunar: the penumbral magnitude of a penumbral eclipse,
+    // the umbral one of a partial or total eclipse.
+    double Magnitude;
+    double Gamma; // the shadow axis' least distance from the Earth's (Moon's) centre
 };
 
 std::vector<CatalogueEclipse> ReadCatalogue()
 {
     std::vector<CatalogueEclipse> rows;
-    std::ifstream in(QV_SOURCE_DIR "/tests/core/data/eclipses_2000_2030.txt");
+    std::ifstream in(QV_SOURCE_DIR "/tests/core/data/eclipses_1900_2100.txt");
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         std::string tag, time;
+        double penumbral = 0, umbral = 0;
         CatalogueEclipse row{};
-        fields >> tag >> row.Year >> row.Month >> row.Day >> time >> row.Type;
+        fields >> tag >> row.Year >> row.Month >> row.Day >> time >> row.Type >> row.Gamma >> penumbral >> umbral;
         if (tag != "SOLAR" && tag != "LUNAR")
             continue;
         row.Solar = tag == "SOLAR";
-        const double hours = std::stoi(time.substr(0, 2)) + std::stoi(time.substr(3, 2)) / 60.0;
+        const double hours = std::stoi(time.substr(0, 2)) + std::stoi(time.substr(3, 2)) / 60.0 +
+                             (time.size() > 5 ? std::stoi(time.substr(6, 2)) / 3600.0 : 0);
         row.Instant = EncodeCalendarDate(row.Year, row.Month, row.Day) + hours / 24.0;
+        // The solar catalogue counts in dynamical time, the lunar one in UT.
+        if (row.Solar)
+            row.Instant = UniversalFromDynamical(row.Instant);
+        row.Magnitude = row.Solar || row.Type[0] == 'N' ? penumbral : umbral;
         rows.push_back(row);
     }
     return rows;
@@ -51,52 +62,94 @@ HomeState Greenwich()
     return home;
 }
 
-// Where the catalogue's eclipse lies on a boundary of the program's eclipse method, the
-// method's own decision is expected:
-// - 2014 April 29, annular with no central line ("A-", gamma -1.0000): the method's
-//   non-central kind;
-// - 2015 April 4, total by an umbral magnitude of 1.005: partial by the method, as its own
-//   worked example says;
-// - 2016 August 18 and 2027 July 18, penumbral by penumbral magnitudes of 0.017 and 0.028
-//   (gamma 1.559 and -1.576: the Moon barely touches the penumbra): no eclipse by the
-//   method, so they are not listed.
-struct MethodDecision {
-    bool Solar;
-    int Year, Month, Day;
-    int Kind; // 0: not listed
-};
-constexpr MethodDecision Borderline[] = {
-    {true, 2014, 4, 29, NonCentralEclipse},
-    {false, 2015, 4, 4, PartialEclipse},
-    {false, 2016, 8, 18, NoEclipse},
-    {false, 2027, 7, 18, NoEclipse},
-};
-
-int ExpectedKind(const CatalogueEclipse& e)
+int CatalogueKind(const CatalogueEclipse& e)
 {
-    for (const MethodDecision& d : Borderline)
-        if (d.Solar == e.Solar && d.Year == e.Year && d.Month == e.Month && d.Day == e.Day)
-            return d.Kind;
-    if (e.Solar)
-        switch (e.Type) {
+    if (e.Solar) {
+        const bool noCentralLine = e.Type.find_first_of("+-") != std::string::npos;
+        switch (e.Type[0]) {
         case 'P': return PartialEclipse;
-        case 'A': return AnnularEclipse;
         case 'H': return AnnularTotalEclipse;
-        default: return TotalEclipse;
+        case 'A': return noCentralLine ? NonCentralEclipse : AnnularEclipse;
+        default: return noCentralLine ? NonCentralEclipse : TotalEclipse;
         }
-    switch (e.Type) {
+    }
+    switch (e.Type[0]) {
     case 'N': return PenumbralEclipse;
     case 'P': return PartialEclipse;
     default: return TotalEclipse;
     }
 }
 
-TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf2000To2030)
+// Where the catalogue's eclipse lies within a few hundredths of magnitude of a boundary of
+// the kinds, the eclipse method decides the other way, and its own decision is expected
+// (0: not listed). The method finds gamma within 0.007 of the catalogue's, but its shadow
+// radii are close to Danjon's rule while the catalogue enlarges the Earth's shadow by
+// Chauvenet's 1/50: over the 462 lunar eclipses its magnitudes come out smaller by 0.030
+// (penumbral, at most 0.038) and 0.010 (umbral, at most 0.019). So:
+// - penumbral lunar eclipses whose Moon barely touches the penumbra, by penumbral
+//   magnitudes of 0.007 to 0.030: no eclipse;
+// - partial lunar eclipses by umbral magnitudes of 0.001 to 0.003: penumbral;
+// - 2015 April 4, total by an umbral magnitude of 1.005: partial, as the method's own worked
+//   example says;
+// - 1935 January 5, partial by a solar magnitude of 0.0013: no eclipse;
+// - 1948 May 9, annular by a solar magnitude of 0.9999: annular-total;
+// - 1957 April 30, annular without a central line, the shadow axis passing 0.9992 Earth
+//   radii from the centre (gamma): annular, the method's central limit being 0.9972.
+struct MethodDecision {
+    bool Solar;
+    int Year, Month, Day;
+    double Figure; // the catalogue's magnitude, or its gamma where the central line is in question
+    int Kind;
+};
+constexpr MethodDecision Borderline[] = {
+    {false, 1900, 6, 13, 0.001, PenumbralEclipse}, {false, 1951, 2, 21, 0.007, NoEclipse},
+    {false, 1988, 3, 3, 0.003, PenumbralEclipse},  {false, 2015, 4, 4, 1.005, PartialEclipse},
+    {false, 2016, 8, 18, 0.017, NoEclipse},        {false, 2027, 7, 18, 0.028, NoEclipse},
+    {false, 2042, 9, 29, 0.003, PenumbralEclipse}, {false, 2042, 10, 28, 0.008, NoEclipse},
+    {false, 2096, 6, 6, 0.030, NoEclipse},         {true, 1935, 1, 5, 0.0013, NoEclipse},
+    {true, 1948, 5, 9, 0.9999, AnnularTotalEclipse}, {true, 1957, 4, 30, 0.9992, AnnularEclipse},
+};
+
+// How far the catalogue's figure lies from the boundary the method crossed.
+double MarginFromBoundary(const CatalogueEclipse& e, const MethodDecision& d)
+{
+    if (std::fabs(e.Gamma - d.Figure) < 1e-9)
+        return std::fabs(e.Gamma) - 1;
+    if (e.Solar)
+        return e.Type[0] == 'P' ? e.Magnitude : std::fabs(e.Magnitude - 1);
+    return e.Type[0] == 'T' ? e.Magnitude - 1 : e.Magnitude;
+}
+
+const MethodDecision* BorderlineDecision(const CatalogueEclipse& e)
+{
+    for (const MethodDecision& d : Borderline)
+        if (d.Solar == e.Solar && d.Year == e.Year && d.Month == e.Month && d.Day == e.Day)
+            return &d;
+    return nullptr;
+}
+
+std::string Name(const CatalogueEclipse& e)
+{
+    return (e.Solar ? "solar " : "lunar ") + std::to_string(e.Year) + "-" + std::to_string(e.Month) + "-" +
+           std::to_string(e.Day) + " " + e.Type;
+}
+
+TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf1900To2100)
 {
     const std::vector<CatalogueEclipse> catalogue = ReadCatalogue();
-    ASSERT_EQ(catalogue.size(), 142u); // 70 solar, 72 lunar
+    ASSERT_EQ(catalogue.size(), 916u); // 454 solar, 462 lunar
+    int borderlineSeen = 0;
+    for (const CatalogueEclipse& e : catalogue)
+        if (const MethodDecision* d = BorderlineDecision(e)) {
+            ++borderlineSeen;
+            EXPECT_TRUE(std::fabs(e.Magnitude - d->Figure) < 1e-9 || std::fabs(e.Gamma - d->Figure) < 1e-9)
+                << Name(e);
+            EXPECT_LT(std::fabs(MarginFromBoundary(e, *d)), 0.031) << Name(e) << " is not borderline";
+        }
+    EXPECT_EQ(borderlineSeen, static_cast<int>(std::size(Borderline)));
+
     const HomeState home = Greenwich();
-    for (int year = 2000; year <= 2030; ++year)
+    for (int year = 1900; year <= 2100; ++year)
         for (int lunar = 0; lunar <= 1; ++lunar) {
             YearEclipses found;
             const int count = EclipsesOfYear(year, lunar, home, found);
@@ -104,7 +157,8 @@ TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf2000To2030)
             for (const CatalogueEclipse& e : catalogue) {
                 if (e.Year != year || e.Solar != (lunar == 0))
                     continue;
-                const int kind = ExpectedKind(e);
+                const MethodDecision* borderline = BorderlineDecision(e);
+                const int kind = borderline ? borderline->Kind : CatalogueKind(e);
                 if (kind == NoEclipse)
                     continue;
                 ++expected;
@@ -112,11 +166,13 @@ TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf2000To2030)
                 for (int i = 0; i < count; ++i)
                     if (std::fabs(found[static_cast<std::size_t>(i)].Local - e.Instant) < 0.25)
                         match = i;
-                EXPECT_GE(match, 0) << (e.Solar ? "solar " : "lunar ") << e.Year << "-" << e.Month << "-" << e.Day;
+                EXPECT_GE(match, 0) << Name(e);
                 if (match < 0)
                     continue;
-                EXPECT_EQ(found[static_cast<std::size_t>(match)].Kind, kind)
-                    << (e.Solar ? "solar " : "lunar ") << e.Year << "-" << e.Month << "-" << e.Day << " " << e.Type;
+                const YearEclipse& listed = found[static_cast<std::size_t>(match)];
+                EXPECT_EQ(listed.Kind, kind) << Name(e);
+                // Greatest eclipse in UT within three minutes of the catalogue's.
+                EXPECT_NEAR(listed.Local, e.Instant, 3.0 / 1440) << Name(e);
             }
             EXPECT_EQ(count, expected) << year << (lunar ? " lunar" : " solar");
         }

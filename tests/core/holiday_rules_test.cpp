@@ -6,16 +6,14 @@
 
 #include "core/calendar.h"
 #include "core/holiday_rules.h"
+#include "support/date_values.h"
 
 using namespace qv;
 namespace chr = std::chrono;
 
 namespace {
 
-int mondayFirst(chr::sys_days day)
-{
-    return int(chr::weekday{day}.iso_encoding()) - 1;
-}
+using qv::test::mondayFirst;
 
 chr::sys_days nth(int year, unsigned month, chr::weekday weekday, unsigned n)
 {

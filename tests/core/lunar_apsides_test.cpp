@@ -1,5 +1,7 @@
 #include "core/lunar_apsides.h"
 
+#include "core/delta_t.h"
+
 #include "astro_test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@ using test::UtInstant;
 // (JDE 2447442.3543).
 TEST(LunarApsides, ApogeeOfThePublishedExample)
 {
-    EXPECT_NEAR(ApogeeAfter(UtInstant(1988, 10, 1)), 2447442.3543 - 2415018.5, 3 * Minute);
+    EXPECT_NEAR(ApogeeAfter(UtInstant(1988, 10, 1)), UniversalFromDynamical(2447442.3543 - 2415018.5), 3 * Minute);
 }
 
 // The perigee of the total lunar eclipse of 28 September 2015, 01:46 UT (published
@@ -67,9 +69,11 @@ TEST(EarthApsides, PerihelionAndAphelionOf2015)
 {
     EXPECT_NEAR(PerihelionAfter(UtInstant(2015, 1, 1)), UtInstant(2015, 1, 4, 6, 36), 1.5);
     EXPECT_NEAR(AphelionAfter(UtInstant(2015, 1, 1)), UtInstant(2015, 7, 6, 19, 40), 1.5);
-    // The mean perihelion of the J2000 cycle.
-    EXPECT_NEAR(PerihelionAphelionInstant(0), 2451547.507 - 2415018.5, 1e-9);
-    EXPECT_NEAR(PerihelionAfter(UtInstant(2000, 1, 1)), 2451547.507 - 2415018.5, 1e-9);
+    // The mean perihelion of the J2000 cycle, JDE 2451547.507, brought to UT.
+    const double j2000Perihelion = UniversalFromDynamical(2451547.507 - 2415018.5);
+    EXPECT_NEAR(j2000Perihelion, 2451547.507 - 2415018.5 - 63.9 / 86400, 0.2 / 86400);
+    EXPECT_NEAR(PerihelionAphelionInstant(0), j2000Perihelion, 1e-9);
+    EXPECT_NEAR(PerihelionAfter(UtInstant(2000, 1, 1)), j2000Perihelion, 1e-9);
 }
 
 TEST(EarthApsides, OneOfEachEveryYear)

@@ -3,6 +3,7 @@
 #include "core/sun_moon_position.h"
 
 #include "astro_test_support.h"
+#include "reference_tables.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -55,6 +56,29 @@ TEST(MoonPhases, FullMoonsOf2015AgreeWithThePublishedTable)
     ExpectPhasesOfTheYear(FullMoon, FullMoons2015);
 }
 
+// Every new moon, quarter and full moon of every fifth year 1900-2100 in UT, computed with
+// PyEphem (tools/gen_phase_season_reference.py). Taken as UT without the dynamical-time
+// correction the series' instants were up to four minutes late by 2100.
+TEST(MoonPhases, PrincipalPhasesOf1900To2100WithinAMinuteOfTheReference)
+{
+    const auto rows = test::referenceRows("moon_phases_1900_2100.txt");
+    ASSERT_EQ(rows.size(), 2028u);
+    constexpr int Kinds[4] = {NewMoon, FirstQuarter, FullMoon, LastQuarter};
+    double worst = 0;
+    std::size_t worstRow = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        const double expected = UtInstant(int(r[1]), int(r[2]), int(r[3]), int(r[4]), int(r[5]), int(r[6]));
+        const double error = std::fabs(PhaseAfter(Kinds[r[0]], expected - 2) - expected);
+        if (error > worst) {
+            worst = error;
+            worstRow = i;
+        }
+    }
+    EXPECT_LT(worst, Minute) << "kind " << rows[worstRow][0] << " of " << rows[worstRow][1] << "-"
+                             << rows[worstRow][2] << "-" << rows[worstRow][3];
+}
+
 TEST(MoonPhases, PhaseAfterFirstOfMarch2015)
 {
     int year, month, day;
@@ -95,8 +119,17 @@ TEST(MoonPhases, PhasesFollowEachOtherInOrder)
 TEST(MoonPhases, OctantsSitAtTheirMoonAge)
 {
     for (int kind : {1, 3, 5, 7}) {
-        const double instant = MoonPhaseInstant(kind, UtInstant(2015, 7, 10));
+        const double instant = DynamicalMoonPhaseInstant(kind, UtInstant(2015, 7, 10));
         EXPECT_NEAR(static_cast<double>(MoonAgeDays(instant)), kind * 29.530589 / 8, 1e-6) << kind;
+    }
+}
+
+// The instants given out are the dynamical ones less delta T: 69 seconds in mid-2015.
+TEST(MoonPhases, UniversalInstantsAreTheDynamicalOnesLessDeltaT)
+{
+    for (int kind = 0; kind < 8; ++kind) {
+        const double dynamical = DynamicalMoonPhaseInstant(kind, UtInstant(2015, 7, 10));
+        EXPECT_NEAR((dynamical - MoonPhaseInstant(kind, UtInstant(2015, 7, 10))) * 86400, 69, 1) << kind;
     }
 }
 

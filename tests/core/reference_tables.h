@@ -11,7 +11,11 @@ namespace qv::test {
 
 inline std::string coreDataPath(const std::string& name)
 {
-    return std::string(QV_SOURCE_DIR) + "/tests/core/data/" + name;
+    // Appended rather than concatenated: GCC 12 warns of a false array bound
+    // in the inlined string concatenation.
+    std::string path = QV_SOURCE_DIR "/tests/core/data/";
+    path += name;
+    return path;
 }
 
 // The non-comment lines of a reference table; empty when the file is missing.

@@ -1,5 +1,7 @@
 // The table of calculated-event dates by rule code.
 #include <chrono>
+#include <type_traits>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,11 @@ RuleCodeYear evaluate(int year, double zoneHours = 0)
     RuleCodeDatesFromNewMoons(year, home, &moons, result);
     return result;
 }
+
+// A date taken from a table that is about to end is a copy, so it can be held in a reference
+// (evaluate(year)[code]); from a table that lives on it is the table's own entry.
+static_assert(std::is_same_v<decltype(evaluate(2015)[40]), RuleCodeDate>);
+static_assert(std::is_same_v<decltype(std::declval<const RuleCodeYear&>()[40]), const RuleCodeDate&>);
 
 } // namespace
 
@@ -48,15 +55,15 @@ TEST(RuleCodeDates, DatesOf2015)
         EXPECT_EQ(date.Month, c.month) << c.code;
         EXPECT_EQ(date.Weekday, c.weekday) << c.code;
     }
-    // The March equinox at 22:46 in the zone of Greenwich; the year of the Goat.
+    // The March equinox at 22:45 in the zone of Greenwich; the year of the Goat.
     EXPECT_EQ(year.SeasonHour[0], 22);
-    EXPECT_EQ(year.SeasonMinute[0], 46);
+    EXPECT_EQ(year.SeasonMinute[0], 45);
     EXPECT_EQ(year.ChineseYearBranch, 7);
 }
 
 TEST(RuleCodeDates, SeasonDatesFollowTheHomeZone)
 {
-    // The 2015 March equinox, 20 March 22:46 UT, is on 21 March from 1 h 14 min east on.
+    // The 2015 March equinox, 20 March 22:45 UT, is on 21 March from 1 h 15 min east on.
     EXPECT_EQ(evaluate(2015, 8)[47].Day, 21);
     EXPECT_EQ(evaluate(2015, 8).SeasonHour[0], 6);
     EXPECT_EQ(evaluate(2015, -5)[47].Day, 20);

@@ -22,9 +22,9 @@ HomeState homeWithWindow(int mode, int startDay, int endDay, bool use24 = true)
     return home;
 }
 
-// The season series counts its instants as universal time without taking off TT - UT (68 s
-// in 2015), so the clock times may stand a minute or two after the reference.
-constexpr int ToleranceMinutes = 2;
+// The clock shows whole minutes: an instant within seconds of the reference may fall on
+// either side of a minute's turn.
+constexpr int ToleranceMinutes = 1;
 
 } // namespace
 

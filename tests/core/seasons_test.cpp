@@ -2,6 +2,7 @@
 #include "core/sun_moon_position.h"
 
 #include "astro_test_support.h"
+#include "reference_tables.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -71,23 +72,45 @@ TEST(Seasons, EquinoxesAndSolsticesOf2000To2030AgreeWithThePublishedTable)
     }
 }
 
+// Every equinox and solstice 1900-2100 in UT, computed with PyEphem
+// (tools/gen_phase_season_reference.py). Taken as UT without the dynamical-time correction
+// the Sun's instants were up to four minutes late by 2100.
+TEST(Seasons, EquinoxesAndSolsticesOf1900To2100WithinAMinuteOfTheReference)
+{
+    const auto rows = test::referenceRows("seasons_1900_2100.txt");
+    ASSERT_EQ(rows.size(), 804u);
+    double worst = 0;
+    std::size_t worstRow = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        const double expected = UtInstant(int(r[1]), int(r[2]), int(r[3]), int(r[4]), int(r[5]), int(r[6]));
+        const double error = std::fabs(SeasonStart(int(r[1]), int(r[0])) - expected);
+        if (error > worst) {
+            worst = error;
+            worstRow = i;
+        }
+    }
+    EXPECT_LT(worst, Minute) << "season " << rows[worstRow][0] << " of " << rows[worstRow][1];
+}
+
+// 20 March 2015 22:45:08 UT by the table above; the dynamical instant is 22:46:17.
 TEST(Seasons, MarchEquinoxOf2015)
 {
-    EXPECT_NEAR(SeasonStart(2015, MarchEquinox), UtInstant(2015, 3, 20, 22, 46), Minute / 2);
+    EXPECT_NEAR(SeasonStart(2015, MarchEquinox), UtInstant(2015, 3, 20, 22, 45, 8), Minute / 2);
     int day, month, hour, minute, second;
     double yearDay;
     SeasonStartLocal(2015, MarchEquinox, 0, day, month, hour, minute, second, yearDay);
     EXPECT_EQ(day, 20);
     EXPECT_EQ(month, 3);
     EXPECT_EQ(hour, 22);
-    EXPECT_EQ(minute, 46);
-    EXPECT_NEAR(yearDay, 79.949, 0.0005);
+    EXPECT_EQ(minute, 45);
+    EXPECT_NEAR(yearDay, 79.948, 0.0005);
     // Nine and a half hours east moves it to the next local day.
     SeasonStartLocal(2015, MarchEquinox, 9.5, day, month, hour, minute, second, yearDay);
     EXPECT_EQ(day, 21);
     EXPECT_EQ(hour, 8);
-    EXPECT_EQ(minute, 16);
-    EXPECT_NEAR(yearDay, 80.345, 0.0005);
+    EXPECT_EQ(minute, 15);
+    EXPECT_NEAR(yearDay, 80.344, 0.0005);
 }
 
 TEST(Seasons, IndexOutsideTheFourSeasonsGivesZero)
@@ -100,7 +123,7 @@ TEST(Seasons, SolarTermsReachTheirLongitude)
 {
     CelestialPosition sun;
     for (int k = 0; k < 24; ++k) {
-        const double instant = SolarLongitudeInstant(2015, k);
+        const double instant = DynamicalSolarLongitudeInstant(2015, k);
         int year, month, day;
         DecodeCalendarDate(instant, year, month, day);
         EXPECT_EQ(year, 2015) << k;

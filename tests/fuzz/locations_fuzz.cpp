@@ -17,22 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     context.Now = QDateTime(QDate(2015, 7, 1), QTime(12, 0));
     context.TimeZoneLines = zones;
 
-    // A record count far past what the lines hold is mended in the reader
-    // separately; until then such files would only run the loop for ever.
-    const bool countHeld = lines.isEmpty() || lines.first().trimmed().toInt() <= 1000;
-    if (countHeld) {
-        for (bool dms : {false, true}) {
-            context.ShowDegreesMinutes = dms;
-            const WorldLocationSlots world = ReadMemorisedLocations(lines, context);
-            fuzz::require(world.HomeRecord.size() == CityRecordFields);
-        }
+    for (bool dms : {false, true}) {
+        context.ShowDegreesMinutes = dms;
+        const WorldLocationSlots world = ReadMemorisedLocations(lines, context);
+        fuzz::require(world.HomeRecord.size() == CityRecordFields);
     }
     // Records of 18 lines (the continent lists) and of 19 (the user-defined
     // and memorised lists); the first, a middle and the last city.
     for (int continent : {0, 9}) {
         for (int city : {0, 3, 40}) {
             const HomeCity home = ReadHomeCity(lines, continent, city, context);
-            fuzz::require(home.CityIndex == city);
+            // A city past the end of the list reads the list's first city.
+            fuzz::require(home.CityIndex == city || home.CityIndex == 0);
         }
     }
     return 0;

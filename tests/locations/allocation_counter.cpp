@@ -1,14 +1,18 @@
-// The test program's own malloc family, forwarding to the C library's, so
-// that allocations by any library of the process are counted.
+// Counts every heap allocation of this thread, whichever library makes it.
+// The plain build replaces the malloc family and forwards to the C library's;
+// under AddressSanitizer, which owns malloc, the sanitizer's allocation hook
+// counts instead.
 #include "allocation_counter.h"
 
 #include <cstddef>
 
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
-}
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_ASAN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ASAN_ALLOCATOR 1
+#endif
+#endif
 
 namespace {
 
@@ -19,6 +23,47 @@ void note()
 {
     if (counting)
         ++allocations;
+}
+
+} // namespace
+
+#ifdef QV_ASAN_ALLOCATOR
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+
+namespace {
+
+void noteAllocation(const volatile void*, std::size_t)
+{
+    note();
+}
+
+void ignoreFree(const volatile void*)
+{
+}
+
+// The sanitizer takes the pair of hooks only together.
+void installHook()
+{
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks(noteAllocation, ignoreFree) != 0;
+    (void)installed;
+}
+
+} // namespace
+
+#else
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+}
+
+namespace {
+
+void installHook()
+{
 }
 
 } // namespace
@@ -45,10 +90,13 @@ void* realloc(void* pointer, std::size_t size)
 
 } // extern "C"
 
+#endif
+
 namespace qv::test {
 
 CountingAllocations::CountingAllocations()
 {
+    installHook();
     allocations = 0;
     counting = true;
 }

@@ -102,6 +102,18 @@ TEST(DeskClockSettings, SaveWritesEveryKeyAndReadTakesThemBack)
     const DeskClockSettings read = ReadDeskClockIni(path, kept);
     EXPECT_EQ(read.ClockX, 33);
     EXPECT_EQ(read.ClockSize, DeskEightInColumn);
+
+    // A position beyond any screen keeps the one in hand, and is noted.
+    for (const char* damaged : {"2147483647", "-2147483648", "100001", "nan"}) {
+        IniFile(path).writeString("Settings", "Y: ", damaged);
+        kept.ClockY = 40;
+        ReplacedValues replaced;
+        EXPECT_EQ(ReadDeskClockIni(path, kept, &replaced).ClockY, 40) << damaged;
+        ASSERT_EQ(replaced.size(), 1u) << damaged;
+        EXPECT_EQ(replaced[0].Text, damaged);
+    }
+    IniFile(path).writeInteger("Settings", "Y: ", -DeskClockPositionLimit);
+    EXPECT_EQ(ReadDeskClockIni(path, kept).ClockY, -DeskClockPositionLimit);
 }
 
 namespace {

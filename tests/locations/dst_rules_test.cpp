@@ -1,5 +1,6 @@
 // The daylight-saving days of a year from a city's rule, checked against the
 // transitions of the system's time-zone database.
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -111,6 +112,31 @@ TEST(DstRuleDay, WeekdayOccurrencesAndFixedDays)
     // A fixed day: 31 December of a leap year, 1 January.
     EXPECT_EQ(DstRuleDay({DstFixedDay, 12, 31}, 2016), 366);
     EXPECT_EQ(DstRuleDay({DstFixedDay, 1, 1}, 2016), 1);
+}
+
+TEST(DstRuleDay, ARuleThatNamesNoDateGivesNoSwitch)
+{
+    JulianMode = false;
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    // Rules as damaged location files hold them: each would overflow the
+    // weekday or day arithmetic, or index past the months.
+    const DstRule rules[] = {
+        {Max, 3, 0}, {Min, 3, 0}, {-1, 3, 0}, {8, 3, 0},           // weekdays
+        {6, 0, 0}, {6, 13, 0}, {6, Max, 0}, {6, Min, 0},           // months
+        {DstFixedDay, 3, 0}, {DstFixedDay, 3, 32}, {DstFixedDay, 3, Max}, {DstFixedDay, 3, Min},  // days
+    };
+    for (const DstRule& r : rules) {
+        EXPECT_FALSE(IsValidDstRule(r)) << r.Weekday << " " << r.Month << " " << r.Occurrence;
+        EXPECT_EQ(DstRuleDay(r, 2015), 0) << r.Weekday << " " << r.Month << " " << r.Occurrence;
+    }
+    // Any occurrence of a weekday rule is a date (the fourth above 3).
+    EXPECT_EQ(DstRuleDay({6, 3, Max}, 2015), 81);
+    EXPECT_EQ(DstRuleDay({6, 3, Min}, 2015), 81);
+    int start = -1, end = -1;
+    DstDaysOfYear(0, {Max, 3, 0}, {6, 10, 0}, 2015, start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 298);
 }
 
 TEST(DstDaysOfYear, NoneGivesNoWindow)

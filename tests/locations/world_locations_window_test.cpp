@@ -3,6 +3,8 @@
 // platform, then the panel's rows, the map label and the compass button.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -162,6 +164,44 @@ TEST(LocationMap, LabelPointsOnTheWorldMap)
     // Record fields as the home record holds them.
     EXPECT_DOUBLE_EQ(RecordCoordinate(QString::fromUtf8("51.50\u00B0 "), "N"), 51.5);
     EXPECT_DOUBLE_EQ(RecordCoordinate("151.19", "E"), -151.19);
+}
+
+TEST(LocationMap, CoordinatesOfNoPlaceStayOnTheMap)
+{
+    // Fields of damaged records: more degrees than a coordinate has read as 0.
+    struct Field {
+        const char* text;
+        const char* hemisphere;
+        double value;
+    } fields[] = {
+        {"91", "N", 0}, {"90", "S", -90}, {"181", "W", 0}, {"180", "E", -180},
+        {"99999999999999999999999999", "W", 0},
+        {"1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111"
+         "1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111"
+         "1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111"
+         "111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111",
+         "N", 0},
+        {"nan", "N", 0}, {"inf", "W", 0},
+    };
+    for (const Field& f : fields)
+        EXPECT_EQ(RecordCoordinate(f.text, f.hemisphere), f.value) << f.text;
+
+    // Whatever reaches the map, the label stays on it: at its edges (90 N:
+    // y 120, 90 S: 403, 180 W: x 0, 180 E: 387) or, for NaN, at 0 and 0.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double latitude, longitude;
+        int y, x;
+    } cases[] = {
+        {1e300, 1e300, 120, 0}, {-1e300, -1e300, 403, 387}, {nan, nan, 259, 192}, {inf, -inf, 120, 387},
+    };
+    for (const Case& c : cases) {
+        int y = -1, x = -1;
+        CalculateLabelXYZ(y, x, c.latitude, c.longitude);
+        EXPECT_EQ(y, c.y) << c.latitude << " " << c.longitude;
+        EXPECT_EQ(x, c.x) << c.latitude << " " << c.longitude;
+    }
 }
 
 TEST_F(LocationsWindowTest, TheCompassButtonAndTheGlobeButtonKeepInStep)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFileInfo>
 
 #include "organiser/region_schemes.h"
@@ -68,4 +70,25 @@ TEST_F(RegionSchemesTest, OnlySlotsUpToTwentyFiveAreUsed)
     ini.writeInteger("Location", "Scheme Count: ", 25);
     EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 25), 25) << "no free slot keeps the count";
     EXPECT_TRUE(exists("Scheme904.TXT"));
+}
+
+TEST_F(RegionSchemesTest, AStoredCountThatNamesNoSchemeIsReadAsTheCountHeld)
+{
+    // Negative, above 25 and at the ends of the int range: each would name
+    // slots "Scheme6-5.TXT" or overflow the slot arithmetic.
+    for (const char* stored : {"-5", "26", "2147483647", "-2147483648", "99999999999", "nan"}) {
+        test::FakePlatform fresh;
+        ASSERT_TRUE(fresh.copyData({"Data"}));
+        IniFile(fresh.path("Data\\SCHEMES.INI")).writeString("Location", "Scheme Count: ", stored);
+        EXPECT_EQ(InstallRegionEventSchemes(fresh.workFolder(), 4), 10) << stored;
+        const IniFile ini(fresh.path("Data\\SCHEMES.INI"));
+        EXPECT_EQ(ini.readString("Events", "Scheme Name: 5", ""), "GREAT BRITAIN") << stored;
+        EXPECT_EQ(ini.readInteger("Location", "Scheme Count: ", 0), 10) << stored;
+        EXPECT_TRUE(QFileInfo::exists(fresh.path("Data\\Scheme610.TXT"))) << stored;
+    }
+    // A held count that names no scheme either is read as the last: no slot
+    // is free after it.
+    IniFile(platform.path("Data\\SCHEMES.INI")).writeString("Location", "Scheme Count: ", "-1");
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), std::numeric_limits<int>::max()), 25);
+    EXPECT_TRUE(exists("Scheme901.TXT"));
 }

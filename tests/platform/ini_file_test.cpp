@@ -94,6 +94,35 @@ TEST_F(IniFileTest, IntegersAndBooleansAsTheSettingsFilesHoldThem)
         EXPECT_EQ(ini.readBool("Settings", c.key, c.fallback), c.expected) << c.key;
 }
 
+TEST_F(IniFileTest, ANumberOutsideItsRangeGivesTheDefaultAndIsNoted)
+{
+    const IniFile ini(file("SCHEMES.INI",
+                           "[Location]\r\n"
+                           "max=2147483647\r\nmin=-2147483648\r\nneg=-1\r\nabove=26\r\nhuge=99999999999\r\n"
+                           "nan=nan\r\ninf=inf\r\nword=abc\r\nhex=0x7FFFFFFF\r\nlow=0\r\nhigh=25\r\n"
+                           "empty=\r\n"));
+    struct Case {
+        const char* key;
+        int expected;
+        bool noted;
+    } cases[] = {
+        {"max", 7, true}, {"min", 7, true}, {"neg", 7, true}, {"above", 7, true}, {"huge", 7, true},
+        {"nan", 7, true}, {"inf", 7, true}, {"word", 7, true}, {"hex", 7, true},
+        {"low", 0, false}, {"high", 25, false},
+        {"empty", 7, false}, {"missing", 7, false},  // nothing there: nothing replaced
+    };
+    for (const Case& c : cases) {
+        ReplacedValues replaced;
+        EXPECT_EQ(ini.readInteger("location", c.key, 7, 0, 25, &replaced), c.expected) << c.key;
+        ASSERT_EQ(replaced.size(), c.noted ? 1u : 0u) << c.key;
+        if (c.noted) {
+            const QString text = ini.readString("Location", c.key, "");
+            EXPECT_EQ(replaced[0], (ReplacedValue{ini.fileName(), QString("[location] ") + c.key, text})) << c.key;
+        }
+    }
+    EXPECT_EQ(ini.readInteger("Location", "neg", 7, -1, -1, nullptr), -1);
+}
+
 TEST_F(IniFileTest, WriteReplacesTheLineWhereItStands)
 {
     const QString path = file("SCHEMES.INI", kSchemes);

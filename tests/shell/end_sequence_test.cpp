@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
+#include "support/program_end.h"
 
 using namespace qv;
 
@@ -22,10 +25,7 @@ void resetState()
     State().Options = Settings{};
 }
 
-// What the test's exit function throws in place of ending the process.
-struct Ended {
-    int code;
-};
+using test::Ended;
 
 class EndSequenceTest : public ::testing::Test {
 protected:
@@ -238,4 +238,34 @@ TEST_F(EndSequenceTest, FileError2FallsBackToTheDefaultPictures)
     FileError2(moon, astronomy, events);
     EXPECT_EQ(events, work + "Backgrounds/Seashore.JPG");
     EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
+// The program's own way out, in a child process: it destroys the main window
+// handed to it and never frees one it was not given (a window on the stack).
+TEST(ProgramExitTest, TheOwnWayOutDestroysOnlyTheAdoptedWindow)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TForm1 form;
+            FinishShutdown(ExitOrdered);
+        },
+        ::testing::ExitedWithCode(ExitOrdered), "");
+    EXPECT_EXIT(
+        {
+            auto* form = new TForm1;
+            QObject::connect(form, &QObject::destroyed, [] { std::fputs("main window destroyed\n", stderr); });
+            AdoptMainWindow(form);
+            FinishShutdown(ExitFatal);
+        },
+        ::testing::ExitedWithCode(ExitFatal), "main window destroyed");
+    // A window destroyed before the end is not destroyed again.
+    EXPECT_EXIT(
+        {
+            auto* form = new TForm1;
+            AdoptMainWindow(form);
+            delete form;
+            FinishShutdown(ExitOrdered);
+        },
+        ::testing::ExitedWithCode(ExitOrdered), "");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include "shell/globe.h"
@@ -48,6 +49,34 @@ TEST(GlobeLayer, RejectsMalformedFiles)
     GlobeLayer layer;
     EXPECT_FALSE(ReadGlobeLayer("QVLAYER 2\n", layer));
     EXPECT_TRUE(ReadGlobeLayer(header + "Objects: 0\n", layer));
+}
+
+TEST(GlobeLayer, CountsBeyondTheFileAndCoordinatesThatAreNoNumbersAreRejectedPromptly)
+{
+    // Each count claims far more than the few bytes hold: sizing a list by it
+    // first would ask for tens of gigabytes; walking it would take minutes.
+    const QByteArray header = "QVLAYER 1\nTitle: T\nKind: Point\nPen: $0\nBrush: $0\nFont: A,7,$0\n";
+    const char* bodies[] = {
+        "Objects: 2000000000\nObject: A\nParts: 1\nPoints: 1\n1 2\n",
+        "Objects: 2147483647\n",
+        "Objects: 1\nObject: A\nParts: 2147483647\nPoints: 1\n1 2\n",
+        "Objects: 1\nObject: A\nParts: 1\nPoints: 2000000000\n1 2\n",
+        "Objects: -1\n",
+        "Objects: 99999999999\n",
+        "Objects: 1\nObject: A\nParts: 1\nPoints: 1\nnan 2\n",
+        "Objects: 1\nObject: A\nParts: 1\nPoints: 1\n1 nan\n",
+        "Objects: 1\nObject: A\nParts: 1\nPoints: 1\n-nan -nan\n",
+        "Objects: 1\nObject: A\nParts: 1\nPoints: 1\ninf 0\n",
+        "Objects: 1\nObject: A\nParts: 1\nPoints: 1\n0 1e999\n",
+    };
+    for (const char* body : bodies) {
+        QElapsedTimer timer;
+        timer.start();
+        GlobeLayer layer;
+        EXPECT_FALSE(ReadGlobeLayer(header + body, layer)) << body;
+        EXPECT_LT(timer.elapsed(), 1000) << body;
+        EXPECT_TRUE(layer.Objects.empty()) << "a damaged layer draws nothing: " << body;
+    }
 }
 
 TEST(GlobeLayer, TheShippedLayersLoad)

@@ -11,6 +11,7 @@
 #include "platform/platform_error.h"
 #include "shell/date_format.h"
 #include "shell/settings_files.h"
+#include "support/date_values.h"
 #include "support/file_checks.h"
 
 using namespace qv;
@@ -38,11 +39,7 @@ void copyFolder(const QString& from, const QString& to)
     }
 }
 
-TDateTime dateValue(int y, int m, int d)
-{
-    // Qt's calendar, independent of the program's date code.
-    return TDateTime(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
-}
+using qv::test::dateValue;
 
 class SettingsFilesTest : public ::testing::Test {
 protected:

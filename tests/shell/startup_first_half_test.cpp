@@ -17,17 +17,17 @@
 #include "shell/startup_first_half.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
+#include "support/program_end.h"
+#include "support/registry_keys.h"
 
 using namespace qv;
 
 namespace {
 
-struct Ended {
-    int code;
-};
+using qv::test::Ended;
 
-const QString MakerKey = "Software\\Vezozor Ederozev";
-const QString ProductKey = "Software\\Quen Vradik\\";
+using qv::test::MakerKey;
+using qv::test::ProductKey;
 
 // Every step of the first half on a start with the trace switch on, in order:
 // the golden list of the start-up's step names.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include <QCheckBox>
@@ -20,16 +21,16 @@
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
+#include "support/program_end.h"
+#include "support/registry_keys.h"
 
 using namespace qv;
 
 namespace {
 
-struct Ended {
-    int code;
-};
+using qv::test::Ended;
 
-const QString ProductKey = "Software\\Quen Vradik\\";
+using qv::test::ProductKey;
 const QString InstalledText = "Quen Vradik 2015, v1.02 successfully installed!\rBuild 1, Monday 1st June 2015.";
 const QString UpgradedText = "Upgrade to Quen Vradik 2015, v1.02 successful.\rBuild 1, Monday 1st June 2015.";
 const QString SchemeReminder = "Remember to change your events list to match your country!\rQuen Vradik defaults to "
@@ -144,6 +145,15 @@ TEST_F(StartupNoticesTest, TheStartCountDecidesTheNotices)
         EXPECT_EQ(form.PageControl1->currentIndex(), 0) << "answered No";
         EXPECT_FALSE(QFileInfo::exists(backupFolder())) << "no backup";
     }
+}
+
+TEST_F(StartupNoticesTest, TheLargestStartCountCountsNoFurther)
+{
+    TForm1 form;
+    start(form, std::numeric_limits<int>::max());
+    EXPECT_EQ(State().Options.TimesUsed, std::numeric_limits<int>::max());
+    EXPECT_TRUE(p().messages.shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(backupFolder()));
 }
 
 TEST_F(StartupNoticesTest, TheRemindersOpenTheirPagesOnYes)

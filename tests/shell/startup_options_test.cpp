@@ -18,13 +18,14 @@
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/fake_platform.h"
+#include "support/registry_keys.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
 
 namespace {
 
-const QString MakerKey = "Software\\Vezozor Ederozev";
+using qv::test::MakerKey;
 
 // The whole start-up on a copy of the work folder, with settings written
 // into its files first.

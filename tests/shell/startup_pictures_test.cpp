@@ -18,14 +18,13 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "support/program_end.h"
 
 using namespace qv;
 
 namespace {
 
-struct Ended {
-    int code;
-};
+using qv::test::Ended;
 
 QImage shownBy(const QLabel* label)
 {

@@ -5,15 +5,13 @@
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "support/date_values.h"
 
 using namespace qv;
 
 namespace {
 
-TDateTime dateValue(int y, int m, int d)
-{
-    return TDateTime(QDate(1899, 12, 30).daysTo(QDate(y, m, d)));
-}
+using qv::test::dateValue;
 
 } // namespace
 

@@ -13,14 +13,13 @@
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
 #include "support/fake_platform.h"
+#include "support/program_end.h"
 
 using namespace qv;
 
 namespace {
 
-struct Ended {
-    int code;
-};
+using qv::test::Ended;
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -77,11 +76,14 @@ TEST_F(WindowTest, ClosingHidesTheWindowAndExitEnds)
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(State().Run.MainWindowHidden);
 
-    // The tray menu's Exit ends the program.
+    // The tray menu's Exit ends the program. The test's exit throws, so the
+    // signal is sent without QAction::trigger(): Qt Gui is built without
+    // exception support and would leave its guard pointer behind.
     ScopedExitFunction exit([](int code) { throw Ended{code}; });
+    EXPECT_TRUE(form.About1->isEnabled());
     int code = -1;
     try {
-        form.About1->trigger();
+        emit form.About1->triggered();
     } catch (const Ended& e) {
         code = e.code;
     }

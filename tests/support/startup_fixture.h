@@ -1,15 +1,12 @@
 #pragma once
 
 #include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
-#include "platform/ini_file.h"
-#include "platform/registry_store.h"
-#include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "support/startup_work_folder.h"
 
 namespace qv::test {
 
@@ -26,26 +23,13 @@ protected:
 
     void SetUp() override
     {
-        State().Run = RunState{};
-        State().Options = Settings{};
-        State().Home = HomeState{};
-        ASSERT_TRUE(platform.copyData());
-        ASSERT_TRUE(QFile::copy(QV_WORK_DIR "/TESSMAR_32B.DLL", platform.path("TESSMAR_32B.DLL")));
-        platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
-        platform.system.facts = {};  // this system: the "unknown" version code
-        platform.registry.writeString(RegistryRoot::LocalMachine, "Software\\Quen Vradik\\", "Path",
-                                      platform.workFolder().folder() + "QV2015");
-        State().Run.ProgramPath = platform.workFolder().folder() + "QV2015";
-        IniFile(platform.path("DI600.INI")).writeInteger("Settings", "Times QV Used: ", 12);
+        ASSERT_TRUE(PrepareStartup(platform, QDateTime(QDate(2026, 3, 5), QTime(9, 30)), 12));
     }
 
     void TearDown() override
     {
         QDir::setCurrent(startFolder_);
-        State().AstroLib.Unload();
-        State().Run = RunState{};
-        State().Options = Settings{};
-        State().Home = HomeState{};
+        ResetStartupState();
     }
 
     void start(TForm1& form)

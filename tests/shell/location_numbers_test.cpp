@@ -1,0 +1,168 @@
+// Counts, indexes and numbers of damaged location files: the readers read
+// what the files hold, keep to the lists' bounds and give their fallbacks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include <QElapsedTimer>
+
+#include "core/degrees_minutes.h"
+#include "platform/text_file.h"
+#include "shell/app_state.h"
+#include "shell/startup_locations.h"
+#include "support/fake_platform.h"
+
+using namespace qv;
+
+namespace {
+
+const QDateTime Summer2026(QDate(2026, 7, 1), QTime(12, 0));
+
+LocationReadContext Context(int homeSlot)
+{
+    LocationReadContext c;
+    c.HomeSlot = homeSlot;
+    c.Now = Summer2026;
+    c.TimeZoneLines = readTextLines(QString(QV_DATA_DIR) + "/Data/TimeZones.TXT");
+    return c;
+}
+
+// One memorised record (19 lines) with the UK rule.
+QStringList Record(const QString& name, const QString& lat = "51.5", const QString& lon = "0.1167",
+                   const QString& zone = "14", const QString& startWeekday = "6")
+{
+    return {name, "United Kingdom", lat, "N", lon, "W", zone, "Yes", "0", startWeekday, "3", "01:00",
+            "0", "6", "10", "01:00", "1", "XXXXXXXX", ""};
+}
+
+QStringList Memorised(const QString& count, int records)
+{
+    QStringList lines{count, ""};
+    for (int k = 1; k <= records; ++k)
+        lines << Record(QString("City %1").arg(k));
+    return lines;
+}
+
+} // namespace
+
+TEST(LocationNumbers, AFavouritesCountBeyondTheFileReadsWhatTheFileHolds)
+{
+    struct Case {
+        const char* count;
+        int records;
+        int slotsRead;
+    } cases[] = {
+        {"2000000000", 1, 1}, {"2147483647", 3, 3}, {"2147483647", 12, 8},
+        {"-1", 3, 0}, {"-2147483648", 3, 0}, {"99999999999", 3, 0}, {"nan", 3, 0}, {"8", 0, 0},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        const WorldLocationSlots w = ReadMemorisedLocations(Memorised(c.count, c.records), Context(1));
+        EXPECT_LT(timer.elapsed(), 1000) << c.count;
+        for (int k = 1; k <= SlotCount; ++k)
+            EXPECT_EQ(w.Slots[k].SlotLabel, k <= c.slotsRead ? QString("City %1").arg(k) : QString())
+                << c.count << " slot " << k;
+        EXPECT_GE(w.SelectedLocation, 0);
+        EXPECT_LE(w.SelectedLocation, SlotCount);
+        EXPECT_EQ(w.HomeRecord.size(), CityRecordFields);
+    }
+}
+
+TEST(LocationNumbers, CoordinatesAndOffsetsThatAreNoneReadAsZeroAndAreNoted)
+{
+    struct Case {
+        const char* lat;
+        const char* lon;
+        const char* zoneLine;
+        int noted;
+    } cases[] = {
+        {"nan", "0.1", "(+00.00) UTC", 1},
+        {"-nan", "inf", "(+00.00) UTC", 2},
+        {"1e300", "-1e300", "(+00.00) UTC", 2},
+        {"91", "180.5", "(+00.00) UTC", 2},
+        {"abc", "1e999", "(+00.00) UTC", 2},
+        {"90", "-180", "(+00.00) UTC", 0},
+        {"1", "1", "(nan) UTC", 1},
+        {"1", "1", "(+99.00) UTC", 1},
+        {"1", "1", "(-inf) UTC", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string row = std::string(c.lat) + " " + c.lon + " " + c.zoneLine;
+        LocationReadContext context = Context(1);
+        context.TimeZoneLines = {c.zoneLine};
+        const WorldLocationSlots w = ReadMemorisedLocations(
+            QStringList{"1", ""} + Record("Here", c.lat, c.lon, "1"), context);
+        const LocationSlot& slot = w.Slots[1];
+        EXPECT_TRUE(std::isfinite(slot.SlotLatitude) && std::fabs(slot.SlotLatitude) <= 90) << row;
+        EXPECT_TRUE(std::isfinite(slot.SlotLongitude) && std::fabs(slot.SlotLongitude) <= 180) << row;
+        EXPECT_TRUE(std::isfinite(slot.SlotUtcOffset) && std::fabs(slot.SlotUtcOffset) <= 14) << row;
+        EXPECT_EQ(int(w.Replaced.size()), c.noted) << row;
+
+        const HomeCity city = ReadHomeCity(QStringList{"1", ""} + Record("Here", c.lat, c.lon, "1"), 10, 0, context);
+        EXPECT_EQ(city.HomeLatitude, slot.SlotLatitude) << row;
+        EXPECT_EQ(city.HomeLongitude, slot.SlotLongitude) << row;
+        EXPECT_EQ(city.HomeUtcOffset, slot.SlotUtcOffset) << row;
+        EXPECT_EQ(int(city.Replaced.size()), c.noted) << row;
+    }
+}
+
+TEST(LocationNumbers, ACityCodeOutsideTheListReadsItsFirstCity)
+{
+    const QStringList uk = readTextLines(QString(QV_DATA_DIR) + "/Data/UK_3.TXT");
+    const HomeCity first = ReadHomeCity(uk, 0, 0, Context(1));
+    ASSERT_FALSE(first.CityNames.isEmpty());
+    EXPECT_TRUE(first.Replaced.empty());
+    const int size = int(first.CityNames.size());
+    for (int code : {-1, -18, std::numeric_limits<int>::min(), size, size + 1, 99999,
+                     std::numeric_limits<int>::max()}) {
+        const HomeCity city = ReadHomeCity(uk, 0, code, Context(1));
+        EXPECT_EQ(city.CityIndex, 0) << code;
+        EXPECT_EQ(city.Name, first.Name) << code;
+        EXPECT_EQ(city.HomeLatitude, first.HomeLatitude) << code;
+        ASSERT_EQ(city.Replaced.size(), 1u) << code;
+        EXPECT_EQ(city.Replaced[0].Key, "Location Code:");
+        EXPECT_EQ(city.Replaced[0].Text, QString::number(code));
+    }
+    // A list that claims more cities than it holds lists those it holds.
+    QStringList claims = uk;
+    claims[0] = "2147483647";
+    EXPECT_EQ(ReadHomeCity(claims, 0, size - 1, Context(1)).CityNames.size(), size);
+}
+
+TEST(LocationNumbers, DaylightSavingWeekdaysOutsideTheWeekGiveNoWindow)
+{
+    for (const char* weekday : {"2147483647", "-2147483648", "8", "-1"}) {
+        QStringList lines{"1", ""};
+        lines << Record("Here", "51.5", "0.1", "14", weekday);
+        const WorldLocationSlots w = ReadMemorisedLocations(lines, Context(1));
+        EXPECT_EQ(w.Slots[1].SlotDstStartDay, 0) << weekday;
+        EXPECT_EQ(w.Slots[1].SlotDstEndDay, 298) << weekday;
+        const HomeCity city = ReadHomeCity(lines, 10, 0, Context(1));
+        EXPECT_EQ(city.HomeDstStartDay, 0) << weekday;
+    }
+}
+
+TEST(LocationNumbers, TheHomeCityFallbackIsKeptAndNamesItsFile)
+{
+    test::FakePlatform platform;
+    ASSERT_TRUE(platform.copyData({"Data"}));
+    AppState state;
+    state.Options.HomeContinent = 0;
+    state.Options.HomeCityIndex = std::numeric_limits<int>::max();
+    LoadHomeCityLocation(state, platform.workFolder(), Context(1).TimeZoneLines, Summer2026);
+    EXPECT_EQ(state.Options.HomeCityIndex, 0);
+    EXPECT_EQ(state.Locations.Home.Name, "Aberdeen");
+    ASSERT_EQ(state.Run.ReplacedValues.size(), 1u);
+    EXPECT_TRUE(state.Run.ReplacedValues[0].File.endsWith("UK_3.TXT"));
+    EXPECT_EQ(state.Run.ReplacedValues[0].Text, "2147483647");
+}
+
+TEST(LocationNumbers, DegreesAndMinutesOfNoAngleShowZero)
+{
+    for (double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), 1e300, -1e300, 3e9})
+        EXPECT_EQ(FormatDegreesMinutes(value), "0\u00B000'") << value;
+    EXPECT_EQ(FormatDegreesMinutes(-179.5), "-179\u00B030'");
+}
