@@ -12,7 +12,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # The suite's short fuzz run per target: whichever limit comes first.
 FUZZ_CHECK_RUNS ?= 20000
-FUZZ_CHECK_SECONDS ?= 4
+FUZZ_CHECK_SECONDS ?= 3
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -48,7 +48,7 @@ run: program
 
 test: build fuzz-build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
-	tools/fuzz.sh $(FUZZ_BUILD) check $(FUZZ_CHECK_RUNS) $(FUZZ_CHECK_SECONDS)
+	FUZZ_JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_BUILD) check $(FUZZ_CHECK_RUNS) $(FUZZ_CHECK_SECONDS)
 
 fuzz-build: deps
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ]; then \
