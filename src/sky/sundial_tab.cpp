@@ -444,4 +444,6 @@ void TForm1::createSkyTabs()
 {
     sunTab();
     sundialTab();
+    astronomyTab();
+    planetsTab();
 }
