@@ -33,12 +33,6 @@ void TForm1::createLocationTabControls()
     TimeZoneCombo = new QComboBox(page);
     TimeZoneCombo->setObjectName(QStringLiteral("TimeZoneCombo"));
     TimeZoneCombo->setGeometry(360, 130, 205, 21);
-    Label12 = new QLabel(page);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label12->setGeometry(2, 410, 560, 16);
-    Label11 = new QLabel(page);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setGeometry(2, 428, 560, 16);
     auto toggle = [page](const char* name, const char* hint, int top) {
         auto* button = new QToolButton(page);
         button->setObjectName(QString::fromLatin1(name));
@@ -100,19 +94,23 @@ void TForm1::LoadHomeLocationAtStart()
 
 void TForm1::ShowTodayLineAtStart()
 {
-    // The Location tab's own date picker is not shown at start, so the
-    // line shows the present moment.
+    // The Planets tab's date line shows the present moment while that tab
+    // follows the clock (its date picker hidden).
+    const auto* picker = findChild<QWidget*>(QStringLiteral("DateTimePicker6"));
+    if (picker && !picker->isHidden())
+        return;
     const QDateTime now = Now();
     const bool h24 = qv::State().Home.Use24HourClock;
-    Label12->setText(qv::FormatClockText(DesktopLocale, QStringLiteral("dddd, d mmmm yyyy"), now) +
-                     QStringLiteral(" at ") +
-                     qv::FormatClockText(DesktopLocale, h24 ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
-                                         now));
+    ShowOnNamedLabel(*this, "Label12",
+                     qv::FormatClockText(DesktopLocale, QStringLiteral("dddd, d mmmm yyyy"), now) +
+                         QStringLiteral(" at ") +
+                         qv::FormatClockText(DesktopLocale, h24 ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
+                                             now));
 }
 
 void TForm1::ShowHomeCaptionAtStart()
 {
     qv::LocationsState& locations = qv::State().Locations;
     locations.World.HomeCaptionWithDst = locations.Home.HomeCaptionWithDst;
-    Label11->setText(locations.Home.HomeCaptionWithDst);
+    ShowOnNamedLabel(*this, "Label11", locations.Home.HomeCaptionWithDst);
 }

@@ -22,6 +22,7 @@
 #include "shell/page_control.h"
 #include "shell/pages.h"
 #include "shell/tab_sheet.h"
+#include "shell/web_site.h"
 
 class QAction;
 class QCheckBox;
@@ -528,12 +529,10 @@ public:
     void ApplyCompassPositionAtStart();
     void UpdateWorldLocations();
     void UpdateWorldClocks();
-    // The Location tab: the time zones, today's line, the home caption, the
+    // The Location tab: the time zones, the
     // globe's "Show 3D Globe" and "Show Compass Position" buttons and the
     // map label (made by the first location step).
     QComboBox* TimeZoneCombo = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label11 = nullptr;
     QToolButton* JvToolbutton39 = nullptr;
     QToolButton* JvToolButton47 = nullptr;
     QLabel* LocationLabel = nullptr;
@@ -758,6 +757,33 @@ public:
     void ResetSundialTime();
     void ShowSundialTimeControlMoment();
     QSize SundialScreenSize() const;
+    // The Planets tab (PlanetsTabSheet): four lines per body for the home
+    // location at the pickers' date and time, or following the clock.
+    class PlanetsTabPage* PlanetsTab = nullptr;
+    PlanetsTabPage* planetsTab();  // made with the window
+    // Shows FPlanetsPicture once the start-up has loaded it.
+    void ShowPlanetsPicture();
+    void DisplayPlanetsClick(QObject* Sender);
+    void Label11Click(QObject* Sender);   // switches the mode
+    void Button2Click(QObject* Sender);   // "NOW"
+    void Label12Click(QObject* Sender);
+    void DateTimePicker6Change(QObject* Sender);
+    void DateTimePicker7Change(QObject* Sender);
+    void PlanetsImgMouseDown(Qt::MouseButton Button, int X, int Y);
+    // The Astronomy tab: its lines (written by the heartbeat), the season
+    // and eclipse lines' commands and the web buttons.
+    class AstronomyTabPage* AstronomyTab = nullptr;
+    AstronomyTabPage* astronomyTab();  // made with the window
+    // The [Web] pages of the news index (Sky, Nasa, Eclipses).
+    qv::WebAddresses WebUrls;
+    void SeasonsOfYearMessage(int Year, double ZoneHours);
+    void AstroLabel565MouseDown(Qt::MouseButton Button);
+    void SolarEclipseLabelMouseDown(Qt::MouseButton Button);
+    void LunarEclipseLabelMouseDown(Qt::MouseButton Button);
+    void SkyWebButtonMouseDown(Qt::MouseButton Button);
+    void JvImgBtn21MouseDown(Qt::MouseButton Button);
+    void JvImgBtn16MouseDown(Qt::MouseButton Button);
+    void JvImgBtn18MouseDown(Qt::MouseButton Button);
     // [sky members]
 
     // First runs, upgrades and the automatic backup (src/shell).

@@ -68,7 +68,9 @@ void TForm1::createVersionLabels()
 
 void TForm1::ReadNewsIndex()
 {
-    qv::ReadNewsIndexLatest(qv::services().workFolder.path(QStringLiteral("news2014a.ini")), LatestNews);
+    const QString path = qv::services().workFolder.path(QStringLiteral("news2014a.ini"));
+    qv::ReadNewsIndexLatest(path, LatestNews);
+    qv::ReadNewsIndexWeb(path, WebUrls);
 }
 
 void TForm1::ApplyOptionSwitchesAtStart()

@@ -76,6 +76,7 @@ void TForm1::FormCreateSecondHalf()
     FCloudsPicture = LoadCheckedPicture(folder, "Backgrounds\\Clouds.jpg");
     Trace("CLOUDSJPG OK");
     FPlanetsPicture = LoadCheckedPicture(folder, "Backgrounds\\Planets.jpg");
+    ShowPlanetsPicture();
     Trace("PLANETS.JPG OK");
 
     ApplyReportAndStatisticsSettingsAtStart();

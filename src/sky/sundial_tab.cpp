@@ -451,4 +451,6 @@ void TForm1::createSkyTabs()
 {
     sunTab();
     sundialTab();
+    astronomyTab();
+    planetsTab();
 }

@@ -19,6 +19,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "sky/planets_tab.h"
 #include "support/fake_platform.h"
 #include "support/startup_fixture.h"
 
@@ -61,9 +62,9 @@ TEST_F(LocationsWindowTest, TheStartUpFillsTheLocationTabAndTheRows)
     // Today's line (24-hour clock in the work folder's settings) and the
     // home caption.
     EXPECT_TRUE(state.Home.Use24HourClock);
-    EXPECT_EQ(form.Label12->text(), "Thursday, 5 March 2026 at 09:30");
-    EXPECT_EQ(form.Label11->text(), locations.Home.HomeCaptionWithDst);
-    EXPECT_TRUE(form.Label11->text().endsWith(state.Home.HomeDstActive ? ", DST: Active" : ", DST: Inactive"));
+    EXPECT_EQ(form.planetsTab()->Label12->text(), "Thursday, 5 March 2026 at 09:30");
+    EXPECT_EQ(form.planetsTab()->Label11->text(), locations.Home.HomeCaptionWithDst);
+    EXPECT_TRUE(form.planetsTab()->Label11->text().endsWith(state.Home.HomeDstActive ? ", DST: Active" : ", DST: Inactive"));
     EXPECT_EQ(world.HomeCaptionWithDst, locations.Home.HomeCaptionWithDst);
 
     // "Show Compass Position" is up exactly when the zone map option is on.
