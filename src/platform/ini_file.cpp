@@ -248,7 +248,7 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
         return *value;
     if (replaced)
         replaced->push_back(
-            {path_, u'[' + trimmed(section).toString() + QLatin1String("] ") + trimmed(key).toString(), text});
+            {path_, u'[' + trimmed(section).toString() + QLatin1String("] ") + trimmed(key).toString(), text, {}});
     return defaultValue;
 }
 

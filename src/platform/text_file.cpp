@@ -192,11 +192,19 @@ bool isInterruptedWrite(const QString& fileName, const QStringList& finalNames)
     constexpr qsizetype suffix = 7;  // ".XXXXXX"
     if (fileName.size() <= suffix || fileName[fileName.size() - suffix] != u'.')
         return false;
+    // The letters are drawn from both cases; a suffix in one case only
+    // (".backup", ".BACKUP") is far more likely a user's own copy, and a
+    // temporary file left now and then does no harm.
+    bool upper = false, lower = false;
     for (qsizetype i = fileName.size() - suffix + 1; i < fileName.size(); ++i) {
         const char16_t c = fileName[i].unicode();
+        upper = upper || (c >= u'A' && c <= u'Z');
+        lower = lower || (c >= u'a' && c <= u'z');
         if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
             return false;
     }
+    if (!upper || !lower)
+        return false;
     const QString finalName = fileName.chopped(suffix);
     for (const QString& pattern : finalNames) {
         const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),

@@ -34,7 +34,7 @@ public:
         if (ok && std::fabs(value) <= limit)
             return value;
         if (!text.isEmpty())
-            replaced.push_back({QString(), QLatin1String(what) + QLatin1Char(' ') + QString::number(record), text});
+            replaced.push_back({QString(), QLatin1String(what) + QLatin1Char(' ') + QString::number(record), text, {}});
         return 0;
     }
     // Never before the first line nor past the last.
@@ -118,7 +118,7 @@ double ZoneOffsetHours(const QString& zoneLine, ReplacedValues& replaced)
     if (ok && std::fabs(hours) <= 14)
         return hours;
     if (!text.isEmpty())
-        replaced.push_back({QString(), QStringLiteral("time zone offset"), text});
+        replaced.push_back({QString(), QStringLiteral("time zone offset"), text, {}});
     return 0;
 }
 
@@ -277,7 +277,7 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
     // list's first city.
     if (cityIndex < 0 || cityIndex >= city.CityNames.size()) {
         if (cityIndex != 0)
-            city.Replaced.push_back({QString(), QStringLiteral("Location Code:"), QString::number(cityIndex)});
+            city.Replaced.push_back({QString(), QStringLiteral("Location Code:"), QString::number(cityIndex), {}});
         cityIndex = 0;
         city.CityIndex = 0;
     }

@@ -24,7 +24,7 @@ namespace {
 using namespace qv;
 
 constexpr int kPictureTop = 24;
-constexpr int kLine = 13;
+constexpr int kPlanetLine = 13;
 // The text columns beside the planets of the picture; the rows start at
 // the tops of the picture's click regions.
 constexpr int kLeftColumn = 94, kLeftWidth = 190;
@@ -43,19 +43,13 @@ constexpr const char* kRowNames[PlanetCount][4] = {
 const QString kWhite = QStringLiteral("color:white; background:transparent; font-size:10px;");
 const QString kCaption = QStringLiteral("color:#FFD000; background:transparent; font-size:10px; font-weight:bold;");
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& style)
+QLabel* makePlanetLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& style)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setStyleSheet(style);
     return label;
-}
-
-QDateTime Now()
-{
-    Clock* clock = services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
 }
 
 QString DateLine(const LocaleNames& Locale, const QDateTime& Moment, bool Use24Hour)
@@ -75,8 +69,8 @@ PlanetsTabPage::PlanetsTabPage(TForm1& form, QWidget* page) : QObject(page), for
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 0, 576, kPictureTop);
     Shape1->setStyleSheet(QStringLiteral("background:black;"));
-    Label12 = makeLabel(page, QStringLiteral("Label12"), {4, 0, 400, 12}, kWhite);
-    Label11 = makeLabel(page, QStringLiteral("Label11"), {4, 12, 400, 12}, kWhite);
+    Label12 = makePlanetLabel(page, QStringLiteral("Label12"), {4, 0, 400, 12}, kWhite);
+    Label11 = makePlanetLabel(page, QStringLiteral("Label11"), {4, 12, 400, 12}, kWhite);
     Label12->setCursor(Qt::PointingHandCursor);
     Label11->setCursor(Qt::PointingHandCursor);
     Label11->setToolTip(QStringLiteral("Click to choose a date and time"));
@@ -121,13 +115,13 @@ PlanetsTabPage::PlanetsTabPage(TForm1& form, QWidget* page) : QObject(page), for
         const int x = left ? kLeftColumn : kRightColumn;
         const int width = left ? kLeftWidth : kRightWidth;
         const int top = kPictureTop + kRowTops[k % 4] + 4;
-        Captions[std::size_t(k)] = makeLabel(page, QStringLiteral("PlanetCaption%1").arg(k + 1),
-                                             {x, top, width, kLine}, kCaption);
+        Captions[std::size_t(k)] = makePlanetLabel(page, QStringLiteral("PlanetCaption%1").arg(k + 1),
+                                             {x, top, width, kPlanetLine}, kCaption);
         Captions[std::size_t(k)]->setText(QString::fromLatin1(kCaptions[k]));
         for (int line = 0; line < 4; ++line)
             Rows[std::size_t(k)][std::size_t(line)] =
-                makeLabel(page, QString::fromLatin1(kRowNames[k][line]),
-                          {x, top + (line + 1) * kLine, width, kLine}, kWhite);
+                makePlanetLabel(page, QString::fromLatin1(kRowNames[k][line]),
+                          {x, top + (line + 1) * kPlanetLine, width, kPlanetLine}, kWhite);
     }
     // The texts lie over the picture; clicks on them are the picture's.
     for (const auto& row : Rows)

@@ -40,7 +40,7 @@ void SplitTime(double Time, int& Hour, int& Minute)
 }
 
 // The horizon position of body Index at the standard time loaded in Engine.
-TCoordRec HorizonPosition(TAstronomy& Engine, int Index)
+TCoordRec BodyHorizonPosition(TAstronomy& Engine, int Index)
 {
     TPlanetLocRec rec;
     Engine.PlanetPosition(Index, rec);
@@ -139,7 +139,7 @@ void ComputePlanetTable(TAstronomy& Engine, const HomeState& Home, const LocaleN
 
         // The altitude at transit, taken at the transit's standard time.
         GetBaseData2(Engine, date, transit, observer);
-        const TCoordRec atTransit = HorizonPosition(Engine, k);
+        const TCoordRec atTransit = BodyHorizonPosition(Engine, k);
         lines.Transit = PlanetTransitLine(Locale, h24, clock(transit), double(atTransit.Latitude));
 
         // The position now: the clock time less the summer hour.
@@ -147,7 +147,7 @@ void ComputePlanetTable(TAstronomy& Engine, const HomeState& Home, const LocaleN
             GetBaseData2a(Engine, date, clockTime, observer);
         else
             GetBaseData2(Engine, date, clockTime, observer);
-        const TCoordRec now = HorizonPosition(Engine, k);
+        const TCoordRec now = BodyHorizonPosition(Engine, k);
         lines.Position = PlanetPositionLine(double(now.Longitude), double(now.Latitude));
     }
 }

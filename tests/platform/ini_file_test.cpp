@@ -117,7 +117,7 @@ TEST_F(IniFileTest, ANumberOutsideItsRangeGivesTheDefaultAndIsNoted)
         ASSERT_EQ(replaced.size(), c.noted ? 1u : 0u) << c.key;
         if (c.noted) {
             const QString text = ini.readString("Location", c.key, "");
-            EXPECT_EQ(replaced[0], (ReplacedValue{ini.fileName(), QString("[location] ") + c.key, text})) << c.key;
+            EXPECT_EQ(replaced[0], (ReplacedValue{ini.fileName(), QString("[location] ") + c.key, text, {}})) << c.key;
         }
     }
     EXPECT_EQ(ini.readInteger("Location", "neg", 7, -1, -1, nullptr), -1);

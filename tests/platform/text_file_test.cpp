@@ -96,8 +96,10 @@ TEST(TextFile, KnowsTheTemporaryFilesOfInterruptedReplacements)
         bool interrupted;
     } cases[] = {
         {"DI600.INI.KlNCla", true},
-        {"Scheme601.TXT.abcdef", true},
-        {"news2014a.ini.ZZZZZZ", true},      // any letter case
+        {"Scheme601.TXT.abCdef", true},
+        {"news2014a.ini.ZZzZZZ", true},      // either file name case
+        {"DIARY.TXT.backup", false},         // letters of one case: a user's own copy
+        {"DIARY.TXT.BACKUP", false},
         {"DI600.INI", false},
         {"DI600.INI.KlNCl", false},          // five letters
         {"DI600.INI.KlNCla1", false},        // seven characters
