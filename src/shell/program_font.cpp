@@ -11,10 +11,4 @@ QFont ProgramFont(int pixelSize)
     return font;
 }
 
-QFont AtPixelSize(QFont font, int pixelSize)
-{
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 } // namespace qv

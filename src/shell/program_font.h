@@ -10,7 +10,4 @@ namespace qv {
 inline constexpr int ProgramFontPixels = 11;
 QFont ProgramFont(int pixelSize = ProgramFontPixels);
 
-// A copy of a font at a size in pixels (its family and style kept).
-QFont AtPixelSize(QFont font, int pixelSize);
-
 } // namespace qv
