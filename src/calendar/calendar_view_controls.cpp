@@ -55,7 +55,7 @@ QString labelName(int number) { return QStringLiteral("Label%1").arg(number); }
 void makeMiniCalendar(QWidget* parent, const MiniCalendarNumbers& numbers, qv::MiniCalendarLabels& labels)
 {
     QFont small = parent->font();
-    small.setPointSize(7);
+    small.setPixelSize(9);
     parent->setFont(small);
 
     labels.Title = makeLabel(parent, labelName(numbers.Title), QRect(0, 0, kMiniWidth, kRowHeight),
@@ -147,9 +147,12 @@ void TForm1::createCalendarViews()
     JvToolButton56 = makeViewButton(page, "JvToolButton56", "Moon Phases", views);
     JvToolButton57 = makeViewButton(page, "JvToolButton57", "Mini Calendars", views);
     JvToolButton58 = makeViewButton(page, "JvToolButton58", "Weekly Diary", views);
+    // Side by side over the side panel, each as wide as its caption needs
+    // in the program font, the row ending at the page's right edge.
     QToolButton* const row[] = {JvToolButton55, JvToolButton56, JvToolButton57, JvToolButton58};
-    for (int i = 0; i < 4; ++i)
-        row[i]->setGeometry(297 + 70 * i, 10, 68, 22);
+    constexpr int widths[] = {66, 72, 78, 70};
+    for (int i = 0, x = kSidePanelLeft; i < 4; x += widths[i] + 1, ++i)
+        row[i]->setGeometry(x, 10, widths[i], 22);
     connect(JvToolButton55, &QToolButton::clicked, this, [this] { JvToolButton55Click(JvToolButton55); });
     connect(JvToolButton56, &QToolButton::clicked, this, [this] { JvToolButton56Click(JvToolButton56); });
     connect(JvToolButton57, &QToolButton::clicked, this, [this] { JvToolButton57Click(JvToolButton57); });

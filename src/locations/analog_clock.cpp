@@ -108,8 +108,9 @@ void RaisedSquare(QPainter& painter, const qv::ClockPoint& at, int half, const Q
 
 } // namespace
 
-TTirnaxAnalogClock::TTirnaxAnalogClock(QWidget* parent) : QWidget(parent), textFont_("MS Sans Serif", 8)
+TTirnaxAnalogClock::TTirnaxAnalogClock(QWidget* parent) : QWidget(parent), textFont_(QStringLiteral("MS Sans Serif"))
 {
+    textFont_.setPixelSize(11);  // 8 points at 96 pixels a inch
     resize(150, 150);
     time_ = Now().time();
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -133,7 +133,8 @@ void TForm1::ApplyClockStylesAtStart()
         Image3->setObjectName(QStringLiteral("Image3"));
         Image3->setText(QStringLiteral("\u25F7"));
         Image3->setToolTip(QStringLiteral("Clock Control Panel"));
-        Image3->setGeometry(530, 10, 24, 24);
+        // Left of the Calendar tab's view buttons.
+        Image3->setGeometry(qv::SidePanelLeft - 27, 10, 24, 24);
         connect(Image3, &QToolButton::clicked, this, [this] { Image3Click(Image3); });
     }
     const qv::Settings& options = qv::State().Options;

@@ -159,6 +159,8 @@ const char* const kLayoutNames[DeskLayoutCount] = {"Small",      "Medium",     "
 
 constexpr int kPanelWidth = 85;
 constexpr int kPanelHeight = 26;
+constexpr int kPictureSize = 18;  // Image1, Image2
+constexpr int kPanelTop = 49;     // the control panel, below the clock strip
 
 } // namespace
 
@@ -194,7 +196,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         time->setGeometry(1, 13, kPanelWidth - 2, 13);
         for (QLabel* label : {name, time}) {
             QFont font = label->font();
-            font.setPointSize(7);
+            font.setPixelSize(9);
             label->setFont(font);
             label->setAlignment(Qt::AlignCenter);
         }
@@ -205,11 +207,13 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
 
     Image1 = new QToolButton(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->resize(kPictureSize, kPictureSize);
     Image1->setText(QStringLiteral("\u2699"));
     Image1->setToolTip(QStringLiteral("Control Panel"));
     connect(Image1, &QToolButton::clicked, this, [this] { Image1Click(); });
     Image2 = new QToolButton(Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->resize(kPictureSize, kPictureSize);
     Image2->setText(QStringLiteral("\u2715"));
     connect(Image2, &QToolButton::clicked, this, [this] { Image2Click(); });
 
@@ -269,8 +273,9 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     PositionButtons[std::size_t(Settings.Position)]->setChecked(true);
     OnTopBox->setChecked(Settings.OnTop);
     AutoOpenBox->setChecked(Settings.AutoOpen);
-    QFont big(Settings.FontName.isEmpty() ? font().family() : Settings.FontName,
-              std::clamp(Settings.FontSize, 8, 36));
+    // "Font Size: " is in points; the clock's layout is in pixels (96 a inch).
+    QFont big(Settings.FontName.isEmpty() ? font().family() : Settings.FontName);
+    big.setPixelSize(std::clamp(Settings.FontSize, 8, 36) * 4 / 3);
     big.setBold(true);
     Label1->setFont(big);
     const QColor foreground = ColourFromBgr(Settings.Foreground);
@@ -317,8 +322,11 @@ void TForm6::arrangeForLayout()
     Label22->setVisible(bigClock && layout != DeskDateTime);
     Label3->setVisible(bigClock);
     Label4->setVisible(bigClock);
-    const int clockWidth = DeskClockPanelOpen ? 244 : (layout == DeskSmall || layout == DeskDateTime ? 195 : 233);
-    const int clockHeight = DeskClockCompactSize(layout, 0, false).height();
+    // With the control panel open the clock area is the strip above it;
+    // closed, it is the compact window.
+    const QSize compact = compactSize();
+    const int clockWidth = DeskClockPanelOpen ? 244 : compact.width();
+    const int clockHeight = DeskClockPanelOpen ? kPanelTop : compact.height();
     Panel1->setGeometry(0, 0, clockWidth, bigClock ? clockHeight : 49);
     if (layout == DeskDateTime) {
         Label3->setGeometry(7, 0, clockWidth - 14, clockHeight / 2);
@@ -329,8 +337,10 @@ void TForm6::arrangeForLayout()
         Label4->setGeometry(clockWidth - 50, clockHeight / 2, 26, clockHeight - clockHeight / 2);
         Label22->setGeometry(clockWidth - 24, 0, 24, clockHeight / 2);
     }
-    Image1->move(clockWidth - 20, clockHeight - 18);
-    Image2->move(clockWidth - 20, 0);
+    // Below the weekday, in the lower half of the strip.
+    const int picture = std::min(kPictureSize, clockHeight - clockHeight / 2);
+    Image1->setGeometry(clockWidth - picture - 2, clockHeight - picture, picture, picture);
+    Image2->move(clockWidth - kPictureSize - 2, 0);
     Image2->setVisible(DeskClockPanelOpen);
 
     // The clock panels: two side by side, eight in a row or in a column.
@@ -353,7 +363,7 @@ void TForm6::arrangeForLayout()
         panel->setVisible(shown && !(bigClock));
     }
     Panel2->setVisible(DeskClockPanelOpen);
-    Panel2->setGeometry(0, 49, 244, 138);
+    Panel2->setGeometry(0, kPanelTop, 244, 138);
 }
 
 void TForm6::fillTexts()
@@ -437,17 +447,8 @@ void TForm6::Image2Click()
     setWindowFlag(Qt::WindowStaysOnTopHint, Settings.OnTop);
     arrangeForLayout();
     QScreen* screen = QGuiApplication::primaryScreen();
-    int taskbarHeight = 0;
-    QSize screenSize(1024, 768);
-    if (screen) {
-        screenSize = screen->geometry().size();
-        int edge = 0;
-        QRect panel;
-        GetTaskbarEdge(screen->geometry(), screen->availableGeometry(), edge, panel);
-        if (edge <= 1)
-            taskbarHeight = panel.height();
-    }
-    const QSize size = DeskClockCompactSize(Settings.ClockSize, taskbarHeight, Settings.FullSize);
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    const QSize size = compactSize();
     setFixedSize(size);
     if (Settings.ClockSize >= DeskTwoClocks) {
         const QColor colour = Settings.ClockSize == DeskEightInColumn ? QColor(192, 220, 192) : QColor(Qt::black);
@@ -457,6 +458,19 @@ void TForm6::Image2Click()
                         Settings.ClockX, Settings.ClockY));
     if (wasVisible)
         show();
+}
+
+QSize TForm6::compactSize() const
+{
+    int taskbarHeight = 0;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        int edge = 0;
+        QRect panel;
+        GetTaskbarEdge(screen->geometry(), screen->availableGeometry(), edge, panel);
+        if (edge <= 1)
+            taskbarHeight = panel.height();
+    }
+    return DeskClockCompactSize(Settings.ClockSize, taskbarHeight, Settings.FullSize);
 }
 
 void TForm6::Button4Click()

@@ -123,5 +123,7 @@ protected:
 private:
     void arrangeForLayout();
     void fillTexts();
+    // The compact window's size for the layout and the desktop's panel.
+    QSize compactSize() const;
     QString iniPath() const;
 };

@@ -123,7 +123,7 @@ void TForm1::CreateWorldClocks()
             l->setGeometry(x + 4, y + 111 + row * 15, cellWidth - 8, 15);
             l->setAlignment(Qt::AlignCenter);
             QFont font = l->font();
-            font.setPointSize(8);
+            font.setPixelSize(11);
             l->setFont(font);
             return l;
         };

@@ -78,6 +78,7 @@ void CheckAction(QAction* action, const QString& caption, bool checked)
 WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
 {
     setObjectName(QStringLiteral("WorldLocationsView"));
+    form.CreateWorldClocks();
     for (int n = 1; n <= SlotCount; ++n) {
         WorldLocationControls& row = Rows[n];
         const int i = n - 1;
@@ -93,9 +94,10 @@ WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
         row.Difference = EnsureLabel(r, QStringLiteral("Label%1").arg(DifferenceLabels[i]), QRect(184, 14, 190, 13));
         row.DateTime = EnsureLabel(r, QStringLiteral("Label%1").arg(DateTimeLabels[i]), QRect(376, 1, 188, 13));
 
-        // Sundial tab: a panel of five labels, two columns of four.
+        // Sundial tab: a panel of five labels, two rows of four below the
+        // map's date line, the second ending at the page's foot.
         row.PanelShape = EnsureShape(form.SunDialTabSheet, QString::fromLatin1(PanelShapeNames[i]),
-                                     QRect(141 * (i % 4), 345 + 70 * (i / 4), 140, 69));
+                                     QRect(141 * (i % 4), 318 + 68 * (i / 4), 140, 68));
         QWidget* p = row.PanelShape;
         const QString b = digit + "B_2010";
         row.CityB = EnsureLabel(p, "CityB" + b, QRect(2, 1, 136, 13), true);
@@ -104,9 +106,8 @@ WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
         row.RiseSetB = EnsureLabel(p, "RiseSetB" + b, QRect(2, 40, 136, 13));
         row.TimeB = EnsureLabel(p, "TimeB" + b, QRect(2, 53, 136, 13));
 
-        // Clocks tab: the clock's city caption.
-        row.CityC = EnsureLabel(form.ClockFacesTabSheet, "CityC" + digit,
-                                QRect(141 * (i % 4), 4 + 220 * (i / 4), 140, 14), true);
+        // Clocks tab: the clock's city caption, under its face.
+        row.CityC = form.ClockCityLabels[std::size_t(i)];
 
         // Weather tab: a panel of four labels.
         const QChar x = QLatin1Char(static_cast<char>('A' + i));

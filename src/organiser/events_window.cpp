@@ -5,21 +5,24 @@
 #include "organiser/event_reader.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "shell/elided_label.h"
 #include "shell/main_window.h"
 
 void TForm1::createEventTexts()
 {
+    // Across the page, a margin each side; a long event name is cut.
     auto make = [](const char* name, QWidget* page, int x, int y) {
-        auto* label = new QLabel(page);
+        auto* label = new qv::ElidedLabel(page);
         label->setObjectName(name);
-        label->move(x, y);
-        label->resize(600, 18);
+        label->setGeometry(x, y, PageClientSize(PageCalendar, false).width() - 2 * x, 18);
         return label;
     };
-    Label374 = make("Label374", CalendarTabSheet, 8, 420);
-    Label279 = make("Label279", CalendarTabSheet, 8, 440);
+    Label374 = make("Label374", CalendarTabSheet, 8, 418);
+    Label279 = make("Label279", CalendarTabSheet, 8, 436);
     RXEventlabel368 = make("RXEventlabel368", EventsTabSheet, 8, 8);
-    Label71 = make("Label71", PreferencesTabSheet, 16, 48);
+    // Options: beside the window switches, clear of the check boxes' captions.
+    Label71 = make("Label71", PreferencesTabSheet, 136, 64);
+    Label71->resize(160, 18);
 }
 
 void TForm1::ReadEvents(bool /*fillEditorList*/)

@@ -13,14 +13,16 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "shell/elided_label.h"
 #include "shell/main_window.h"
 
 namespace {
 
-// A label that runs an action when pressed (and does not drag the window).
-class PressLabel : public QLabel {
+// A label that runs an action when pressed (and does not drag the window);
+// a long quotation is cut with an ellipsis.
+class PressLabel : public qv::ElidedLabel {
 public:
-    PressLabel(QWidget* parent, std::function<void()> onPress) : QLabel(parent), onPress_(std::move(onPress)) {}
+    PressLabel(QWidget* parent, std::function<void()> onPress) : ElidedLabel(parent), onPress_(std::move(onPress)) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override

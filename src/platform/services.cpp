@@ -16,7 +16,9 @@ Services makeSystemServices()
     static DesktopShell shell;
     static LinuxSystemInfo system;
     static RegistryStore registry(RegistryStore::defaultFolder());
+    static DesktopNotificationArea notificationArea;
     Services s{&clock, &keyboard, &windows, &messages, &sound, &shell, &system, &registry, {}};
+    s.notificationArea = &notificationArea;
     s.workFolder = WorkFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                            : QDir::currentPath());
     return s;

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/message_boxes.h"
+#include "platform/notification_area.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
 #include "platform/shell.h"
@@ -25,6 +26,7 @@ struct Services {
     SystemInfo* system = nullptr;
     RegistryStore* registry = nullptr;
     WorkFolder workFolder;  // set by the start-up
+    NotificationArea* notificationArea = nullptr;
 };
 
 // The services in force: the Linux implementations unless replaced.

@@ -35,11 +35,11 @@ QToolButton* NewToggle(QWidget* page, const char* name, const QString& caption, 
     return button;
 }
 
-// The sample of the report font: the font at 11 points.
+// The sample of the report font: the font at 11 points (15 pixels).
 void ShowFontSample(QLabel* label, const QString& family)
 {
     QFont font(family);
-    font.setPointSize(11);
+    font.setPixelSize(15);
     label->setFont(font);
     label->setText(QStringLiteral("Example Font!"));
 }

@@ -123,8 +123,10 @@ void Heartbeat::runTick(const QDateTime& Now, HeartbeatSteps& Steps)
     const auto perMinute = [&] { return second == 0 || run.RefreshAll; };
 
     clockCaptions(Now, Steps);
-    if (perMinute())
+    if (perMinute()) {
         Steps.ShowSystemLine();
+        Steps.WatchNotificationArea();
+    }
     julianDate(Now, perMinute(), Steps);
     beat.WeekdayIndex = (Now.date().dayOfWeek() + 6) % 7;
 

@@ -140,6 +140,7 @@ public:
 
     // Per minute (second 0, or RefreshAll).
     virtual void ShowSystemLine() = 0;                // About348
+    virtual void WatchNotificationArea() = 0;         // the tray icon once a notification area appears
     virtual void ShowJulianDate(const QString& Text) = 0; // AstroLabel5
     virtual void SunTexts() = 0;
     virtual void CheckScreenSaver() = 0;

@@ -101,6 +101,7 @@ public:
     NamedLabels& labels() { return labels_; }
 
     void AddTaskBarIcon() override { form_.TrayAvailable = form_.AddTaskBarIcon(); }
+    void WatchNotificationArea() override { form_.WatchNotificationArea(); }
 
     ScreenFacts Screen() override
     {

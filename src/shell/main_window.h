@@ -160,10 +160,17 @@ public:
     void OnTopCheckBoxClick(QObject* Sender);
     // The About box.
     void Close1Click(QObject* Sender);
-    // Closing only hides the window.
+    // Closing hides the window to the tray; without a tray icon it is
+    // minimised to the taskbar.
     void FormClose();
+    // The tray icon is in a notification area now.
+    bool TrayIconShown() const;
+    // Per minute while the desktop had no notification area: adds the tray
+    // icon once one has appeared.
+    void WatchNotificationArea();
     void FormShow();
-    // Gives the window the client size of the active page.
+    // Gives the active page its client size and the window the size that
+    // holds it with the tab strip (one row on the Mini page) and frame.
     void ApplyPageSize();
     // Removes the tray icons and frees the pictures the window owns.
     void FormDestroy();

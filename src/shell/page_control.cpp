@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
 namespace qv {
@@ -132,15 +133,28 @@ int MultiRowTabBar::tabAtPoint(const QPoint& point) const
     return -1;
 }
 
+int MultiRowTabBar::heightForStripWidth(int width) const
+{
+    return std::max<int>(1, int(rowsForWidth(width).size())) * rowHeight();
+}
+
 QSize MultiRowTabBar::sizeHint() const
 {
-    const int rows = std::max<int>(1, int(rowsForWidth(stripWidth()).size()));
-    return {stripWidth(), rows * rowHeight()};
+    return {stripWidth(), heightForStripWidth(stripWidth())};
 }
 
 QSize MultiRowTabBar::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+void MultiRowTabBar::changeEvent(QEvent* event)
+{
+    QTabBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        tabLayoutChange();
+        emit metricsChanged();
+    }
 }
 
 void MultiRowTabBar::tabLayoutChange()
@@ -203,6 +217,25 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), bar_(new qv::M
     // A change of page moves the current row next to the page, which may
     // change nothing in the strip's height but always its drawing.
     connect(this, &QTabWidget::currentChanged, bar_, [this] { bar_->update(); });
+}
+
+QSize TPageControl::sizeAroundPage(const QSize& page) const
+{
+    // The style places the page inside the frame below the strip; the
+    // margins it leaves don't depend on the size, so one look at a larger
+    // rectangle tells them. The width comes first: it decides the rows.
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    const QSize probe = page + QSize(100, 100);
+    option.rect = QRect(QPoint(0, 0), probe);
+    const auto contentsFor = [&](int stripWidth) {
+        option.tabBarSize = QSize(stripWidth, bar_->heightForStripWidth(stripWidth));
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size();
+    };
+    const int width = page.width() + probe.width() - contentsFor(probe.width()).width();
+    option.rect.setWidth(width);
+    const int height = page.height() + probe.height() - contentsFor(width).height();
+    return {width, height};
 }
 
 void TPageControl::resizeEvent(QResizeEvent* event)

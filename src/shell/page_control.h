@@ -23,6 +23,8 @@ public:
     // The rows as drawn, top to bottom (the current tab's row last).
     std::vector<std::vector<int>> displayedRows() const;
     int rowCount() const { return int(displayedRows().size()); }
+    // The strip's height when it spans this width.
+    int heightForStripWidth(int width) const;
     // Off: all tabs on one row, scrolled so that the current tab shows.
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool on);
@@ -35,7 +37,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The font or style changed: the rows may need another height.
+    void metricsChanged();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -58,6 +65,9 @@ public:
     qv::MultiRowTabBar* rowBar() const { return bar_; }
     bool MultiLine() const { return bar_->multiLine(); }
     void setMultiLine(bool on) { bar_->setMultiLine(on); }
+    // The size the page control needs to show a page of this size whole:
+    // the page, the rows of tabs it then has above it and the frame around.
+    QSize sizeAroundPage(const QSize& page) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -158,7 +158,8 @@ bool BringMainWindowForward()
 {
     if (!Form1 || State().Run.ShuttingDown)
         return false;
-    Form1->show();
+    // A window minimised to the taskbar (no notification area) comes back too.
+    Form1->showNormal();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         Form1->move((area.width() - 576) / 2, (area.height() - 480) / 2);

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "shell/first_backups.h"
 #include "shell/install_values.h"
 #include "shell/main_window.h"
+#include "shell/program_font.h"
 #include "shell/settings_files.h"
 #include "shell/startup_repairs.h"
 #include "shell/system_helpers.h"
@@ -59,17 +61,18 @@ QImage WorkBitmap(int size)
 
 // The two program fonts, shipped in the work folder's FONTS folder and loaded
 // for this program alone; each face name the program asks for maps to the
-// family inside its file.
-void LoadProgramFont(const QString& path, const QString& face)
+// family inside its file (and to the faces given as its stand-ins).
+void LoadProgramFont(const QString& path, const QStringList& faces)
 {
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty())
-        QFont::insertSubstitution(face, families.first());
+        for (const QString& face : faces)
+            QFont::insertSubstitution(face, families.first());
 }
 
 void CheckProgramFont(const qv::WorkFolder& windowsFolder, const char* file, const char* missingTrace,
-                      const QString& face)
+                      const QStringList& faces)
 {
     const QString path = windowsFolder.path(QStringLiteral("FONTS\\") + QString::fromLatin1(file));
     if (!QFileInfo::exists(path)) {
@@ -79,7 +82,7 @@ void CheckProgramFont(const qv::WorkFolder& windowsFolder, const char* file, con
                            QStringLiteral("Please re-install Quen Vradik."),
                        qv::TerminationLogLine(path));
     }
-    LoadProgramFont(path, face);
+    LoadProgramFont(path, faces);
 }
 
 } // namespace
@@ -328,8 +331,15 @@ void TForm1::FormCreate(QObject* /*Sender*/)
 
     // 43. The program fonts: on this system in the work folder's FONTS
     // folder, loaded for the program alone.
-    CheckProgramFont(folder, "QV5FONT.fon", "QV FONTS MISSING", QStringLiteral("ZI Doriv Avev 8"));
-    CheckProgramFont(folder, "BROADWAY.TTF", "BROADWAY FONT MISSING", QStringLiteral("Broadway"));
+    // The program font has the widths of the sans-serif faces its windows
+    // also name ("Arial", "MS Sans Serif"), and stands in for them, so no
+    // text depends on what the desktop has installed.
+    CheckProgramFont(folder, "QV5FONT.fon", "QV FONTS MISSING",
+                     {QStringLiteral("ZI Doriv Avev 8"), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")});
+    CheckProgramFont(folder, "BROADWAY.TTF", "BROADWAY FONT MISSING", {QStringLiteral("Broadway")});
+    // Most texts of the windows use the first at 11 pixels, whatever the
+    // desktop's font and scale: the layouts are measured in pixels.
+    QApplication::setFont(qv::ProgramFont());
 
     // 44. The very first start: an intact DI600.INI says so (a damaged one
     // reads as 0 starts as well and must not touch the factory backups).

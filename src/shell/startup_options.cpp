@@ -132,7 +132,7 @@ void TForm1::ApplyReportAndStatisticsSettingsAtStart()
     if (!first.FontName.isEmpty())
         dxfFontBox2->setCurrentFont(QFont(first.FontName));
     QFont sample(first.FontName.isEmpty() ? dxfFontBox2->currentFont().family() : first.FontName);
-    sample.setPointSize(11);
+    sample.setPixelSize(15);
     Label260->setFont(sample);
     Label260->setText(QStringLiteral("Example Font!"));
     if (!FReportTypePicture.isNull())

@@ -120,6 +120,8 @@ void TForm1::createWindowAndTray()
     connect(OnTopCheckBox, &QCheckBox::toggled, this, [this] { OnTopCheckBoxClick(OnTopCheckBox); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ApplyPageSize(); });
+    // Rows of another height after a change of font keep the page whole.
+    connect(PageControl1->rowBar(), &qv::MultiRowTabBar::metricsChanged, this, [this] { ApplyPageSize(); });
 }
 
 QSize TForm1::PageClientSize(int Page, bool Panel11Visible)
@@ -137,7 +139,11 @@ void TForm1::ApplyPageSize()
     const bool panel = Panel11 && Panel11->isVisibleTo(this);
     if (page == PageMini && GroupBox11)
         GroupBox11->move(GroupBox11->x(), panel ? 26 : -4);
-    setFixedSize(PageClientSize(page, panel));
+    // The Mini window is too narrow for rows of tabs: it shows one row,
+    // scrolled to its own tab, and every other page has all rows again.
+    PageControl1->setMultiLine(page != PageMini);
+    // The page keeps its size; the window holds it with the strip and frame.
+    setFixedSize(PageControl1->sizeAroundPage(PageClientSize(page, panel)));
 }
 
 void TForm1::FormShow()
@@ -174,8 +180,29 @@ void TForm1::Details1Click(QObject* /*Sender*/)
 
 void TForm1::FormClose()
 {
+    // Without a notification area a hidden window could be reached only by
+    // starting the program again: it goes to the taskbar instead.
+    if (!TrayIconShown()) {
+        showMinimized();
+        return;
+    }
     hide();
     qv::State().Run.MainWindowHidden = true;
+}
+
+bool TForm1::TrayIconShown() const
+{
+    const qv::NotificationArea* area = qv::services().notificationArea;
+    return TrayIcon && TrayIcon->isVisible() && area && area->available();
+}
+
+void TForm1::WatchNotificationArea()
+{
+    if (TrayAvailable)
+        return;
+    const qv::NotificationArea* area = qv::services().notificationArea;
+    if (area && area->available())
+        TrayAvailable = AddTaskBarIcon();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -199,8 +226,9 @@ bool TForm1::AddTaskBarIcon()
     TrayIcon->setIcon(icon);
     TrayIcon->setToolTip("2015");
     // A desktop without a notification area: no icon, the window is the
-    // program's only face (the heartbeat tries again later).
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    // program's only face (the heartbeat looks again every minute).
+    const qv::NotificationArea* area = qv::services().notificationArea;
+    if (!area || !area->available())
         return false;
     TrayIcon->show();
     qv::State().Run.TrayIconAdded = TrayIcon->isVisible();

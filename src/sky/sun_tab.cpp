@@ -156,7 +156,9 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
     UpdateSunGraphButton->setObjectName(QStringLiteral("UpdateSunGraphButton"));
     UpdateSunGraphButton->setGeometry(482, kGraphTop + 30, 92, 24);
     Label367 = makeLabel(page, "Label367", {482, kGraphTop + 62, 92, 24}, black);
-    Label367->setFont(QFont(QStringLiteral("Arial"), 12));
+    QFont large(QStringLiteral("Arial"));
+    large.setPixelSize(16);
+    Label367->setFont(large);
     Label367->setStyleSheet(QStringLiteral("color:black; background:transparent;"));
     makeShape(page, "Shape82", {486, kGraphTop + 100, 12, 12}, "#FFD000");
     makeLabel(page, "", {502, kGraphTop + 99, 60, 14}, black, QStringLiteral("Sun"));

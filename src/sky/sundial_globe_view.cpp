@@ -344,7 +344,7 @@ void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
 
     if (scene.TimeControlShown && !projector.Spherical()) {
         QFont small(this->font());
-        small.setPointSize(9);
+        small.setPixelSize(12);
         painter.setFont(small);
         const int dy = scene.FullScreen ? -10 : -2;
         painter.drawText(QPoint(r - (scene.FullScreen ? 682 : 240), s + dy), QStringLiteral("Date"));

@@ -28,6 +28,11 @@ using namespace qv;
 
 namespace {
 
+// The tool panels and the map sit high on the page, so that the date line
+// and the eight location panels below fit the page.
+constexpr int kToolTop = 20;
+constexpr int kMapTop = kToolTop + 24;
+
 QDateTime now()
 {
     Clock* clock = services().clock;
@@ -93,7 +98,7 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
     };
     Globe41View = new SundialGlobeView(form.Globe41, scene, page);
     Globe41View->setObjectName(QStringLiteral("Globe41"));
-    Globe41View->setGeometry(-2, 88, 567, 253);
+    Globe41View->setGeometry(0, kMapTop, 567, 253);
     Globe41View->MouseMoved = [&form](QMouseEvent* e) { form.Globe41MouseMove(e->position().toPoint()); };
     Globe41View->MousePressed = [&form](QMouseEvent* e) {
         form.Globe41MouseDown(e->button(), e->modifiers(), e->position().toPoint());
@@ -101,7 +106,7 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
 
     Panel13New = new QFrame(page);
     Panel13New->setObjectName(QStringLiteral("Panel13New"));
-    Panel13New->setGeometry(96, 65, 385, 22);
+    Panel13New->setGeometry(96, kToolTop + 1, 385, 22);
     Panel13New->setStyleSheet(QStringLiteral("background:#000080;"));
     Label488New = new QLabel(Panel13New);
     Label488New->setObjectName(QStringLiteral("Label488New"));
@@ -110,42 +115,42 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
     Label488New->setStyleSheet(QStringLiteral("color:white; font:bold 12px Arial; background:transparent;"));
     Datetime77 = new QLabel(page);
     Datetime77->setObjectName(QStringLiteral("Datetime77"));
-    // Just below the map: the page is shorter than the window's client area.
-    Datetime77->setGeometry(-2, 343, 567, 17);
+    // Just below the map.
+    Datetime77->setGeometry(0, kMapTop + 255, 567, 17);
     Datetime77->setAlignment(Qt::AlignCenter);
     Datetime77->setStyleSheet(QStringLiteral("color:black; font:14px Arial;"));
     Compass = new QLabel(page);
     Compass->setObjectName(QStringLiteral("Compass"));
-    Compass->setGeometry(0, 322, 130, 17);
+    Compass->setGeometry(0, kMapTop + 234, 130, 17);
     Compass->hide();
 
-    sbtime = makeSlider(page, "sbtime", {14, 328, 144, 10}, 1439, 60);
-    sbdate = makeSlider(page, "sbdate", {182, 328, 231, 10}, 364, 30);
+    sbtime = makeSlider(page, "sbtime", {14, kMapTop + 240, 144, 10}, 1439, 60);
+    sbdate = makeSlider(page, "sbdate", {182, kMapTop + 240, 231, 10}, 364, 30);
 
     // The tool panels: "Select Area", compass, time control and 3-D on the
     // left; full screen, zoom out, zoom in and the zoom control on the right.
-    JvImgBtn35 = makeButton(page, "JvImgBtn35", QStringLiteral("Select Area"), {0, 64, 23, 23}, false);
-    JvToolButton49 = makeButton(page, "JvToolButton49", QStringLiteral("Show Compass Position"), {24, 64, 23, 23}, true);
+    JvImgBtn35 = makeButton(page, "JvImgBtn35", QStringLiteral("Select Area"), {0, kToolTop, 23, 23}, false);
+    JvToolButton49 = makeButton(page, "JvToolButton49", QStringLiteral("Show Compass Position"), {24, kToolTop, 23, 23}, true);
     JvtoolButton50 =
-        makeButton(page, "JvtoolButton50", QStringLiteral("Show Sundial Time Control"), {48, 64, 23, 23}, true);
-    JvToolButton22 = makeButton(page, "JvToolButton22", QStringLiteral("Show 3D Globe"), {72, 64, 23, 23}, true);
+        makeButton(page, "JvtoolButton50", QStringLiteral("Show Sundial Time Control"), {48, kToolTop, 23, 23}, true);
+    JvToolButton22 = makeButton(page, "JvToolButton22", QStringLiteral("Show 3D Globe"), {72, kToolTop, 23, 23}, true);
     JvImgBtn35->setText(QStringLiteral("A"));
     JvToolButton49->setText(QStringLiteral("+"));
     JvtoolButton50->setText(QStringLiteral("T"));
     JvToolButton22->setText(QStringLiteral("3D"));
     LargeSundialButton2010 =
-        makeButton(page, "LargeSundialButton2010", QStringLiteral("Full Screen"), {482, 64, 23, 23}, true);
+        makeButton(page, "LargeSundialButton2010", QStringLiteral("Full Screen"), {482, kToolTop, 23, 23}, true);
     LargeSundialButton2010->setText(QStringLiteral("F"));
-    JvImgBtn37 = makeButton(page, "JvImgBtn37", QStringLiteral("Zoom Out"), {506, 64, 23, 23}, false);
+    JvImgBtn37 = makeButton(page, "JvImgBtn37", QStringLiteral("Zoom Out"), {506, kToolTop, 23, 23}, false);
     JvImgBtn37->setText(QStringLiteral("\u2212"));
-    JvImgBtn38 = makeButton(page, "JvImgBtn38", QStringLiteral("Zoom In"), {530, 64, 23, 23}, false);
+    JvImgBtn38 = makeButton(page, "JvImgBtn38", QStringLiteral("Zoom In"), {530, kToolTop, 23, 23}, false);
     JvImgBtn38->setText(QStringLiteral("+"));
     UpDown13 = new QSpinBox(page);
     UpDown13->setObjectName(QStringLiteral("UpDown13"));
     UpDown13->setToolTip(QStringLiteral("Zoom Control"));
     UpDown13->setRange(0, 100);
     UpDown13->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDown13->setGeometry(554, 64, 18, 23);
+    UpDown13->setGeometry(554, kToolTop, 18, 23);
     SundialZoomPosition = UpDown13->value();
 
     QObject::connect(JvImgBtn35, &QToolButton::clicked, &form, [&form] { form.JvImgBtn35Click(form.Sundial->JvImgBtn35); });

@@ -122,7 +122,7 @@ TEST_F(ReportsPageTest, ChoosingAYearReportWithAnEmptySlot)
     EXPECT_EQ(form.XOffset->text(), "0.75");
     EXPECT_EQ(form.YOffset->text(), "0.75");
     EXPECT_EQ(form.Label260->font().family(), "Arial");
-    EXPECT_EQ(form.Label260->font().pointSize(), 11);
+    EXPECT_EQ(form.Label260->font().pixelSize(), 15);
     EXPECT_EQ(form.Label260->text(), "Example Font!");
     EXPECT_EQ(State().Options.ReportPrint[14].XOffset, "0.75");
     EXPECT_EQ(form.FReportTypePicture.size(), QImage(platform.path("Backgrounds\\Type-17.bmp")).size());

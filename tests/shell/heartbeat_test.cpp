@@ -90,6 +90,7 @@ public:
         return 2457174.5;
     }
     void ShowSystemLine() override { calls.push_back("ShowSystemLine"); }
+    void WatchNotificationArea() override { calls.push_back("WatchNotificationArea"); }
     void ShowJulianDate(const QString& text) override { julianTexts.push_back(text); }
     void SunTexts() override { calls.push_back("SunTexts"); }
     void CheckScreenSaver() override {}
@@ -336,6 +337,7 @@ TEST(Heartbeat, HourlyChimeAndPerMinuteWork)
     rig.runUntil(at(2015, 6, 1, 10, 1, 30));
     EXPECT_EQ(rig.steps.count("HourlyChime"), 1);
     EXPECT_EQ(rig.steps.count("SunTexts"), 3); // 9:59, 10:00, 10:01
+    EXPECT_EQ(rig.steps.count("WatchNotificationArea"), 3);
     EXPECT_EQ(rig.steps.julianTexts.size(), 3u);
     EXPECT_EQ(rig.steps.julianTexts.back(), "Julian Date: 2457174.500000");
     EXPECT_EQ(rig.steps.julianLookups, 3) << "worked out only when shown";

@@ -55,9 +55,18 @@ TEST(PageControl, CurrentRowIsDrawnNextToThePageAndClicksSelectTabs)
     auto* bar = form.PageControl1->rowBar();
     for (int page : {0, 12, 21}) {
         form.PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
         const auto rows = bar->displayedRows();
         ASSERT_FALSE(rows.empty());
         EXPECT_NE(std::find(rows.back().begin(), rows.back().end(), page), rows.back().end()) << page;
+        if (page == PageMini) {
+            // The narrow Mini window: one row, scrolled so that its tab shows whole.
+            EXPECT_EQ(rows.size(), 1u);
+            const QRect tab = bar->tabRectInRows(page);
+            EXPECT_GE(tab.left(), 0);
+            EXPECT_LE(tab.right(), form.PageControl1->width() - 1);
+            continue;
+        }
         ExpectReadableRows(*bar, form.PageControl1->width());
     }
     // A click on a tab in the top row opens its page.

@@ -303,6 +303,10 @@ TEST_F(ProgramEntryTest, ASecondStartBringsTheRunningWindowForward)
     QDir().mkpath(run);
     TForm1 form;
     form.resize(576, 454);
+    // Closed on a desktop without a notification area: minimised.
+    form.show();
+    form.close();
+    ASSERT_TRUE(form.isMinimized());
     State().Run.MainWindowHidden = true;
     SingleInstance first(run);
     ASSERT_TRUE(first.acquire());
@@ -315,6 +319,7 @@ TEST_F(ProgramEntryTest, ASecondStartBringsTheRunningWindowForward)
     EXPECT_EQ(decision.get(), EntryDecision::End);
     EXPECT_TRUE(platform.messages.shown.isEmpty());  // silent, whatever the argument
     EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isMinimized());
     EXPECT_FALSE(State().Run.MainWindowHidden);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // The window's own size per page is the window tests' concern; here only

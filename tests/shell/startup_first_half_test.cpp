@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -205,6 +207,13 @@ TEST_F(StartupTest, AStartWritesEveryStepInOrder)
     // The program fonts are the program's own.
     EXPECT_EQ(QFont::substitute("Broadway").toLower(), "apropal");
     EXPECT_EQ(QFont::substitute("ZI Doriv Avev 8").toLower(), "liberation sans");
+    for (const char* face : {"Arial", "MS Sans Serif"})
+        EXPECT_EQ(QFont::substitute(QString::fromLatin1(face)).toLower(), "liberation sans") << face;
+    // The windows' texts: the program font at 11 pixels, whatever the desktop.
+    EXPECT_EQ(QApplication::font().family(), "ZI Doriv Avev 8");
+    EXPECT_EQ(QApplication::font().pixelSize(), 11);
+    QApplication::processEvents();  // the font reaches the controls
+    EXPECT_EQ(QFontInfo(form.CheckBox19->font()).family().toLower(), "liberation sans");
     // The location-data marker was written when missing.
     QString marker;
     EXPECT_EQ(platform.registry.readString(RegistryRoot::LocalMachine, MakerKey, "CRCAWAITINGUPDATE", marker), RegDone);

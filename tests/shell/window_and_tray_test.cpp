@@ -40,7 +40,24 @@ QStringList captions(const QMenu* menu)
 
 } // namespace
 
-TEST_F(WindowTest, KeepsItsClientSizeOnEveryPageButMini)
+namespace {
+
+// The page's whole client area shows below the strip, inside the window.
+void ExpectWholePage(const TForm1& form, QSize expected, const char* what)
+{
+    const QWidget* page = form.PageControl1->currentWidget();
+    EXPECT_EQ(page->size(), expected) << what;
+    const QRect onForm(page->mapTo(&form, QPoint(0, 0)), page->size());
+    EXPECT_TRUE(form.rect().contains(onForm)) << what;
+    const QWidget* strip = form.PageControl1->rowBar();
+    const QRect stripOnForm(strip->mapTo(&form, QPoint(0, 0)), strip->size());
+    EXPECT_FALSE(stripOnForm.intersects(onForm)) << what;
+    EXPECT_LE(stripOnForm.bottom(), onForm.top()) << what;
+}
+
+} // namespace
+
+TEST_F(WindowTest, EveryPageShowsItsWholeClientAreaBelowTheTabs)
 {
     TForm1 form;
     form.show();
@@ -48,25 +65,50 @@ TEST_F(WindowTest, KeepsItsClientSizeOnEveryPageButMini)
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
         const QSize expected = page == PageMini ? QSize(260, 258) : QSize(576, 454);
-        EXPECT_EQ(form.size(), expected) << "page " << page;
+        ExpectWholePage(form, expected, kPages[page].objectName.data());
+        EXPECT_EQ(form.PageControl1->rowBar()->rowCount() == 1, page == PageMini) << page;
     }
     // Something enlarges the window: it can't.
     form.PageControl1->setCurrentIndex(PageEvents);
+    QApplication::processEvents();
+    const QSize window = form.size();
     form.resize(800, 600);
-    EXPECT_EQ(form.size(), QSize(576, 454));
+    EXPECT_EQ(form.size(), window);
+    EXPECT_GT(form.height(), 454 + 2 * form.PageControl1->rowBar()->rowHeight());
 
-    // The Mini page with its panel shown.
+    // The Mini page with its panel shown: one row of tabs, its own tab in it.
     QWidget panel(&form);
     panel.show();
     form.Panel11 = &panel;
     form.PageControl1->setCurrentIndex(PageMini);
-    EXPECT_EQ(form.size(), QSize(260, 288));
+    QApplication::processEvents();
+    ExpectWholePage(form, QSize(260, 288), "Mini with its tool bar");
+    const auto* bar = form.PageControl1->rowBar();
+    const QRect miniTab = bar->tabRectInRows(PageMini);
+    EXPECT_GE(miniTab.left(), 0);
+    EXPECT_LE(miniTab.right(), bar->width() - 1);
     form.Panel11 = nullptr;
+    // Back on a wide page all rows return.
+    form.PageControl1->setCurrentIndex(PageCalendar);
+    QApplication::processEvents();
+    EXPECT_GT(bar->rowCount(), 1);
+    ExpectWholePage(form, QSize(576, 454), "Calendar after Mini");
+
+    // Larger captions make taller rows: the window grows, the page keeps its size.
+    const int before = form.height();
+    QFont larger = bar->font();
+    larger.setPixelSize(20);
+    form.PageControl1->rowBar()->setFont(larger);
+    QApplication::processEvents();
+    EXPECT_GT(form.height(), before);
+    ExpectWholePage(form, QSize(576, 454), "Calendar with larger tabs");
 }
 
 TEST_F(WindowTest, ClosingHidesTheWindowAndExitEnds)
 {
+    platform.notificationArea.present = true;
     TForm1 form;
+    ASSERT_TRUE(form.AddTaskBarIcon());
     form.show();
     ASSERT_TRUE(form.isVisible());
     EXPECT_FALSE(form.close());  // refused: the window only hides
@@ -95,6 +137,48 @@ TEST_F(WindowTest, ClosingHidesTheWindowAndExitEnds)
     form.hide();
     form.Details1Click(nullptr);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(WindowTest, WithoutANotificationAreaClosingMinimisesUntilOneAppears)
+{
+    TForm1 form;
+    form.TrayAvailable = form.AddTaskBarIcon();
+    ASSERT_FALSE(form.TrayAvailable);
+    form.show();
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());  // its taskbar entry stays
+    EXPECT_TRUE(form.isMinimized());
+    EXPECT_FALSE(State().Run.MainWindowHidden);
+    form.Details1Click(nullptr);
+    EXPECT_FALSE(form.isMinimized());
+
+    // A panel with a notification area starts: the next minute's tick adds
+    // the icon, and closing hides to it from then on.
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 0, 30)));
+    form.heartbeat().Start(platform.clock.now());
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 0, 31)));
+    form.Timer1Timer(&form);  // the first tick's own try, still without
+    EXPECT_FALSE(form.TrayAvailable);
+    platform.notificationArea.present = true;
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 0, 32)));
+    form.Timer1Timer(&form);
+    EXPECT_FALSE(form.TrayAvailable) << "looked at once a minute only";
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 1, 0)));
+    form.Timer1Timer(&form);
+    EXPECT_TRUE(form.TrayAvailable);
+    ASSERT_NE(form.TrayIcon, nullptr);
+    EXPECT_TRUE(form.TrayIcon->isVisible());
+    EXPECT_FALSE(form.close());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(State().Run.MainWindowHidden);
+
+    // The panel goes away again: closing minimises once more.
+    form.Details1Click(nullptr);
+    platform.notificationArea.present = false;
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.isMinimized());
+    State().Beat = HeartbeatState{};
 }
 
 TEST_F(WindowTest, TrayClicksOpenTheWindow)
@@ -182,7 +266,14 @@ TEST_F(WindowTest, DraggedByTheBarePageOnly)
     TForm1 form;
     form.show();
     const QWidget* page = form.PageControl1->currentWidget();
-    const QPoint onPage = page->mapTo(&form, QPoint(page->width() - 5, page->height() - 5));
+    // A point of the page that no control covers.
+    QPoint bare(-1, -1);
+    for (int y = page->height() - 2; y > 0 && bare.x() < 0; y -= 4)
+        for (int x = page->width() - 2; x > 0 && bare.x() < 0; x -= 4)
+            if (!page->childAt(x, y))
+                bare = QPoint(x, y);
+    ASSERT_GE(bare.x(), 0);
+    const QPoint onPage = page->mapTo(&form, bare);
     EXPECT_TRUE(form.IsDragArea(onPage));
     const QWidget* strip = form.PageControl1->rowBar();
     EXPECT_FALSE(form.IsDragArea(strip->mapTo(&form, QPoint(5, 5))));

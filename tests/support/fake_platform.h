@@ -13,7 +13,8 @@ namespace qv::test {
 // Every platform service replaced by its test double for the lifetime of
 // the object: a settable clock, keys and windows, recorders for dialogs,
 // sounds and the shell, Windows version facts, a registry store and a work
-// folder in a temporary folder (empty until copyData()).
+// folder in a temporary folder (empty until copyData()), and a desktop
+// without a notification area.
 class FakePlatform {
 public:
     FakePlatform();
@@ -37,6 +38,7 @@ public:
     RecordingShell shell;
     FakeSystemInfo system;
     RegistryStore registry;
+    FakeNotificationArea notificationArea;  // none until a test puts one there
 
 private:
     std::unique_ptr<ScopedServices> scope_;

@@ -24,6 +24,10 @@ from gen_locations import RELEASE_DATE, RELEASE_VERSION  # noqa: E402
 REPORTS = range(1, 24)
 REPORT_FONT = 'DejaVu Serif'
 CALENDAR_FONT = 'DejaVu Sans'
+# The desk clock's digits: the program's own font, at a size whose widest
+# time ("12:59:59 pm") fits the small clock's 28 x 145 pixels.
+DESK_CLOCK_FONT = 'ZI Doriv Avev 8'
+DESK_CLOCK_FONT_SIZE = 16
 # Colours as $00BBGGRR.
 WHITE, BLACK, NAVY, PALE_BLUE = 0xFFFFFF, 0x000000, 0x800000, 0xF0CAA6
 
@@ -176,7 +180,7 @@ def main():
                                        ('Events Contrast: ', 0), ('Astronomy Contrast: ', 0)])])
     ini('QVCLOCK.INI', [('Settings', [
         ('Clock Size: ', 0), ('X: ', 100), ('Y: ', 100), ('On Top: ', True),
-        ('Font Name: ', CALENDAR_FONT), ('Font Size: ', 24), ('Position: ', 0),
+        ('Font Name: ', DESK_CLOCK_FONT), ('Font Size: ', DESK_CLOCK_FONT_SIZE), ('Position: ', 0),
         ('Foreground: ', WHITE), ('Background: ', NAVY), ('Opened: ', False), ('Full Size: ', False)])])
     ini('TIMEMEMO.INI', [('Default', [('RefRate', 15), ('SyncEvery', 60), ('MinSync', '0.1'),
                                       ('MaxSync', '3600.0'), ('NTPhost', 'pool.ntp.org'),
