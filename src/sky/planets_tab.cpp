@@ -99,6 +99,7 @@ PlanetsTabPage::PlanetsTabPage(TForm1& form, QWidget* page) : QObject(page), for
     DisplayPlanets = new QPushButton(QStringLiteral("Display"), page);
     DisplayPlanets->setObjectName(QStringLiteral("DisplayPlanets"));
     DisplayPlanets->setGeometry(-200, -200, 75, 25);
+    DisplayPlanets->hide();  // never seen: it only carries the display's handler
     for (QWidget* hidden : std::initializer_list<QWidget*>{DateTimePicker6, DateTimePicker7, Button2})
         hidden->hide();
 

@@ -480,7 +480,7 @@ TEST_F(FirstStart, RemovesTheTemporaryFilesOfInterruptedWrites)
     const QString registry = platform.registry.folder();
     const QStringList leftovers = {
         platform.path("DI600.INI") + ".KlNCla",
-        platform.path("Data\\SCHEMES.INI") + ".abcdef",
+        platform.path("Data\\SCHEMES.INI") + ".abCdef",
         platform.path("Data\\DIARY.TXT") + ".QwErTy",
         platform.path(kTodayText) + ".ZzZzZz",
         registry + "/HKEY_LOCAL_MACHINE.reg.AbCdEf",
@@ -488,6 +488,7 @@ TEST_F(FirstStart, RemovesTheTemporaryFilesOfInterruptedWrites)
     const QStringList lookAlikes = {
         platform.path("DI600.INI") + ".bak",
         platform.path("Data\\DIARY.TXT") + ".Ab1dEf",
+        platform.path("Data\\DIARY.TXT") + ".backup",
         platform.path("Data") + "/notes.abcdef",
         platform.path("Sounds") + "/SNAP.WAV.AbCdEf",
         platform.path("Backups\\INI\\DI600.INI") + ".KlNCla",

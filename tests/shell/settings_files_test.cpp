@@ -70,7 +70,7 @@ Settings goldenValues()
 {
     Settings s;
     s.PictureSet = 3;
-    s.HomeCityIndex = 57;
+    s.HomeCityIndex = 5;  // the sixth of the eight memorised cities
     s.HomeContinent = 10;
     s.HomeSlot = 3;
     s.HomeSlotContinent = 10;
