@@ -15,6 +15,7 @@
 #include "core/astro_library_abi.h"
 #include "core/date_texts.h"
 #include "core/rise_set_texts.h"
+#include "support/london_home.h"
 
 using namespace qv;
 namespace fs = std::filesystem;
@@ -239,15 +240,7 @@ TEST_F(AstroLibraryTest, RiseAndSetInLocalClockTimeWithDaylightSaving)
 
 TEST_F(AstroLibraryTest, TextsThroughTheLibrary)
 {
-    HomeState home;
-    home.HomeLatitude = 51.5074;
-    home.HomeLongitude = 0.1278;
-    home.HomeDaylightType = 0;
-    home.HomeDstStartDay = 88;
-    home.HomeDstEndDay = 298;
-    home.HomeDstStartHour = 1;
-    home.HomeDstEndHour = 1;
-    home.Use24HourClock = true;
+    HomeState home = test::LondonWithSummerTime();
     bool has = false;
     std::string text, riseAz, setAz, rise, transit, set, note;
     ASSERT_TRUE(SunRiseSetText(home, library, EnglishLocaleNames(), 1, 14, 7, 2015, 3, has, text, riseAz, setAz, rise,
