@@ -169,6 +169,12 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
     Label368 = makeLabel(page, "Label368", {482, bandTop + 2 + 2 * kLine, 92, kLine}, white,
                          QStringLiteral("Current Time"));
     Label370 = makeLabel(page, "Label370", {482, bandTop + 2 + 3 * kLine, 92, kLine}, white);
+    // The clock lines change every second: opaque in the band's colour, they
+    // repaint themselves alone, not the page and window behind them.
+    for (QLabel* clock : {Label198, Label370}) {
+        clock->setStyleSheet(QStringLiteral("color:white; background:#000080; font-size:10px;"));
+        clock->setAutoFillBackground(true);
+    }
     for (QLabel* label : {Label196, Label198, Label368, Label370}) {
         label->setToolTip(QStringLiteral("Click for today's position"));
         label->setCursor(Qt::PointingHandCursor);
