@@ -42,7 +42,7 @@ void TForm1::LoadMonthPictureAtStart()
 {
     createPictureControls();
     qv::AppState& state = qv::State();
-    const QDateTime now = qv::services().clock ? qv::services().clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = qv::Now();
     const int month = now.date().month();
     // A chosen set that is not installed is replaced by set 1 later in the
     // start-up; its pictures stand in for it from here on.

@@ -202,7 +202,7 @@ void TForm1::UpdateWorldLocations()
     }
 
     // Today as the heartbeat last decoded it; before the first tick, the clock's.
-    const QDateTime now = services().clock ? services().clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = Now();
     int year = state.Beat.TodayYear, month = state.Beat.TodayMonth, day = state.Beat.TodayDay;
     if (year == 0) {
         year = now.date().year();

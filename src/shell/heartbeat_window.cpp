@@ -288,11 +288,7 @@ public:
     }
 
 private:
-    static QDateTime now()
-    {
-        Clock* clock = services().clock;
-        return clock ? clock->now() : QDateTime::currentDateTime();
-    }
+    static QDateTime now() { return qv::Now(); }
 
     TForm1& form_;
     QDateTime tickTime_;
@@ -320,8 +316,7 @@ void TForm1::createHeartbeat()
     auto steps = std::make_unique<WindowHeartbeatSteps>(*this);
     heartbeatSteps_ = std::move(steps);
     heartbeat_ = std::make_unique<qv::Heartbeat>(qv::State(), clockLocale());
-    qv::Clock* clock = qv::services().clock;
-    heartbeat_->Start(clock ? clock->now() : QDateTime::currentDateTime());
+    heartbeat_->Start(qv::Now());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -344,8 +339,7 @@ void TForm1::Timer1Timer(QObject*)
 {
     if (qv::State().Run.ShuttingDown)
         return;
-    qv::Clock* clock = qv::services().clock;
-    const QDateTime now = clock ? clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = qv::Now();
     auto& steps = static_cast<WindowHeartbeatSteps&>(*heartbeatSteps_);
     if (qv::State().Run.RefreshAll)
         steps.labels().forgetMissing();

@@ -205,7 +205,7 @@ void TForm1::CheckBox20Click(QObject* /*Sender*/)
     }
     setWindowTitle(QStringLiteral("Quen Vradik 2015 "));
     if (auto* label = findChild<QLabel*>(QStringLiteral("AstroLabel4"))) {
-        const QDateTime now = qv::services().clock ? qv::services().clock->now() : QDateTime::currentDateTime();
+        const QDateTime now = qv::Now();
         const QLocale english(QLocale::English, QLocale::UnitedKingdom);
         label->setText(english.toString(now, QStringLiteral("dddd, d MMMM yyyy")) + QStringLiteral(" at ") +
                        english.toString(now, QStringLiteral("h:mm ap")).toLower());
@@ -230,7 +230,7 @@ void TForm1::SunMonCheckBoxClick(QObject* /*Sender*/)
     // refresh follows anyway, with everything it needs in place.
     if (state.Run.StartupInProgress || !DateTimePicker1)
         return;
-    const QDate today = (qv::services().clock ? qv::services().clock->now() : QDateTime::currentDateTime()).date();
+    const QDate today = qv::Now().date();
     state.Selected.SelectedYear = today.year();
     state.Selected.SelectedMonth = today.month();
     state.Selected.SelectedDay = today.day();

@@ -26,10 +26,7 @@
 
 namespace {
 
-QDateTime Now()
-{
-    return qv::services().clock ? qv::services().clock->now() : QDateTime::currentDateTime();
-}
+using qv::Now;
 
 // A one-line label 17 pixels high whose right edge stays where it is put.
 void PlaceRightAligned(QLabel* label, int rightEdge, int width)

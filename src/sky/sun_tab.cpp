@@ -51,8 +51,7 @@ QFrame* makeShape(QWidget* parent, const char* name, const QRect& geometry, cons
 
 QDate today()
 {
-    Clock* clock = services().clock;
-    return (clock ? clock->now() : QDateTime::currentDateTime()).date();
+    return Now().date();
 }
 
 // Fills a rectangle with a vertical gradient, one line a row.

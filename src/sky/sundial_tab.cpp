@@ -35,8 +35,7 @@ constexpr int kMapTop = kToolTop + 24;
 
 QDateTime now()
 {
-    Clock* clock = services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
+    return Now();
 }
 
 // The Julian date (UT) of a local date-time of the PC's clock.
