@@ -126,6 +126,7 @@ void TForm1::createCalendarGrid()
                       Qt::AlignRight | Qt::AlignVCenter);
 
     createCalendarViews();
+    createMiniTab();
 }
 
 void TForm1::showWeekdayHeaders(bool weekStartsSunday)

@@ -11,6 +11,7 @@
 
 #include "calendar/label_colour.h"
 #include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
 
 namespace {
 
@@ -157,6 +158,9 @@ void TForm1::createCalendarViews()
     connect(JvToolButton56, &QToolButton::clicked, this, [this] { JvToolButton56Click(JvToolButton56); });
     connect(JvToolButton57, &QToolButton::clicked, this, [this] { JvToolButton57Click(JvToolButton57); });
     connect(JvToolButton58, &QToolButton::clicked, this, [this] { JvToolButton58Click(JvToolButton58); });
+    new qv::MousePressFilter(Label3New, [this](const QMouseEvent& press) { Label3NewMouseDown(press.button()); });
+    new qv::MousePressFilter(JvToolButton56,
+                             [this](const QMouseEvent& press) { JvToolButton56MouseDown(press.button()); });
 
     auto* caption = new QLabel(QStringLiteral("Mini Calendar ..."), PreferencesTabSheet);
     caption->setObjectName(QStringLiteral("MiniCalendarCaption"));

@@ -4,6 +4,7 @@
 // Options page's box and the start-up's choice of the saved view.
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QToolButton>
 
 #include "shell/app_state.h"
@@ -24,11 +25,27 @@ void setVisibleIfThere(QWidget* widget, bool visible)
         widget->setVisible(visible);
 }
 
-// The diary's Save button is enabled in the Moon Phases and Mini Calendars views.
+// The diary's Save button shows picture 35 of its list in the diary views
+// and picture 89 in the others, where it is enabled as well.
+constexpr int kSaveDiaryPicture = 35;
+constexpr int kSaveOtherPicture = 89;
+
+void showSaveButtonPicture(QWidget* page, int picture)
+{
+    auto* save = qobject_cast<QToolButton*>(calendarControl(page, "JvToolButton53A"));
+    if (!save)
+        return;
+    save->setProperty("ImageIndex", picture);
+    const QStyle::StandardPixmap icon =
+        picture == kSaveDiaryPicture ? QStyle::SP_DialogSaveButton : QStyle::SP_FileDialogContentsView;
+    save->setIcon(save->style()->standardIcon(icon));
+}
+
 void enableDiarySaveButton(QWidget* page)
 {
     if (QWidget* save = calendarControl(page, "JvToolButton53A"))
         save->setEnabled(true);
+    showSaveButtonPicture(page, kSaveOtherPicture);
 }
 
 } // namespace
@@ -76,6 +93,7 @@ void TForm1::JvToolButton55Click(QObject* /*Sender*/)
     if (!qv::IsDiaryYear(qv::State().Selected.SelectedYear))
         return;
     qv::State().Options.CalendarViewMode = 3;
+    showSaveButtonPicture(CalendarTabSheet, kSaveDiaryPicture);
     MiniCalendarBox->setCurrentIndex(3);
     Diary_Panel_Left_2010->hide();
     Diary_Panel_Right_2010->hide();
@@ -98,6 +116,7 @@ void TForm1::JvToolButton58Click(QObject* /*Sender*/)
         Diary_Panel_Right_2010->hide();
     } else {
         qv::State().Options.CalendarViewMode = 4;
+        showSaveButtonPicture(CalendarTabSheet, kSaveDiaryPicture);
         MiniCalendarBox->setCurrentIndex(4);
         Diary_Panel_Left_2010->show();
         Diary_Panel_Right_2010->show();

@@ -18,12 +18,6 @@ void TForm1::SelectReportMonth(int /*Month*/)
     // report is chosen; the reports fill this in.
 }
 
-void TForm1::NewCalDisplay(const qv::MonthGrid& /*Cells*/, const qv::WeekNumberRows& /*WeekNumbers*/)
-{
-    noteRefreshStep("NewCalDisplay");
-    // The Mini tab draws the grid on its own day labels.
-}
-
 void TForm1::PrefCalDisplay()
 {
     noteRefreshStep("PrefCalDisplay");

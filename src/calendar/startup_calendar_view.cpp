@@ -10,6 +10,7 @@
 
 void TForm1::ShowSavedCalendarViewAtStart()
 {
+    ConnectCalendarSideClicks();
     const int mode = qv::State().Options.CalendarViewMode;
     switch (mode) {
     case 1:

@@ -97,6 +97,7 @@ void TForm1::ClearJulianCalendar()
         if (auto* panel = mini->findChild<QWidget*>(QString::fromLatin1(name)))
             panel->hide();
     DateTimePicker3->show();
+    Shape46->show();  // the Julian view hid the selected day's marker
     // "+D" and "-D" work again outside the Julian view.
     for (const char* name : {"SpeedButton31", "SpeedButton30"})
         if (auto* step = mini->findChild<QWidget*>(QString::fromLatin1(name)))

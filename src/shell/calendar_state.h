@@ -39,6 +39,10 @@ struct SelectedDateState {
     // kept for the three-month report layouts.
     qv::MonthGrid MiniGrid1{};
     qv::MonthGrid MiniGrid2{};
+
+    // The Calendar tab's moon box follows its own date and time pickers
+    // (toggled by a right click on the Moon Phases button).
+    bool MoonRealTime = false;
 };
 
 } // namespace qv

@@ -13,6 +13,7 @@
 
 #include "core/date_texts.h"
 #include "calendar/calendar_views.h"
+#include "calendar/mini_tab.h"
 #include "core/month_grid.h"
 #include "organiser/event_scheme_state.h"
 #include "organiser/organiser_state.h"
@@ -708,6 +709,40 @@ public:
     QDate SelectedDate() const;
     // Leaves the Mini page's Julian view.
     void ClearJulianCalendar();
+    // Calendar tab side panel: the title line's and the sun line's clicks,
+    // the moon pickers on the Moon Phases button, the drive list's click.
+    void Label3NewMouseDown(Qt::MouseButton Button);
+    void Label487MouseDown(Qt::MouseButton Button);
+    void JvToolButton56MouseDown(Qt::MouseButton Button);
+    void ListBox1Click(QObject* Sender);
+    // The clicks on the side panel's lines that other features make.
+    void ConnectCalendarSideClicks();
+
+    // The Mini tab (src/calendar): the grid, the step buttons, the toolbar
+    // and the Julian view of the years 1 to 1752.
+    qv::MiniTabControls Mini;
+    void createMiniTab();
+    void JulCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers);
+    void RootJulianCal(int Month, int Year);
+    void CleanJulCalendar(int Cell);
+    void JulianSunAstronomy(int Day);
+    // Label377MouseDown .. Label424MouseDown by cell (1..42), and
+    // Label375MouseDown .. Label418MouseDown by column (1..7).
+    void MiniDayCellMouseDown(int Cell, Qt::MouseButton Button);
+    void MiniHeaderMouseDown(int Column, Qt::MouseButton Button);
+    void Label447MouseDown(Qt::MouseButton Button);
+    void Panel8MouseDown(Qt::MouseButton Button);
+    // Image5MouseDown and JulLabelMouseDown: the month menu at the pointer.
+    void Image5MouseDown(const QPoint& GlobalPosition);
+    void ToolButton12MouseDown(Qt::MouseButton Button);
+    void ToolButton9Click(QObject* Sender);
+    void SpeedButton23Click(QObject* Sender);  // "-Y"
+    void SpeedButton29Click(QObject* Sender);  // "-M"
+    void SpeedButton30Click(QObject* Sender);  // "-D"
+    void SpeedButton31Click(QObject* Sender);  // "+D"
+    void SpeedButton32Click(QObject* Sender);  // "+M"
+    void SpeedButton33Click(QObject* Sender);  // "+Y"
+    void JulYearEdit2Change(QObject* Sender);
     // [calendar views members]
 
     // The Sundial tab and the sun graph (src/sky).

@@ -138,7 +138,7 @@ void TForm1::ApplyPageSize()
         return;  // the enlarged sundial keeps the size of its own layout
     const bool panel = Panel11 && Panel11->isVisibleTo(this);
     if (page == PageMini && GroupBox11)
-        GroupBox11->move(GroupBox11->x(), panel ? 26 : -4);
+        GroupBox11->move(GroupBox11->x(), panel ? qv::MiniGroupTopWithToolbar : qv::MiniGroupTopWithoutToolbar);
     // The Mini window is too narrow for rows of tabs: it shows one row,
     // scrolled to its own tab, and every other page has all rows again.
     PageControl1->setMultiLine(page != PageMini);

@@ -333,10 +333,28 @@ TEST_F(TextFitTest, EveryPageAtItsSizeShowsEveryCaptionWhole)
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
         QWidget* sheet = form.PageControl1->currentWidget();
-        EXPECT_EQ(sheet->size(), TForm1::PageClientSize(page, false)) << kPages[page].objectName;
+        EXPECT_EQ(sheet->size(), TForm1::PageClientSize(page, form.Panel11->isVisibleTo(&form)))
+            << kPages[page].objectName;
         FitCheck check(QString::fromLatin1(kPages[page].caption.data(), qsizetype(kPages[page].caption.size())));
         check.walk(*sheet);
         misfits << check.misfits();
+    }
+
+    // The Mini page in its Julian view, and both views without the toolbar.
+    form.PageControl1->setCurrentIndex(PageMini);
+    for (bool toolbar : {true, false}) {
+        for (bool julian : {true, false}) {
+            form.Mini.ToolButton9->setChecked(julian);
+            form.ToolButton9Click(&form);
+            QApplication::processEvents();
+            QWidget* sheet = form.PageControl1->currentWidget();
+            EXPECT_EQ(sheet->size(), TForm1::PageClientSize(PageMini, toolbar));
+            FitCheck check(QStringLiteral("Mini%1%2").arg(julian ? ", Julian" : "", toolbar ? "" : ", no toolbar"));
+            check.walk(*sheet);
+            misfits << check.misfits();
+        }
+        form.Label447MouseDown(Qt::LeftButton);
+        QApplication::processEvents();
     }
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+// Hands the mouse presses on a control to a handler of the form (the
+// controls' MouseDown events); the press still reaches the control.
+
+#include <functional>
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+
+namespace qv {
+
+class MousePressFilter : public QObject {
+public:
+    using Handler = std::function<void(const QMouseEvent&)>;
+
+    MousePressFilter(QObject* watched, Handler pressed) : QObject(watched), pressed_(std::move(pressed))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            pressed_(*static_cast<QMouseEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Handler pressed_;
+};
+
+} // namespace qv
