@@ -362,8 +362,15 @@ void TForm1::MiniHeaderMouseDown(int Column, Qt::MouseButton Button)
         pressControl(CalendarDayHeaders[std::size_t(Column - 1)], Button);
         return;
     }
-    // The week start of the whole program changes with the Options box.
-    SunMonCheckBox->setChecked(!SunMonCheckBox->isChecked());
+    // The week start of the whole program changes with the Options box,
+    // whose handler lays out the other grids anew.
+    const bool sundayFirst = !qv::State().Options.WeekStartsSunday;
+    if (SunMonCheckBox) {
+        SunMonCheckBox->setChecked(sundayFirst);
+    } else {
+        qv::State().Options.WeekStartsSunday = sundayFirst;
+        CalcMiniCalendar();
+    }
     RootJulianCal(JulianViewMonth, JulianViewYear);
 }
 

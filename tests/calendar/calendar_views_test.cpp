@@ -462,20 +462,15 @@ TEST_F(CalendarViews, TodayInTheJulianViewKeepsTheSelectedDate)
 
 TEST_F(CalendarViews, LeavingTheJulianViewRestoresTheNormalMiniPage)
 {
-    QWidget* mini = form.QVOriginalTabSheet;
-    auto* julian = new QToolButton(mini);
-    julian->setObjectName("ToolButton9");
-    julian->setCheckable(true);
+    QToolButton* julian = form.Mini.ToolButton9;
     julian->setChecked(true);
-    auto* monthPanel = new QWidget(mini);
-    monthPanel->setObjectName("Panel33");
-    auto* yearPanel = new QWidget(mini);
-    yearPanel->setObjectName("Panel34");
-    auto* dayUp = new QToolButton(mini);
-    dayUp->setObjectName("SpeedButton31");
+    QWidget* monthPanel = form.Mini.Panel33;
+    QWidget* yearPanel = form.Mini.Panel34;
+    monthPanel->show();
+    yearPanel->show();
+    QToolButton* dayUp = form.Mini.SpeedButton31;
     dayUp->setEnabled(false);
-    auto* dayDown = new QToolButton(mini);
-    dayDown->setObjectName("SpeedButton30");
+    QToolButton* dayDown = form.Mini.SpeedButton30;
     dayDown->setEnabled(false);
     form.DateTimePicker3->hide();
     qv::JulianMode = true;
