@@ -47,7 +47,8 @@ QLabel* makeLabel(QWidget* parent, int number, const QRect& geometry, Qt::Alignm
 
 // The selected-day marker (navy with a white pen) and today's (yellow),
 // made before the day labels so that the transparent labels lie above them,
-// and the selected day's above today's. Today's starts hidden.
+// and today's above the selected day's: a selected today shows its navy
+// number on yellow. Today's starts hidden.
 void makeMarkers(QWidget* parent, const char* selectedName, const char* todayName, const QSize& size,
                  QFrame*& selected, QFrame*& today)
 {
@@ -58,8 +59,8 @@ void makeMarkers(QWidget* parent, const char* selectedName, const char* todayNam
         shape->resize(size);
         return shape;
     };
-    today = make(todayName, "background:#FFFF00; border:1px solid black; border-radius:4px;");
     selected = make(selectedName, "background:#000080; border:1px solid white; border-radius:4px;");
+    today = make(todayName, "background:#FFFF00; border:1px solid black; border-radius:4px;");
     today->hide();
 }
 

@@ -110,6 +110,26 @@ TEST_F(MiniTab, TheGridShowsTheSelectedMonthAfterARefresh)
     EXPECT_EQ(weekNumbers(), ",,,,,");
 }
 
+// A selected today is drawn navy on today's yellow marker, which lies above
+// the navy marker of the selected day and below the day labels.
+TEST_F(MiniTab, TodaysNumberStaysVisibleOnItsMarker)
+{
+    qv::test::SelectAndRefresh(form, 2015, 3, 18);
+    // 1 March 2015 is a Sunday: six days of February before it.
+    QLabel* todayCell = form.Mini.Cells[6 + 17];
+    ASSERT_EQ(todayCell->text(), "18");
+    EXPECT_EQ(textColour(todayCell), qv::ColourFromBgr(0x800000));
+    EXPECT_FALSE(form.Shape44->isHidden());
+    EXPECT_EQ(form.Shape44->pos(), form.Shape46->pos());
+    const QObjectList& stack = form.Panel8->children();
+    EXPECT_LT(stack.indexOf(form.Shape46), stack.indexOf(form.Shape44));
+    EXPECT_LT(stack.indexOf(form.Shape44), stack.indexOf(todayCell));
+    // The same on the Calendar tab.
+    const QObjectList& page = form.CalendarTabSheet->children();
+    EXPECT_LT(page.indexOf(form.Shape9), page.indexOf(form.Shape10));
+    EXPECT_LT(page.indexOf(form.Shape10), page.indexOf(form.CalendarDayLabels[6 + 17]));
+}
+
 // The changeover months in the Julian view, week numbers included.
 TEST_F(MiniTab, TheJulianViewStartsAtTheChangeoverMonth)
 {

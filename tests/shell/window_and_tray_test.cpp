@@ -64,7 +64,8 @@ TEST_F(WindowTest, EveryPageShowsItsWholeClientAreaBelowTheTabs)
     for (int page = 0; page < PageCount; ++page) {
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
-        const QSize expected = page == PageMini ? QSize(260, 258) : QSize(576, 454);
+        // The Mini page starts with its tool bar shown.
+        const QSize expected = page == PageMini ? QSize(260, 288) : QSize(576, 454);
         ExpectWholePage(form, expected, kPages[page].objectName.data());
         EXPECT_EQ(form.PageControl1->rowBar()->rowCount() == 1, page == PageMini) << page;
     }
@@ -76,18 +77,19 @@ TEST_F(WindowTest, EveryPageShowsItsWholeClientAreaBelowTheTabs)
     EXPECT_EQ(form.size(), window);
     EXPECT_GT(form.height(), 454 + 2 * form.PageControl1->rowBar()->rowHeight());
 
-    // The Mini page with its panel shown: one row of tabs, its own tab in it.
-    QWidget panel(&form);
-    panel.show();
-    form.Panel11 = &panel;
+    // The Mini page without its tool bar, and with it: one row of tabs, its own tab in it.
+    form.Panel11->hide();
     form.PageControl1->setCurrentIndex(PageMini);
+    QApplication::processEvents();
+    ExpectWholePage(form, QSize(260, 258), "Mini without its tool bar");
+    form.Panel11->show();
+    form.ApplyPageSize();
     QApplication::processEvents();
     ExpectWholePage(form, QSize(260, 288), "Mini with its tool bar");
     const auto* bar = form.PageControl1->rowBar();
     const QRect miniTab = bar->tabRectInRows(PageMini);
     EXPECT_GE(miniTab.left(), 0);
     EXPECT_LE(miniTab.right(), bar->width() - 1);
-    form.Panel11 = nullptr;
     // Back on a wide page all rows return.
     form.PageControl1->setCurrentIndex(PageCalendar);
     QApplication::processEvents();
