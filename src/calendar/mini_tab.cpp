@@ -2,6 +2,9 @@
 // central refresh hands it over) and the Julian view of the years 1 to 1752
 // with its step buttons, year box, day and header clicks and the sun and
 // moon lines of a historical date.
+#include <algorithm>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
