@@ -16,28 +16,9 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
 
 namespace {
-
-// Right-button presses on "Run at Windows Startup" go to the form.
-class RightPressFilter : public QObject {
-public:
-    RightPressFilter(QObject* parent, std::function<void(Qt::MouseButton)> pressed)
-        : QObject(parent), pressed_(std::move(pressed))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            pressed_(static_cast<QMouseEvent*>(event)->button());
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void(Qt::MouseButton)> pressed_;
-};
 
 const QString RunAtStartupCaption = QStringLiteral("Run at Windows Startup");
 const QString RunOnceCaption = QStringLiteral("Run Once at Startup");
@@ -119,8 +100,7 @@ void TForm1::createOptionSwitches()
     connect(CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(CheckBox20); });
     connect(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(SunMonCheckBox); });
     connect(Hour24CheckBox, &QCheckBox::toggled, this, [this] { Hour24CheckBoxClick(Hour24CheckBox); });
-    CheckBox4->installEventFilter(
-        new RightPressFilter(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); }));
+    qv::OnMousePress(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
 
     // The lists run their handlers on the user's choice only.
     // The lists on one row at the foot of the page.
