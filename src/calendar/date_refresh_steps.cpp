@@ -4,20 +4,6 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
-void TForm1::ShowSelectedYearElsewhere(int /*Year*/)
-{
-    noteRefreshStep("ShowSelectedYearElsewhere");
-    // The Events tab's year label and the event, calendar and report year
-    // up-downs take the year once those tabs have their controls.
-}
-
-void TForm1::SelectReportMonth(int /*Month*/)
-{
-    noteRefreshStep("SelectReportMonth");
-    // The Reports tab's month box follows the selection unless a yearly
-    // report is chosen; the reports fill this in.
-}
-
 void TForm1::PrefCalDisplay()
 {
     noteRefreshStep("PrefCalDisplay");

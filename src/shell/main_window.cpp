@@ -14,7 +14,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createEventTexts();
     createOrganiserControls();
     createCalendarGrid();
+    createDateNavigation();
     createSkyTabs();
+    wirePageJumps();
     Form1 = this;
 }
 

@@ -84,6 +84,101 @@ public:
     TTabSheet* HelpTabSheet = nullptr;
     TTabSheet* AboutTabSheet = nullptr;
 
+    // --- Page switching (src/shell/page_shows.cpp, page_jumps.cpp) ---
+    // A change on the tab strip runs PageControl1Changing, the new page's
+    // show handler, then PageControl1Change; a page opened from code (its
+    // index set) runs only its show handler. Every show handler places and
+    // sizes the window, marks its own tab and refreshes its page.
+    bool CompactLocationView = false;  // the Location page cut down to its top band
+    // A page shown refreshes its contents: set by the start-up once the
+    // data the pages show are loaded (a window that never started has none).
+    bool PageRefreshesOn = false;
+    void UnhighlightTabs();
+    void PageControl1Changing(QObject* Sender, bool& AllowChange);
+    void PageControl1Change(QObject* Sender);
+    void CalendarTabSheetShow(QObject* Sender);
+    void MoonTabSheetShow(QObject* Sender);
+    void EventsTabSheetShow(QObject* Sender);
+    void AstronomyTabSheetShow(QObject* Sender);
+    void OnThisDayTabSheetShow(QObject* Sender);
+    void LocationTabSheetShow(QObject* Sender);
+    void SunDialTabSheetShow(QObject* Sender);
+    void ClockFacesTabSheetShow(QObject* Sender);
+    void ConversionTabSheetShow(QObject* Sender);
+    void ReportsTabSheetShow(QObject* Sender);
+    void EventEditorTabSheetShow(QObject* Sender);
+    void ContactsTabSheetShow(QObject* Sender);
+    void QVOriginalTabSheetShow(QObject* Sender);
+    void RSSTabSheetShow(QObject* Sender);
+    void PlanetsTabSheetShow(QObject* Sender);
+    void WeatherTabSheet1Show(QObject* Sender);
+    void AltitudeTabSheetShow(QObject* Sender);
+    void MoonViewTabSheetShow(QObject* Sender);
+    void PreferencesTabSheetShow(QObject* Sender);
+    void CatalogTabSheetShow(QObject* Sender);
+    void HelpTabSheetShow(QObject* Sender);
+    void AboutTabSheetShow(QObject* Sender);
+    // Page jumps: the Mini page's toolbar, its sun line (Label448) and moon
+    // bar (Label446), the Calendar page's next-event line (Label279).
+    void ToolButton2Click(QObject* Sender);
+    void ToolButton3Click(QObject* Sender);
+    void ToolButton4Click(QObject* Sender);
+    void ToolButton5Click(QObject* Sender);
+    void ToolButton6Click(QObject* Sender);
+    void ToolButton7Click(QObject* Sender);
+    void ToolButton8Click(QObject* Sender);
+    void ToolButton10Click(QObject* Sender);
+    void ToolButton11Click(QObject* Sender);
+    void ToolButton12Click(QObject* Sender);
+    void Label448MouseDown(Qt::MouseButton Button);
+    void Label446Click(QObject* Sender);
+    void Label279MouseDown(Qt::MouseButton Button);
+    // A right click on the Location page's "Continent" label: the compact view.
+    QLabel* Label494 = nullptr;
+    void Label494MouseDown(Qt::MouseButton Button);
+    // A right click on the Calendar page's picture centres the window.
+    void StarSignImageMouseDown(Qt::MouseButton Button);
+    void FormDblClick(QObject* Sender);
+    // Page contents that later features fill in; the pages call them by name.
+    void MoonPhaseDisplayB();
+    void UpdateMoonWindow();
+    void EventEditorListBoxClick(QObject* Sender);
+    void OnThisDayPickerChange(QObject* Sender);
+    void OneYearJulianCalendar360Click(QObject* Sender);
+    void FadeOut();
+    void CityComboChange(QObject* Sender);
+
+    // --- The Calendar tab's date navigation (src/calendar/date_navigation.cpp) ---
+    // The month menu (opened by Image2, shared with the Mini and Moon Phases
+    // tabs), the step buttons, the year and month up-downs and the Reports
+    // tab's year up-down. Each keeps the date within 1753..2150.
+    QMenu* MonthSelector = nullptr;
+    QLabel* Image2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;   // "+D"
+    QToolButton* DayLessButton = nullptr;  // "-D"
+    QToolButton* SpeedButton13 = nullptr;  // "+M"
+    QToolButton* SpeedButton2 = nullptr;   // "-M"
+    class QSpinBox* UpDown7 = nullptr;     // the year, 1753..2150
+    QSpinBox* UpDown10 = nullptr;          // the month, 0..13 (0 and 13 step the year)
+    QSpinBox* UpDown12 = nullptr;          // Reports tab: the year, in ReportYearEdit
+    void createDateNavigation();
+    void Image2MouseDown(Qt::MouseButton Button);
+    // The month menu's items, January1Click .. December1Click.
+    void MonthItemClick(int Month);
+    void SpeedButton1Click(QObject* Sender);
+    void DayLessButtonClick(QObject* Sender);
+    void SpeedButton13Click(QObject* Sender);
+    void SpeedButton2Click(QObject* Sender);
+    void UpDown7Click(QObject* Sender);
+    void UpDown10Click(QObject* Sender);
+    void UpDown12Click(QObject* Sender);
+    void UpDown7MouseDown(Qt::MouseButton Button);
+    void UpDown10MouseDown(Qt::MouseButton Button);
+    void UpDown12MouseDown(Qt::MouseButton Button);
+    // The end of every step: the date into the pickers, then the refresh of
+    // the page in front.
+    void ApplySteppedDate();
+
     // Options page: "AD 1752 Changeover" and the Julian view's month, which
     // starts at the changeover month (October 1582 or September 1752).
     QCheckBox* CheckBox22 = nullptr;
@@ -234,6 +329,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 public:
     // The heartbeat: Timer1 ticks once a second; Timer2's handler is empty.
@@ -854,6 +950,9 @@ private:
     void createStatisticsDateOption();
     void createWindowAndTray();
     void createEventTexts();
+    void connectPageSwitching();
+    // Connects the page jumps of the controls that exist by now (each once).
+    void wirePageJumps();
 
     std::unique_ptr<qv::Heartbeat> heartbeat_;
     std::unique_ptr<qv::HeartbeatSteps> heartbeatSteps_;

@@ -4,6 +4,7 @@
 // controls' MouseDown events); the press still reaches the control.
 
 #include <functional>
+#include <utility>
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -31,5 +32,11 @@ protected:
 private:
     Handler pressed_;
 };
+
+// Runs Pressed with the button of every mouse press on the control.
+inline void OnMousePress(QObject* control, std::function<void(Qt::MouseButton)> pressed)
+{
+    new MousePressFilter(control, [pressed = std::move(pressed)](const QMouseEvent& press) { pressed(press.button()); });
+}
 
 } // namespace qv

@@ -100,7 +100,7 @@ void TForm1::createOptionSwitches()
     connect(CheckBox20, &QCheckBox::toggled, this, [this] { CheckBox20Click(CheckBox20); });
     connect(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(SunMonCheckBox); });
     connect(Hour24CheckBox, &QCheckBox::toggled, this, [this] { Hour24CheckBoxClick(Hour24CheckBox); });
-    new qv::MousePressFilter(CheckBox4, [this](const QMouseEvent& press) { CheckBox4MouseDown(press.button()); });
+    qv::OnMousePress(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
 
     // The lists run their handlers on the user's choice only.
     // The lists on one row at the foot of the page.

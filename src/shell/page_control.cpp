@@ -1,7 +1,9 @@
 #include "shell/page_control.h"
+#include "shell/tab_sheet.h"
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
@@ -166,6 +168,7 @@ void MultiRowTabBar::tabLayoutChange()
 void MultiRowTabBar::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
+    const auto* pages = qobject_cast<const QTabWidget*>(parentWidget());
     const auto rows = displayedRows();
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto& row = rows[r];
@@ -183,6 +186,13 @@ void MultiRowTabBar::paintEvent(QPaintEvent*)
                 option.state &= ~QStyle::State_Selected;
             option.selectedPosition = QStyleOptionTab::NotAdjacent;
             painter.drawControl(QStyle::CE_TabBarTab, option);
+            // The tab of the page last shown carries the highlight mark.
+            if (const auto* sheet = qobject_cast<const TTabSheet*>(pages ? pages->widget(i) : nullptr);
+                sheet && sheet->Highlighted) {
+                QColor mark = palette().color(QPalette::Highlight);
+                mark.setAlpha(56);
+                painter.fillRect(option.rect.adjusted(2, 2, -2, 0), mark);
+            }
         }
     }
 }
@@ -195,7 +205,22 @@ void MultiRowTabBar::mousePressEvent(QMouseEvent* event)
     }
     const int index = tabAtPoint(event->position().toPoint());
     if (index >= 0 && isTabEnabled(index))
-        setCurrentIndex(index);
+        emit tabPicked(index);
+    event->accept();
+}
+
+void MultiRowTabBar::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step == 0) {
+        QTabBar::keyPressEvent(event);
+        return;
+    }
+    for (int i = currentIndex() + step; i >= 0 && i < count(); i += step)
+        if (isTabEnabled(i) && isTabVisible(i)) {
+            emit tabPicked(i);
+            break;
+        }
     event->accept();
 }
 
@@ -217,6 +242,34 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), bar_(new qv::M
     // A change of page moves the current row next to the page, which may
     // change nothing in the strip's height but always its drawing.
     connect(this, &QTabWidget::currentChanged, bar_, [this] { bar_->update(); });
+    connect(bar_, &qv::MultiRowTabBar::tabPicked, this, &TPageControl::selectFromStrip);
+}
+
+void TPageControl::selectFromStrip(int index)
+{
+    if (index == currentIndex() || index < 0 || index >= count())
+        return;
+    emit stripChanging();
+    setCurrentIndex(index);
+    emit stripChanged();
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event)
+{
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the pages as the strip does.
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int step = !ctrl                                                          ? 0
+                     : event->key() == Qt::Key_Backtab ||
+                               (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier))
+                         ? -1
+                     : event->key() == Qt::Key_Tab ? 1
+                                                   : 0;
+    if (step == 0 || count() == 0) {
+        QTabWidget::keyPressEvent(event);
+        return;
+    }
+    selectFromStrip((currentIndex() + step + count()) % count());
+    event->accept();
 }
 
 QSize TPageControl::sizeAroundPage(const QSize& page) const

@@ -40,6 +40,8 @@ public:
 signals:
     // The font or style changed: the rows may need another height.
     void metricsChanged();
+    // The user picked a tab on the strip (a click or the arrow keys).
+    void tabPicked(int index);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,6 +49,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void tabLayoutChange() override;
 
 private:
@@ -68,9 +71,19 @@ public:
     // The size the page control needs to show a page of this size whole:
     // the page, the rows of tabs it then has above it and the frame around.
     QSize sizeAroundPage(const QSize& page) const;
+    // A change of page made on the tab strip: stripChanging while the page
+    // being left is still the current one, then the change (the new page's
+    // show), then stripChanged. Setting the current index from code runs
+    // neither signal.
+    void selectFromStrip(int index);
+
+signals:
+    void stripChanging();
+    void stripChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     qv::MultiRowTabBar* bar_;

@@ -132,6 +132,8 @@ void TForm1::FormCreateSecondHalf()
     ReadEvents(false);
     Trace("READ EVENTS OK");
 
+    // From here on a page shown refreshes what it shows.
+    PageRefreshesOn = true;
     // The first heartbeat, then the window is shown or stays in the tray.
     qv::FirstTickAndShowing(
         state.Run, state.Options.ShowAtStartup, UpgradedThisStart, [this] { Timer1Timer(this); },

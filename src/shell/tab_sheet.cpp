@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPalette>
+#include <QShowEvent>
 
 TTabSheet::TTabSheet(const QString& objectName, QWidget* parent)
     : QWidget(parent), SheetColor(palette().color(QPalette::Button))
@@ -16,4 +17,11 @@ void TTabSheet::paintEvent(QPaintEvent* event)
         painter.fillRect(rect(), SheetColor);
     }
     QWidget::paintEvent(event);
+}
+
+void TTabSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        emit shown();
 }

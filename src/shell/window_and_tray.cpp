@@ -73,6 +73,8 @@ constexpr TrayItem TrayItems[] = {
 // The height of the area the window is centred in, as the program always
 // placed it: 480 pixels.
 constexpr int PlacementHeight = 480;
+// The window's height in the compact Location view, as its showing sets it.
+constexpr int CompactLocationHeight = 172;
 
 } // namespace
 
@@ -119,7 +121,8 @@ void TForm1::createWindowAndTray()
     OnTopCheckBox->move(16, 64);
     connect(OnTopCheckBox, &QCheckBox::toggled, this, [this] { OnTopCheckBoxClick(OnTopCheckBox); });
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { ApplyPageSize(); });
+    // Each page's showing sizes the window (page_shows.cpp).
+    connectPageSwitching();
     // Rows of another height after a change of font keep the page whole.
     connect(PageControl1->rowBar(), &qv::MultiRowTabBar::metricsChanged, this, [this] { ApplyPageSize(); });
 }
@@ -143,7 +146,12 @@ void TForm1::ApplyPageSize()
     // scrolled to its own tab, and every other page has all rows again.
     PageControl1->setMultiLine(page != PageMini);
     // The page keeps its size; the window holds it with the strip and frame.
-    setFixedSize(PageControl1->sizeAroundPage(PageClientSize(page, panel)));
+    const QSize window = PageControl1->sizeAroundPage(PageClientSize(page, panel));
+    // The compact Location view shows only the strip and the page's top band.
+    if (page == PageLocation && CompactLocationView)
+        setFixedSize(window.width(), CompactLocationHeight);
+    else
+        setFixedSize(window);
 }
 
 void TForm1::FormShow()
