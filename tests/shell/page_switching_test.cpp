@@ -102,7 +102,7 @@ TEST_F(PageSwitching, EveryPageFromTheStripRunsItsRefreshOnceBetweenChangingAndC
         else
             EXPECT_EQ(count(steps, "NewDate"), 0) << where;
         EXPECT_EQ(highlighted(), std::vector<int>{page}) << where;
-        EXPECT_EQ(form.PageControl1->currentWidget()->size(), TForm1::PageClientSize(page, false)) << where;
+        EXPECT_EQ(form.PageControl1->currentWidget()->size(), TForm1::PageClientSize(page, form.Panel11->isVisibleTo(&form))) << where;
     }
     qv::State().Run.RefreshAll = false;
 }
