@@ -126,6 +126,8 @@ void TForm1::createCalendarGrid()
                       Qt::AlignRight | Qt::AlignVCenter);
 
     createCalendarViews();
+    createPreviewGrid();
+    connectCalendarGridClicks();
 }
 
 void TForm1::showWeekdayHeaders(bool weekStartsSunday)

@@ -24,12 +24,6 @@ void TForm1::NewCalDisplay(const qv::MonthGrid& /*Cells*/, const qv::WeekNumberR
     // The Mini tab draws the grid on its own day labels.
 }
 
-void TForm1::PrefCalDisplay()
-{
-    noteRefreshStep("PrefCalDisplay");
-    // The Options tab's preview grid shows the month of the selection.
-}
-
 void TForm1::MoonPhaseDisplayA()
 {
     noteRefreshStep("MoonPhaseDisplayA");
