@@ -11,11 +11,12 @@
 
 namespace {
 
-// Beside the window switches, below the saint of the day.
-constexpr int kPreviewLeft = 160;
-constexpr int kPreviewTop = 86;
-constexpr int kPreviewCellWidth = 19;
-constexpr int kPreviewRowHeight = 11;
+// Below the saint of the day, clear of the window switches' longest
+// caption ("Run at Windows Startup") and left of "Calendar Stats".
+constexpr int kPreviewLeft = 196;
+constexpr int kPreviewTop = 84;
+constexpr int kPreviewCellWidth = 14;
+constexpr int kPreviewRowHeight = 12;
 
 constexpr int kPreviewHeaderNumbers[7] = {282, 288, 294, 300, 306, 312, 322};
 constexpr const char* kPreviewDesignHeaders[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
@@ -35,7 +36,7 @@ QLabel* makePreviewLabel(QWidget* parent, int number, int column, int row)
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     label->setGeometry(kPreviewLeft + kPreviewCellWidth * column, kPreviewTop + kPreviewRowHeight * row,
-                       kPreviewCellWidth - 3, kPreviewRowHeight);
+                       kPreviewCellWidth, kPreviewRowHeight);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
@@ -49,14 +50,17 @@ void TForm1::createPreviewGrid()
     // Made first, so that the transparent day labels lie above it.
     PreviewDayMarker = new QFrame(page);
     PreviewDayMarker->setObjectName(QStringLiteral("PreviewDayMarker"));
-    PreviewDayMarker->resize(kPreviewCellWidth - 1, kPreviewRowHeight);
+    PreviewDayMarker->resize(kPreviewCellWidth + 1, kPreviewRowHeight);
     PreviewDayMarker->hide();
 
     QFont small = page->font();
     small.setPixelSize(9);
+    // The headers a size smaller, so that "Tu" and "We" stay apart.
+    QFont smaller = page->font();
+    smaller.setPixelSize(8);
     for (int column = 0; column < 7; ++column) {
         QLabel* header = makePreviewLabel(page, kPreviewHeaderNumbers[column], column, 0);
-        header->setFont(small);
+        header->setFont(smaller);
         header->setText(QString::fromLatin1(kPreviewDesignHeaders[column]));
         PreviewDayHeaders[std::size_t(column)] = header;
     }
@@ -103,6 +107,6 @@ void TForm1::PrefCalDisplay()
     if (PreviewDayMarker->styleSheet() != style)
         PreviewDayMarker->setStyleSheet(style);
     const QLabel* label = PreviewDayLabels[std::size_t(markedCell)];
-    PreviewDayMarker->move(label->x() - 1, label->y());
+    PreviewDayMarker->move(label->x() + 1, label->y());
     PreviewDayMarker->show();
 }
