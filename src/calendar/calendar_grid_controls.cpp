@@ -128,6 +128,8 @@ void TForm1::createCalendarGrid()
 
     createCalendarViews();
     createMiniTab();
+    createPreviewGrid();
+    connectCalendarGridClicks();
 }
 
 void TForm1::showWeekdayHeaders(bool weekStartsSunday)

@@ -4,12 +4,6 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
-void TForm1::PrefCalDisplay()
-{
-    noteRefreshStep("PrefCalDisplay");
-    // The Options tab's preview grid shows the month of the selection.
-}
-
 void TForm1::MoonPhaseDisplayA()
 {
     noteRefreshStep("MoonPhaseDisplayA");

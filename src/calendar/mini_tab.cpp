@@ -52,17 +52,6 @@ void showWeekNumbers(const std::array<QLabel*, 6>& labels, const qv::WeekNumberR
     }
 }
 
-// Sends a press of a button to a control of another page, so that its own
-// handler runs.
-void pressControl(QWidget* control, Qt::MouseButton button)
-{
-    if (!control)
-        return;
-    const QPointF centre(control->width() / 2.0, control->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, centre, control->mapToGlobal(centre), button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &press);
-}
-
 // Clicks a named button of another page; a button that feature has not made
 // yet is not there to click.
 void clickNamedButton(QWidget& window, const char* name)
@@ -335,8 +324,8 @@ void TForm1::MiniDayCellMouseDown(int Cell, Qt::MouseButton Button)
     if (Cell < 1 || Cell > qv::MonthGridCells)
         return;
     if (!qv::JulianMode) {
-        // The Calendar tab's cell of the same place handles it.
-        pressControl(CalendarDayLabels[std::size_t(Cell - 1)], Button);
+        // As a press on the Calendar tab's cell of the same place.
+        DayLabelMouseDown(Cell, Button);
         return;
     }
     if (Button == Qt::RightButton) {
@@ -362,7 +351,7 @@ void TForm1::MiniHeaderMouseDown(int Column, Qt::MouseButton Button)
     if (Column < 1 || Column > 7)
         return;
     if (!qv::JulianMode) {
-        pressControl(CalendarDayHeaders[std::size_t(Column - 1)], Button);
+        WeekdayHeaderMouseDown(Column, Button);
         return;
     }
     // The week start of the whole program changes with the Options box,

@@ -99,7 +99,7 @@ void Heartbeat::runTick(const QDateTime& Now, HeartbeatSteps& Steps)
     int lastHour = 0, lastMinute = 0, lastSecond = 0, lastMs = 0;
     DecodeTime(beat.LastTickTime, lastHour, lastMinute, lastSecond, lastMs);
     if (std::fabs(minuteFraction(lastHour, lastMinute) - minuteFraction(hour, minute)) > ClockJumpThreshold) {
-        beat.RefreshPreviewCalendar = true;
+        state_.Selected.RefreshPreviewCalendar = true;
         Steps.RightButtonCal();
         run.RefreshAll = true;
         Steps.RedrawGlobes();

@@ -19,7 +19,6 @@ struct HeartbeatState {
     TDateTime LastTickTime = 0;    // the previous tick; the start-up sets it before the first
     int TodayYear = 0, TodayMonth = 0, TodayDay = 0;
     int WeekdayIndex = 0;          // 0 Monday .. 6 Sunday, of today
-    bool RefreshPreviewCalendar = false;
     int TaskbarTopOffset = 0;
     int UpdateCheckTicks = 0;      // ticks with second 45 since start
     bool UpdateCheckDone = false;  // the news index was downloaded in this run

@@ -801,6 +801,27 @@ public:
     void RightButtonCal(QObject* Sender);
     // The Mini page's picker: its date becomes the selected date.
     void DateTimePicker3Change(QObject* Sender);
+    // A day was picked: DateTimePicker1 holds it; the other pickers follow
+    // and the views are refreshed.
+    void LeftButtonCal(QObject* Sender);
+    // The Calendar tab grid's presses, one handler for each kind of label:
+    // the 42 day labels Label21MouseDown .. Label244MouseDown (cell 1..42 in
+    // row order), their double clicks Label21DblClick .. Label244DblClick,
+    // and the weekday headers Label81MouseDown, Label251MouseDown ..
+    // Label256MouseDown (column 1..7). The Mini tab forwards its own here.
+    void DayLabelMouseDown(int Cell, Qt::MouseButton Button);
+    void DayLabelDblClick();
+    void WeekdayHeaderMouseDown(int Column, Qt::MouseButton Button);
+    // The day details box of the selected date.
+    void JewishDateConversion();
+    // The Options tab's preview of the month grid: the headers Label282 ..
+    // Label322, the 42 day labels (no week numbers) in row order, and a
+    // marker behind the selected day.
+    std::array<QLabel*, 7> PreviewDayHeaders{};
+    std::array<QLabel*, qv::MonthGridCells> PreviewDayLabels{};
+    QFrame* PreviewDayMarker = nullptr;
+    // The preview headers from Sunday or from Monday.
+    void showPreviewHeaders(bool weekStartsSunday);
     // The selected date as the Calendar tab's picker holds it.
     QDate SelectedDate() const;
     // Leaves the Mini page's Julian view.
@@ -957,6 +978,8 @@ private:
     std::unique_ptr<qv::Heartbeat> heartbeat_;
     std::unique_ptr<qv::HeartbeatSteps> heartbeatSteps_;
     void createCalendarGrid();
+    void connectCalendarGridClicks();
+    void createPreviewGrid();
     void noteRefreshStep(const char* name);
     void showWeekdayHeaders(bool weekStartsSunday);
     void placeGridMarkers(const qv::MonthGridMarks& marks);

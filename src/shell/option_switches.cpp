@@ -204,21 +204,13 @@ void TForm1::SunMonCheckBoxClick(QObject* /*Sender*/)
     qv::AppState& state = qv::State();
     state.Options.WeekStartsSunday = SunMonCheckBox->isChecked();
     CalcMiniCalendar();
+    showPreviewHeaders(state.Options.WeekStartsSunday);
     state.Selected.RefreshPreviewCalendar = true;
-    state.Beat.RefreshPreviewCalendar = true;
     // Back to today in the new layout. During the start-up the first date
     // refresh follows anyway, with everything it needs in place.
-    if (state.Run.StartupInProgress || !DateTimePicker1)
+    if (state.Run.StartupInProgress)
         return;
-    const QDate today = qv::Now().date();
-    state.Selected.SelectedYear = today.year();
-    state.Selected.SelectedMonth = today.month();
-    state.Selected.SelectedDay = today.day();
-    {
-        const QSignalBlocker quiet(DateTimePicker1);
-        DateTimePicker1->setDate(today);
-    }
-    DateTimePicker1Change(DateTimePicker1);
+    RightButtonCal(SunMonCheckBox);
 }
 
 void TForm1::DistanceBoxChange(QObject* /*Sender*/)

@@ -122,6 +122,8 @@ struct Rig {
     explicit Rig(const QDateTime& start)
     {
         state.Run.TrayIconAdded = true;
+        // The start-up's first date refresh has drawn the Options preview.
+        state.Selected.RefreshPreviewCalendar = false;
         clock.set(start);
         beat.Start(start);
     }
@@ -160,7 +162,7 @@ TEST(Heartbeat, MidnightRunsTheDayChangeOnceAndRebuilds)
     EXPECT_EQ(rig.steps.count("SortAndShowEvents"), 1);
     EXPECT_EQ(rig.steps.count("ApplySlotDaylightSaving"), 1);
     EXPECT_EQ(rig.steps.count("RightButtonCal"), 2);
-    EXPECT_TRUE(rig.state.Beat.RefreshPreviewCalendar);
+    EXPECT_TRUE(rig.state.Selected.RefreshPreviewCalendar);
     EXPECT_EQ(rig.state.Beat.TodayDay, 2);
     EXPECT_FALSE(rig.state.Run.RefreshAll) << "served and cleared by the same tick";
 
@@ -198,7 +200,7 @@ TEST(Heartbeat, ClockJumpOfTwoMinutesRebuildsAndOneMinuteDoesNot)
         Rig rig(QDateTime(QDate(2015, 6, 1), c.from));
         rig.tickAt(QDateTime(QDate(2015, 6, 1), c.to));
         EXPECT_EQ(rig.steps.count("RightButtonCal"), c.rebuilds ? 1 : 0) << c.from.toString().toStdString() << " -> " << c.to.toString().toStdString();
-        EXPECT_EQ(rig.state.Beat.RefreshPreviewCalendar, c.rebuilds);
+        EXPECT_EQ(rig.state.Selected.RefreshPreviewCalendar, c.rebuilds);
         EXPECT_EQ(rig.steps.count("SunTexts"), c.rebuilds || c.to.second() == 0 ? 1 : 0)
             << "a rebuild runs the per-minute work at any second";
     }
