@@ -281,26 +281,14 @@ TEST_F(MiniTab, JulianHeaderClickSwitchesTheWeekStart)
 // In the normal view the clicks go to the Calendar tab's controls of the same place.
 TEST_F(MiniTab, NormalViewClicksRunTheCalendarTabsControls)
 {
-    int presses = 0;
-    Qt::MouseButton pressed = Qt::NoButton;
-    struct Recorder : QObject {
-        int* count;
-        Qt::MouseButton* button;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonPress) {
-                ++*count;
-                *button = static_cast<QMouseEvent*>(event)->button();
-            }
-            return false;
-        }
-    } recorder;
-    recorder.count = &presses;
-    recorder.button = &pressed;
-    form.CalendarDayLabels[16]->installEventFilter(&recorder);
-    form.MiniDayCellMouseDown(17, Qt::RightButton);
-    EXPECT_EQ(presses, 1);
-    EXPECT_EQ(pressed, Qt::RightButton);
+    // A day of the month: the Calendar tab's cell of the same place selects it.
+    qv::test::SelectAndRefresh(form, 2015, 3, 1);
+    const int day = form.CalendarDayLabels[16]->text().toInt();
+    ASSERT_GT(day, 1);
+    form.MiniDayCellMouseDown(17, Qt::LeftButton);
+    EXPECT_EQ(qv::State().Selected.SelectedYear, 2015);
+    EXPECT_EQ(qv::State().Selected.SelectedMonth, 3);
+    EXPECT_EQ(qv::State().Selected.SelectedDay, day);
 
     // "+D" runs the Calendar tab's day step (a stand-in where it is not made).
     auto* dayStep = form.findChild<QAbstractButton*>("SpeedButton1");
