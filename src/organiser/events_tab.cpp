@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "core/calendar.h"
+#include "organiser/up_down_arrows.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/elided_label.h"
@@ -130,7 +131,7 @@ void TForm1::createEventPages()
     UpDown5->setToolTip(QStringLiteral("Change Event Year"));
     UpDown5->setGeometry(86, 42, 20, 22);
     UpDown5->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    UpDown5->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; background: transparent; border: none; }"));
+    qv::showArrowsOnly(UpDown5);
     UpDown5->setFocusPolicy(Qt::NoFocus);
     UpDown5->installEventFilter(presses);
     connect(UpDown5, &QSpinBox::valueChanged, this, [this] { UpDown5Click(UpDown5); });

@@ -13,6 +13,7 @@
 
 #include "core/date_texts.h"
 #include "organiser/event_editor_texts.h"
+#include "organiser/up_down_arrows.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ TForm2::TForm2(QWidget* parent, const std::array<QIcon, 20>& CategoryIcons)
     MaskEdit1 = newEventControl(new QLineEdit(years), "MaskEdit1", 170, 18, 34, 22);
     MaskEdit1->setMaxLength(4);
     MaskEdit1->setReadOnly(true);
-    UpDown1 = newEventControl(new QSpinBox(years), "UpDown1", 204, 18, 14, 22);
+    UpDown1 = newEventControl(new QSpinBox(years), "UpDown1", 204, 18, 16, 22);
     UpDown1->setRange(1753, 2150);
-    UpDown1->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; background: transparent; border: none; }"));
+    qv::showArrowsOnly(UpDown1);
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int year) { MaskEdit1->setText(QString::number(year)); });
     connect(PerpetualButton, &QRadioButton::clicked, this, [this] { oneOffChosen(false); });
     connect(OneOffButton, &QRadioButton::clicked, this, [this] { oneOffChosen(true); });
