@@ -43,7 +43,8 @@ protected:
     {
         // The Calendar tab's refresh shows the month picture of the chosen set.
         ASSERT_TRUE(platform.copyData({"Seasons_Nature_01", "Data/Scheme600.TXT", "Data/Scheme601.TXT",
-                                       "Data/Scheme602.TXT", "Data/SCHEMES.INI", "DI600.INI"}));
+                                       "Data/Scheme602.TXT", "Data/SCHEMES.INI", "DI600.INI",
+                                       "Data/v6 Extra Events.TXT"}));
         platform.clock.set(QDateTime(QDate(2015, 1, 5), QTime(10, 30)));
         qv::State().Selected = {};
         qv::State().Options = {};
@@ -394,6 +395,77 @@ TEST_F(EventPages, NewRenameAndDeleteSchemes)
     EXPECT_EQ(fileBytes(schemePath(1)), third);
     EXPECT_FALSE(QFile::exists(schemePath(3)));
     EXPECT_EQ(qv::IniFile(platform.path("Data\\SCHEMES.INI")).readString("Events", "Scheme Name: 3", "x"), "");
+}
+
+TEST_F(EventPages, CalculatedAndMasterEventsAreNotDeleted)
+{
+    const QByteArray before = fileBytes(schemePath(1));
+    form.EventEditorListBox->setCurrentRow(lineOf("Easter Sunday"));
+    form.DeleteEventButton2010Click(&form);
+    EXPECT_EQ(platform.messages.texts(), QStringList{"You cannot delete an Quen Vradik calculated event!"});
+    form.SchemeBox->setCurrentIndex(0);
+    form.SchemeBoxChange(form.SchemeBox);
+    form.EventEditorListBox->setCurrentRow(lineOf("Christmas Day"));
+    platform.messages.clear();
+    form.DeleteEventButton2010Click(&form);
+    EXPECT_EQ(platform.messages.texts(), QStringList{"You cannot delete an event from the Master Event File !!"});
+    EXPECT_EQ(fileBytes(schemePath(1)), before);
+    EXPECT_EQ(readBack(schemePath(0)).EventCount, 159);
+}
+
+TEST_F(EventPages, SixHundredEventsAtMost)
+{
+    qv::EventTable full;
+    for (int k = 1; k <= qv::EventTableSize; ++k) {
+        full[k] = {QStringLiteral("Event %1").arg(k, 3, 10, QLatin1Char('0')), "1", "7", "0", "0", "0", "False",
+                   "False", "0", "False", "2015"};
+        full.EventCount = k;
+    }
+    ASSERT_TRUE(qv::writeTextLines(schemePath(1), qv::schemeFileLines(full)));
+    form.SortByNameButton2010Click(&form);
+    ASSERT_EQ(form.EventScheme.Table.EventCount, 600);
+    const QByteArray before = fileBytes(schemePath(1));
+    newEvent("One More", 2, 7, 0);
+    platform.messages.clear();
+    form.Form2->SaveButton->click();
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Maximum of 600 stored events!"});
+    EXPECT_FALSE(form.Form2->isVisible());
+    EXPECT_EQ(fileBytes(schemePath(1)), before);
+}
+
+TEST_F(EventPages, ARowOf29FebruaryGoesToThatDay)
+{
+    newEvent("Leap Day", 29, 7, 1);
+    form.Form2->SaveButton->click();
+    const int line = lineOf("Leap Day");
+    ASSERT_GE(line, 0);
+    form.EventEditorListBox->item(line)->setCheckState(Qt::Checked);
+    select(2016, 1, 5);
+    form.RefreshEventsTab();
+    int leap = 0;
+    for (int r = 1; r <= qv::EventListSize; ++r)
+        if (form.EventRowNames[std::size_t(r - 1)]->text() == "Leap Day: ")
+            leap = r;
+    ASSERT_NE(leap, 0);
+    EXPECT_EQ(row(leap), "Leap Day: Mon, 29 Feb");
+    form.EventRowClick(leap);
+    EXPECT_EQ(form.DateTimePicker1->date(), QDate(2016, 2, 29));
+    EXPECT_EQ(form.Label374->text().left(35), "Event - Leap Day: Mon, 29 Feb, 2016");
+}
+
+TEST_F(EventPages, OldSchemeFilesAreConvertedAndTheSlotsFileKept)
+{
+    const QByteArray kept = fileBytes(schemePath(1));
+    const QStringList old{"3.00", "1", "", "Zoo Day", "3", "7", "5", "0", "0", "True", "False", "8", "False", "2015", ""};
+    ASSERT_TRUE(qv::writeTextLines(platform.path("Data\\Scheme301.txt"), old));
+    form.Button26Click(&form);
+    const qv::EventTable back = readBack(schemePath(1));
+    ASSERT_EQ(back.EventCount, 22);
+    EXPECT_EQ(qv::readTextLines(schemePath(1)).first(), "7.00");
+    EXPECT_EQ(back[22].Name, "Zoo Day");
+    for (int k = 2; k <= 22; ++k)
+        EXPECT_LE(back[k - 1].Name.toUtf8(), back[k].Name.toUtf8()) << k;
+    EXPECT_EQ(fileBytes(platform.path("Data\\~Scheme601.TXT")), kept);
 }
 
 } // namespace
