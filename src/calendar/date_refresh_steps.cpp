@@ -24,20 +24,6 @@ void TForm1::ShowSunTexts()
     // are written by the selected-day texts.
 }
 
-void TForm1::SortByNameButton2010Click(QObject* /*Sender*/)
-{
-    noteRefreshStep("SortByNameButton2010Click");
-    // The list re-read and the day's texts shown; the Event Editor puts the
-    // list in name order.
-    EventDisplay2(true, true, false);
-}
-
-void TForm1::SortByDateButton2010Click(QObject* /*Sender*/)
-{
-    noteRefreshStep("SortByDateButton2010Click");
-    EventDisplay2(true, true, false);
-}
-
 void TForm1::ShowMoonAndMiniSunTexts()
 {
     noteRefreshStep("ShowMoonAndMiniSunTexts");

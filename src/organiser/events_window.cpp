@@ -25,13 +25,16 @@ void TForm1::createEventTexts()
     Label71->resize(160, 18);
 }
 
-void TForm1::ReadEvents(bool /*fillEditorList*/)
+void TForm1::ReadEvents(bool fillEditorList)
 {
     qv::EventSchemeState& s = EventScheme;
     const qv::EventSchemeRead read =
         qv::readEventScheme(s.SchemeFilePath, qv::currentYearValues(s, qv::State().Selected.SelectedYear, qv::State().Home, &qv::State().AstroLib),
                             s.Locale, s.Table, s.List);
     s.YearLines = read.YearLines;
+    SchemeReadWhole = !read.FileMissing && !read.Problems.CountNotNumber && !read.Problems.CountAboveTable &&
+                      !read.Problems.ShortFile;
+    showEventEditorLists(fillEditorList);
 
     QString faults;
     if (read.FileMissing)
@@ -48,7 +51,7 @@ void TForm1::ReadEvents(bool /*fillEditorList*/)
     }
 }
 
-void TForm1::EventDisplay2(bool reloadAndSort, bool showDayTexts, bool /*fillEventsTab*/)
+void TForm1::EventDisplay2(bool reloadAndSort, bool showDayTexts, bool fillEventsTab)
 {
     qv::EventSchemeState& s = EventScheme;
     const qv::SelectedDateState& selected = qv::State().Selected;
@@ -65,6 +68,8 @@ void TForm1::EventDisplay2(bool reloadAndSort, bool showDayTexts, bool /*fillEve
         Label279->setText(texts.NextEvent);
         Label71->setText(texts.Saint);
     }
+    if (fillEventsTab)
+        FillEventsTabRows();
     if (PageControl1->currentIndex() == PageEvents)
         setWindowTitle(qv::eventsTabCaption(selected.SelectedYear, selected.SelectedMonth, selected.SelectedDay));
 }

@@ -12,6 +12,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createWindowAndTray();
     createHeartbeat();
     createEventTexts();
+    createEventPages();
     createOrganiserControls();
     createCalendarGrid();
     createDateNavigation();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "calendar/calendar_views.h"
 #include "calendar/mini_tab.h"
 #include "core/month_grid.h"
+#include "organiser/event_pages.h"
 #include "organiser/event_scheme_state.h"
 #include "organiser/organiser_state.h"
 #include "shell/globe.h"
@@ -50,7 +53,7 @@ class WorldLocationsView;
 
 // The main window. Declared once here; its operations are defined in the
 // folder of the subsystem each belongs to, one .cpp per topic.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public TEventPageControls {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -222,6 +225,53 @@ public:
     // the next event and the saint; fillEventsTab: the Events tab's rows;
     // always the caption.
     void EventDisplay2(bool reloadAndSort, bool showDayTexts, bool fillEventsTab);
+
+    // The Events and Event Editor tabs, the New Event dialog and the schemes
+    // (src/organiser; controls in TEventPageControls).
+    void createEventPages();
+    void createEventEditorControls();
+    // The Event Editor's two lists from the table and the year's lines.
+    void showEventEditorLists(bool fillEditorList);
+    // What showing the Events tab does: the list re-read in its order, the
+    // rows filled, the scheme's name shown.
+    void RefreshEventsTab();
+    // What showing the Event Editor tab does: line 1 selected and shown.
+    void RefreshEventEditorTab();
+    void FillEventsTabRows();
+    // The list read and sorted in the order SortEventsByName names, with the
+    // day's texts, and the Events tab's rows filled.
+    void ReloadEventList();
+    // A click on any label of row 1..50: SelectWindow, then the refresh.
+    void EventRowClick(int Row);
+    void SelectWindow(int Row);
+    void UpDown5Click(QObject* Sender);
+    void UpDown5MouseDown(Qt::MouseButton Button);
+    void EventsImageMouseDown(Qt::MouseButton Button);
+    void EventEditorListBoxClick(QObject* Sender);
+    // The check box of a line was clicked (the line's new state is shown).
+    void EventEditorListBoxClickCheck(int Line);
+    void EventEditorListBoxDblClick(QObject* Sender);
+    // Writes the table to the chosen scheme's file (replaced whole or left
+    // as it was) and reads it again; false, after one message, when the file
+    // could not be written.
+    bool WriteEventsToDisk(bool fillEditorList = false);
+    void NewEventButton2010Click(QObject* Sender);
+    void EditEventButton2010Click(QObject* Sender);
+    void DeleteEventButton2010Click(QObject* Sender);
+    // The New Event dialog's Save; true when the event was stored.
+    bool SaveEventFromDialog();
+    void createNewEventDialog();
+    void SchemeBoxChange(QObject* Sender);
+    void JvImgBtn50Click(QObject* Sender);
+    void JvImgBtn51Click(QObject* Sender);
+    void JvImgBtn52Click(QObject* Sender);
+    void MyShow(int Slot);
+    void Image15MouseDown(Qt::MouseButton Button, const QPoint& GlobalPos);
+    void Button26Click(QObject* Sender);
+    // The input box of the scheme names; tests put in their own (empty
+    // optional: Cancel).
+    std::function<std::optional<QString>(const QString& Title, const QString& Prompt, const QString& Text)>
+        SchemeNameInput;
 
     // The window and its tray icon. The window keeps a fixed client size
     // per page, hides to the tray when closed and is dragged by any part of

@@ -470,6 +470,11 @@ void WriteStartCount(const AppState& state, const WorkFolder& folder)
                                                     s.TimesUsed);
 }
 
+void WriteSchemeLocation(const AppState& state, const WorkFolder& folder)
+{
+    writeFile(folder, "Data\\SCHEMES.INI", [&](IniFile& ini) { writeEntries(ini, kSchemeLocation, state); });
+}
+
 void WriteAllSettingsFiles(AppState& state, const WorkFolder& folder)
 {
     Settings& s = state.Options;

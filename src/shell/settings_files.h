@@ -50,6 +50,9 @@ void ReadSchemeNames(Settings& s, const WorkFolder& folder);
 // keys over the values held, then the scheme names.
 void ReadSchemeSettings(AppState& state, const IniFile& schemes);
 void ReadSchemeNames(Settings& s, const IniFile& schemes);
+// Data\SCHEMES.INI [Location]: the home keys, then "Scheme Count: " and
+// "Scheme Chosen: ".
+void WriteSchemeLocation(const AppState& state, const WorkFolder& folder);
 // DI600.INI [Pictures], [MSINFO]; the per-report print settings and "DPI:";
 // QV2006.INI [Atomic Clock], [Auto Backups].
 void ReadPictureAndPrintSettings(AppState& state, const WorkFolder& folder);

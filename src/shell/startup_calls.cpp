@@ -30,9 +30,6 @@ void TForm1::JvToolButton49Click(QObject* /*Sender*/) {}
 // Appearance schemes and calendar fonts.
 void TForm1::ReadAppearanceSchemes() {}
 
-// Event schemes: the scheme box and the scheme menu.
-void TForm1::FillSchemeMenus() {}
-
 // Windows tools: the program's menu entries and desktop shortcuts.
 void TForm1::GenerateShortcuts(bool /*FirstRun*/) {}
 

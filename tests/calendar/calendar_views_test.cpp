@@ -380,9 +380,7 @@ TEST_F(CalendarViews, TodayReturnsEveryPickerAndTheSelectionToTheClocksDate)
     onThisDay->setDate(QDate(2001, 1, 1));
     int onThisDayChanges = 0;
     QObject::connect(onThisDay, &QDateEdit::dateChanged, [&] { ++onThisDayChanges; });
-    auto* eventYear = new QSpinBox(form.EventsTabSheet);
-    eventYear->setObjectName("UpDown5");
-    eventYear->setRange(1753, 2150);
+    QSpinBox* eventYear = form.UpDown5;  // the Events tab's year arrows
     auto* sunPicker = form.findChild<QDateEdit*>("DateTimePicker8");  // the Sun tab's
     ASSERT_NE(sunPicker, nullptr);
 

@@ -1,0 +1,256 @@
+// The event schemes: the scheme box and buttons of the Event Editor tab, the
+// scheme menu of the Events tab and the conversion of old scheme files.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+
+#include "organiser/event_edits.h"
+#include "platform/ini_file.h"
+#include "platform/platform_error.h"
+#include "platform/services.h"
+#include "platform/text_file.h"
+#include "shell/app_state.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "shell/settings_files.h"
+#include "shell/startup_second_half.h"
+
+namespace {
+
+const QString kMasterSchemeName = QStringLiteral("Master Event File 2015");
+
+QString schemeSlotName(int Slot)
+{
+    if (Slot == 0)
+        return kMasterSchemeName;
+    const QStringList& names = qv::State().Options.SchemeNames;
+    return Slot - 1 < names.size() ? names[Slot - 1] : QString();
+}
+
+void setSchemeSlotName(int Slot, const QString& Name)
+{
+    QStringList& names = qv::State().Options.SchemeNames;
+    while (names.size() < Slot)
+        names << QString();
+    names[Slot - 1] = Name;
+}
+
+QString schemeSlotPath(int Slot)
+{
+    return qv::services().workFolder.path(QStringLiteral("Data\\") + qv::EventSchemeFileName(Slot));
+}
+
+// [Events] "Scheme Name: 0" .. "Scheme Name: 25" of one settings file.
+void writeSchemeNamesTo(const QString& File)
+{
+    qv::IniFile ini(qv::services().workFolder.path(File));
+    ini.beginUpdate();
+    for (int slot = 0; slot <= qv::LastSchemeNumber; ++slot)
+        ini.writeString(QStringLiteral("Events"), QStringLiteral("Scheme Name: %1").arg(slot), schemeSlotName(slot));
+    ini.commit();
+}
+
+// A scheme name is one line of a settings file.
+QString schemeNameProblem(const QString& Name)
+{
+    if (Name.isEmpty())
+        return QStringLiteral("You must give your event scheme a name!");
+    for (QChar c : Name)
+        if (c.category() == QChar::Other_Control || c == u'[' || c == u']' || c == u'=')
+            return QStringLiteral("A scheme name cannot hold a line break, a control character, \"[\", \"]\" or \"=\"!");
+    return {};
+}
+
+} // namespace
+
+void TForm1::FillSchemeMenus()
+{
+    const qv::Settings& options = qv::State().Options;
+    const int count = std::clamp(options.SchemeCount, 0, qv::LastSchemeNumber);
+    {
+        const QSignalBlocker quiet(SchemeBox);
+        SchemeBox->clear();
+        for (int slot = 0; slot <= count; ++slot)
+            SchemeBox->addItem(schemeSlotName(slot));
+        SchemeBox->setCurrentIndex(std::clamp(options.SchemeChosen, 0, count));
+    }
+    PopupMenu7->clear();
+    for (int slot = 0; slot <= count; ++slot) {
+        QAction* item = PopupMenu7->addAction(schemeSlotName(slot));
+        item->setCheckable(true);
+        item->setData(slot);
+        item->setChecked(slot == options.SchemeChosen);
+        connect(item, &QAction::triggered, this, [this, slot] { MyShow(slot); });
+    }
+    qv::State().Selected.SortEventsByName = true;
+    EventLabel100->setText(QStringLiteral("Scheme: ") + SchemeBox->currentText());
+}
+
+void TForm1::SchemeBoxChange(QObject* /*Sender*/)
+{
+    qv::AppState& state = qv::State();
+    const int slot = SchemeBox->currentIndex();
+    if (slot < 0 || slot > state.Options.SchemeCount)
+        return;
+    state.Options.SchemeChosen = slot;
+    EventEditorListBox->clear();
+    CopyEventListBox->clear();
+    EventSchemeFileName = qv::EventSchemeFileName(slot);
+    EventSchemePath = schemeSlotPath(slot);
+    EventScheme.SchemeFilePath = EventSchemePath;
+    qv::FileError(EventSchemePath);
+    // One read: the lists, the Calendar tab's day texts, then the Events tab's rows.
+    ReloadEventList();
+    RefreshEventEditorTab();
+    EventLabel100->setText(QStringLiteral("Scheme: ") + SchemeBox->currentText());
+    qv::WriteSchemeLocation(state, qv::services().workFolder);
+    for (QAction* item : PopupMenu7->actions())
+        item->setChecked(item->data().toInt() == slot);
+}
+
+void TForm1::MyShow(int Slot)
+{
+    // The menu is made at start-up; an item of a scheme deleted since does nothing.
+    if (Slot < 0 || Slot > qv::State().Options.SchemeCount || Slot >= SchemeBox->count())
+        return;
+    SchemeBox->setCurrentIndex(Slot);
+    SchemeBoxChange(SchemeBox);
+    ClearJulianCalendar();
+}
+
+void TForm1::Image15MouseDown(Qt::MouseButton Button, const QPoint& GlobalPos)
+{
+    if (Button == Qt::RightButton)
+        return;
+    PopupMenu7->popup(GlobalPos + QPoint(-90, 10));
+}
+
+void TForm1::JvImgBtn50Click(QObject* /*Sender*/)
+{
+    qv::Settings& options = qv::State().Options;
+    if (options.SchemeCount >= qv::LastSchemeNumber) {
+        qv::services().messages->warning(QStringLiteral("Maximum of %1 Event Schemes allowed!").arg(qv::LastSchemeNumber));
+        return;
+    }
+    SchemeBox->setCurrentIndex(0);
+    SchemeBoxChange(SchemeBox);
+    const std::optional<QString> answer =
+        SchemeNameInput(QStringLiteral("New Event Scheme"), QStringLiteral("Scheme Name"), QStringLiteral("My Scheme Name"));
+    if (!answer)
+        return;
+    const QString problem = schemeNameProblem(*answer);
+    if (!problem.isEmpty()) {
+        qv::services().messages->error(problem);
+        return;
+    }
+    const QString name = answer->left(qv::EventTextLimit);
+    const int slot = options.SchemeCount + 1;
+    // The master's events become the new scheme's file first: without its
+    // file the scheme is not added.
+    const QString masterPath = EventScheme.SchemeFilePath;
+    EventScheme.SchemeFilePath = schemeSlotPath(slot);
+    if (!WriteEventsToDisk()) {
+        EventScheme.SchemeFilePath = masterPath;
+        ReadEvents(true);
+        return;
+    }
+    setSchemeSlotName(slot, name);
+    options.SchemeCount = slot;
+    options.SchemeChosen = slot;
+    SchemeBox->addItem(name);
+    SchemeBox->setCurrentIndex(SchemeBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    EventSchemeFileName = qv::EventSchemeFileName(slot);
+    EventSchemePath = EventScheme.SchemeFilePath;
+    writeSchemeNamesTo(QStringLiteral("DI600.INI"));
+    writeSchemeNamesTo(QStringLiteral("Data\\SCHEMES.INI"));
+    qv::WriteSchemeLocation(qv::State(), qv::services().workFolder);
+}
+
+void TForm1::JvImgBtn51Click(QObject* /*Sender*/)
+{
+    const int slot = SchemeBox->currentIndex();
+    if (slot <= 0) {
+        qv::services().messages->warning(QStringLiteral(
+            "The Master Event scheme cannot be renamed!\r\rPlease choose another event scheme to rename."));
+        return;
+    }
+    const QString current = schemeSlotName(slot);
+    const QString name =
+        SchemeNameInput(QStringLiteral("Rename Event Scheme"), QStringLiteral("Scheme Name"), current).value_or(current);
+    const QString problem = schemeNameProblem(name);
+    if (!problem.isEmpty()) {
+        qv::services().messages->error(problem);
+        return;
+    }
+    setSchemeSlotName(slot, name.left(qv::EventTextLimit));
+    SchemeBox->setItemText(slot, schemeSlotName(slot));
+    SchemeBox->setCurrentIndex(qv::State().Options.SchemeChosen);
+    writeSchemeNamesTo(QStringLiteral("DI600.INI"));
+    writeSchemeNamesTo(QStringLiteral("Data\\SCHEMES.INI"));
+}
+
+void TForm1::JvImgBtn52Click(QObject* /*Sender*/)
+{
+    qv::Settings& options = qv::State().Options;
+    const int k = SchemeBox->currentIndex();
+    const int n = options.SchemeCount;
+    if (k <= 0) {
+        qv::services().messages->warning(QStringLiteral(
+            "The Master Event scheme cannot be deleted!\r\rPlease choose another event scheme to delete."));
+        return;
+    }
+    if (k > n)
+        return;
+    if (qv::services().messages->confirm(QStringLiteral("Are you sure you want to delete this scheme?\r\r") +
+                                         schemeSlotName(k)) != qv::mrYes)
+        return;
+    const QString fileK = schemeSlotPath(k);
+    if (QFileInfo::exists(fileK))
+        QFile::remove(fileK);
+    if (k < n) {
+        // The last scheme moves into the freed slot.
+        QFile::rename(schemeSlotPath(n), fileK);
+        setSchemeSlotName(k, schemeSlotName(n));
+        SchemeBox->setItemText(k, schemeSlotName(k));
+    }
+    SchemeBox->removeItem(n);
+    setSchemeSlotName(n, QString());
+    options.SchemeCount = n - 1;
+    options.SchemeChosen = 0;
+    SchemeBox->setCurrentIndex(0);
+    writeSchemeNamesTo(QStringLiteral("Data\\SCHEMES.INI"));
+    SchemeBoxChange(SchemeBox);
+}
+
+void TForm1::Button26Click(QObject* /*Sender*/)
+{
+    const qv::WorkFolder& folder = qv::services().workFolder;
+    const QStringList extra = qv::readTextLines(folder.path(QStringLiteral("Data\\v6 Extra Events.TXT")));
+    for (int k = 1; k <= 9; ++k) {
+        const QStringList old = qv::readTextLines(folder.path(QStringLiteral("Data\\Scheme30%1.txt").arg(k)));
+        if (old.size() < 2 || old[0] != QLatin1String("3.00"))
+            continue;
+        int count = 0;
+        qv::leadingInteger(old[1], count);
+        QStringList lines{QStringLiteral("6.00"), QString::number(count + 21)};
+        lines += old.mid(2);
+        lines += extra;
+        const QString target = schemeSlotPath(k);
+        // A scheme already in the slot is kept aside, never overwritten.
+        if (QFileInfo::exists(target)) {
+            const QFileInfo info(target);
+            QFile::rename(target, info.absolutePath() + QStringLiteral("/~") + info.fileName());
+        }
+        if (!qv::writeTextLines(target, lines))
+            continue;
+        EventScheme.SchemeFilePath = target;
+        ReadEvents(true);
+        qv::sortEventsByName(EventScheme.Table);
+        WriteEventsToDisk();
+    }
+}
