@@ -153,6 +153,7 @@ void TForm1::showEventEditorLists(bool fillEditorList)
 
 void TForm1::EventEditorListBoxClick(QObject* /*Sender*/)
 {
+    noteRefreshStep("EventEditorListBoxClick");
     const int line = EventEditorListBox->currentRow();
     const qv::EventTable& table = EventScheme.Table;
     Label257->setText(qv::eventCountsText(table, line + 1));

@@ -145,7 +145,6 @@ public:
     // Page contents that later features fill in; the pages call them by name.
     void MoonPhaseDisplayB();
     void UpdateMoonWindow();
-    void EventEditorListBoxClick(QObject* Sender);
     void OnThisDayPickerChange(QObject* Sender);
     void OneYearJulianCalendar360Click(QObject* Sender);
     void FadeOut();

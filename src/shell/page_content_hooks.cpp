@@ -23,13 +23,6 @@ void TForm1::UpdateMoonWindow()
     // Moon page.
 }
 
-void TForm1::EventEditorListBoxClick(QObject* /*Sender*/)
-{
-    noteRefreshStep("EventEditorListBoxClick");
-    // The Event Editor shows the event of its list's chosen line: filled by
-    // the Event Editor page.
-}
-
 void TForm1::OneYearJulianCalendar360Click(QObject* /*Sender*/)
 {
     noteRefreshStep("OneYearJulianCalendar360Click");

@@ -149,21 +149,7 @@ void TForm1::EventsTabSheetShow(QObject*)
     ClearJulianCalendar();
     if (!PageRefreshesOn)
         return;
-    if (qv::State().Selected.SortEventsByName)
-        SortByNameButton2010Click(this);
-    else
-        SortByDateButton2010Click(this);
-    EventDisplay2(false, false, true);
-    if (auto* label = EventsTabSheet->findChild<QLabel*>(QStringLiteral("EventLabel100"))) {
-        const qv::Settings& options = qv::State().Options;
-        QString scheme;
-        if (auto* box = findChild<QComboBox*>(QStringLiteral("SchemeBox")))
-            scheme = box->currentText();
-        else if (options.SchemeChosen >= 0 && options.SchemeChosen < options.SchemeNames.size())
-            scheme = options.SchemeNames[options.SchemeChosen];
-        label->setText(QStringLiteral("Scheme: ") + scheme);
-    }
-    setCaption(*this, selectedDateCaption());
+    RefreshEventsTab();
 }
 
 void TForm1::AstronomyTabSheetShow(QObject*)
@@ -234,10 +220,7 @@ void TForm1::EventEditorTabSheetShow(QObject*)
     ClearJulianCalendar();
     if (!PageRefreshesOn)
         return;
-    if (auto* list = EventEditorTabSheet->findChild<QListWidget*>(QStringLiteral("EventEditorListBox"));
-        list && list->count() > 0)
-        list->setCurrentRow(0);
-    EventEditorListBoxClick(this);
+    RefreshEventEditorTab();
 }
 
 void TForm1::ContactsTabSheetShow(QObject*)
