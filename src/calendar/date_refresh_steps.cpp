@@ -30,12 +30,6 @@ void TForm1::PrefCalDisplay()
     // The Options tab's preview grid shows the month of the selection.
 }
 
-void TForm1::MoonPhaseDisplayA()
-{
-    noteRefreshStep("MoonPhaseDisplayA");
-    // The moon phase box of the Calendar tab is drawn by the moon phase views.
-}
-
 void TForm1::ShowDateSpanTexts()
 {
     noteRefreshStep("ShowDateSpanTexts");
