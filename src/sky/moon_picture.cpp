@@ -65,14 +65,20 @@ void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mas
     const double c = std::cos(theta), s = std::sin(theta);
     const int sourceWidth = std::min({Lit.width(), Dark.width(), Mask.width()});
     const int sourceHeight = std::min({Lit.height(), Dark.height(), Mask.height()});
-    // Pixel centres on a doubled grid, so the centre of the picture is an exact point.
+    // Pixel centres on a doubled grid, so the centre of the picture is an exact point. The
+    // coordinates grow by a constant step along a row; they are rounded to the nearest
+    // integer by an offset cast (no library call per pixel), the offset keeping them positive.
+    constexpr double offset = 4096.5;
+    const double firstX = 2.0 * (0 - MoonDiscCentre) + 1;
     for (int y = 0; y < n; ++y) {
         auto* target = reinterpret_cast<QRgb*>(Result.scanLine(y));
         const double Y = 2.0 * (y - MoonDiscCentre) + 1;
-        for (int x = 0; x < n; ++x) {
-            const double X = 2.0 * (x - MoonDiscCentre) + 1;
-            const int d = RoundHalfEven(X * c - Y * s);
-            const int m = RoundHalfEven(X * s + Y * c);
+        double dValue = firstX * c - Y * s + offset;
+        double mValue = firstX * s + Y * c + offset;
+        const double dStep = 2 * c, mStep = 2 * s;
+        for (int x = 0; x < n; ++x, dValue += dStep, mValue += mStep) {
+            const int d = static_cast<int>(dValue) - 4096;
+            const int m = static_cast<int>(mValue) - 4096;
             const int sx = (d - 1) / 2 + MoonDiscCentre;
             const int sy = (m - 1) / 2 + MoonDiscCentre;
             if (sx < 0 || sy < 0 || sx >= sourceWidth || sy >= sourceHeight) {

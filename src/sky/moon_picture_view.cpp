@@ -14,7 +14,6 @@
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
-#include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/web_site.h"
 #include "sky/moon_age.h"
@@ -23,10 +22,11 @@
 
 namespace {
 
+// A picture of the Moons folder; a null image when the file is missing or unreadable (the
+// picture is then left as it was: the per-minute update must not end the program).
 QImage loadMoonPicture(const char* relative)
 {
     const QString path = qv::services().workFolder.path(QString::fromLatin1(relative));
-    qv::FileError(path);
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -58,6 +58,8 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
     QImage& mask = Waxing == 1 ? pages.WaxingMask : pages.WaningMask;
     if (mask.isNull())
         mask = loadMoonPicture(Waxing == 1 ? qv::MoonWaxingMaskFile : qv::MoonWaningMaskFile);
+    if (mask.isNull() || pages.LitPictures[std::size_t(sky)].isNull() || pages.DarkPictures[std::size_t(sky)].isNull())
+        return;
     pages.PhaseMask = mask.copy();
     qv::DrawPhaseOnMask(pages.PhaseMask, IlluminatedPercent);
     const QRgb skyColour = qv::MoonSkyColour(sky);

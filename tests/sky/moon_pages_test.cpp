@@ -164,3 +164,15 @@ TEST_F(MoonPagesTest, MoonWindowTextsAndPictures)
     EXPECT_EQ(pages->MoonForm->Image1->pixmap().size(), QSize(412, 412));
     pages->MoonForm->close();
 }
+
+TEST(MoonPictureFiles, AMissingPictureLeavesThePictureAsItWas)
+{
+    test::FakePlatform platform; // a work folder without the Moons pictures
+    platform.clock.set(QDateTime(QDate(2015, 11, 20), QTime(21, 30)));
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    State().Home = test::LondonWithSummerTime();
+    TForm1 form;
+    form.UpdateMoonImage(1, 40, 10, 0);
+    EXPECT_TRUE(form.moonPages().Image6->pixmap().isNull());
+    EXPECT_TRUE(platform.messages.texts().isEmpty());
+}
