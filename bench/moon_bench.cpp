@@ -24,8 +24,9 @@ void BM_UpdateMoonImage(benchmark::State& state)
         phaseMask = mask.copy();
         qv::DrawPhaseOnMask(phaseMask, 37.0);
         qv::ComposeMoonPicture(lit, dark, phaseMask, 23.75, qv::MoonSkyColour(2), composed);
-        benchmark::DoNotOptimize(composed.scaled(qv::MoonSmallPictureSize, qv::MoonSmallPictureSize,
-                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QImage small = composed;
+        qv::ResizeGraphicByPercent(small, -75);
+        benchmark::DoNotOptimize(small);
     }
 }
 BENCHMARK(BM_UpdateMoonImage)->Unit(benchmark::kMillisecond);

@@ -92,6 +92,17 @@ void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mas
     }
 }
 
+bool ResizeGraphicByPercent(QImage& Graphic, int Percent)
+{
+    const int dw = static_cast<int>(std::lround(Graphic.width() * Percent / 100.0));
+    const int dh = static_cast<int>(std::lround(Graphic.height() * Percent / 100.0));
+    const int width = Graphic.width() + dw, height = Graphic.height() + dh;
+    if (dw == 0 || dh == 0 || width <= 0 || height <= 0)
+        return false;
+    Graphic = Graphic.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return true;
+}
+
 int CountBrightDiscPixels(const QImage& Picture, int Threshold)
 {
     int count = 0;

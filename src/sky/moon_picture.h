@@ -34,6 +34,11 @@ void DrawPhaseOnMask(QImage& Mask, double IlluminatedPercent);
 void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mask, double TiltDegrees,
                         QRgb SkyColour, QImage& Result);
 
+// Grows (Percent > 0) or shrinks a picture by a percentage of its width and height, each
+// change rounded to whole pixels and smoothly scaled; false, with the picture unchanged,
+// when a change rounds to nothing or leaves no picture.
+bool ResizeGraphicByPercent(QImage& Graphic, int Percent);
+
 // Lit pixels of a composed picture inside the disc: those brighter than Threshold (0..255).
 int CountBrightDiscPixels(const QImage& Picture, int Threshold);
 

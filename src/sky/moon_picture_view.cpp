@@ -67,8 +67,9 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
                            TiltAngle, skyColour, pages.Composed);
     pages.Shape13->setStyleSheet(QStringLiteral("background:%1;").arg(QColor(skyColour).name()));
     pages.Image6->setPixmap(QPixmap::fromImage(pages.Composed));
-    pages.Image1->setPixmap(QPixmap::fromImage(pages.Composed.scaled(
-        qv::MoonSmallPictureSize, qv::MoonSmallPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    QImage small = pages.Composed;
+    qv::ResizeGraphicByPercent(small, -75);  // 412 to 103 pixels
+    pages.Image1->setPixmap(QPixmap::fromImage(small));
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton Button)

@@ -110,6 +110,23 @@ TEST(MoonPicture, TiltTurnsTheBrightLimbClockwise)
     EXPECT_EQ(drawnMoon(true, 25, 45).pixel(0, 0), qRgb(128, 128, 128));
 }
 
+TEST(MoonPicture, ResizeByPercent)
+{
+    struct Case {
+        QSize From;
+        int Percent;
+        bool Done;
+        QSize To;
+    } cases[] = {{{412, 412}, -75, true, {103, 103}}, {{100, 50}, 50, true, {150, 75}},
+                 {{10, 10}, 1, false, {10, 10}}, {{8, 8}, -100, false, {8, 8}}};
+    for (const Case& c : cases) {
+        QImage image(c.From, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        EXPECT_EQ(ResizeGraphicByPercent(image, c.Percent), c.Done) << c.Percent;
+        EXPECT_EQ(image.size(), c.To) << c.Percent;
+    }
+}
+
 TEST_F(MoonAge, WaxingCrescentEveningLitTowardsTheSunsetInBothHemispheres)
 {
     // 21 May 2015, two days after the new moon, 21:30 local: the crescent low in the west.

@@ -11,6 +11,7 @@
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "sky/astronomy_tab.h"
 #include "sky/moon_pages.h"
 #include "sky/sky_tab_support.h"
 #include "support/fake_platform.h"
@@ -175,4 +176,14 @@ TEST(MoonPictureFiles, AMissingPictureLeavesThePictureAsItWas)
     form.UpdateMoonImage(1, 40, 10, 0);
     EXPECT_TRUE(form.moonPages().Image6->pixmap().isNull());
     EXPECT_TRUE(platform.messages.texts().isEmpty());
+}
+
+TEST_F(MoonPagesTest, TheEquinoxLineNamesTheHarvestAndHuntersMoons)
+{
+    test::Press(form->astronomyTab()->AstroLabel565, Qt::RightButton);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    const QString text = platform.messages.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Autumn Equinox: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\rHarvest Moon: Mon 28 Sep 2015 at 03:5"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\rHunter's Moon: Tue 27 Oct 2015 at 12:"))) << text.toStdString();
 }
