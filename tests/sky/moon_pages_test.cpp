@@ -187,3 +187,26 @@ TEST_F(MoonPagesTest, TheEquinoxLineNamesTheHarvestAndHuntersMoons)
     EXPECT_TRUE(text.contains(QStringLiteral("\r\rHarvest Moon: Mon 28 Sep 2015 at 03:5"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\rHunter's Moon: Tue 27 Oct 2015 at 12:"))) << text.toStdString();
 }
+
+TEST_F(MoonPagesTest, AMonthOfThreePhasesClearsItsSpareRowsAndAMonthOfFiveFillsThem)
+{
+    // January 2018 has five phases (full moons on the 2nd and the 31st), February three.
+    State().Home.HomeDaylightType = 2;
+    form->DateTimePicker1->setDate(QDate(2018, 1, 10));
+    form->PageControl1->setCurrentIndex(PageMoonPhases);
+    for (int row : {3, 4}) {
+        EXPECT_FALSE(pages->Rows[std::size_t(row)].Name->text().isEmpty());
+        EXPECT_EQ(pages->Rows[std::size_t(row)].Date->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(pages->Rows[4].Date->text(), QStringLiteral("31  Jan"));
+    for (int row : {8, 9}) {
+        const MoonPhaseRowControls& controls = pages->Rows[std::size_t(row)];
+        EXPECT_TRUE(controls.Name->text().isEmpty());
+        EXPECT_TRUE(controls.YearTime->text().isEmpty());
+        EXPECT_EQ(controls.Date->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(pages->MoonPhaseEntries[std::size_t(row)].Day, 0);
+    }
+    test::Press(pages->Rows[9].YearTime, Qt::LeftButton);
+    EXPECT_EQ(form->PageControl1->currentIndex(), PageMoonPhases);
+    EXPECT_EQ(form->DateTimePicker1->date(), QDate(2018, 1, 10));
+}
