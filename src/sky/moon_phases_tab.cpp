@@ -193,6 +193,8 @@ void MoonPages::createPhaseBox()
     QWidget* panel = form_.Panel19;
     if (!panel)
         return;
+    // Five rows of 21 pixels: the box ends above the day's texts below it.
+    panel->resize(panel->width(), 108);
     panel->setAutoFillBackground(true);
     panel->setStyleSheet(QStringLiteral("background:#000040;"));
     QFont font = qv::ProgramFont(12);
