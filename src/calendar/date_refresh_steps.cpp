@@ -4,12 +4,6 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
-void TForm1::MoonPhaseDisplayA()
-{
-    noteRefreshStep("MoonPhaseDisplayA");
-    // The moon phase box of the Calendar tab is drawn by the moon phase views.
-}
-
 void TForm1::ShowDateSpanTexts()
 {
     noteRefreshStep("ShowDateSpanTexts");

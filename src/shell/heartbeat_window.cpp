@@ -8,7 +8,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTime>
+#include <QTimeEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include "core/astro_library_abi.h"
@@ -17,6 +19,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "sky/moon_pages.h"
 #include "shell/program_icon.h"
 #include "shell/system_helpers.h"
 
@@ -243,6 +246,7 @@ public:
     {
         form_.UpdateWorldLocations();
         form_.UpdateWorldClocks();
+        form_.RefreshMoonViews();
     }
     void MoreSkyTexts() override {}
 
@@ -252,10 +256,10 @@ public:
 
     double MoonTabTimeFraction() override
     {
-        const QTime t = tickTime_.time();
+        const QTime t = form_.Moon ? form_.Moon->DateTimePicker11->time() : tickTime_.time();
         return (t.hour() + t.minute() / 60.0) / 24.0;
     }
-    bool MoonRealTimeSwitchOn() override { return false; }
+    bool MoonRealTimeSwitchOn() override { return form_.Moon && form_.Moon->JvSwitch1->isChecked(); }
 
     void SetTrayIcon(const QString& IconName) override
     {

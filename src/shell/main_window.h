@@ -143,8 +143,6 @@ public:
     void StarSignImageMouseDown(Qt::MouseButton Button);
     void FormDblClick(QObject* Sender);
     // Page contents that later features fill in; the pages call them by name.
-    void MoonPhaseDisplayB();
-    void UpdateMoonWindow();
     void OnThisDayPickerChange(QObject* Sender);
     void OneYearJulianCalendar360Click(QObject* Sender);
     void FadeOut();
@@ -992,6 +990,46 @@ public:
     void JvImgBtn21MouseDown(Qt::MouseButton Button);
     void JvImgBtn16MouseDown(Qt::MouseButton Button);
     void JvImgBtn18MouseDown(Qt::MouseButton Button);
+    // The moon views (src/sky/moon_*): the phase lists of the Calendar and Moon Phases
+    // tabs, the Harvest and Hunter's Moon lines, the moon picture, the Moon tab.
+    class MoonPages* Moon = nullptr;
+    MoonPages& moonPages();  // made with the window
+    void MoonPhaseDisplayB();
+    void MoonPhaseDisplayC_2014();  // full moons of the year
+    void MoonPhaseDisplayD_2014();  // new moons of the year
+    void MoonPhasesHarvestHunters(QString& HarvestText, int HarvestCapacity, QString& HunterText,
+                                  int HunterCapacity);
+    void MoonLeft();
+    void MoonMiddle();
+    void MoonTabSheetShow();
+    void SelectMoonWindow(int Index);
+    // A click on any control of row 1..15 of the Moon Phases tab.
+    void MoonRowClick(int Row);
+    void AllPhasesButtonClick(QObject* Sender);
+    void NewMoonPhasesButtonClick(QObject* Sender);
+    void FullMoonPhasesButtonClick(QObject* Sender);
+    void RXMoonLabel198MouseDown(Qt::MouseButton Button);
+    void Image8MouseDown(Qt::MouseButton Button, const QPoint& GlobalPosition);
+    // Redraws both moon pictures (Waxing 1 or 0, the lit percentage, the tilt in degrees).
+    void UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltAngle, double Unused);
+    void Image1MouseDown(Qt::MouseButton Button);
+    void JvMoonImageBoxClick(QObject* Sender);
+    void JvMoonImageBoxMouseDown(Qt::MouseButton Button);
+    void DateTimePicker9Change(QObject* Sender);
+    void DateTimePicker10Change(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+    void UpdateMoonWindow();
+    void MoonViewTabSheetShow();
+    void DateTimePicker5Change(QObject* Sender);
+    void DateTimePicker11Change(QObject* Sender);
+    void ScrollBar1Change(QObject* Sender);
+    void ScrollBar2Change(QObject* Sender);
+    void JvSwitch1MouseDown(QObject* Sender);
+    void JvSwitch1On(QObject* Sender);
+    void JvSwitch1Off(QObject* Sender);
+    // The per-minute moon work until the sky refresh draws it: the moon figures and picture
+    // of the moon box's moment, then the Moon tab on the present moment when its switch is off.
+    void RefreshMoonViews();
     // [sky members]
 
     // First runs, upgrades and the automatic backup (src/shell).

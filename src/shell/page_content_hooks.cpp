@@ -9,20 +9,6 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
-void TForm1::MoonPhaseDisplayB()
-{
-    noteRefreshStep("MoonPhaseDisplayB");
-    // The Moon Phases page's phases of the selected month: drawn by the
-    // moon phase views.
-}
-
-void TForm1::UpdateMoonWindow()
-{
-    noteRefreshStep("UpdateMoonWindow");
-    // The Moon page's column of texts for its date and time: written by the
-    // Moon page.
-}
-
 void TForm1::OneYearJulianCalendar360Click(QObject* /*Sender*/)
 {
     noteRefreshStep("OneYearJulianCalendar360Click");

@@ -131,12 +131,15 @@ void TForm1::AstroLabel565MouseDown(Qt::MouseButton Button)
         SeasonsOfYearMessage(year, state.Home.HomeUtcOffset);
         return;
     }
-    // The autumn equinox of the selected year.
+    // The autumn equinox of the selected year with its Harvest and Hunter's Moon.
     int day = 0, month = 0, hour = 0, minute = 0;
     std::string text;
     AutumnEquinoxText(state.Home, DesktopLocale, state.Selected.SelectedYear, day, month, state.Home.HomeUtcOffset, hour,
                       minute, text);
-    services().messages->information(QString::fromStdString(text));
+    QString harvest, hunter;
+    MoonPhasesHarvestHunters(harvest, 255, hunter, 255);
+    services().messages->information(QString::fromStdString(text) + QStringLiteral("\r\r") + harvest +
+                                     QStringLiteral("\r") + hunter);
 }
 
 void TForm1::SolarEclipseLabelMouseDown(Qt::MouseButton Button)

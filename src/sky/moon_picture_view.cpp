@@ -1,0 +1,209 @@
+// The moon picture on the Calendar tab (103 pixels) and the Moon tab (412 pixels), the moon
+// box's handlers, the information box and the moon window.
+#include <cmath>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include "core/astro_library_abi.h"
+#include "core/daylight_saving.h"
+#include "core/rise_set_texts.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/web_site.h"
+#include "sky/moon_age.h"
+#include "sky/moon_pages.h"
+#include "sky/moon_picture.h"
+
+namespace {
+
+// A picture of the Moons folder; a null image when the file is missing or unreadable (the
+// picture is then left as it was: the per-minute update must not end the program).
+QImage loadMoonPicture(const char* relative)
+{
+    const QString path = qv::services().workFolder.path(QString::fromLatin1(relative));
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QString twoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+double normalisedDegrees(double value)
+{
+    value = std::fmod(value, 360.0);
+    return value < 0 ? value + 360.0 : value;
+}
+
+} // namespace
+
+void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltAngle, double)
+{
+    MoonPages& pages = moonPages();
+    const qv::HeartbeatState& beat = qv::State().Beat;
+    int sky = pages.JvSwitch1->isChecked() ? beat.SkyStateMoonTime : beat.SkyStateNow;
+    if (sky < 0 || sky > 2)
+        sky = 0;
+    // The pictures are read once; each update works on copies in memory.
+    if (pages.LitPictures[std::size_t(sky)].isNull()) {
+        pages.LitPictures[std::size_t(sky)] = loadMoonPicture(qv::MoonLitPictureFile(sky));
+        pages.DarkPictures[std::size_t(sky)] = loadMoonPicture(qv::MoonDarkPictureFile(sky));
+    }
+    QImage& mask = Waxing == 1 ? pages.WaxingMask : pages.WaningMask;
+    if (mask.isNull())
+        mask = loadMoonPicture(Waxing == 1 ? qv::MoonWaxingMaskFile : qv::MoonWaningMaskFile);
+    if (mask.isNull() || pages.LitPictures[std::size_t(sky)].isNull() || pages.DarkPictures[std::size_t(sky)].isNull())
+        return;
+    pages.PhaseMask = mask.copy();
+    qv::DrawPhaseOnMask(pages.PhaseMask, IlluminatedPercent);
+    const QRgb skyColour = qv::MoonSkyColour(sky);
+    qv::ComposeMoonPicture(pages.LitPictures[std::size_t(sky)], pages.DarkPictures[std::size_t(sky)], pages.PhaseMask,
+                           TiltAngle, skyColour, pages.Composed);
+    pages.Shape13->setStyleSheet(QStringLiteral("background:%1;").arg(QColor(skyColour).name()));
+    pages.Image6->setPixmap(QPixmap::fromImage(pages.Composed));
+    QImage small = pages.Composed;
+    qv::ResizeGraphicByPercent(small, -75);  // 412 to 103 pixels
+    pages.Image1->setPixmap(QPixmap::fromImage(small));
+}
+
+void TForm1::Image1MouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::LeftButton) {
+        qv::OpenWebSite(WebUrls.Sky + QStringLiteral("moon_phases_calendar.phtml"));
+        return;
+    }
+    qv::MessageBoxes* messages = qv::services().messages;
+    if (!messages)
+        return;
+    const MoonFigureTexts& f = moonPages().Figures;
+    messages->information(QStringLiteral("Fraction: ") + f.MoonFractionText + QStringLiteral("\r\r") +
+                          f.AgeOfMoonText + QStringLiteral("\r\rMoon Angle: ") + f.MoonAngleText +
+                          QStringLiteral("°\rParallactic Angle: ") + f.ParallacticAngleText +
+                          QStringLiteral("°\r\rCusp 1: ") + f.Cusp1Text + QStringLiteral("°, Cusp 2: ") + f.Cusp2Text +
+                          QStringLiteral("°\r\rTilt: ") + f.MoonTiltText);
+}
+
+void TForm1::JvMoonImageBoxClick(QObject*)
+{
+    MoonPages& pages = moonPages();
+    if (pages.JvMoonImageBox->isChecked()) {
+        pages.MoonRealTime = true;
+        qv::State().Run.RefreshAll = true;
+    } else {
+        pages.MoonRealTime = false;
+    }
+}
+
+void TForm1::JvMoonImageBoxMouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton)
+        return;
+    moonPages().PickersToNow();
+    qv::State().Run.RefreshAll = true;
+}
+
+void TForm1::DateTimePicker9Change(QObject*)
+{
+    MoonPages& pages = moonPages();
+    {
+        const QSignalBlocker block(pages.DateTimePicker5);
+        pages.DateTimePicker5->setDate(pages.DateTimePicker9->date());
+    }
+    qv::State().Run.RefreshAll = true;
+}
+
+void TForm1::DateTimePicker10Change(QObject*)
+{
+    MoonPages& pages = moonPages();
+    if (pages.JvMoonImageBox->isChecked())
+        pages.MoonRealTime = true;
+    qv::State().Run.RefreshAll = true;
+}
+
+void TForm1::BitBtn1Click(QObject*)
+{
+    MoonPages& pages = moonPages();
+    if (pages.MoonFormPending) {
+        pages.MoonForm = new TMoonForm(this);
+        pages.MoonFormPending = false;
+    }
+    pages.MoonForm->Image1->setPixmap(pages.Image6->pixmap());
+    pages.MoonForm->show();
+}
+
+namespace qv {
+
+// The moon's figures seen from home at a local date and clock time.
+MoonFigures MoonFiguresAt(const HomeState& Home, const AstroLibrary& Library, const LocalMoment& Moment)
+{
+    MoonFigures figures;
+    LibrarySkyNow sky;
+    const double day = Moment.Day + (Moment.Hour + (Moment.Minute + Moment.Second / 60.0) / 60.0) / 24.0;
+    if (!HomeNowTimes(Home, Library, Moment.Month, Moment.Year, day, sky).Ok())
+        return figures;
+    auto* gregToJul = Library.Find<GregToJulFn>("GregToJul");
+    auto* fraction = Library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");
+    auto* angle = Library.Find<Moons_AngleFn>("Moons_Angle");
+    if (!gregToJul || !fraction || !angle)
+        return figures;
+    double jd = 0, lit = 0, limb = 0;
+    gregToJul(Moment.Month, Moment.Year, &jd, day);
+    const bool dst = DaylightSavingApplies(Home.HomeDstStartDay, Home.HomeDstEndDay, Home.HomeDaylightType,
+                                           Home.HomeDstStartHour, Home.HomeDstEndHour, Moment.Hour, Moment.Minute,
+                                           Moment.Day, Moment.Month, Moment.Year);
+    fraction(&lit, jd - (Home.HomeUtcOffset + (dst ? 1 : 0)) / 24.0);
+    angle(&limb, sky.SunRA, sky.SunDec, sky.MoonRA, sky.MoonDec);
+    figures.IlluminatedPercent = lit * 100.0;
+    figures.BrightLimbAngle = limb;
+    figures.Waxing = limb > 180.0; // the bright limb towards the west
+    figures.ParallacticAngle = sky.MoonParallacticAngle;
+    figures.Tilt = MoonPictureTilt(figures.Waxing, limb, sky.MoonParallacticAngle);
+    figures.Cusp1 = normalisedDegrees(limb - 90.0);
+    figures.Cusp2 = normalisedDegrees(limb + 90.0);
+    figures.Azimuth = sky.MoonAzimuth;
+    figures.Altitude = sky.MoonAltitude;
+    return figures;
+}
+
+} // namespace qv
+
+void TForm1::RefreshMoonViews()
+{
+    MoonPages& pages = moonPages();
+    qv::AppState& state = qv::State();
+    const QDateTime now = qv::Now();
+    QDate date = now.date();
+    QTime time = now.time();
+    if (pages.JvMoonImageBox->isChecked()) {
+        date = pages.DateTimePicker9->date();
+        time = pages.DateTimePicker10->time();
+    }
+    const qv::LocalMoment moment{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    const qv::MoonFigures f = qv::MoonFiguresAt(state.Home, state.AstroLib, moment);
+    MoonFigureTexts& texts = pages.Figures;
+    texts.MoonFractionText = twoDecimals(f.IlluminatedPercent) + QStringLiteral("%");
+    texts.MoonTiltText = twoDecimals(f.Tilt) + QStringLiteral("°");
+    texts.MoonAngleText = twoDecimals(f.BrightLimbAngle);
+    texts.ParallacticAngleText = twoDecimals(f.ParallacticAngle);
+    texts.Cusp1Text = twoDecimals(f.Cusp1);
+    texts.Cusp2Text = twoDecimals(f.Cusp2);
+    texts.MazText_2010 = QString::number(f.Azimuth, 'f', 1) + QStringLiteral("°");
+    texts.MaltText_2010 = QString::number(f.Altitude, 'f', 1) + QStringLiteral("°");
+    int days = 0, hours = 0, minutes = 0;
+    qv::CalcMoonAge(state.Home, state.AstroLib, moment, days, hours, minutes);
+    texts.AgeOfMoonText = QStringLiteral("Age of Moon: ") + QString::fromStdString(qv::MoonAgeUnitsText(days, hours, minutes));
+    UpdateMoonImage(f.Waxing ? 1 : 0, f.IlluminatedPercent, f.Tilt, f.Altitude);
+    if (!pages.JvSwitch1->isChecked()) {
+        const QSignalBlocker b5(pages.DateTimePicker5), b11(pages.DateTimePicker11);
+        pages.DateTimePicker5->setDate(now.date());
+        pages.DateTimePicker11->setTime(now.time());
+        UpdateMoonWindow();
+    }
+    pages.MoonRealTime = false;
+}

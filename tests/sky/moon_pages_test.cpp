@@ -1,0 +1,212 @@
+// The Moon Phases tab's rows and commands, the Calendar tab's phase box and moon box, and the
+// Moon tab's switch, pickers and texts on the main window, with a fake clock.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "sky/astronomy_tab.h"
+#include "sky/moon_pages.h"
+#include "sky/sky_tab_support.h"
+#include "support/fake_platform.h"
+
+using namespace qv;
+
+namespace {
+
+class MoonPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform.clock.set(QDateTime(QDate(2015, 11, 20), QTime(21, 30)));
+        ASSERT_TRUE(platform.copyData({"Moons", "Seasons_Nature_01"}));
+        State().Options.PictureSet = 1;
+        ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+        State().Home = test::LondonWithSummerTime();
+        State().Selected.SelectedYear = 2015;
+        State().Selected.SelectedMonth = 11;
+        State().Selected.SelectedDay = 20;
+        form = std::make_unique<TForm1>();
+        form->DateTimePicker1->setDate(QDate(2015, 11, 20));
+        pages = &form->moonPages();
+        platform.messages.clear();
+    }
+    test::FakePlatform platform;
+    std::unique_ptr<TForm1> form;
+    MoonPages* pages = nullptr;
+};
+
+} // namespace
+
+TEST_F(MoonPagesTest, EveryControlOfAFilledRowJumpsToItsPhase)
+{
+    form->MoonPhaseDisplayB();
+    // Row 6 is December's first phase: the last quarter of 3 December 2015.
+    EXPECT_EQ(pages->Rows[5].Date->text(), QStringLiteral("03  Dec"));
+    EXPECT_EQ(pages->Rows[5].YearTime->text().left(10), QStringLiteral("2015  at  "));
+    EXPECT_EQ(pages->Rows[5].Name->geometry().right() + 1, 248);
+    EXPECT_EQ(pages->Rows[5].YearTime->geometry().right() + 1, 446);
+    QLabel* controls[] = {pages->Rows[5].Picture, pages->Rows[5].Name, pages->Rows[5].Weekday,
+                          pages->Rows[5].Date, pages->Rows[5].YearTime};
+    for (QLabel* control : controls) {
+        // Back to November: the tab's show lists November to January again.
+        form->DateTimePicker1->setDate(QDate(2015, 11, 20));
+        form->PageControl1->setCurrentIndex(PageMoonPhases);
+        test::Press(control, Qt::LeftButton);
+        EXPECT_EQ(form->PageControl1->currentIndex(), PageCalendar) << control->objectName().toStdString();
+        EXPECT_EQ(form->DateTimePicker1->date(), QDate(2015, 12, 3));
+        EXPECT_EQ(State().Selected.SelectedDay, 3);
+        EXPECT_EQ(State().Selected.SelectedMonth, 12);
+    }
+}
+
+TEST_F(MoonPagesTest, YearListsAndTheirBlankRows)
+{
+    form->PageControl1->setCurrentIndex(PageMoonPhases);
+    State().Selected.SelectedYear = 2016;
+    form->FullMoonPhasesButtonClick(nullptr);
+    EXPECT_EQ(pages->ListMode, MoonListMode::FullMoons);
+    EXPECT_EQ(pages->Rows[0].Name->text(), QStringLiteral("Full Moon: "));
+    EXPECT_EQ(pages->Rows[0].Date->geometry().left(), 284);
+    // 2016 has 12 full moons: rows 5, 10 and 15 are blank and a click there changes nothing.
+    for (int row : {4, 9, 14}) {
+        EXPECT_TRUE(pages->Rows[std::size_t(row)].Name->text().isEmpty());
+        EXPECT_EQ(pages->MoonPhaseEntries[std::size_t(row)].Day, 0);
+    }
+    test::Press(pages->Rows[14].Date, Qt::LeftButton);
+    EXPECT_EQ(form->PageControl1->currentIndex(), PageMoonPhases);
+    EXPECT_EQ(form->DateTimePicker1->date(), QDate(2015, 11, 20));
+    form->NewMoonPhasesButtonClick(nullptr);
+    EXPECT_EQ(pages->Rows[0].Name->text(), QStringLiteral("New Moon: "));
+    form->AllPhasesButtonClick(nullptr);
+    EXPECT_EQ(pages->ListMode, MoonListMode::ThreeMonths);
+    // Leaving to another tab and back shows the three months again.
+    form->NewMoonPhasesButtonClick(nullptr);
+    form->PageControl1->setCurrentIndex(PageEvents);
+    form->PageControl1->setCurrentIndex(PageMoonPhases);
+    EXPECT_EQ(pages->ListMode, MoonListMode::ThreeMonths);
+}
+
+TEST_F(MoonPagesTest, BottomLineMessagesAndTheCalendarBox)
+{
+    test::Press(pages->RXMoonLabel198, Qt::LeftButton);
+    test::Press(pages->RXMoonLabel198, Qt::RightButton);
+    const QStringList texts = platform.messages.texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Next New Moon: Fri, 11 December, 2015"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Next Full Moon: Wed, 25 November, 2015")));
+    // 13 November 2015 was a Friday: the present month counts after its 13th.
+    EXPECT_EQ(texts[1], QStringLiteral("Next Friday 13th: November 2015"));
+
+    form->MoonPhaseDisplayA();
+    EXPECT_EQ(pages->BoxRows[0].Weekday->text(), QStringLiteral("Tue"));
+    EXPECT_TRUE(pages->BoxRows[0].DateTime->text().startsWith(QStringLiteral("03  Nov at  12:")));
+    EXPECT_TRUE(pages->BoxRows[4].DateTime->text().isEmpty()); // four phases in November
+}
+
+TEST_F(MoonPagesTest, SwitchScrollBarsAndPickers)
+{
+    form->JvSwitch1On(nullptr);
+    EXPECT_EQ(pages->Image6->size(), QSize(390, 390));
+    EXPECT_TRUE(pages->JvMoonImageBox->isChecked());
+    EXPECT_TRUE(pages->MoonRealTime);
+    EXPECT_FALSE(pages->ScrollBar1->isHidden());
+    EXPECT_EQ(pages->ScrollBar1->value(), 21 * 60 + 30);
+    EXPECT_EQ(pages->ScrollBar2->value(), 323);  // 20 November counted from 1 January
+    // The last position is 31 December of a common year, 30 December of a leap year.
+    pages->ScrollBar2->setValue(364);
+    EXPECT_EQ(pages->DateTimePicker5->date(), QDate(2015, 12, 31));
+    EXPECT_EQ(pages->DateTimePicker9->date(), QDate(2015, 12, 31));
+    pages->DateTimePicker5->setDate(QDate(2016, 3, 1));
+    pages->ScrollBar2->setValue(0);
+    pages->ScrollBar2->setValue(364);
+    EXPECT_EQ(pages->DateTimePicker5->date(), QDate(2016, 12, 30));
+    pages->ScrollBar1->setValue(75);
+    EXPECT_EQ(pages->DateTimePicker10->time(), QTime(1, 15));
+    EXPECT_EQ(pages->DateTimePicker11->time(), QTime(1, 15));
+    // Switching on again while the moment is chosen leaves the picture as it is.
+    pages->Image6->resize(200, 200);
+    form->JvSwitch1On(nullptr);
+    EXPECT_EQ(pages->Image6->size(), QSize(200, 200));
+    form->JvSwitch1Off(nullptr);
+    EXPECT_EQ(pages->Image6->size(), QSize(408, 408));
+    EXPECT_FALSE(pages->JvMoonImageBox->isChecked());
+    EXPECT_FALSE(pages->MoonRealTime);
+    EXPECT_TRUE(pages->ScrollBar1->isHidden());
+    EXPECT_EQ(pages->DateTimePicker5->date(), QDate(2015, 11, 20));
+    EXPECT_TRUE(State().Run.RefreshAll);
+}
+
+TEST_F(MoonPagesTest, MoonWindowTextsAndPictures)
+{
+    State().Home.DistanceUnit = DistanceEarthRadii;
+    form->RefreshMoonViews();
+    EXPECT_TRUE(pages->Label489->text().startsWith(QStringLiteral("Age: 9 days 3 hours 4"))) << pages->Label489->text().toStdString();
+    const QString distance = pages->dxfLabel36->text();
+    ASSERT_TRUE(distance.startsWith(QStringLiteral("Distance: "))) << distance.toStdString();
+    const double radii = distance.mid(10).section(QLatin1Char(' '), 0, 0).toDouble();
+    EXPECT_GT(radii, 55);
+    EXPECT_LT(radii, 64);
+    EXPECT_TRUE(pages->dxfLabel38->text().startsWith(QStringLiteral("Sunrise: 07:")));
+    EXPECT_TRUE(pages->dxfLabel41->text().endsWith(QStringLiteral("Down")));
+    EXPECT_EQ(pages->Image6->pixmap().size(), QSize(412, 412));
+    EXPECT_EQ(pages->Image1->pixmap().size(), QSize(103, 103));
+    // A night sky: the picture's corner is black; the moon box's figures for the box's moment.
+    EXPECT_EQ(pages->Image6->pixmap().toImage().pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_TRUE(pages->Figures.MoonFractionText.endsWith(QStringLiteral("%")));
+    form->BitBtn1Click(nullptr);
+    ASSERT_NE(pages->MoonForm, nullptr);
+    EXPECT_EQ(pages->MoonForm->Image1->pixmap().size(), QSize(412, 412));
+    pages->MoonForm->close();
+}
+
+TEST(MoonPictureFiles, AMissingPictureLeavesThePictureAsItWas)
+{
+    test::FakePlatform platform; // a work folder without the Moons pictures
+    platform.clock.set(QDateTime(QDate(2015, 11, 20), QTime(21, 30)));
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    State().Home = test::LondonWithSummerTime();
+    TForm1 form;
+    form.UpdateMoonImage(1, 40, 10, 0);
+    EXPECT_TRUE(form.moonPages().Image6->pixmap().isNull());
+    EXPECT_TRUE(platform.messages.texts().isEmpty());
+}
+
+TEST_F(MoonPagesTest, TheEquinoxLineNamesTheHarvestAndHuntersMoons)
+{
+    test::Press(form->astronomyTab()->AstroLabel565, Qt::RightButton);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    const QString text = platform.messages.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Autumn Equinox: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\rHarvest Moon: Mon 28 Sep 2015 at 03:5"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\rHunter's Moon: Tue 27 Oct 2015 at 12:"))) << text.toStdString();
+}
+
+TEST_F(MoonPagesTest, AMonthOfThreePhasesClearsItsSpareRowsAndAMonthOfFiveFillsThem)
+{
+    // January 2018 has five phases (full moons on the 2nd and the 31st), February three.
+    State().Home.HomeDaylightType = 2;
+    form->DateTimePicker1->setDate(QDate(2018, 1, 10));
+    form->PageControl1->setCurrentIndex(PageMoonPhases);
+    for (int row : {3, 4}) {
+        EXPECT_FALSE(pages->Rows[std::size_t(row)].Name->text().isEmpty());
+        EXPECT_EQ(pages->Rows[std::size_t(row)].Date->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(pages->Rows[4].Date->text(), QStringLiteral("31  Jan"));
+    for (int row : {8, 9}) {
+        const MoonPhaseRowControls& controls = pages->Rows[std::size_t(row)];
+        EXPECT_TRUE(controls.Name->text().isEmpty());
+        EXPECT_TRUE(controls.YearTime->text().isEmpty());
+        EXPECT_EQ(controls.Date->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(pages->MoonPhaseEntries[std::size_t(row)].Day, 0);
+    }
+    test::Press(pages->Rows[9].YearTime, Qt::LeftButton);
+    EXPECT_EQ(form->PageControl1->currentIndex(), PageMoonPhases);
+    EXPECT_EQ(form->DateTimePicker1->date(), QDate(2018, 1, 10));
+}
