@@ -999,9 +999,6 @@ public:
     void MoonPhaseDisplayD_2014();  // new moons of the year
     void MoonPhasesHarvestHunters(QString& HarvestText, int HarvestCapacity, QString& HunterText,
                                   int HunterCapacity);
-    void MoonLeft();
-    void MoonMiddle();
-    void MoonTabSheetShow();
     void SelectMoonWindow(int Index);
     // A click on any control of row 1..15 of the Moon Phases tab.
     void MoonRowClick(int Row);
@@ -1019,7 +1016,6 @@ public:
     void DateTimePicker10Change(QObject* Sender);
     void BitBtn1Click(QObject* Sender);
     void UpdateMoonWindow();
-    void MoonViewTabSheetShow();
     void DateTimePicker5Change(QObject* Sender);
     void DateTimePicker11Change(QObject* Sender);
     void ScrollBar1Change(QObject* Sender);

@@ -121,12 +121,6 @@ MoonPages::MoonPages(TForm1& form) : QObject(&form), form_(form)
     createPhaseBox();
     createMoonBox(form.CalendarTabSheet);
     createMoonTab(form.MoonViewTabSheet);
-    connect(form.PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == PageMoonPhases)
-            form_.MoonTabSheetShow();
-        else if (page == PageMoon)
-            form_.MoonViewTabSheetShow();
-    });
 }
 
 void MoonPages::createPhaseRows(QWidget* page)
@@ -358,15 +352,6 @@ void TForm1::MoonPhasesHarvestHunters(QString& HarvestText, int HarvestCapacity,
     HunterText = QString::fromStdString(hunter).left(HunterCapacity);
 }
 
-void TForm1::MoonLeft() {}
-void TForm1::MoonMiddle() {}
-
-void TForm1::MoonTabSheetShow()
-{
-    MoonMiddle();
-    MoonPhaseDisplayB();
-}
-
 void TForm1::SelectMoonWindow(int Index)
 {
     if (Index < 1 || Index > qv::MoonPhaseRowCount)
@@ -390,19 +375,16 @@ void TForm1::MoonRowClick(int Row)
 
 void TForm1::AllPhasesButtonClick(QObject*)
 {
-    MoonMiddle();
     MoonPhaseDisplayB();
 }
 
 void TForm1::NewMoonPhasesButtonClick(QObject*)
 {
-    MoonLeft();
     MoonPhaseDisplayD_2014();
 }
 
 void TForm1::FullMoonPhasesButtonClick(QObject*)
 {
-    MoonLeft();
     MoonPhaseDisplayC_2014();
 }
 

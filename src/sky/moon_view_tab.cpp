@@ -274,11 +274,6 @@ void TForm1::UpdateMoonWindow()
     pages.dxfLabel35->setText(third);
 }
 
-void TForm1::MoonViewTabSheetShow()
-{
-    UpdateMoonWindow();
-}
-
 void TForm1::DateTimePicker5Change(QObject*)
 {
     MoonPages& pages = moonPages();

@@ -33,6 +33,8 @@ protected:
         State().Selected.SelectedMonth = 11;
         State().Selected.SelectedDay = 20;
         form = std::make_unique<TForm1>();
+        form->PageRefreshesOn = true;  // as the start-up sets it before the window shows
+        form->show();                  // a page runs its showing when it comes on screen
         form->DateTimePicker1->setDate(QDate(2015, 11, 20));
         pages = &form->moonPages();
         platform.messages.clear();
