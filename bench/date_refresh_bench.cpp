@@ -56,7 +56,7 @@ void runSteps(benchmark::State& state, Step step, bool paint)
     }
     TForm1& form = started.form();
     QDate date(2015, 1, 1);
-    for (auto _ : state) {
+    const auto refresh = [&] {
         date = nextDate(date, step);
         {
             const QSignalBlocker quiet(form.DateTimePicker1);
@@ -65,7 +65,15 @@ void runSteps(benchmark::State& state, Step step, bool paint)
         form.DateTimePicker1Change(form.DateTimePicker1);
         if (paint)
             QCoreApplication::processEvents();
-    }
+    };
+    // Twelve steps first, as a user who has looked around a little: the
+    // figures are those of the held key, not of the first look at each month
+    // picture. The year step gets no advantage from it, every year it then
+    // reaches is new.
+    for (int i = 0; i < 12; ++i)
+        refresh();
+    for (auto _ : state)
+        refresh();
 }
 
 void DateTimePicker1ChangeDayStep(benchmark::State& state)
