@@ -284,6 +284,20 @@ TEST(EventYearValues, ComputedAnewForAnotherYearOrHome)
         EXPECT_EQ(values.Year, c.year);
         EXPECT_EQ(values.SeasonNames[0], c.march) << c.year;
     }
+
+    // With the library the values of the last few years are kept, each for
+    // the home it was read for, and given back when both come again.
+    AstroLibrary library;
+    ASSERT_EQ(library.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    EventSchemeState kept;
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            const EventYearValues& values = currentYearValues(kept, c.year, *c.home, &library);
+            EXPECT_TRUE(values.LibraryStatus.Ok());
+            EXPECT_EQ(values.SeasonNames[0], c.march) << c.year << " round " << round;
+            EXPECT_EQ(values.ChineseNewYearName, c.year == 2015 ? "Chinese New Year (Goat)" : "Chinese New Year (Monkey)");
+            EXPECT_LE(kept.RecentYears.size(), 4u);
+        }
 }
 
 } // namespace
