@@ -1,31 +1,63 @@
 // The central date refresh on the offscreen main window: one full
-// DateTimePicker1Change per iteration, stepping a day at a time as a held
-// date-step key does (so the month changes now and then).
+// DateTimePicker1Change per iteration on a window that went through the
+// whole start-up with the astronomy library loaded, stepping the date as a
+// held step key does (a day, a month or a year at a time), each followed by
+// the repaint it causes. The reference: a bare Qt month grid of 42 labels
+// switched to the next month and repainted, measured the same way, so the
+// refresh can be stated as a multiple of what Qt itself needs for a month.
 #include <benchmark/benchmark.h>
+
+#include <array>
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include "core/calendar.h"
 #include "core/month_grid.h"
+#include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/program_font.h"
 #include "started_window.h"
 
 namespace {
 
+constexpr int FirstYear = 1753;
+constexpr int LastYear = 2150;
+
+enum class Step { Day, Month, Year };
+
+QDate nextDate(const QDate& date, Step step)
+{
+    switch (step) {
+    case Step::Day: return date.addDays(1);
+    case Step::Month: return date.addMonths(1);
+    case Step::Year: break;
+    }
+    // Through the program's whole range, so every year is a new one for a
+    // while; at its end back to the first year.
+    return date.year() < LastYear ? date.addYears(1) : QDate(FirstYear, date.month(), date.day());
+}
+
 // With paint, the refresh is followed by the repaint it causes on the shown
 // window. The window as the start-up leaves it: a new month loads its
 // picture from the chosen set of the installed work folder.
-void runDaySteps(benchmark::State& state, bool paint)
+void runSteps(benchmark::State& state, Step step, bool paint)
 {
     StartedWindow started(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
     if (!started.startedFor(state))
         return;
+    if (!qv::State().AstroLib.IsLoaded()) {
+        state.SkipWithError("the start-up did not load the astronomy library");
+        return;
+    }
     TForm1& form = started.form();
     QDate date(2015, 1, 1);
-    for (auto _ : state) {
-        date = date.addDays(1);
+    const auto refresh = [&] {
+        date = nextDate(date, step);
         {
             const QSignalBlocker quiet(form.DateTimePicker1);
             form.DateTimePicker1->setDate(date);
@@ -33,20 +65,75 @@ void runDaySteps(benchmark::State& state, bool paint)
         form.DateTimePicker1Change(form.DateTimePicker1);
         if (paint)
             QCoreApplication::processEvents();
-    }
+    };
+    // Twelve steps first, as a user who has looked around a little: the
+    // figures are those of the held key, not of the first look at each month
+    // picture. The year step gets no advantage from it, every year it then
+    // reaches is new.
+    for (int i = 0; i < 12; ++i)
+        refresh();
+    for (auto _ : state)
+        refresh();
 }
 
 void DateTimePicker1ChangeDayStep(benchmark::State& state)
 {
-    runDaySteps(state, false);
+    runSteps(state, Step::Day, false);
 }
 BENCHMARK(DateTimePicker1ChangeDayStep)->Unit(benchmark::kMicrosecond);
 
 void DateTimePicker1ChangeDayStepAndPaint(benchmark::State& state)
 {
-    runDaySteps(state, true);
+    runSteps(state, Step::Day, true);
 }
 BENCHMARK(DateTimePicker1ChangeDayStepAndPaint)->Unit(benchmark::kMicrosecond);
+
+void DateTimePicker1ChangeMonthStepAndPaint(benchmark::State& state)
+{
+    runSteps(state, Step::Month, true);
+}
+BENCHMARK(DateTimePicker1ChangeMonthStepAndPaint)->Unit(benchmark::kMicrosecond);
+
+void DateTimePicker1ChangeYearStepAndPaint(benchmark::State& state)
+{
+    runSteps(state, Step::Year, true);
+}
+BENCHMARK(DateTimePicker1ChangeYearStepAndPaint)->Unit(benchmark::kMicrosecond);
+
+// The reference: 42 labels in a 7 x 6 grid in the program's font, shown,
+// switched to the next month's day numbers (the neighbouring months' days
+// grey) and repainted.
+void BareQtMonthGridSwitchAndPaint(benchmark::State& state)
+{
+    QWidget window;
+    window.setFont(qv::ProgramFont());
+    auto* layout = new QGridLayout(&window);
+    std::array<QLabel*, 42> cells{};
+    for (int i = 0; i < 42; ++i) {
+        cells[std::size_t(i)] = new QLabel(&window);
+        cells[std::size_t(i)]->setAlignment(Qt::AlignCenter);
+        layout->addWidget(cells[std::size_t(i)], i / 7, i % 7);
+    }
+    window.resize(420, 260);
+    window.show();
+    QCoreApplication::processEvents();
+    const QPalette thisMonth = cells[0]->palette();
+    QPalette otherMonth = thisMonth;
+    otherMonth.setColor(QPalette::WindowText, Qt::gray);
+    QDate first(2015, 1, 1);
+    for (auto _ : state) {
+        first = first.addMonths(1);
+        const QDate start = first.addDays(1 - first.dayOfWeek());  // Monday first
+        for (int i = 0; i < 42; ++i) {
+            const QDate day = start.addDays(i);
+            QLabel* cell = cells[std::size_t(i)];
+            cell->setText(QString::number(day.day()));
+            cell->setPalette(day.month() == first.month() ? thisMonth : otherMonth);
+        }
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BareQtMonthGridSwitchAndPaint)->Unit(benchmark::kMicrosecond);
 
 void FillMonthGridSelectedMonth(benchmark::State& state)
 {

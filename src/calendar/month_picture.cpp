@@ -7,6 +7,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/month_picture_cache.h"
 #include "shell/month_pictures.h"
 
 namespace {
@@ -23,10 +24,10 @@ QString monthPicturePath(int Month, int PictureSet)
 // the Options tab's thumbnail.
 void loadAndShow(TForm1& form, const QString& path)
 {
-    form.FMonthPicture = QImage(qv::resolvePath(path));
-    const QPixmap shown = QPixmap::fromImage(form.FMonthPicture);
-    form.StarSignImage->setPixmap(shown);
-    form.ThumbNail0->setPixmap(shown);
+    const qv::DecodedPicture picture = qv::CachedPicture(qv::resolvePath(path));
+    form.FMonthPicture = picture.Image;
+    form.StarSignImage->setPixmap(picture.Pixmap);
+    form.ThumbNail0->setPixmap(picture.Pixmap);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "core/sun_moon_position.h"
 #include "core/zq_math.h"
 
+#include <array>
+#include <bitset>
 #include <cmath>
 
 namespace qv {
@@ -40,24 +42,110 @@ double YearDayFractionOf(int Day, int Month, int Year, int Hour, int Minute, int
 
 } // namespace
 
-double DynamicalSolarLongitudeInstant(int Year, int k)
+namespace {
+
+// The Sun's apparent longitude by the short series (mean longitude, equation
+// of the centre, nutation and aberration in one term each): within about
+// 0.01 degrees, and its rate in degrees per day, for the start of the search.
+void roughSunLongitude(double date, long double& longitude, long double& degreesPerDay)
+{
+    const long double T = JulianCenturies(date);
+    const long double M = 357.52911L + 35999.05029L * T - 0.0001537L * T * T;
+    const long double c1 = 1.914602L - 0.004817L * T - 0.000014L * T * T;
+    const long double c2 = 0.019993L - 0.000101L * T;
+    const long double c3 = 0.000289L;
+    const long double centre = c1 * SinDeg(M) + c2 * SinDeg(2 * M) + c3 * SinDeg(3 * M);
+    const long double omega = 125.04L - 1934.136L * T;
+    longitude = NormalizeDeg360(280.46646L + 36000.76983L * T + 0.0003032L * T * T + centre - 0.00569L -
+                                0.00478L * SinDeg(omega));
+    const long double centreRate =
+        (c1 * CosDeg(M) + 2 * c2 * CosDeg(2 * M) + 3 * c3 * CosDeg(3 * M)) * DegToRad(35999.05029L);
+    degreesPerDay = (36000.76983L + centreRate) / 36525.0L;
+}
+
+// The signed angle from a longitude to the target, -180..180 degrees.
+long double angleToTarget(long double target, long double longitude)
+{
+    long double difference = NormalizeDeg360(target - longitude);
+    if (difference > 180)
+        difference -= 360;
+    return difference;
+}
+
+double solveSolarLongitudeInstant(int Year, int k)
 {
     const long double target = 15.0L * k;
     const long double offset = 15.218424583333L * k + 80.0L;
     double estimate = static_cast<double>(
         (offset > 365 ? EncodeCalendarDate(Year - 1, 1, 1) : EncodeCalendarDate(Year, 1, 1)) + offset);
+    // The short series first: a few Newton steps bring the estimate within
+    // minutes of the instant at almost no cost.
+    long double rough = 0, rate = 1;
+    for (int step = 0; step < 4; ++step) {
+        roughSunLongitude(estimate, rough, rate);
+        estimate = static_cast<double>(estimate + angleToTarget(target, rough) / rate);
+    }
+    // The full series then: a Newton step with the short series' rate, then
+    // secant steps through the last two positions, each gaining many digits.
     CelestialPosition sun;
-    // Each step gains about three decimal digits; the bound only guards the loop.
+    bool havePrevious = false;
+    double previous = 0;
+    long double previousDifference = 0;
     for (int step = 0; step < 50; ++step) {
         SunPosition(estimate, sun);
-        long double difference = NormalizeDeg360(target - sun.Longitude);
-        if (difference > 180)
-            difference -= 360;
+        const long double difference = angleToTarget(target, sun.Longitude);
         if (std::fabs(difference) <= 3e-10L)
             break;
-        estimate = static_cast<double>(estimate + 58.0L * SinDeg(target - sun.Longitude));
+        roughSunLongitude(estimate, rough, rate);
+        long double days = difference / rate;
+        if (havePrevious && previousDifference != difference) {
+            // The secant's rate, trusted only while it is a rate the Sun has.
+            const long double secantRate = (previousDifference - difference) / (estimate - previous);
+            if (secantRate > 0.9L && secantRate < 1.1L)
+                days = difference / secantRate;
+        }
+        havePrevious = true;
+        previous = estimate;
+        previousDifference = difference;
+        estimate = static_cast<double>(estimate + days);
     }
     return estimate;
+}
+
+// The instants asked for lately: the events of a year and its Chinese
+// calendar ask for the same few terms many times. A term's instant depends on
+// the year and the term alone.
+struct SolarTermsOfYear {
+    int Year = 0;
+    std::array<double, 24> Instants{};
+    std::bitset<24> Known;
+};
+constexpr std::size_t RecentSolarTermYears = 8;
+thread_local std::array<SolarTermsOfYear, RecentSolarTermYears> recentSolarTerms;
+thread_local std::size_t nextSolarTermSlot = 0;
+
+} // namespace
+
+double DynamicalSolarLongitudeInstant(int Year, int k)
+{
+    if (k < 0 || k >= 24)
+        return solveSolarLongitudeInstant(Year, k);
+    const std::size_t term = std::size_t(k);
+    SolarTermsOfYear* slot = nullptr;
+    for (SolarTermsOfYear& year : recentSolarTerms)
+        if (year.Known.any() && year.Year == Year)
+            slot = &year;
+    if (slot == nullptr) {
+        slot = &recentSolarTerms[nextSolarTermSlot];
+        nextSolarTermSlot = (nextSolarTermSlot + 1) % RecentSolarTermYears;
+        *slot = SolarTermsOfYear{};
+        slot->Year = Year;
+    }
+    if (!slot->Known[term]) {
+        slot->Instants[term] = solveSolarLongitudeInstant(Year, k);
+        slot->Known[term] = true;
+    }
+    return slot->Instants[term];
 }
 
 double SolarLongitudeInstant(int Year, int k)

@@ -1,7 +1,6 @@
 #include "organiser/event_reader.h"
 
-#include <QFileInfo>
-
+#include "organiser/event_scheme_cache.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -17,12 +16,18 @@ EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& year
     clearEventListRows(List, 1);
 
     const QString path = resolvePath(Path);
-    QStringList lines;
-    if (!QFileInfo(path).isFile() || !readTextLines(path, lines)) {
+    const std::shared_ptr<const ParsedSchemeFile> parsed = cachedSchemeFile(path);
+    if (!parsed) {
         read.FileMissing = true;
         return read;
     }
-    parseSchemeFile(lines, Table, read.Version, read.Problems);
+    read.Version = parsed->Version;
+    read.Problems = parsed->Problems;
+    // Dating renames some events (the seasons, the Chinese New Year): each
+    // read starts from the records as the file has them.
+    Table.EventCount = int(parsed->Records.size());
+    for (int k = 1; k <= Table.EventCount; ++k)
+        Table[k] = parsed->Records[std::size_t(k - 1)];
 
     bool overflow = false;
     for (int k = 1; k <= Table.EventCount; ++k) {
@@ -57,8 +62,10 @@ EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& year
 
     // A file that was not read whole is not rewritten: that would lose the
     // events that could not be read.
-    if (isOldSchemeVersion(read.Version) && !read.Problems.CountAboveTable && !read.Problems.ShortFile)
+    if (isOldSchemeVersion(read.Version) && !read.Problems.CountAboveTable && !read.Problems.ShortFile) {
         read.Rewritten = writeTextLines(path, schemeFileLines(Table), &read.WriteError);
+        ForgetCachedEventScheme();
+    }
     return read;
 }
 

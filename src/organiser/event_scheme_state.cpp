@@ -1,5 +1,7 @@
 #include "organiser/event_scheme_state.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -17,12 +19,20 @@ bool sameHome(const HomeState& a, const HomeState& b)
 const EventYearValues& currentYearValues(EventSchemeState& State, int Year, const HomeState& Home,
                                          const AstroLibrary* Library)
 {
-    if (State.YearValues.Year != Year || !sameHome(State.YearValuesHome, Home) ||
-        !State.YearValues.LibraryStatus.Ok()) {
-        State.YearValues = eventYearValues(Year, Home, Library);
-        State.YearValuesHome = Home;
+    constexpr std::size_t RecentYearCount = 4;
+    auto& recent = State.RecentYears;
+    const auto found = std::find_if(recent.begin(), recent.end(), [&](const EventSchemeState::RecentYearValues& r) {
+        return r.Values.Year == Year && sameHome(r.Home, Home) && r.Values.LibraryStatus.Ok();
+    });
+    if (found != recent.end()) {
+        std::rotate(found, found + 1, recent.end());
+        return recent.back().Values;
     }
-    return State.YearValues;
+    std::erase_if(recent, [&](const EventSchemeState::RecentYearValues& r) { return r.Values.Year == Year; });
+    if (recent.size() >= RecentYearCount)
+        recent.erase(recent.begin());
+    recent.push_back({Home, eventYearValues(Year, Home, Library)});
+    return recent.back().Values;
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QList>
 #include <QString>
 
@@ -19,16 +21,21 @@ struct EventSchemeState {
     EventList List;
     QList<EventYearLine> YearLines;    // the Event Editor's list of the year's events
     LocaleNames Locale = EnglishLocaleNames();
-    // The year values of the last read, reused while year and home stay.
-    EventYearValues YearValues;
-    HomeState YearValuesHome;
+    // The year values of the last few years read, each reused while its home
+    // stays: stepping back to a year just left computes nothing again.
+    struct RecentYearValues {
+        HomeState Home;
+        EventYearValues Values;
+    };
+    std::vector<RecentYearValues> RecentYears;  // the one read last at the end
     // The last fault message shown, so that a faulty file is told of once
     // and not at every read.
     QString FaultsShown;
 };
 
-// The year values for a year and the home, computed again only when either
-// changed since the last read.
+// The year values for a year and the home, computed only when that year and
+// home is not among the last few read (without a complete library they are
+// always computed again).
 const EventYearValues& currentYearValues(EventSchemeState& State, int Year, const HomeState& Home,
                                          const AstroLibrary* Library);
 

@@ -2,13 +2,12 @@
 
 #include <limits>
 
-#include <sys/stat.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 
+#include "platform/file_stamp.h"
 #include "platform/paths.h"
 #include "platform/platform_error.h"
 #include "platform/text_file.h"
@@ -104,31 +103,8 @@ qsizetype findKey(const QStringList& lines, const SectionRange& r, QStringView k
 }
 
 // Parsed files shared by every IniFile of the process, checked against the
-// file's identity, size and times on each use: a file replaced by a rename
-// gets a new inode, one rewritten in place a new size or time.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const FileStamp& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size
-            && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec
-            && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-bool stampOf(const QString& path, FileStamp& stamp)
-{
-    struct stat st{};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    stamp = FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-    return true;
-}
-
+// file's stamp on each use: a file replaced by a rename gets a new inode, one
+// rewritten in place a new size or time.
 struct CachedFile {
     FileStamp stamp;
     QStringList lines;
@@ -158,7 +134,7 @@ QStringList IniFile::load() const
     if (pending_)
         return *pending_;
     FileStamp stamp;
-    if (!stampOf(path_, stamp))
+    if (!fileStampOf(path_, stamp))
         return {};
     QMutexLocker lock(&cacheMutex);
     auto it = cache().find(path_);
@@ -291,7 +267,7 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
 bool IniFile::isWellFormed() const
 {
     FileStamp stamp;
-    if (!stampOf(path_, stamp) || !QFileInfo(path_).isReadable())
+    if (!fileStampOf(path_, stamp) || !QFileInfo(path_).isReadable())
         return false;
     bool inSection = false;
     for (const QString& line : load()) {

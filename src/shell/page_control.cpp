@@ -33,11 +33,26 @@ int MultiRowTabBar::stripWidth() const
     return width() > 0 ? width() : DefaultStripWidth;
 }
 
-int MultiRowTabBar::naturalTabWidth(int index) const
+const std::vector<int>& MultiRowTabBar::naturalWidths() const
 {
+    Layout& l = layout_;
+    QStringList captions;
+    captions.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        captions << tabText(i);
+    if (l.Style == style() && l.Font == font() && l.Captions == captions)
+        return l.NaturalWidths;
+    l.Style = style();
+    l.Font = font();
+    l.Captions = captions;
+    l.Width = -1;  // the rows follow the widths
     // The style's own margins around a caption, and a little air.
     const int styleSpace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this);
-    return fontMetrics().horizontalAdvance(tabText(index)) + std::max(styleSpace, 2 * TabPadding) + 4;
+    const QFontMetrics metrics = fontMetrics();
+    l.NaturalWidths.clear();
+    for (const QString& caption : captions)
+        l.NaturalWidths.push_back(metrics.horizontalAdvance(caption) + std::max(styleSpace, 2 * TabPadding) + 4);
+    return l.NaturalWidths;
 }
 
 int MultiRowTabBar::rowHeight() const
@@ -55,17 +70,23 @@ void MultiRowTabBar::setMultiLine(bool on)
 
 std::vector<std::vector<int>> MultiRowTabBar::rowsForWidth(int width) const
 {
+    return rowsOfWidths(naturalWidths(), width);
+}
+
+std::vector<std::vector<int>> MultiRowTabBar::rowsOfWidths(const std::vector<int>& widths, int width) const
+{
     std::vector<std::vector<int>> rows;
+    const int tabs = int(widths.size());
     if (!multiLine_) {
-        if (count() > 0)
+        if (tabs > 0)
             rows.emplace_back();
-        for (int i = 0; i < count(); ++i)
+        for (int i = 0; i < tabs; ++i)
             rows.back().push_back(i);
         return rows;
     }
     int used = 0;
-    for (int i = 0; i < count(); ++i) {
-        const int w = naturalTabWidth(i);
+    for (int i = 0; i < tabs; ++i) {
+        const int w = widths[std::size_t(i)];
         if (rows.empty() || (used + w > width && !rows.back().empty())) {
             rows.emplace_back();
             used = 0;
@@ -76,31 +97,33 @@ std::vector<std::vector<int>> MultiRowTabBar::rowsForWidth(int width) const
     return rows;
 }
 
-std::vector<std::vector<int>> MultiRowTabBar::displayedRows() const
+const MultiRowTabBar::Layout& MultiRowTabBar::layout() const
 {
-    auto rows = rowsForWidth(stripWidth());
+    const std::vector<int>& widths = naturalWidths();
+    Layout& l = layout_;
+    const int width = stripWidth();
     const int current = currentIndex();
+    if (l.Width == width && l.Current == current && l.MultiLine == multiLine_)
+        return l;
+    l.Width = width;
+    l.Current = current;
+    l.MultiLine = multiLine_;
+
+    auto rows = rowsOfWidths(widths, width);
     const auto found = std::find_if(rows.begin(), rows.end(), [current](const std::vector<int>& row) {
         return std::find(row.begin(), row.end(), current) != row.end();
     });
     if (found != rows.end())
         std::rotate(rows.begin(), found + 1, rows.end());
-    return rows;
-}
+    l.Rows = rows;
 
-QRect MultiRowTabBar::tabRectInRows(int index) const
-{
-    const auto rows = displayedRows();
-    const int width = stripWidth();
+    l.Rects.assign(widths.size(), QRect());
     const int h = rowHeight();
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto& row = rows[r];
-        const auto at = std::find(row.begin(), row.end(), index);
-        if (at == row.end())
-            continue;
         int natural = 0;
         for (int i : row)
-            natural += naturalTabWidth(i);
+            natural += widths[std::size_t(i)];
         // With several rows each row is stretched to the full width, the
         // extra pixels shared out evenly.
         const int extra = rows.size() > 1 ? std::max(0, width - natural) : 0;
@@ -110,21 +133,31 @@ QRect MultiRowTabBar::tabRectInRows(int index) const
         if (!multiLine_ && natural > width) {
             int currentRight = 0;
             for (int i : row) {
-                currentRight += naturalTabWidth(i);
-                if (i == currentIndex())
+                currentRight += widths[std::size_t(i)];
+                if (i == current)
                     break;
             }
             x = -std::max(0, currentRight - width);
         }
         for (size_t k = 0; k < row.size(); ++k) {
             const int share = extra * int(k + 1) / int(row.size()) - extra * int(k) / int(row.size());
-            const int w = naturalTabWidth(row[k]) + share;
-            if (row[k] == index)
-                return QRect(x, int(r) * h, w, h);
+            const int w = widths[std::size_t(row[k])] + share;
+            l.Rects[std::size_t(row[k])] = QRect(x, int(r) * h, w, h);
             x += w;
         }
     }
-    return {};
+    return l;
+}
+
+std::vector<std::vector<int>> MultiRowTabBar::displayedRows() const
+{
+    return layout().Rows;
+}
+
+QRect MultiRowTabBar::tabRectInRows(int index) const
+{
+    const Layout& l = layout();
+    return index >= 0 && index < int(l.Rects.size()) ? l.Rects[std::size_t(index)] : QRect();
 }
 
 int MultiRowTabBar::tabAtPoint(const QPoint& point) const
@@ -169,14 +202,15 @@ void MultiRowTabBar::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     const auto* pages = qobject_cast<const QTabWidget*>(parentWidget());
-    const auto rows = displayedRows();
+    const Layout& l = layout();
+    const auto& rows = l.Rows;
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto& row = rows[r];
         for (size_t k = 0; k < row.size(); ++k) {
             const int i = row[k];
             QStyleOptionTab option;
             initStyleOption(&option, i);
-            option.rect = tabRectInRows(i);
+            option.rect = l.Rects[std::size_t(i)];
             option.position = row.size() == 1         ? QStyleOptionTab::OnlyOneTab
                               : k == 0                ? QStyleOptionTab::Beginning
                               : k + 1 == row.size()   ? QStyleOptionTab::End

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <QFont>
+#include <QStringList>
+
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -53,10 +56,29 @@ protected:
     void tabLayoutChange() override;
 
 private:
+    // The strip as drawn, kept until the font, the style, a caption, the
+    // width, the current tab or the row mode changes: measuring 22 captions
+    // at every paint would cost more than drawing them.
+    struct Layout {
+        QFont Font;
+        const QStyle* Style = nullptr;
+        QStringList Captions;
+        std::vector<int> NaturalWidths;
+        int Width = -1;
+        int Current = -1;
+        bool MultiLine = true;
+        std::vector<std::vector<int>> Rows;  // as drawn, top to bottom
+        std::vector<QRect> Rects;            // by tab index
+    };
+
     int stripWidth() const;
-    int naturalTabWidth(int index) const;
+    // The captions' widths of the current font, style and captions.
+    const std::vector<int>& naturalWidths() const;
+    const Layout& layout() const;
+    std::vector<std::vector<int>> rowsOfWidths(const std::vector<int>& widths, int width) const;
 
     bool multiLine_ = true;
+    mutable Layout layout_;
 };
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "reference_tables.h"
 
 #include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -157,6 +158,36 @@ TEST(Seasons, NextSeasonStartAfterALocalMoment)
     EXPECT_EQ(season, DecemberSolstice);
     EXPECT_EQ(month, 12);
     EXPECT_EQ(day, 22);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// Every instant is where the Sun's apparent longitude is the term's, and
+// asking again, in another order and past the years kept, gives each year's
+// own instant back.
+TEST(SolarLongitudeInstants, EachYearsTermsAreItsOwnInAnyOrder)
+{
+    const int years[] = {1753, 1900, 2015, 2016, 2017, 2033, 2100, 2150, 1999, 2000, 2001, 2002};
+    std::map<std::pair<int, int>, double> first;
+    for (int year : years)
+        for (int k = 0; k < 24; k += 5) {
+            const double instant = DynamicalSolarLongitudeInstant(year, k);
+            first[{year, k}] = instant;
+            CelestialPosition sun;
+            SunPosition(instant, sun);
+            long double off = std::fmod(sun.Longitude - 15.0L * k + 540.0L, 360.0L) - 180.0L;
+            EXPECT_LT(std::fabs(double(off)), 1e-9) << year << " term " << k;
+        }
+    for (auto it = std::rbegin(years); it != std::rend(years); ++it)
+        for (int k = 20; k >= 0; k -= 5)
+            EXPECT_EQ(DynamicalSolarLongitudeInstant(*it, k), (first[{*it, k}])) << *it << " term " << k;
+    // A year on, the same term comes a tropical year later.
+    EXPECT_NEAR((first[{2016, 5}] - first[{2015, 5}]), 365.2422, 0.02);
+    EXPECT_NEAR((first[{2001, 10}] - first[{2000, 10}]), 365.2422, 0.02);
 }
 
 } // namespace

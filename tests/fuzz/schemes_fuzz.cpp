@@ -6,6 +6,7 @@
 #include <array>
 
 #include "organiser/event_reader.h"
+#include "organiser/event_scheme_cache.h"
 
 using namespace qv;
 
@@ -30,6 +31,9 @@ const std::array<EventYearValues, 2>& years()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString path = fuzz::inputFile(QStringLiteral("Scheme601.TXT"), data, size);
+    // The input is written in place, often within one tick of the file
+    // system's clock: as every writer of a scheme does, say so.
+    ForgetCachedEventScheme();
     for (const EventYearValues& year : years()) {
         EventTable table;
         EventList list;

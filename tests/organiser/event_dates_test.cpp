@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "organiser/event_dates.h"
+#include "organiser/event_scheme_state.h"
 
 namespace qv {
 namespace {
@@ -250,6 +251,53 @@ TEST(EventDates, FaultyEventsAreToldAndNotDated)
     const EventDate d = eventDateInYear(leapDay, y, &fault);
     EXPECT_TRUE(fault.isEmpty());
     EXPECT_EQ(d.Day, 28);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// The year values are kept for a year and a home and computed anew when
+// either changes: the season events carry the home's hemisphere and clock.
+TEST(EventYearValues, ComputedAnewForAnotherYearOrHome)
+{
+    EventSchemeState state;
+    HomeState north;
+    north.HomeLatitude = 51.5;
+    HomeState south = north;
+    south.HomeLatitude = -33.9;
+    HomeState east = north;
+    east.HomeUtcOffset = 10;
+    struct Case {
+        int year;
+        const HomeState* home;
+        const char* march;
+    } const cases[] = {
+        {2015, &north, "Spring Begins (22:45)"}, {2015, &south, "Autumn Begins (22:45)"},
+        {2015, &east, "Spring Begins (8:45)"},   {2016, &east, "Spring Begins (14:30)"},
+        {2016, &north, "Spring Begins (4:30)"},  {2015, &north, "Spring Begins (22:45)"},
+    };
+    for (const Case& c : cases) {
+        const EventYearValues& values = currentYearValues(state, c.year, *c.home, nullptr);
+        EXPECT_EQ(values.Year, c.year);
+        EXPECT_EQ(values.SeasonNames[0], c.march) << c.year;
+    }
+
+    // With the library the values of the last few years are kept, each for
+    // the home it was read for, and given back when both come again.
+    AstroLibrary library;
+    ASSERT_EQ(library.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    EventSchemeState kept;
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            const EventYearValues& values = currentYearValues(kept, c.year, *c.home, &library);
+            EXPECT_TRUE(values.LibraryStatus.Ok());
+            EXPECT_EQ(values.SeasonNames[0], c.march) << c.year << " round " << round;
+            EXPECT_EQ(values.ChineseNewYearName, c.year == 2015 ? "Chinese New Year (Goat)" : "Chinese New Year (Monkey)");
+            EXPECT_LE(kept.RecentYears.size(), 4u);
+        }
 }
 
 } // namespace

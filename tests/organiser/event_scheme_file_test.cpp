@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "organiser/event_reader.h"
+#include "organiser/event_scheme_cache.h"
+#include "platform/file_stamp.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "support/fake_platform.h"
 
@@ -172,6 +178,68 @@ TEST_F(SchemeFile, MissingFile)
     const auto r = read();
     EXPECT_TRUE(r->read.FileMissing);
     EXPECT_EQ(r->table.EventCount, 0);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// The parsed scheme is kept while the file stays as it was read.
+TEST_F(SchemeFile, AParsedSchemeIsKeptUntilTheFileChanges)
+{
+    write(schemeLines("1", {eventLines("Alpha")}));
+    const QString file = resolvePath(path());
+    const auto first = cachedSchemeFile(file);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cachedSchemeFile(file), first);  // not read again
+    EXPECT_EQ(read()->table[1].Name, "Alpha");
+
+    // Written anew with the same size: a new file, read again.
+    write(schemeLines("1", {eventLines("Gamma")}));
+    const auto second = cachedSchemeFile(file);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(read()->table[1].Name, "Gamma");
+
+    // Changed in place with its old modification time put back: the
+    // program's own writers say so, and the next read takes the new text.
+    {
+        const FileStamp before = [&] { FileStamp s; EXPECT_TRUE(fileStampOf(file, s)); return s; }();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes.replace("Gamma", "Delta");
+        f.seek(0);
+        f.write(bytes);
+        f.close();
+        const timespec times[2] = {before.modified, before.modified};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    }
+    ForgetCachedEventScheme();
+    EXPECT_EQ(read()->table[1].Name, "Delta");
+
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_FALSE(cachedSchemeFile(file));
+    EXPECT_TRUE(read()->read.FileMissing);
+}
+
+// The events are dated anew for each year from the file's records, so an
+// event renamed for one year (the seasons carry their clock time) is named
+// for the next year when that is read.
+TEST_F(SchemeFile, EachReadDatesTheEventsInItsYear)
+{
+    write(schemeLines("1", {{"Equinox", "47", "7", "0", "0", "0", "True", "True", "15", "False", "2015", ""}}));
+    const auto y2015 = read(2015);
+    const auto y2016 = read(2016);
+    const auto again2015 = read(2015);
+    // The March equinox: 2015-03-20 22:45 UT, 2016-03-20 04:30 UT.
+    EXPECT_EQ(y2015->table[1].Name, "Spring Begins (22:45)");
+    EXPECT_EQ(y2016->table[1].Name, "Spring Begins (4:30)");
+    EXPECT_EQ(again2015->table[1].Name, y2015->table[1].Name);
+    EXPECT_EQ(y2015->list[1].Day, 20);
+    EXPECT_EQ(cachedSchemeFile(resolvePath(path()))->Records[0].Name, "Equinox");
 }
 
 } // namespace

@@ -94,3 +94,49 @@ TEST(PageControl, RowsFollowTheWidth)
         for (int i : row)
             EXPECT_EQ(i, next++);
 }
+
+// The strip's measurements are kept between paints and taken again when a
+// caption, the font or the width changes.
+TEST(PageControl, TheRowsFollowCaptionsFontAndWidth)
+{
+    TForm1 form;
+    form.resize(576, 454);
+    form.show();
+    QApplication::processEvents();
+    auto* bar = form.PageControl1->rowBar();
+    const int tab = 3;
+    const QRect before = bar->tabRectInRows(tab);
+    const auto rowsBefore = bar->displayedRows();
+
+    const QString caption = bar->tabText(tab);
+    bar->setTabText(tab, caption + QStringLiteral(" with a much longer caption"));
+    EXPECT_NE(bar->displayedRows(), rowsBefore);
+    ExpectReadableRows(*bar, form.PageControl1->width());
+    bar->setTabText(tab, caption);
+    EXPECT_EQ(bar->tabRectInRows(tab), before);
+
+    QFont larger = bar->font();
+    larger.setPixelSize(larger.pixelSize() > 0 ? larger.pixelSize() * 2 : 22);
+    bar->setFont(larger);
+    QApplication::processEvents();
+    EXPECT_GT(bar->tabRectInRows(tab).height(), before.height());
+    EXPECT_GT(bar->rowCount(), int(rowsBefore.size()));
+    ExpectReadableRows(*bar, form.PageControl1->width());
+    bar->setFont(form.font());
+    QApplication::processEvents();
+
+    // The window keeps its width; a page control of its own with the same
+    // captions is made wider.
+    TPageControl pages;
+    for (int i = 0; i < bar->count(); ++i)
+        pages.addTab(new QWidget, bar->tabText(i));
+    pages.setFont(form.font());
+    pages.resize(form.PageControl1->width(), 300);
+    pages.show();
+    QApplication::processEvents();
+    const int rowsNarrow = pages.rowBar()->rowCount();
+    pages.resize(2000, 300);
+    QApplication::processEvents();
+    EXPECT_LT(pages.rowBar()->rowCount(), rowsNarrow);
+    ExpectReadableRows(*pages.rowBar(), pages.width());
+}
