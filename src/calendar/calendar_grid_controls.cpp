@@ -46,8 +46,9 @@ QLabel* makeLabel(QWidget* parent, int number, const QRect& geometry, Qt::Alignm
 }
 
 // The selected-day marker (navy with a white pen) and today's (yellow),
-// made before the day labels so that the transparent labels lie above them,
-// and the selected day's above today's. Today's starts hidden.
+// made before the day labels so that the transparent labels lie above them.
+// Today's lies above the selected day's: a selected today is drawn in navy,
+// which shows on yellow and would vanish on navy. Today's starts hidden.
 void makeMarkers(QWidget* parent, const char* selectedName, const char* todayName, const QSize& size,
                  QFrame*& selected, QFrame*& today)
 {
@@ -58,8 +59,8 @@ void makeMarkers(QWidget* parent, const char* selectedName, const char* todayNam
         shape->resize(size);
         return shape;
     };
-    today = make(todayName, "background:#FFFF00; border:1px solid black; border-radius:4px;");
     selected = make(selectedName, "background:#000080; border:1px solid white; border-radius:4px;");
+    today = make(todayName, "background:#FFFF00; border:1px solid black; border-radius:4px;");
     today->hide();
 }
 
@@ -126,6 +127,7 @@ void TForm1::createCalendarGrid()
                       Qt::AlignRight | Qt::AlignVCenter);
 
     createCalendarViews();
+    createDayTextControls();
 }
 
 void TForm1::showWeekdayHeaders(bool weekStartsSunday)

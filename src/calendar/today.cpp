@@ -73,6 +73,21 @@ void TForm1::RightButtonCal(QObject* /*Sender*/)
     UpdateSunGraphButtonClick(this);
 }
 
+void TForm1::LeftButtonCal(QObject* /*Sender*/)
+{
+    qv::State().Selected.TodayMode = false;
+    const QDate picked = DateTimePicker1->date();
+    {
+        const QSignalBlocker quiet(DateTimePicker3);
+        DateTimePicker3->setDate(picked);
+    }
+    setNamedProperty(*this, "OnThisDayPicker", "dateTime", QDateTime(picked, QTime(0, 0)));
+    if (PageControl1->currentIndex() == PageCalendar)
+        DateTimePicker1Change(this);
+    else
+        DateTimePicker3Change(this);
+}
+
 void TForm1::DateTimePicker3Change(QObject* /*Sender*/)
 {
     {

@@ -13,6 +13,7 @@
 
 #include "core/date_texts.h"
 #include "calendar/calendar_views.h"
+#include "calendar/selected_day_astronomy.h"
 #include "core/month_grid.h"
 #include "organiser/event_scheme_state.h"
 #include "organiser/organiser_state.h"
@@ -708,6 +709,27 @@ public:
     QDate SelectedDate() const;
     // Leaves the Mini page's Julian view.
     void ClearJulianCalendar();
+    // The selected day's texts and the day clicks (src/calendar): the sun
+    // line Label487 on the navy title bar Panel3 above the grid; Shape5, the
+    // background shape behind the day grid. The Mini page's sun and moon
+    // lines Label448 and Label446 belong to that page and are found by name.
+    QWidget* Panel3 = nullptr;
+    QLabel* Label487 = nullptr;
+    QFrame* Shape5 = nullptr;
+    void createDayTextControls();
+    QLabel* miniPageLine(const char* Name);
+    // The sun, twilight and moon facts of the days last shown, and those of
+    // the day the refresh is showing.
+    qv::SelectedDayAstronomyCache DayAstronomyCache;
+    qv::SelectedDayAstronomy* SelectedDayFacts = nullptr;
+    // A day was picked: the other pickers follow and the active page refreshes.
+    void LeftButtonCal(QObject* Sender);
+    // A press on day cell 1..42 of the Calendar tab (the Mini tab's cells
+    // forward here in its ordinary view).
+    void CalendarDayMouseDown(int Cell, Qt::MouseButton Button);
+    void CalendarTabSheetMouseDown(Qt::MouseButton Button);
+    void FormMouseDown(Qt::MouseButton Button);
+    void Shape5MouseDown(Qt::MouseButton Button);
     // [calendar views members]
 
     // The Sundial tab and the sun graph (src/sky).
