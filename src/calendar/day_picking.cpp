@@ -51,8 +51,9 @@ public:
             return true;
         }
         if (watched == &form_) {
-            // Only a press on the window's own area, not one passed up from a control.
-            if (form_.childAt(press->position().toPoint()) != nullptr)
+            // Only a press on the window's own area, not one passed up from a control that
+            // did not take it (a window not on screen has no area of its own to press).
+            if (!form_.isVisible() || form_.childAt(press->position().toPoint()) != nullptr)
                 return QObject::eventFilter(watched, event);
             form_.FormMouseDown(button);
             return true;

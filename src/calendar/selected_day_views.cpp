@@ -1,6 +1,8 @@
 // The texts of the selected day that the central refresh writes: the span from the reference
 // date below the grid, the sun line above it, the moon line below it and the Mini page's sun
 // and moon lines.
+#include <cstring>
+
 #include <QFrame>
 #include <QLabel>
 
@@ -64,7 +66,10 @@ void TForm1::createDayTextControls()
 
 QLabel* TForm1::miniPageLine(const char* Name)
 {
-    return QVOriginalTabSheet->findChild<QLabel*>(QString::fromLatin1(Name));
+    QPointer<QLabel>& line = MiniPageLines[std::strcmp(Name, "Label446") == 0 ? 0 : 1];
+    if (!line)
+        line = QVOriginalTabSheet->findChild<QLabel*>(QString::fromLatin1(Name));
+    return line;
 }
 
 void TForm1::ShowDateSpanTexts()

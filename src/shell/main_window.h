@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
@@ -717,7 +718,9 @@ public:
     QLabel* Label487 = nullptr;
     QFrame* Shape5 = nullptr;
     void createDayTextControls();
+    // The Mini page's line of that name, looked up until that page has made it.
     QLabel* miniPageLine(const char* Name);
+    std::array<QPointer<QLabel>, 2> MiniPageLines;  // Label446, Label448
     // The sun, twilight and moon facts of the days last shown, and those of
     // the day the refresh is showing.
     qv::SelectedDayAstronomyCache DayAstronomyCache;

@@ -98,6 +98,17 @@ TEST_F(DayPicking, MiddleButtonPicksRightButtonGoesToToday)
     EXPECT_EQ(selected(), QDate(2015, 3, 18));
 }
 
+TEST_F(DayPicking, APickOnAnotherPageRefreshesThroughTheMiniPagesPicker)
+{
+    show(2015, 6, 15, false);
+    form.PageControl1->setCurrentIndex(PageMini);
+    pressCell(3);
+    EXPECT_EQ(selected(), QDate(2015, 6, 3));
+    EXPECT_EQ(form.DateTimePicker1->date(), QDate(2015, 6, 3));
+    EXPECT_EQ(form.DateTimePicker3->date(), QDate(2015, 6, 3));
+    EXPECT_EQ(form.DateTimePicker3->displayFormat(), "dd MMMM yyyy");
+}
+
 TEST_F(DayPicking, RightPressesAroundTheGrid)
 {
     // The shape behind the grid: "Today", with today mode.
