@@ -22,7 +22,7 @@ const QRect kDayGridBackground(293, 95, 7 * 32 + 28, 7 * 19 + 2);
 
 // Puts a date into the Calendar tab's picker as the callers of the refresh do: the selection
 // first, then the picker (without its change signal).
-void putSelectedDate(TForm1& form, const QDate& date)
+void putPickedDate(TForm1& form, const QDate& date)
 {
     qv::SelectedDateState& s = qv::State().Selected;
     s.SelectedYear = date.year();
@@ -105,7 +105,7 @@ void TForm1::CalendarDayMouseDown(int Cell, Qt::MouseButton Button)
     // A day of the previous month, or of the next one in the last two rows.
     if (day < 1 || (Cell >= 29 && day > qv::MonthLength(s.SelectedMonth, s.SelectedYear)))
         return;
-    putSelectedDate(*this, QDate(s.SelectedYear, s.SelectedMonth, day));
+    putPickedDate(*this, QDate(s.SelectedYear, s.SelectedMonth, day));
     LeftButtonCal(this);
 }
 
@@ -113,7 +113,7 @@ void TForm1::CalendarTabSheetMouseDown(Qt::MouseButton Button)
 {
     if (Button != Qt::RightButton)
         return;
-    putSelectedDate(*this, qv::Now().date());
+    putPickedDate(*this, qv::Now().date());
     DateTimePicker1Change(this);
 }
 

@@ -21,16 +21,16 @@ namespace {
 
 // The navy title bar between the picker and the grid, as wide as the side panel below it;
 // two lines high, as a 12-hour sun line with the twilight can be longer than one.
-const QRect kSunBarGeometry(285, 66, 283, 30);
+const QRect kDayTextSunBar(285, 66, 283, 30);
 
-void setLineText(QLabel* label, const std::string& text)
+void setDayTextLine(QLabel* label, const std::string& text)
 {
     if (label)
         label->setText(QString::fromStdString(text));
 }
 
 // The reference date of the span: today, or the statistics' start date.
-QDate referenceDate(const qv::Settings& options, const QDate& today)
+QDate spanReferenceDate(const qv::Settings& options, const QDate& today)
 {
     if (options.StartAtCurrentDate)
         return today;
@@ -48,7 +48,7 @@ void TForm1::createDayTextControls()
     if (!Panel3) {
         Panel3 = new QWidget(page);
         Panel3->setObjectName(QStringLiteral("Panel3"));
-        Panel3->setGeometry(kSunBarGeometry);
+        Panel3->setGeometry(kDayTextSunBar);
         Panel3->setAutoFillBackground(true);
         Panel3->setStyleSheet(QStringLiteral("background:#000080;"));
     }
@@ -79,7 +79,7 @@ void TForm1::ShowDateSpanTexts()
     auto* dateDifference = qv::State().AstroLib.Find<qv::DateDifferenceFn>("DateDifference");
     if (dateDifference == nullptr)
         return;
-    const QDate reference = referenceDate(qv::State().Options, qv::Now().date());
+    const QDate reference = spanReferenceDate(qv::State().Options, qv::Now().date());
     const int y = s.SelectedYear, m = s.SelectedMonth, d = s.SelectedDay;
     std::int32_t days = 0;
     dateDifference(reference.day(), reference.month(), reference.year(), d, m, y, &days);
@@ -89,12 +89,12 @@ void TForm1::ShowDateSpanTexts()
     qv::WeekdayCountsText(days, s.SelectedWeekday, mon,
                           qv::EncodeDate(reference.year(), reference.month(), reference.day()),
                           qv::EncodeDate(y, m, d), tue, wed, thu, fri, sat, sun, countsText, workingDays);
-    setLineText(Label109, countsText);
+    setDayTextLine(Label109, countsText);
     const std::string span = qv::DateSpanLine(days, sat, sun, workingDays, qv::DayOfYearFromDate(d, m, y),
                                               qv::CalendarLeapYear(y));
     // The headline fader, when shown, lies over the second line.
     const auto* fader = CalendarTabSheet->findChild<QWidget*>(QStringLiteral("TextFader1"), Qt::FindDirectChildrenOnly);
-    setLineText(fader && fader->isVisible() ? Label109 : Label102, span);
+    setDayTextLine(fader && fader->isVisible() ? Label109 : Label102, span);
 }
 
 void TForm1::ShowSunTexts()
@@ -111,13 +111,13 @@ void TForm1::ShowSunTexts()
     if (!SelectedDayFacts)
         return;
     if (!facts.SunRisesAndSets()) {
-        setLineText(Label487, qv::SunConstantlyText(facts.SunAbove));
+        setDayTextLine(Label487, qv::SunConstantlyText(facts.SunAbove));
         return;
     }
     if (!state.Options.CountdownSolarEvent)
-        setLineText(Label487, qv::SunLineWithAzimuths(facts.Sun));
-    else if (QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay) == referenceDate(state.Options, today))
-        setLineText(Label487, qv::SunCountdownText(facts.Sun, now.time().hour(), now.time().minute()));
+        setDayTextLine(Label487, qv::SunLineWithAzimuths(facts.Sun));
+    else if (QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay) == spanReferenceDate(state.Options, today))
+        setDayTextLine(Label487, qv::SunCountdownText(facts.Sun, now.time().hour(), now.time().minute()));
     // Otherwise the line is written by the modifier keys after the events.
 }
 
@@ -127,9 +127,9 @@ void TForm1::ShowMoonAndMiniSunTexts()
     if (!SelectedDayFacts || qv::JulianMode)
         return;
     const qv::SelectedDayAstronomy& facts = *SelectedDayFacts;
-    setLineText(miniPageLine("Label446"), facts.MoonText1);
+    setDayTextLine(miniPageLine("Label446"), facts.MoonText1);
     const qv::SunDayTimes& sun = facts.Sun;
-    setLineText(miniPageLine("Label448"), facts.SunRisesAndSets()
+    setDayTextLine(miniPageLine("Label448"), facts.SunRisesAndSets()
                                               ? "Rise: " + sun.RiseText + ", Transit: " + sun.TransitText +
                                                     ", Set: " + sun.SetText
                                               : qv::SunConstantlyText(facts.SunAbove));
@@ -159,9 +159,9 @@ void TForm1::ShowSunLineByKeys()
     const qv::SelectedDateState& s = state.Selected;
     const qv::SelectedDayAstronomy& facts = *SelectedDayFacts;
     const QDate selected(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
-    const bool countdownKept = s.TodayMode && selected == referenceDate(state.Options, qv::Now().date());
+    const bool countdownKept = s.TodayMode && selected == spanReferenceDate(state.Options, qv::Now().date());
     if (!countdownKept && facts.SunRisesAndSets())
-        setLineText(Label487, qv::SunLineByKeys(facts.Sun, {qv::IsShiftDown(), qv::IsCtrlDown(), qv::IsAltDown()},
+        setDayTextLine(Label487, qv::SunLineByKeys(facts.Sun, {qv::IsShiftDown(), qv::IsCtrlDown(), qv::IsAltDown()},
                                                 facts.LibraryNote, facts.TwilightLine));
-    setLineText(Label3New, facts.MoonText3);
+    setDayTextLine(Label3New, facts.MoonText3);
 }
