@@ -46,9 +46,9 @@ QLabel* makeLabel(QWidget* parent, int number, const QRect& geometry, Qt::Alignm
 }
 
 // The selected-day marker (navy with a white pen) and today's (yellow),
-// made before the day labels so that the transparent labels lie above them,
-// and today's above the selected day's: a selected today shows its navy
-// number on yellow. Today's starts hidden.
+// made before the day labels so that the transparent labels lie above them.
+// Today's lies above the selected day's: a selected today is drawn in navy,
+// which shows on yellow and would vanish on navy. Today's starts hidden.
 void makeMarkers(QWidget* parent, const char* selectedName, const char* todayName, const QSize& size,
                  QFrame*& selected, QFrame*& today)
 {
@@ -130,6 +130,7 @@ void TForm1::createCalendarGrid()
     createMiniTab();
     createPreviewGrid();
     connectCalendarGridClicks();
+    createDayTextControls();
 }
 
 void TForm1::showWeekdayHeaders(bool weekStartsSunday)

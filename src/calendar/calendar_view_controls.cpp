@@ -110,10 +110,11 @@ void TForm1::createCalendarViews()
 {
     QWidget* page = CalendarTabSheet;
 
-    Panel16 = makePanel(page, "Panel16", QRect(kSidePanelLeft, kSidePanelTop - 16, 291, 16));
+    // The title line ends with the month picture, like the sun line's bar above the grid.
+    Panel16 = makePanel(page, "Panel16", QRect(kSidePanelLeft, kSidePanelTop - 16, 283, 16));
     Panel16->setAutoFillBackground(true);
     Panel16->setStyleSheet(QStringLiteral("background:#000080;"));
-    Label3New = makeLabel(Panel16, QStringLiteral("Label3New"), QRect(4, 0, 283, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    Label3New = makeLabel(Panel16, QStringLiteral("Label3New"), QRect(4, 0, 275, 16), Qt::AlignLeft | Qt::AlignVCenter);
     Label3New->setStyleSheet(QStringLiteral("color:white;"));
 
     // The moon phase box first, so that the panels shown over it lie above.

@@ -10,12 +10,14 @@
 #include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 
 #include "core/date_texts.h"
 #include "calendar/calendar_views.h"
 #include "calendar/mini_tab.h"
+#include "calendar/selected_day_astronomy.h"
 #include "core/month_grid.h"
 #include "organiser/event_pages.h"
 #include "organiser/event_scheme_state.h"
@@ -907,6 +909,21 @@ public:
     void SpeedButton32Click(QObject* Sender);  // "+M"
     void SpeedButton33Click(QObject* Sender);  // "+Y"
     void JulYearEdit2Change(QObject* Sender);
+    // The selected day's texts and the day clicks (src/calendar): the sun
+    // line Label487 on the navy title bar Panel3 above the grid; Shape5, the
+    // background shape behind the day grid.
+    QWidget* Panel3 = nullptr;
+    QLabel* Label487 = nullptr;
+    QFrame* Shape5 = nullptr;
+    void createDayTextControls();
+    // The sun, twilight and moon facts of the days last shown, and those of
+    // the day the refresh is showing.
+    qv::SelectedDayAstronomyCache DayAstronomyCache;
+    qv::SelectedDayAstronomy* SelectedDayFacts = nullptr;
+    // Right presses beside the day grid that go to today.
+    void CalendarTabSheetMouseDown(Qt::MouseButton Button);
+    void FormMouseDown(Qt::MouseButton Button);
+    void Shape5MouseDown(Qt::MouseButton Button);
     // [calendar views members]
 
     // The Sundial tab and the sun graph (src/sky).
