@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include "organiser/event_scheme_cache.h"
 #include "organiser/event_edits.h"
 #include "organiser/event_editor_texts.h"
 #include "organiser/new_event_dialog.h"
@@ -194,6 +195,7 @@ bool TForm1::WriteEventsToDisk(bool fillEditorList)
     } else {
         qv::nameSeasonEvents(s.Table);
         written = qv::writeTextLines(s.SchemeFilePath, qv::schemeFileLines(s.Table), &error);
+        qv::ForgetCachedEventScheme();
     }
     if (!written)
         qv::services().messages->error(QStringLiteral("The event scheme file could not be written:\r") +

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 
+#include "organiser/event_scheme_cache.h"
 #include "organiser/event_edits.h"
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
@@ -248,6 +249,7 @@ void TForm1::Button26Click(QObject* /*Sender*/)
         }
         if (!qv::writeTextLines(target, lines))
             continue;
+        qv::ForgetCachedEventScheme();
         EventScheme.SchemeFilePath = target;
         ReadEvents(true);
         qv::sortEventsByName(EventScheme.Table);
