@@ -45,6 +45,8 @@ class QWidget;
 
 namespace qv {
 class WorldLocationsView;
+class SkyLabels;
+class SkyRefresh;
 }
 
 // The main window. Declared once here; its operations are defined in the
@@ -791,6 +793,13 @@ public:
     void JvImgBtn21MouseDown(Qt::MouseButton Button);
     void JvImgBtn16MouseDown(Qt::MouseButton Button);
     void JvImgBtn18MouseDown(Qt::MouseButton Button);
+    // The sky steps of a heartbeat tick (sky/sky_refresh_window.cpp): the
+    // sky texts into their labels, the Planets tab following the clock and
+    // the Calendar tab's sky lines.
+    enum class SkyStep { Sun, Positions, Planets, Moon, More, EveryTick };
+    void SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels);
+    std::shared_ptr<qv::SkyRefresh> SkyTexts;
+    void MakeCalendarSkyLines();
     // [sky members]
 
     // First runs, upgrades and the automatic backup (src/shell).

@@ -457,4 +457,5 @@ void TForm1::createSkyTabs()
     sundialTab();
     astronomyTab();
     planetsTab();
+    MakeCalendarSkyLines();
 }

@@ -1,0 +1,119 @@
+// The window's side of the heartbeat's sky steps: the sky texts into their
+// labels, the Planets tab following the clock, and the Calendar tab's panel
+// of sky lines.
+#include <QDateEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QTimeEdit>
+
+#include "shell/app_state.h"
+#include "shell/clock_texts.h"
+#include "shell/main_window.h"
+#include "shell/page_control.h"
+#include "shell/pages.h"
+#include "sky/planets_tab.h"
+#include "sky/sky_refresh.h"
+
+using namespace qv;
+
+namespace {
+
+struct SkyLinePlace {
+    const char* Name;
+    int Left, Top, Width, Height;
+    bool Wrap;
+};
+
+// The information panel Panel39 on the left of the month grid, with the
+// countdown's own band Panel3.
+constexpr SkyLinePlace kCalendarSkyLines[] = {
+    {"Label493_2010", 4, 2, 268, 28, true},  {"SazText_2010", 44, 48, 96, 15, false},
+    {"SaltText_2010", 142, 48, 100, 15, false}, {"MazText_2010", 44, 64, 96, 15, false},
+    {"MaltText_2010", 142, 64, 76, 15, false},  {"MoonFraction_2010", 218, 64, 54, 15, false},
+    {"Label490_2010", 4, 81, 268, 28, true},  {"Label492_2010", 4, 110, 268, 28, true},
+};
+
+QLabel* makeSkyLine(QWidget* parent, const char* name, const QRect& geometry, bool wrap)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
+    return label;
+}
+
+} // namespace
+
+void TForm1::MakeCalendarSkyLines()
+{
+    if (!CalendarTabSheet || CalendarTabSheet->findChild<QFrame*>(QStringLiteral("Panel39")))
+        return;
+    auto* panel = new QFrame(CalendarTabSheet);
+    panel->setObjectName(QStringLiteral("Panel39"));
+    panel->setGeometry(8, 232, 276, 142);
+    panel->setStyleSheet(QStringLiteral("QFrame#Panel39 { background: rgba(255, 255, 255, 190); }"));
+    for (const SkyLinePlace& place : kCalendarSkyLines)
+        makeSkyLine(panel, place.Name, QRect(place.Left, place.Top, place.Width, place.Height), place.Wrap);
+    makeSkyLine(panel, "SunCaption_2010", QRect(4, 48, 38, 15), false)->setText(QStringLiteral("Sun:"));
+    makeSkyLine(panel, "MoonCaption_2010", QRect(4, 64, 38, 15), false)->setText(QStringLiteral("Moon:"));
+    auto* band = new QFrame(panel);
+    band->setObjectName(QStringLiteral("Panel3"));
+    band->setGeometry(0, 31, 276, 16);
+    band->setStyleSheet(QStringLiteral("QFrame#Panel3 { background: rgba(0, 0, 128, 40); }"));
+    makeSkyLine(band, "Label487", QRect(4, 0, 268, 16), false);
+    panel->show();
+}
+
+void TForm1::SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels)
+{
+    AppState& state = State();
+    if (!SkyTexts)
+        SkyTexts = std::make_shared<SkyRefresh>(state, DesktopLocale);
+    SkyRefresh& sky = *SkyTexts;
+    SkyTick tick;
+    tick.Now = Now;
+    tick.RefreshAll = state.Run.RefreshAll;
+    const int page = PageControl1 ? PageControl1->currentIndex() : -1;
+    tick.DistancePageShown = page == PageCalendar || page == PageAstronomy;
+
+    switch (Step) {
+    case SkyStep::Sun:
+        sky.SunTexts(tick, Labels);
+        break;
+    case SkyStep::Positions:
+        sky.PositionTexts(tick, Labels);
+        break;
+    case SkyStep::Planets: {
+        const QString dateLine =
+            FormatClockText(DesktopLocale, QStringLiteral("dddd, d mmmm yyyy"), Now) + QStringLiteral(" at ") +
+            FormatClockText(DesktopLocale, state.Home.Use24HourClock ? QStringLiteral("hh:mm") : QStringLiteral("h:mm am/pm"),
+                            Now);
+        Labels.Show("AstroLabel4", dateLine.toStdString());
+        Labels.Show("EventLabel193", dateLine.toStdString());
+        Labels.Show("MoonLabel196", dateLine.toStdString());
+        PlanetsTabPage* planets = planetsTab();
+        if (!planets)
+            break;
+        const bool followingClock = !planets->chosenTimeMode();
+        if (tick.RefreshAll || followingClock) {
+            planets->setMoment(Now);
+            DisplayPlanetsClick(nullptr);
+        }
+        if (followingClock)
+            Labels.Show("Label12", dateLine.toStdString());
+        if (const auto* home = findChild<QLabel*>(QStringLiteral("AstroLabel319")))
+            Labels.Show("Label11", home->text().toStdString());
+        break;
+    }
+    case SkyStep::Moon:
+        sky.MoonTexts(tick, Labels);
+        break;
+    case SkyStep::More:
+        sky.MoreSkyTexts(tick, Labels);
+        break;
+    case SkyStep::EveryTick:
+        sky.EveryTick(tick, Labels);
+        break;
+    }
+}
