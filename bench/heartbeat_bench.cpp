@@ -55,3 +55,4 @@ void HeartbeatFullRefreshTick(benchmark::State& state)
 BENCHMARK(HeartbeatFullRefreshTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+

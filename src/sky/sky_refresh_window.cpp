@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QTimeEdit>
 
+#include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
 #include "shell/main_window.h"
 #include "shell/page_control.h"
 #include "shell/pages.h"
+#include "sky/astronomy_tab.h"
 #include "sky/planets_tab.h"
 #include "sky/sky_refresh.h"
 
@@ -31,6 +33,46 @@ constexpr SkyLinePlace kCalendarSkyLines[] = {
     {"SaltText_2010", 142, 48, 100, 15, false}, {"MazText_2010", 44, 64, 96, 15, false},
     {"MaltText_2010", 142, 64, 76, 15, false},  {"MoonFraction_2010", 218, 64, 54, 15, false},
     {"Label490_2010", 4, 81, 268, 28, true},  {"Label492_2010", 4, 110, 268, 28, true},
+};
+
+// The Planets tab follows the clock only while it is on screen: a minute that
+// passes while it is hidden marks it stale, and showing it brings it up to date.
+class PlanetsFollowClock : public QObject {
+public:
+    PlanetsFollowClock(TForm1& form, QWidget* page) : QObject(page), form_(form), page_(page)
+    {
+        setObjectName(QStringLiteral("PlanetsFollowClock"));
+        page->installEventFilter(this);
+    }
+
+    void minute(const QDateTime& now, bool refreshAll)
+    {
+        PlanetsTabPage* planets = form_.planetsTab();
+        if (!refreshAll && planets->chosenTimeMode())
+            return;
+        if (!refreshAll && !page_->isVisible()) {
+            stale_ = true;
+            return;
+        }
+        stale_ = false;
+        planets->setMoment(now);
+        form_.DisplayPlanetsClick(nullptr);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == page_ && stale_ && !form_.planetsTab()->chosenTimeMode()) {
+            stale_ = false;
+            form_.planetsTab()->setMoment(qv::Now());
+            form_.DisplayPlanetsClick(nullptr);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TForm1& form_;
+    QWidget* page_;
+    bool stale_ = false;
 };
 
 QLabel* makeSkyLine(QWidget* parent, const char* name, const QRect& geometry, bool wrap)
@@ -95,15 +137,15 @@ void TForm1::SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Lab
         PlanetsTabPage* planets = planetsTab();
         if (!planets)
             break;
-        const bool followingClock = !planets->chosenTimeMode();
-        if (tick.RefreshAll || followingClock) {
-            planets->setMoment(Now);
-            DisplayPlanetsClick(nullptr);
-        }
-        if (followingClock)
+        auto* follow = static_cast<PlanetsFollowClock*>(
+            PlanetsTabSheet->findChild<QObject*>(QStringLiteral("PlanetsFollowClock"), Qt::FindDirectChildrenOnly));
+        if (!follow)
+            follow = new PlanetsFollowClock(*this, PlanetsTabSheet);
+        follow->minute(Now, tick.RefreshAll);
+        if (!planets->chosenTimeMode())
             Labels.Show("Label12", dateLine.toStdString());
-        if (const auto* home = findChild<QLabel*>(QStringLiteral("AstroLabel319")))
-            Labels.Show("Label11", home->text().toStdString());
+        if (astronomyTab()->Lines[1])
+            Labels.Show("Label11", astronomyTab()->Lines[1]->text().toStdString());
         break;
     }
     case SkyStep::Moon:
