@@ -94,7 +94,9 @@ void TForm1::MakeCalendarSkyLines()
     auto* panel = new QFrame(CalendarTabSheet);
     panel->setObjectName(QStringLiteral("Panel39"));
     panel->setGeometry(8, 232, 276, 142);
-    panel->setStyleSheet(QStringLiteral("QFrame#Panel39 { background: rgba(255, 255, 255, 190); }"));
+    // Opaque, so that a changed line repaints the panel alone and not the picture behind it.
+    panel->setStyleSheet(QStringLiteral("QFrame#Panel39 { background: rgb(240, 240, 232); }"));
+    panel->setAttribute(Qt::WA_OpaquePaintEvent);
     for (const SkyLinePlace& place : kCalendarSkyLines)
         makeSkyLine(panel, place.Name, QRect(place.Left, place.Top, place.Width, place.Height), place.Wrap);
     makeSkyLine(panel, "SunCaption_2010", QRect(4, 48, 38, 15), false)->setText(QStringLiteral("Sun:"));
@@ -102,7 +104,7 @@ void TForm1::MakeCalendarSkyLines()
     auto* band = new QFrame(panel);
     band->setObjectName(QStringLiteral("Panel3"));
     band->setGeometry(0, 31, 276, 16);
-    band->setStyleSheet(QStringLiteral("QFrame#Panel3 { background: rgba(0, 0, 128, 40); }"));
+    band->setStyleSheet(QStringLiteral("QFrame#Panel3 { background: rgb(214, 214, 226); }"));
     makeSkyLine(band, "Label487", QRect(4, 0, 268, 16), false);
     panel->show();
 }
