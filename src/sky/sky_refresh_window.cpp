@@ -75,6 +75,14 @@ private:
     bool stale_ = false;
 };
 
+void fillOpaque(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 QLabel* makeSkyLine(QWidget* parent, const char* name, const QRect& geometry, bool wrap)
 {
     auto* label = new QLabel(parent);
@@ -95,8 +103,7 @@ void TForm1::MakeCalendarSkyLines()
     panel->setObjectName(QStringLiteral("Panel39"));
     panel->setGeometry(8, 232, 276, 142);
     // Opaque, so that a changed line repaints the panel alone and not the picture behind it.
-    panel->setStyleSheet(QStringLiteral("QFrame#Panel39 { background: rgb(240, 240, 232); }"));
-    panel->setAttribute(Qt::WA_OpaquePaintEvent);
+    fillOpaque(panel, QColor(240, 240, 232));
     for (const SkyLinePlace& place : kCalendarSkyLines)
         makeSkyLine(panel, place.Name, QRect(place.Left, place.Top, place.Width, place.Height), place.Wrap);
     makeSkyLine(panel, "SunCaption_2010", QRect(4, 48, 38, 15), false)->setText(QStringLiteral("Sun:"));
@@ -104,7 +111,7 @@ void TForm1::MakeCalendarSkyLines()
     auto* band = new QFrame(panel);
     band->setObjectName(QStringLiteral("Panel3"));
     band->setGeometry(0, 31, 276, 16);
-    band->setStyleSheet(QStringLiteral("QFrame#Panel3 { background: rgb(214, 214, 226); }"));
+    fillOpaque(band, QColor(214, 214, 226));
     makeSkyLine(band, "Label487", QRect(4, 0, 268, 16), false);
     panel->show();
 }
