@@ -20,7 +20,9 @@ bool Accepted(int Kind, int Lunar)
     return Kind == PartialEclipse || Kind == TotalEclipse || Kind == PenumbralEclipse;
 }
 
-const char* KindLabel(int Kind, int Lunar)
+} // namespace
+
+const char* EclipseKindLabel(int Kind, int Lunar)
 {
     if (Lunar == 0) {
         switch (Kind) {
@@ -38,6 +40,8 @@ const char* KindLabel(int Kind, int Lunar)
     default: return "Penumbral Lunar Eclipse: ";
     }
 }
+
+namespace {
 
 // The date of a moon-unit day value and its weekday name, day, month name and year.
 void DateLine(const char* Label, double Instant, const LocaleNames& Locale, std::string& Text)
@@ -93,7 +97,7 @@ void EclipseListText(int Year, int Lunar, const HomeState& Home, const LocaleNam
     for (int i = 0; i < count; ++i) {
         const YearEclipse& e = eclipses[static_cast<std::size_t>(i)];
         LongDateTimeText(Locale, Home.Use24HourClock, e.Local, line);
-        Text += KindLabel(e.Kind, Lunar);
+        Text += EclipseKindLabel(e.Kind, Lunar);
         Text += line;
         Text += "\r";
     }

@@ -22,6 +22,9 @@ using YearEclipses = std::array<YearEclipse, 8>;
 // Year, in time order; returns how many.
 int EclipsesOfYear(int Year, int Lunar, const HomeState& Home, YearEclipses& Eclipses);
 
+// "Total Solar Eclipse: ", "Penumbral Lunar Eclipse: " and the other kind names.
+const char* EclipseKindLabel(int Kind, int Lunar);
+
 // The list text of the year: one "label + long date and time" line per eclipse, each
 // followed by "\r".
 void EclipseListText(int Year, int Lunar, const HomeState& Home, const LocaleNames& Locale, std::string& Text);

@@ -153,6 +153,7 @@ void Heartbeat::runTick(const QDateTime& Now, HeartbeatSteps& Steps)
         Steps.LocationsAndMoon();
         Steps.MoreSkyTexts();
     }
+    Steps.EveryTickSkyTexts();
 
     beat.SkyStateNow = SkyStateAt(beat, now);
     beat.TrayIconName = trayIconName(beat.SkyStateNow);

@@ -147,6 +147,9 @@ public:
     virtual void Planets(bool RefreshAll) = 0;
     virtual void LocationsAndMoon() = 0;
     virtual void MoreSkyTexts() = 0;
+    // Every tick: the sky texts that follow the second (real-time distances)
+    // or an event that has just passed.
+    virtual void EveryTickSkyTexts() = 0;
 
     virtual void HourlyChime() = 0;
     virtual double MoonTabTimeFraction() = 0;         // DateTimePicker11's time of day

@@ -22,6 +22,7 @@
 #include "sky/moon_pages.h"
 #include "shell/program_icon.h"
 #include "shell/system_helpers.h"
+#include "sky/sky_refresh.h"
 
 namespace {
 
@@ -236,19 +237,20 @@ public:
     }
     void ShowJulianDate(const QString& Text) override { labels_.setText(QStringLiteral("AstroLabel5"), Text); }
 
-    // The sky texts, the planets and the moon picture of the per-minute work
-    // are drawn by their pages when they exist.
-    void SunTexts() override {}
+    // The sky texts, the Planets tab and the moon figures of the per-minute work.
+    void SunTexts() override { sky(TForm1::SkyStep::Sun); }
     void CheckScreenSaver() override {}
-    void PositionTexts() override {}
-    void Planets(bool) override {}
+    void PositionTexts() override { sky(TForm1::SkyStep::Positions); }
+    void Planets(bool) override { sky(TForm1::SkyStep::Planets); }
     void LocationsAndMoon() override
     {
         form_.UpdateWorldLocations();
         form_.UpdateWorldClocks();
+        sky(TForm1::SkyStep::Moon);
         form_.RefreshMoonViews();
     }
-    void MoreSkyTexts() override {}
+    void MoreSkyTexts() override { sky(TForm1::SkyStep::More); }
+    void EveryTickSkyTexts() override { sky(TForm1::SkyStep::EveryTick); }
 
     void HourlyChime() override {}
     // The moment of the tick in progress, so that its steps read the clock no more.
@@ -293,6 +295,25 @@ public:
 
 private:
     static QDateTime now() { return qv::Now(); }
+
+    // The sky texts go to the labels by name.
+    class SkyLabelWriter : public qv::SkyLabels {
+    public:
+        explicit SkyLabelWriter(NamedLabels& labels) : labels_(labels) {}
+        void Show(const char* Name, const std::string& Text) override
+        {
+            labels_.setText(QString::fromLatin1(Name), QString::fromStdString(Text));
+        }
+
+    private:
+        NamedLabels& labels_;
+    };
+
+    void sky(TForm1::SkyStep Step)
+    {
+        SkyLabelWriter writer(labels_);
+        form_.SkyTextsStep(Step, tickTime_, writer);
+    }
 
     TForm1& form_;
     QDateTime tickTime_;

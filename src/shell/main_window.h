@@ -51,6 +51,8 @@ class QWidget;
 
 namespace qv {
 class WorldLocationsView;
+class SkyLabels;
+class SkyRefresh;
 }
 
 // The main window. Declared once here; its operations are defined in the
@@ -1043,6 +1045,13 @@ public:
     // The per-minute moon work until the sky refresh draws it: the moon figures and picture
     // of the moon box's moment, then the Moon tab on the present moment when its switch is off.
     void RefreshMoonViews();
+    // The sky steps of a heartbeat tick (sky/sky_refresh_window.cpp): the
+    // sky texts into their labels, the Planets tab following the clock and
+    // the Calendar tab's sky lines.
+    enum class SkyStep { Sun, Positions, Planets, Moon, More, EveryTick };
+    void SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels);
+    std::shared_ptr<qv::SkyRefresh> SkyTexts;
+    void MakeCalendarSkyLines();
     // [sky members]
 
     // First runs, upgrades and the automatic backup (src/shell).

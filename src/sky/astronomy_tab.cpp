@@ -33,7 +33,7 @@ constexpr LinePlace kLines[AstronomyTabPage::LineCount] = {
     {"AstroLabel9", 201},          {"AstroLabel644", 222}, {"AstroLabel16", 235},  {"AstroLabel12", 258},
     {"AstroLabel13", 271},         {"AstroLabel18", 284},  {"AstroLabel17", 297},  {"AstroLabel528", 320},
     {"AstroLabel641", 333},        {"SolarEclipseLabel", 351, 30, 510}, {"LunarEclipseLabel", 364, 30, 510},
-    {"RXAstroLabel22", 384, 30, 510, 20},
+    {"RXAstroLabel22", 384, 56, 460, 20},
 };
 
 QToolButton* makeWebButton(QWidget* page, const char* name, const char* hint, int left, int top)

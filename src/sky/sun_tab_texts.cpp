@@ -14,21 +14,6 @@ namespace qv {
 
 namespace {
 
-// An angle with one decimal, as every angle of the tab is written.
-std::string OneDecimal(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.1f", value);
-    return text;
-}
-
-std::string AzimuthWithCompass(double azimuth)
-{
-    std::string compass;
-    CompassPoint(compass, azimuth);
-    return OneDecimal(azimuth) + "\u00b0 " + compass;
-}
-
 // A twilight start or end: the hour in two digits in 24-hour mode, else in
 // the 12-hour form without a leading zero with " am" or " pm".
 std::string TwilightClockText(int hour, int minute, bool use24Hour)
@@ -46,6 +31,20 @@ std::string TwilightClockText(int hour, int minute, bool use24Hour)
 double Hours(int hour, int minute) { return hour + minute / 60.0; }
 
 } // namespace
+
+std::string OneDecimalAngle(double Value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%3.1f", Value);
+    return text;
+}
+
+std::string AzimuthWithCompass(double Azimuth)
+{
+    std::string compass;
+    CompassPoint(compass, Azimuth);
+    return OneDecimalAngle(Azimuth) + "\u00b0 " + compass;
+}
 
 std::string SunGraphTimeText(int Column)
 {
@@ -93,7 +92,7 @@ AstroCallStatus DayTextsInYearWindow(HomeState& Home, const AstroLibrary& Librar
             !call.Ok())
             return call;
         Texts.SunTransitAltitude =
-            "Sun's Altitude at Transit: " + OneDecimal(sky.SunAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
+            "Sun's Altitude at Transit: " + OneDecimalAngle(sky.SunAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
     }
 
     // The twilight of the chosen kind around sunrise and sunset.
@@ -107,6 +106,8 @@ AstroCallStatus DayTextsInYearWindow(HomeState& Home, const AstroLibrary& Librar
     SunDistanceAndTimeEquation(sun.Status == 1 ? 1 : 0, Home.DistanceUnit, Home.TwilightType, jd, Home.HomeLatitude,
                                sun.RiseDeclination, sun.RiseHourAngle, distance, twilightHours, equationOfTime,
                                durationText);
+    Texts.Sun = sun;
+    Texts.EquationOfTimeHours = equationOfTime;
     static const char* const Kinds[3] = {"Civil Twilight: ", "Nautical Twilight: ", "Astronomical Twilight: "};
     const char* kind = Kinds[Home.TwilightType >= 0 && Home.TwilightType <= 2 ? Home.TwilightType : 0];
     // Without a sunrise or a sunset there is no twilight to place around them.
@@ -163,9 +164,10 @@ AstroCallStatus DayTextsInYearWindow(HomeState& Home, const AstroLibrary& Librar
         LibrarySkyNow sky;
         if (AstroCallStatus call = moonAt(moon.TransitHour, moon.TransitMinute, sky); !call.Ok())
             return call;
-        if (sky.MoonAltitude > 0)
+        Texts.MoonTransitAbove = sky.MoonAltitude > 0;
+        if (Texts.MoonTransitAbove)
             Texts.MoonTransitAltitude =
-                "Moon's Altitude at Transit: " + OneDecimal(sky.MoonAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
+                "Moon's Altitude at Transit: " + OneDecimalAngle(sky.MoonAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
     }
 
     auto* moonsFraction = Library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");

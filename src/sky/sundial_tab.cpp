@@ -458,4 +458,5 @@ void TForm1::createSkyTabs()
     astronomyTab();
     planetsTab();
     moonPages();
+    MakeCalendarSkyLines();
 }

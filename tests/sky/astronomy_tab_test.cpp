@@ -125,7 +125,8 @@ TEST_F(AstronomyFixture, LinesOverThePicture)
     ASSERT_EQ(tab.Lines.size(), 24u);
     EXPECT_EQ(tab.AstroLabel4->geometry(), QRect(34, 2, 501, 13));
     EXPECT_EQ(form.findChild<QLabel*>("AstroLabel641")->geometry(), QRect(2, 333, 566, 13));
-    EXPECT_EQ(form.findChild<QLabel*>("RXAstroLabel22")->geometry(), QRect(30, 384, 510, 20));
+    // The next-phase line starts right of the two web buttons on its left, which would cover it.
+    EXPECT_EQ(form.findChild<QLabel*>("RXAstroLabel22")->geometry(), QRect(56, 384, 460, 20));
     EXPECT_EQ(tab.SolarEclipseLabel->geometry(), QRect(30, 351, 510, 13));
     for (QLabel* line : tab.Lines)
         EXPECT_EQ(line->parent(), form.AstronomyTabSheet) << line->objectName().toStdString();

@@ -2,6 +2,7 @@
 // (tests/sky/data/planets_tab_reference.csv, made by tools/gen_planets_tab_reference.py),
 // the line forms, the picture's click regions, the two modes and the handlers.
 #include <cmath>
+#include <map>
 #include <regex>
 
 #include <QDateEdit>
@@ -15,8 +16,10 @@
 #include "reference_csv.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "sky/planets_tab.h"
 #include "sky/planets_tab_texts.h"
+#include "sky/sky_refresh.h"
 #include "sky_tab_support.h"
 #include "support/fake_platform.h"
 
@@ -332,4 +335,54 @@ TEST_F(PlanetsFixture, PictureClicksOpenTheArticles)
     for (const QPoint at : {QPoint(93, 50), QPoint(200, 240), QPoint(284, 330), QPoint(45, 380), QPoint(330, 400)})
         Press(tab.PlanetsImg, Qt::LeftButton, at);
     EXPECT_TRUE(platform.shell.requests.isEmpty());
+}
+
+namespace {
+
+// The labels a heartbeat sky step writes, by name.
+class SkyLineRecorder : public SkyLabels {
+public:
+    std::map<std::string, std::string> texts;
+    void Show(const char* Name, const std::string& Text) override { texts[Name] = Text; }
+};
+
+} // namespace
+
+TEST_F(PlanetsFixture, FollowsTheClockEachMinuteWhileShown)
+{
+    TForm1 form;
+    form.show();
+    form.PageControl1->setCurrentIndex(PageCalendar);
+    PlanetsTabPage& tab = *form.planetsTab();
+    SkyLineRecorder lines;
+    State().Run.RefreshAll = false;  // ordinary minutes, no full refresh
+
+    // A minute while another page is in front: nothing is computed for the hidden tab,
+    // but its date line follows.
+    const QDateTime first(QDate(2015, 3, 20), QTime(21, 31));
+    form.SkyTextsStep(TForm1::SkyStep::Planets, first, lines);
+    EXPECT_TRUE(tab.Rows[0][0]->text().isEmpty());
+    EXPECT_EQ(lines.texts["Label12"], "Friday, 20 March 2015 at 21:31");
+    EXPECT_EQ(lines.texts["AstroLabel4"], lines.texts["Label12"]);
+
+    // Showing the tab brings it up to the clock's minute at once.
+    platform.clock.set(QDateTime(QDate(2015, 3, 20), QTime(21, 32, 5)));
+    form.PageControl1->setCurrentIndex(PagePlanets);
+    EXPECT_EQ(tab.DateTimePicker7->time().hour() * 60 + tab.DateTimePicker7->time().minute(), 21 * 60 + 32);
+    EXPECT_FALSE(tab.Rows[0][0]->text().isEmpty());
+
+    // While shown, every minute takes the present moment.
+    const QDateTime later(QDate(2015, 3, 20), QTime(21, 45));
+    form.SkyTextsStep(TForm1::SkyStep::Planets, later, lines);
+    EXPECT_EQ(tab.DateTimePicker7->time(), QTime(21, 45));
+    TAstronomy engine;
+    PlanetTable table;
+    ComputePlanetTable(engine, State().Home, form.DesktopLocale, {2015, 3, 20, 21, 45}, table);
+    EXPECT_EQ(tab.Rows[4][3]->text().toStdString(), table[4].Position);
+
+    // In the chosen-time mode a minute leaves the pickers alone.
+    Press(tab.Label11, Qt::LeftButton);
+    ASSERT_TRUE(tab.chosenTimeMode());
+    form.SkyTextsStep(TForm1::SkyStep::Planets, later.addSecs(60), lines);
+    EXPECT_EQ(tab.DateTimePicker7->time(), QTime(21, 45));
 }

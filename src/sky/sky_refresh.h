@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include <QDateTime>
+
+#include "core/date_texts.h"
+#include "sky/sun_tab_texts.h"
+
+// The sky texts that the heartbeat keeps current for the home location: the
+// Sun and the Moon today, their positions now, distances, the next season,
+// perihelion, aphelion, perigee and apogee, the next eclipses, the calendar
+// statistics and the moon phase lines; and the day fractions of twilight,
+// sunrise and sunset that choose the sky state. No widgets: every text goes
+// to a label by its object name through SkyLabels.
+namespace qv {
+
+struct AppState;
+
+class SkyLabels {
+public:
+    virtual ~SkyLabels() = default;
+    virtual void Show(const char* Name, const std::string& Text) = 0;
+};
+
+// What a block needs to know of the tick besides the clock.
+struct SkyTick {
+    QDateTime Now;                   // the tick's snapshot, local clock time
+    bool RefreshAll = false;         // a full refresh: the daily texts too
+    bool DistancePageShown = false;  // the Astronomy or the Calendar tab is the active page
+};
+
+// The Moon at the moon moment, for the moon picture and the Moon tab.
+struct MoonFigures {
+    double BrightLimbAngle = 0, Cusp1 = 0, Cusp2 = 0, Tilt = 0;  // degrees
+    double FractionPercent = 0;
+    double Altitude = 0;
+    bool Waxing = false;
+    std::string ParallacticAngleText, MoonAngleText, Cusp1Text, Cusp2Text, TiltText, FractionText;
+};
+
+class SkyRefresh {
+public:
+    SkyRefresh(AppState& State, const LocaleNames& Locale);
+
+    // Per minute: the Sun today; on a full refresh also its azimuths, altitude
+    // at transit, equation of time and twilight. Writes the day fractions.
+    void SunTexts(const SkyTick& Tick, SkyLabels& Labels);
+    // Per minute: the Sun's and the Moon's positions now; on a full refresh
+    // the moon line and the Moon's azimuths at rise and set.
+    void PositionTexts(const SkyTick& Tick, SkyLabels& Labels);
+    // Per minute: the Moon at the moon moment (its position, fraction, tilt).
+    void MoonTexts(const SkyTick& Tick, SkyLabels& Labels);
+    // Per minute: the Moon's altitude at transit (full refresh), distances and
+    // the next season, the orbit events, the eclipses, the calendar statistics
+    // and the moon phase lines.
+    void MoreSkyTexts(const SkyTick& Tick, SkyLabels& Labels);
+    // Every tick: the orbit events once one of them has passed, and the
+    // real-time distance line.
+    void EveryTick(const SkyTick& Tick, SkyLabels& Labels);
+
+    const MoonFigures& Moon() const { return moon_; }
+    // Sunrise and sunset of today as texts (the desk clock shows them).
+    const std::string& SunriseText() const { return day_.RiseText; }
+    const std::string& SunsetText() const { return day_.SetText; }
+
+    // The countdown to the next solar event of a day ("The sun will rise in
+    // 0 hrs 41 mins time (06:41)"); fractions of the day.
+    static std::string SolarCountdown(double Rise, double Transit, double Set, double Now, const std::string& RiseText,
+                                      const std::string& TransitText, const std::string& SetText);
+
+private:
+    void dayTexts(const SkyTick& Tick);
+    void polarNightTwilight(const QDate& Today);
+    void distanceTexts(const SkyTick& Tick, bool PerMinute, SkyLabels& Labels);
+    void seasonText(const SkyTick& Tick, SkyLabels& Labels);
+    void orbitEvents(const SkyTick& Tick, SkyLabels& Labels);
+    void eclipseTexts(const SkyTick& Tick, SkyLabels& Labels);
+    void statisticsText(const SkyTick& Tick, SkyLabels& Labels);
+    void moonPhaseLines(const SkyTick& Tick, SkyLabels& Labels);
+    std::string countdown(int Year, int Month, int Day) const;
+    double universalTime(const QDateTime& Local) const;
+    bool summerHourAt(const QDateTime& Local) const;
+
+    AppState& state_;
+    const LocaleNames& locale_;
+    SunTabTexts day_;
+    QDate dayOf_;                 // the date day_ was computed for
+    MoonFigures moon_;
+    std::string sunUpDown_, moonUpDown_;
+    std::string sunAzimuth_, sunAltitude_;
+    // Cached until their moment passes or the day changes.
+    QDateTime seasonAt_;
+    QDate seasonFor_;
+    std::string seasonLine_;
+    QDate eclipsesFor_;
+    QDate statisticsFor_;
+    double orbitEvents_[4] = {};  // universal time, moon-unit day values
+    QDate orbitTextsFor_;
+};
+
+} // namespace qv
