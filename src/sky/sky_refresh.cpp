@@ -274,7 +274,7 @@ void SkyRefresh::MoonTexts(const SkyTick& Tick, SkyLabels& Labels)
     double jd = 0;
     gregToJul(date.month(), date.year(), &jd, day);
 
-    MoonFigures& m = moon_;
+    SkyMoonFigures& m = moon_;
     moonsAngle(&m.BrightLimbAngle, sky.SunRA, sky.SunDec, sky.MoonRA, sky.MoonDec);
     m.ParallacticAngleText = twoDecimals(sky.MoonParallacticAngle);
     m.MoonAngleText = twoDecimals(m.BrightLimbAngle);

@@ -31,7 +31,7 @@ struct SkyTick {
 };
 
 // The Moon at the moon moment, for the moon picture and the Moon tab.
-struct MoonFigures {
+struct SkyMoonFigures {
     double BrightLimbAngle = 0, Cusp1 = 0, Cusp2 = 0, Tilt = 0;  // degrees
     double FractionPercent = 0;
     double Altitude = 0;
@@ -59,7 +59,7 @@ public:
     // real-time distance line.
     void EveryTick(const SkyTick& Tick, SkyLabels& Labels);
 
-    const MoonFigures& Moon() const { return moon_; }
+    const SkyMoonFigures& Moon() const { return moon_; }
     // Sunrise and sunset of today as texts (the desk clock shows them).
     const std::string& SunriseText() const { return day_.RiseText; }
     const std::string& SunsetText() const { return day_.SetText; }
@@ -86,7 +86,7 @@ private:
     const LocaleNames& locale_;
     SunTabTexts day_;
     QDate dayOf_;                 // the date day_ was computed for
-    MoonFigures moon_;
+    SkyMoonFigures moon_;
     std::string sunUpDown_, moonUpDown_;
     std::string sunAzimuth_, sunAltitude_;
     // Cached until their moment passes or the day changes.
