@@ -165,7 +165,7 @@ void MoonPages::createPhaseRows(QWidget* page)
 
     RXMoonLabel198 = new QLabel(page);
     RXMoonLabel198->setObjectName(QStringLiteral("RXMoonLabel198"));
-    RXMoonLabel198->setGeometry(26, 384, 511, 20);
+    RXMoonLabel198->setGeometry(12, 384, 552, 22);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(20);
     RXMoonLabel198->setFont(arial);
