@@ -18,9 +18,10 @@
 
 namespace {
 
-// The navy title bar between the picker and the grid, as wide as the side panel below it;
-// two lines high, as a 12-hour sun line with the twilight can be longer than one.
-const QRect kDayTextSunBar(285, 66, 283, 30);
+// The navy sun bar of the selected day on the left, right above the sky panel of today
+// (the date steps have the band between the picker and the grid); two lines high, as a
+// 12-hour sun line with the twilight can be longer than one.
+const QRect kDayTextSunBar(8, 200, 276, 30);
 
 void setDayTextLine(QLabel* label, const std::string& text)
 {
