@@ -8,6 +8,7 @@
 #include "locations/analog_clock.h"
 #include "locations/label_text.h"
 #include "locations/world_clock_times.h"
+#include "locations/world_locations_panel.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
@@ -83,6 +84,35 @@ QString WeatherName(const char* stem, int n, int part = 0)
     const QChar letter(QLatin1Char(char('A' + n - 1)));
     return part ? QStringLiteral("%1%2%3").arg(QLatin1String(stem)).arg(letter).arg(part)
                 : QStringLiteral("%1%2").arg(QLatin1String(stem)).arg(letter);
+}
+
+// Slot n's controls on the Location, Sundial, Clocks and Weather tabs: those the world
+// locations view holds once it is made (a look-up by name searches the whole window),
+// else found by name.
+WorldLocationControls WorldClockSlotControls(TForm1& form, int n)
+{
+    if (form.WorldLocationsView)
+        return form.WorldLocationsView->Rows[std::size_t(n)];
+    const SlotNames& names = kSlotNames[n - 1];
+    const QString digit = QString::number(n);
+    WorldLocationControls c;
+    c.RowShape = Named<QFrame>(&form, QLatin1String(names.rowShape));
+    c.City = Named<QLabel>(&form, QStringLiteral("City") + digit);
+    c.Location = Named<QLabel>(&form, QStringLiteral("Location") + digit);
+    c.Time = Named<QLabel>(&form, QStringLiteral("Time") + digit);
+    c.Difference = Named<QLabel>(&form, QLatin1String(names.differenceLabel));
+    c.DateTime = Named<QLabel>(&form, QLatin1String(names.dateTimeLabel));
+    c.PanelShape = Named<QFrame>(&form, QLatin1String(names.sundialShape));
+    c.CityB = Named<QLabel>(&form, SundialName("City", n));
+    c.LocationB = Named<QLabel>(&form, SundialName("Location", n));
+    c.TimeZoneB = Named<QLabel>(&form, SundialName("TimeZone", n));
+    c.RiseSetB = Named<QLabel>(&form, SundialName("RiseSet", n));
+    c.TimeB = Named<QLabel>(&form, SundialName("Time", n));
+    c.CityC = form.ClockCityLabels[std::size_t(n - 1)];
+    c.WeatherShape = Named<QFrame>(&form, WeatherName("WeatherShape", n));
+    for (int part = 1; part <= 4; ++part)
+        c.Weather[std::size_t(part - 1)] = Named<QLabel>(&form, WeatherName("WeatherLabel", n, part));
+    return c;
 }
 
 // The Compare Locations window when it exists.
@@ -161,35 +191,30 @@ void TForm1::HighlightLocation(int Index, int Hour, int Minute, int& State)
     const bool polarDay = IsPolarDaySeason(slot.SlotLatitude, g_times[Index].Local.DayOfYear);
     State = LightStateAt(sun, Hour, Minute, polarDay);
     const LightColours colours = LightStateColours(State, Index == state.Locations.World.SelectedLocation);
-    const SlotNames& names = kSlotNames[Index - 1];
     const int i = Index - 1;
+    const WorldLocationControls c = WorldClockSlotControls(*this, Index);
 
     // Backgrounds: the Location tab's row, the Sundial panel, the two clock
     // shapes and the weather panel.
-    for (QWidget* shape : {Named(this, QLatin1String(names.rowShape)), Named(this, QLatin1String(names.sundialShape)),
+    for (QWidget* shape : {static_cast<QWidget*>(c.RowShape), static_cast<QWidget*>(c.PanelShape),
                            static_cast<QWidget*>(ClockShapesA[i]), static_cast<QWidget*>(ClockShapesB[i]),
-                           Named(this, WeatherName("WeatherShape", Index))})
+                           static_cast<QWidget*>(c.WeatherShape)})
         SetColourRole(shape, QPalette::Window, colours.Background);
 
     // Texts.
-    const QString n = QString::number(Index);
-    for (const QString& name : {QStringLiteral("City") + n, QStringLiteral("Location") + n, QStringLiteral("Time") + n,
-                                QString::fromLatin1(names.differenceLabel), QString::fromLatin1(names.dateTimeLabel)})
-        SetColourRole(Named(this, name), QPalette::WindowText, colours.Text);
-    for (const char* stem : {"City", "Location", "TimeZone", "RiseSet", "Time"}) {
-        QWidget* label = Named(this, SundialName(stem, Index));
+    for (QLabel* label : {c.City, c.Location, c.Time, c.Difference, c.DateTime})
+        SetColourRole(label, QPalette::WindowText, colours.Text);
+    for (QLabel* label : {c.CityB, c.LocationB, c.TimeZoneB, c.RiseSetB, c.TimeB}) {
         SetColourRole(label, QPalette::WindowText, colours.Text);
         SetColourRole(label, QPalette::Window, colours.Background);
     }
     for (QLabel* label : {ClockCityLabels[i], ClockTimeLabels[i], ClockDateLabels[i], ClockZoneLabels[i]})
         SetColourRole(label, QPalette::WindowText, colours.Text);
-    for (int part = 1; part <= 4; ++part)
-        SetColourRole(Named(this, WeatherName("WeatherLabel", Index, part)), QPalette::WindowText, colours.Text);
+    for (QLabel* label : c.Weather)
+        SetColourRole(label, QPalette::WindowText, colours.Text);
 
     // Bold, and underlined while daylight saving is in force.
-    QWidget* cityRow = Named(this, QStringLiteral("City") + n);
-    for (QWidget* label : {cityRow, Named(this, SundialName("City", Index)), static_cast<QWidget*>(ClockCityLabels[i]),
-                           Named(this, WeatherName("WeatherLabel", Index, 1))})
+    for (QLabel* label : {c.City, c.CityB, ClockCityLabels[i], c.Weather[0]})
         SetBoldUnderlined(label, slot.SlotDstActive);
 }
 
@@ -216,8 +241,9 @@ void TForm1::UpdateWorldClocks()
         SetText(ClockTimeLabels[i], Q(t.Local.TimeText));
         AnalogClocks[i]->SetDifHour(t.OffsetHours);
         AnalogClocks[i]->SetDifMinute(t.OffsetMinutes);
-        SetText(Named<QLabel>(this, QLatin1String(kSlotNames[i].dateTimeLabel)), dateTime);
-        SetText(Named<QLabel>(this, SundialName("Time", n)), dateTime);
+        const WorldLocationControls c = WorldClockSlotControls(*this, n);
+        SetText(c.DateTime, dateTime);
+        SetText(c.TimeB, dateTime);
         HighlightLocation(n, t.Local.Hour, t.Local.Minute, g_lightStates[n]);
     }
 
@@ -226,9 +252,10 @@ void TForm1::UpdateWorldClocks()
         const WorldClockTime& t = g_times[n];
         const QString zone = QStringLiteral("TZ: ") + world.Slots[n].SlotZoneText + QStringLiteral("; ") +
                              Q(t.Difference);
+        const WorldLocationControls c = WorldClockSlotControls(*this, n);
         SetText(ClockZoneLabels[n - 1], zone);
-        SetText(Named<QLabel>(this, SundialName("TimeZone", n)), zone);
-        SetText(Named<QLabel>(this, QLatin1String(kSlotNames[n - 1].differenceLabel)), Q(t.Difference));
+        SetText(c.TimeZoneB, zone);
+        SetText(c.Difference, Q(t.Difference));
     }
 
     // The Compare Locations window: the selected location against the one
@@ -285,7 +312,9 @@ void TForm1::UpdateWorldClocks()
     }
 
     // The Weather tab's panels repeat the Sundial panels' times.
-    for (int n = 1; n <= WorldClockCount; ++n)
-        if (QLabel* time = Named<QLabel>(this, SundialName("Time", n)))
-            SetText(Named<QLabel>(this, WeatherName("WeatherLabel", n, 4)), time->text());
+    for (int n = 1; n <= WorldClockCount; ++n) {
+        const WorldLocationControls c = WorldClockSlotControls(*this, n);
+        if (c.TimeB)
+            SetText(c.Weather[3], c.TimeB->text());
+    }
 }

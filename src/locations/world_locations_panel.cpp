@@ -113,6 +113,7 @@ WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
         const QChar x = QLatin1Char(static_cast<char>('A' + i));
         QFrame* w = EnsureShape(form.WeatherTabSheet1, QStringLiteral("WeatherShape") + x,
                                 QRect(141 * (i % 4), 4 + 70 * (i / 4), 140, 69));
+        row.WeatherShape = w;
         for (int k = 0; k < 4; ++k)
             row.Weather[k] = EnsureLabel(w, QStringLiteral("WeatherLabel%1%2").arg(x).arg(k + 1),
                                          QRect(2, 1 + 16 * k, 136, 14), k == 0);

@@ -40,6 +40,7 @@ struct WorldLocationControls {
     QLabel* RiseSetB = nullptr;
     QLabel* TimeB = nullptr;
     QLabel* CityC = nullptr;        // Clocks tab: CityC1..8
+    QFrame* WeatherShape = nullptr;    // Weather tab: WeatherShapeA ...
     std::array<QLabel*, 4> Weather{};  // Weather tab: WeatherLabelA1..A4 ...
 };
 

@@ -8,6 +8,7 @@
 
 #include "locations/analog_clock.h"
 #include "locations/world_clock_times.h"
+#include "locations/world_locations_panel.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
@@ -20,6 +21,47 @@ PcClockReading At(int day, int month, int year, int hour, int minute)
 {
     return {hour, minute, day, month, year};
 }
+
+// At 20:30 on 14 December 2015 at home in universal time: eight places at
+// home's time but the fifth (morning twilight, daylight saving in force) and
+// the sixth (day); the second is selected.
+class WorldClocksTab : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform.clock.set(QDateTime(QDate(2015, 12, 14), QTime(20, 30, 15)));
+        state.Home.HomeUtcOffset = 0;
+        state.Home.HomeDstActive = false;
+        state.Home.Use24HourClock = true;
+        WorldLocationSlots& world = state.Locations.World;
+        world.SelectedLocation = 2;
+        for (int i = 1; i <= WorldClockCount; ++i) {
+            LocationSlot& slot = world.Slots[i];
+            slot.SlotUtcOffset = 0;
+            slot.SlotDstActive = false;
+            slot.SlotZoneText = "+00.00";
+            slot.SlotDawnFraction = 6.0 / 24;
+            slot.SlotSunriseFraction = 8.0 / 24;
+            slot.SlotSunsetFraction = 16.0 / 24;
+            slot.SlotDuskFraction = 16.5 / 24;
+        }
+        world.Slots[5].SlotUtcOffset = 10;  // 06:30 tomorrow: morning twilight there
+        world.Slots[5].SlotZoneText = "+10.00";
+        world.Slots[5].SlotDstActive = true;  // and an hour more
+        world.Slots[6].SlotUtcOffset = -5;    // 15:30: day
+    }
+
+    void TearDown() override
+    {
+        state.Locations = savedLocations;
+        state.Home = savedHome;
+    }
+
+    test::FakePlatform platform;
+    AppState& state = State();
+    const LocationsState savedLocations = state.Locations;
+    const HomeState savedHome = state.Home;
+};
 
 } // namespace
 
@@ -132,32 +174,8 @@ TEST(WorldClockLight, Colours)
     }
 }
 
-TEST(WorldClocksTab, TheEightClocksShowTheirPlaces)
+TEST_F(WorldClocksTab, TheEightClocksShowTheirPlaces)
 {
-    test::FakePlatform platform;
-    platform.clock.set(QDateTime(QDate(2015, 12, 14), QTime(20, 30, 15)));
-    AppState& state = State();
-    const LocationsState savedLocations = state.Locations;
-    const HomeState savedHome = state.Home;
-    state.Home.HomeUtcOffset = 0;
-    state.Home.HomeDstActive = false;
-    state.Home.Use24HourClock = true;
-    WorldLocationSlots& world = state.Locations.World;
-    world.SelectedLocation = 2;
-    for (int i = 1; i <= WorldClockCount; ++i) {
-        LocationSlot& slot = world.Slots[i];
-        slot.SlotUtcOffset = 0;
-        slot.SlotDstActive = false;
-        slot.SlotZoneText = "+00.00";
-        slot.SlotDawnFraction = 6.0 / 24;
-        slot.SlotSunriseFraction = 8.0 / 24;
-        slot.SlotSunsetFraction = 16.0 / 24;
-        slot.SlotDuskFraction = 16.5 / 24;
-    }
-    world.Slots[5].SlotUtcOffset = 10;  // 06:30 tomorrow: morning twilight there
-    world.Slots[5].SlotZoneText = "+10.00";
-    world.Slots[5].SlotDstActive = true;  // and an hour more
-    world.Slots[6].SlotUtcOffset = -5;    // 15:30: day
 
     TForm1 form;
     form.DesktopLocale = EnglishLocaleNames();
@@ -190,7 +208,38 @@ TEST(WorldClocksTab, TheEightClocksShowTheirPlaces)
     form.show();
     form.AnalogClocks[4]->TimerStep();
     EXPECT_EQ(form.AnalogClocks[4]->ShownReading(), (ClockReading{31, 30, 15}));
+}
 
-    state.Locations = savedLocations;
-    state.Home = savedHome;
+// Once the world locations view has made the favourites' rows, the clocks
+// colour and fill those rows on the Location, Sundial and Weather tabs.
+TEST_F(WorldClocksTab, TheFavouritesRowsTakeTheLightColoursAndTimes)
+{
+
+    TForm1 form;
+    form.DesktopLocale = EnglishLocaleNames();
+    const WorldLocationControls& twilight = form.worldLocationsView().Rows[5];
+    const WorldLocationControls& day = form.worldLocationsView().Rows[6];
+    form.UpdateWorldClocks();
+
+    const QColor navy(0, 0, 128), white(255, 255, 255), black(0, 0, 0);
+    for (const QWidget* shape : {static_cast<const QWidget*>(twilight.RowShape),
+                                 static_cast<const QWidget*>(twilight.PanelShape),
+                                 static_cast<const QWidget*>(twilight.WeatherShape),
+                                 static_cast<const QWidget*>(twilight.TimeB)}) {
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->palette().color(QPalette::Window), navy) << shape->objectName().toStdString();
+    }
+    for (const QLabel* label : {twilight.City, twilight.DateTime, twilight.CityB, twilight.Weather[2]})
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), white) << label->objectName().toStdString();
+    EXPECT_EQ(day.PanelShape->palette().color(QPalette::Window), white);
+    EXPECT_EQ(day.City->palette().color(QPalette::WindowText), black);
+    EXPECT_TRUE(twilight.City->font().underline()) << "daylight saving in force";
+    EXPECT_TRUE(twilight.Weather[0]->font().underline());
+    EXPECT_FALSE(day.CityB->font().underline());
+
+    EXPECT_EQ(twilight.DateTime->text(), "Tue 15 Dec, 07:30");
+    EXPECT_EQ(twilight.TimeB->text(), twilight.DateTime->text());
+    EXPECT_EQ(twilight.Weather[3]->text(), twilight.DateTime->text());
+    EXPECT_EQ(twilight.Difference->text(), "+11 hrs 0 mins");
+    EXPECT_EQ(twilight.TimeZoneB->text(), "TZ: +10.00; +11 hrs 0 mins");
 }
