@@ -70,6 +70,12 @@ void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mas
     // integer by an offset cast (no library call per pixel), the offset keeping them positive.
     constexpr double offset = 4096.5;
     const double firstX = 2.0 * (0 - MoonDiscCentre) + 1;
+    // The sources' rows are reached from their first bytes: a scan line call per pixel costs
+    // more than the pixel.
+    const uchar* const litBits = Lit.constBits();
+    const uchar* const darkBits = Dark.constBits();
+    const uchar* const maskBits = Mask.constBits();
+    const qsizetype litStride = Lit.bytesPerLine(), darkStride = Dark.bytesPerLine(), maskStride = Mask.bytesPerLine();
     for (int y = 0; y < n; ++y) {
         auto* target = reinterpret_cast<QRgb*>(Result.scanLine(y));
         const double Y = 2.0 * (y - MoonDiscCentre) + 1;
@@ -85,9 +91,9 @@ void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mas
                 target[x] = SkyColour;
                 continue;
             }
-            const QRgb mask = reinterpret_cast<const QRgb*>(Mask.constScanLine(sy))[sx];
-            const QImage& from = (mask & 0xffffff) == 0 ? Dark : Lit;
-            target[x] = reinterpret_cast<const QRgb*>(from.constScanLine(sy))[sx];
+            const QRgb mask = reinterpret_cast<const QRgb*>(maskBits + sy * maskStride)[sx];
+            const uchar* const row = (mask & 0xffffff) == 0 ? darkBits + sy * darkStride : litBits + sy * litStride;
+            target[x] = reinterpret_cast<const QRgb*>(row)[sx];
         }
     }
 }
