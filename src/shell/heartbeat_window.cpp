@@ -247,7 +247,7 @@ public:
         form_.UpdateWorldLocations();
         form_.UpdateWorldClocks();
         sky(TForm1::SkyStep::Moon);
-        form_.RefreshMoonViews();
+        form_.RefreshMoonViews(true);
     }
     void MoreSkyTexts() override { sky(TForm1::SkyStep::More); }
     void EveryTickSkyTexts() override { sky(TForm1::SkyStep::EveryTick); }

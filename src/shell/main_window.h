@@ -1044,7 +1044,9 @@ public:
     void JvSwitch1Off(QObject* Sender);
     // The per-minute moon work until the sky refresh draws it: the moon figures and picture
     // of the moon box's moment, then the Moon tab on the present moment when its switch is off.
-    void RefreshMoonViews();
+    // OnlyShown (the heartbeat's minute) leaves the picture and the Moon tab's texts that are
+    // not on screen to be brought up to date when they come on screen.
+    void RefreshMoonViews(bool OnlyShown = false);
     // The sky steps of a heartbeat tick (sky/sky_refresh_window.cpp): the
     // sky texts into their labels, the Planets tab following the clock and
     // the Calendar tab's sky lines.

@@ -111,6 +111,19 @@ public:
     std::array<QImage, 3> LitPictures, DarkPictures;
     QImage WaxingMask, WaningMask, PhaseMask, Composed;
 
+    // What the pictures were last drawn from: a minute that changes none of it draws nothing.
+    struct PictureInputs {
+        int Sky = -1, Waxing = -1, Percent = -1;
+        double Tilt = 0;
+        bool operator==(const PictureInputs&) const = default;
+    };
+    PictureInputs DrawnInputs;
+    // A minute that passed while neither picture was on screen: its figures, drawn when one
+    // comes on screen.
+    bool PictureStale = false;
+    int StaleWaxing = 0;
+    double StalePercent = 0, StaleTilt = 0;
+
 private:
     void createPhaseRows(QWidget* page);
     void createPhaseBox();

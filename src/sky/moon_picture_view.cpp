@@ -46,6 +46,7 @@ double normalisedDegrees(double value)
 void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltAngle, double)
 {
     MoonPages& pages = moonPages();
+    pages.PictureStale = false;
     const qv::HeartbeatState& beat = qv::State().Beat;
     int sky = pages.JvSwitch1->isChecked() ? beat.SkyStateMoonTime : beat.SkyStateNow;
     if (sky < 0 || sky > 2)
@@ -55,6 +56,9 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
         pages.LitPictures[std::size_t(sky)] = loadMoonPicture(qv::MoonLitPictureFile(sky));
         pages.DarkPictures[std::size_t(sky)] = loadMoonPicture(qv::MoonDarkPictureFile(sky));
     }
+    const MoonPages::PictureInputs inputs{sky, Waxing, qv::RoundHalfEven(IlluminatedPercent), TiltAngle};
+    if (inputs == pages.DrawnInputs && !pages.Image6->pixmap().isNull())
+        return;
     QImage& mask = Waxing == 1 ? pages.WaxingMask : pages.WaningMask;
     if (mask.isNull())
         mask = loadMoonPicture(Waxing == 1 ? qv::MoonWaxingMaskFile : qv::MoonWaningMaskFile);
@@ -70,6 +74,7 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
     QImage small = pages.Composed;
     qv::ResizeGraphicByPercent(small, -75);  // 412 to 103 pixels
     pages.Image1->setPixmap(QPixmap::fromImage(small));
+    pages.DrawnInputs = inputs;
 }
 
 void TForm1::Image1MouseDown(Qt::MouseButton Button)
@@ -173,7 +178,7 @@ MoonFigures MoonFiguresAt(const HomeState& Home, const AstroLibrary& Library, co
 
 } // namespace qv
 
-void TForm1::RefreshMoonViews()
+void TForm1::RefreshMoonViews(bool OnlyShown)
 {
     MoonPages& pages = moonPages();
     qv::AppState& state = qv::State();
@@ -198,12 +203,21 @@ void TForm1::RefreshMoonViews()
     int days = 0, hours = 0, minutes = 0;
     qv::CalcMoonAge(state.Home, state.AstroLib, moment, days, hours, minutes);
     texts.AgeOfMoonText = QStringLiteral("Age of Moon: ") + QString::fromStdString(qv::MoonAgeUnitsText(days, hours, minutes));
-    UpdateMoonImage(f.Waxing ? 1 : 0, f.IlluminatedPercent, f.Tilt, f.Altitude);
+    if (!OnlyShown || pages.Image1->isVisible() || pages.Image6->isVisible()) {
+        UpdateMoonImage(f.Waxing ? 1 : 0, f.IlluminatedPercent, f.Tilt, f.Altitude);
+    } else {
+        pages.PictureStale = true;
+        pages.StaleWaxing = f.Waxing ? 1 : 0;
+        pages.StalePercent = f.IlluminatedPercent;
+        pages.StaleTilt = f.Tilt;
+    }
     if (!pages.JvSwitch1->isChecked()) {
         const QSignalBlocker b5(pages.DateTimePicker5), b11(pages.DateTimePicker11);
         pages.DateTimePicker5->setDate(now.date());
         pages.DateTimePicker11->setTime(now.time());
-        UpdateMoonWindow();
+        // The Moon tab fills its texts itself when it comes on screen.
+        if (!OnlyShown || !PageRefreshesOn || !MoonViewTabSheet || MoonViewTabSheet->isVisible())
+            UpdateMoonWindow();
     }
     pages.MoonRealTime = false;
 }

@@ -92,6 +92,7 @@ void MoonPages::createMoonTab(QWidget* page)
     Image6->setObjectName(QStringLiteral("Image6"));
     Image6->setGeometry(2, 2, 408, 408);
     Image6->setScaledContents(true);
+    Image6->installEventFilter(this);
 
     Panel23 = new QWidget(page);
     Panel23->setObjectName(QStringLiteral("Panel23"));

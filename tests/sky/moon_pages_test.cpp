@@ -212,3 +212,53 @@ TEST_F(MoonPagesTest, AMonthOfThreePhasesClearsItsSpareRowsAndAMonthOfFiveFillsT
     EXPECT_EQ(form->PageControl1->currentIndex(), PageMoonPhases);
     EXPECT_EQ(form->DateTimePicker1->date(), QDate(2018, 1, 10));
 }
+
+// The minute's moon work draws the pictures and fills the Moon tab only while they are on
+// screen; a page that shows them brings them up to date when it comes on screen.
+TEST_F(MoonPagesTest, TheMinuteLeavesHiddenMoonViewsToTheirShowing)
+{
+    form->PageControl1->setCurrentIndex(PageEvents);
+    pages->Label488->clear();
+    form->RefreshMoonViews(true);
+    EXPECT_TRUE(pages->Image1->pixmap().isNull());
+    EXPECT_TRUE(pages->Image6->pixmap().isNull());
+    EXPECT_TRUE(pages->Label488->text().isEmpty());
+    EXPECT_TRUE(pages->PictureStale);
+
+    form->PageControl1->setCurrentIndex(PageCalendar);
+    EXPECT_EQ(pages->Image1->pixmap().size(), QSize(103, 103));
+    EXPECT_FALSE(pages->PictureStale);
+    EXPECT_TRUE(pages->Label488->text().isEmpty()) << "the Moon tab is not on screen";
+
+    form->PageControl1->setCurrentIndex(PageMoon);
+    EXPECT_EQ(pages->Label488->text(), QStringLiteral("Illuminated Fraction: ") + pages->Figures.MoonFractionText);
+    const QString fraction = pages->Label488->text();
+    pages->Label488->clear();
+    form->RefreshMoonViews(true);
+    EXPECT_EQ(pages->Label488->text(), fraction) << "on screen, the minute fills it";
+}
+
+// A picture is drawn again only when what it is drawn from changes: the sky, the half, the
+// lit percentage as drawn (whole percents) or the tilt.
+TEST_F(MoonPagesTest, TheMoonPictureIsDrawnAgainOnlyForNewFigures)
+{
+    form->UpdateMoonImage(1, 40.2, 10, 0);
+    const qint64 first = pages->Image6->pixmap().cacheKey();
+    form->UpdateMoonImage(1, 39.8, 10, 0);
+    EXPECT_EQ(pages->Image6->pixmap().cacheKey(), first);
+    struct Case {
+        int Waxing;
+        double Percent, Tilt;
+    } changes[] = {{1, 41, 10}, {1, 41, 10.5}, {0, 41, 10.5}};
+    qint64 last = first;
+    for (const Case& c : changes) {
+        form->UpdateMoonImage(c.Waxing, c.Percent, c.Tilt, 0);
+        EXPECT_NE(pages->Image6->pixmap().cacheKey(), last) << c.Waxing << " " << c.Percent << " " << c.Tilt;
+        last = pages->Image6->pixmap().cacheKey();
+    }
+    const int sky = State().Beat.SkyStateNow;
+    State().Beat.SkyStateNow = sky == 0 ? 1 : 0;
+    form->UpdateMoonImage(0, 41, 10.5, 0);
+    EXPECT_NE(pages->Image6->pixmap().cacheKey(), last) << "another sky";
+    State().Beat.SkyStateNow = sky;
+}
