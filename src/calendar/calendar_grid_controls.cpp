@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "calendar/label_colour.h"
+#include "calendar/month_grid_cells.h"
 #include "platform/locale_names.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
@@ -164,15 +165,12 @@ void TForm1::placeGridMarkers(const qv::MonthGridMarks& marks)
 void TForm1::OldCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers)
 {
     noteRefreshStep("OldCalDisplay");
-    for (int n = 0; n < qv::MonthGridCells; ++n) {
-        QLabel* label = CalendarDayLabels[std::size_t(n)];
-        const qv::MonthCell& cell = Cells[std::size_t(n)];
-        label->setText(QString::fromStdString(cell.Caption));
-        qv::SetLabelTextColour(label, cell.FontColour);
-        label->setCursor(cell.FontColour == qv::CellColourOtherMonth ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    }
+    qv::ShowMonthGridCells(CalendarDayLabels, Cells);
     const bool sundayFirst = qv::State().Options.WeekStartsSunday;
-    for (int row = 0; row < 6; ++row)
-        CalendarWeekLabels[std::size_t(row)]->setText(sundayFirst ? QString()
-                                                                   : QString::number(WeekNumbers[std::size_t(row)]));
+    for (int row = 0; row < 6; ++row) {
+        QLabel* label = CalendarWeekLabels[std::size_t(row)];
+        const QString text = sundayFirst ? QString() : QString::number(WeekNumbers[std::size_t(row)]);
+        if (label->text() != text)
+            label->setText(text);
+    }
 }

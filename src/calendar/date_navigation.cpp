@@ -284,13 +284,10 @@ void TForm1::UpDown12Click(QObject*)
     const int month = std::clamp(int(s.PickerMonth), 1, 12);
     s.PickerDay = std::uint16_t(std::clamp(int(s.PickerDay), 1, qv::MonthLength(month, s.SelectedYear)));
     putIntoPickers(*this, QDate(s.SelectedYear, month, s.PickerDay), true);
-    if (QObject* eventYear = findChild<QObject*>(QStringLiteral("UpDown5"))) {
-        const QSignalBlocker quiet(eventYear);
-        eventYear->setProperty("value", s.SelectedYear);
-    }
+    setPosition(UpDown5, s.SelectedYear);
     DateTimePicker1Change(this);
-    if (auto* label = findChild<QLabel*>(QStringLiteral("Label195")))
-        label->setText(QString::number(s.SelectedYear));
+    if (Label195)
+        Label195->setText(QString::number(s.SelectedYear));
     if (s.SortEventsByName)
         SortByNameButton2010Click(this);
     else
@@ -322,15 +319,12 @@ void TForm1::UpDown12MouseDown(Qt::MouseButton Button)
 void TForm1::ShowSelectedYearElsewhere(int Year)
 {
     noteRefreshStep("ShowSelectedYearElsewhere");
-    if (auto* label = findChild<QLabel*>(QStringLiteral("Label195"))) {
+    if (Label195) {
         const QString text = QString::number(Year);
-        if (label->text() != text)
-            label->setText(text);
+        if (Label195->text() != text)
+            Label195->setText(text);
     }
-    if (QObject* eventYear = findChild<QObject*>(QStringLiteral("UpDown5"))) {
-        const QSignalBlocker quiet(eventYear);
-        eventYear->setProperty("value", Year);
-    }
+    setPosition(UpDown5, Year);
     setPosition(UpDown7, Year);
     setPosition(UpDown12, Year);
     // The month up-down follows the selection too, so that its arrows step

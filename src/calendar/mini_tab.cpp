@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "calendar/label_colour.h"
+#include "calendar/month_grid_cells.h"
 #include "core/calendar.h"
 #include "core/julian_month_grid.h"
 #include "core/rise_set_texts.h"
@@ -27,19 +28,6 @@ namespace {
 
 constexpr int kMarkerOutOfSight = 200;  // below the grid
 const char* const kClickForTimes = "Click on any date to view the rise/set times!";
-
-void showCells(const std::array<QLabel*, qv::MonthGridCells>& labels, const qv::MonthGrid& cells)
-{
-    for (int n = 0; n < qv::MonthGridCells; ++n) {
-        QLabel* label = labels[std::size_t(n)];
-        const qv::MonthCell& cell = cells[std::size_t(n)];
-        const QString caption = QString::fromStdString(cell.Caption);
-        if (label->text() != caption)
-            label->setText(caption);
-        qv::SetLabelTextColour(label, cell.FontColour);
-        label->setCursor(cell.FontColour == qv::CellColourOtherMonth ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    }
-}
 
 void showWeekNumbers(const std::array<QLabel*, 6>& labels, const qv::WeekNumberRows& weeks, bool weekStartsSunday)
 {
@@ -74,7 +62,7 @@ void TForm1::NewCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows&
     // In the Julian view the grid keeps its historical month.
     if (qv::JulianMode)
         return;
-    showCells(Mini.Cells, Cells);
+    qv::ShowMonthGridCells(Mini.Cells, Cells);
     showWeekNumbers(Mini.WeekNumbers, WeekNumbers, qv::State().Options.WeekStartsSunday);
 }
 
@@ -82,7 +70,7 @@ void TForm1::JulCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows&
 {
     qv::WeekNumberRows weeks = WeekNumbers;
     qv::ChangeoverWeekNumbers(qv::BritishChangeover, JulianViewMonth, JulianViewYear, weeks);
-    showCells(Mini.Cells, Cells);
+    qv::ShowMonthGridCells(Mini.Cells, Cells);
     showWeekNumbers(Mini.WeekNumbers, weeks, qv::State().Options.WeekStartsSunday);
 }
 

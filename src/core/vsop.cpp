@@ -21,6 +21,22 @@ void TermOf(const vsop87d::Series* table, int seriesCount, int index, int series
 
 constexpr long double ArcSecond = 1.0L / 3600.0L;
 
+// The sum of a coordinate's series straight from its table, term for term in
+// the order SeriesValue takes them (the same value to the last bit), without
+// a call per term: the Sun's position is asked for many times a year.
+long double TableSeriesValue(const vsop87d::Series* table, int seriesCount, long double t)
+{
+    long double sums[6] = {};
+    for (int n = 0; n < seriesCount; ++n) {
+        const VSOPTerm* terms = table[n].terms;
+        for (int i = 0; i < table[n].count && terms[i].A != 0; ++i)
+            sums[n] += terms[i].A * CosRad(terms[i].B + terms[i].C * t);
+    }
+    const long double value =
+        (((((sums[5] * t + sums[4]) * t + sums[3]) * t + sums[2]) * t + sums[1]) * t + sums[0]);
+    return value * 1e-8L;
+}
+
 } // namespace
 
 long double TVSOP::Millennia() const
@@ -78,9 +94,10 @@ void EarthHeliocentric(double date, long double& longitude, long double& latitud
 {
     TVSOPEarth earth;
     earth.SetDate(date);
-    radius = earth.Radius();
-    long double l = earth.Longitude();
-    long double b = earth.Latitude();
+    const long double t = earth.Millennia();
+    radius = TableSeriesValue(vsop87d::EarthR, 6, t);
+    long double l = TableSeriesValue(vsop87d::EarthL, 6, t);
+    long double b = TableSeriesValue(vsop87d::EarthB, 5, t);
     earth.FK5Correction(l, b);
     longitude = NormalizeDeg360(RadToDeg(l));
     latitude = RadToDeg(b);

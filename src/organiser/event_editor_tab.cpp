@@ -24,6 +24,22 @@ namespace {
 
 constexpr int kCalculatedMark = 255;  // the line's colour mark: pure red
 constexpr int kEventMarkRole = Qt::UserRole;
+// The category of a line of the year list as showEventEditorLists made it.
+constexpr int kYearLineCategoryRole = Qt::UserRole + 1;
+
+// The year list already holds these lines, made with the icons there are now.
+bool yearListShows(const QListWidget& list, const QList<qv::EventYearLine>& lines)
+{
+    if (list.count() != lines.size())
+        return false;
+    for (int row = 0; row < list.count(); ++row) {
+        const QListWidgetItem* item = list.item(row);
+        const qv::EventYearLine& line = lines[row];
+        if (item->text() != line.Text || item->data(kYearLineCategoryRole) != QVariant(line.Category))
+            return false;
+    }
+    return true;
+}
 
 // Draws a line of the check list in black, or in pure red for a calculated
 // event; the list draws the check box.
@@ -111,6 +127,7 @@ void TForm1::createEventEditorControls()
 // are the categories' pictures with pure red transparent.
 void TForm1::showEventEditorLists(bool fillEditorList)
 {
+    bool iconsMadeNow = false;
     if (!CategoryIconsMade && !AppointmentIcons[0].isNull()) {
         for (std::size_t i = 0; i < CategoryIcons.size(); ++i) {
             QPixmap picture = QPixmap::fromImage(AppointmentIcons[i]);
@@ -119,12 +136,23 @@ void TForm1::showEventEditorLists(bool fillEditorList)
             CategoryIcons[i] = QIcon(picture);
         }
         CategoryIconsMade = true;
+        iconsMadeNow = true;
     }
-    CopyEventListBox->clear();
-    const QColor lightBlue(218, 234, 250);
-    for (const qv::EventYearLine& line : EventScheme.YearLines) {
-        auto* item = new QListWidgetItem(CategoryIcons[std::size_t(line.Category)], line.Text, CopyEventListBox);
-        item->setBackground(CopyEventListBox->count() % 2 == 1 ? lightBlue : QColor(Qt::white));
+    if (!iconsMadeNow && yearListShows(*CopyEventListBox, EventScheme.YearLines)) {
+        // The central refresh reads the scheme at every date, and the year's
+        // lines stay while the year does: the list is left standing, only put
+        // back to its top with nothing chosen, as a list made again would be.
+        CopyEventListBox->clearSelection();
+        CopyEventListBox->setCurrentItem(nullptr);
+        CopyEventListBox->scrollToTop();
+    } else {
+        CopyEventListBox->clear();
+        const QColor lightBlue(218, 234, 250);
+        for (const qv::EventYearLine& line : EventScheme.YearLines) {
+            auto* item = new QListWidgetItem(CategoryIcons[std::size_t(line.Category)], line.Text, CopyEventListBox);
+            item->setBackground(CopyEventListBox->count() % 2 == 1 ? lightBlue : QColor(Qt::white));
+            item->setData(kYearLineCategoryRole, line.Category);
+        }
     }
 
     const qv::EventTable& table = EventScheme.Table;

@@ -38,7 +38,10 @@ QString resolvePath(const QString& path)
     const QStringList parts = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 
     QString result = absolute ? QStringLiteral("/") : QString();
-    bool matching = true;
+    // A path that is there as written has every part there as written: one
+    // look at the disk then instead of one per part (paths are resolved at
+    // every date the calendar shows).
+    bool matching = !QFileInfo::exists(p);
     for (int i = 0; i < parts.size(); ++i) {
         const QString& part = parts[i];
         QString name = part;

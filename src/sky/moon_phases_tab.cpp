@@ -60,17 +60,39 @@ int moonRowTextWidth(const QLabel* label, const QString& text)
     return std::max(width, QFontMetrics(label->font()).horizontalAdvance(text) + 2);
 }
 
+constexpr const char* kMoonRowWidthProperty = "qvMoonRowTextWidth";
+constexpr const char* kMoonRowFontProperty = "qvMoonRowTextFont";
+
+// A row text into its label with its width; most names and weekdays stay
+// from month to month, so the width measured last is kept with the label and
+// taken again while its text and font are the same.
+int showMoonRowText(QLabel* label, const QString& text)
+{
+    if (text.isEmpty()) {
+        label->setText(text);
+        return 0;
+    }
+    if (label->text() == text) {
+        const QVariant width = label->property(kMoonRowWidthProperty);
+        if (width.isValid() && label->property(kMoonRowFontProperty).value<QFont>() == label->font())
+            return width.toInt();
+    }
+    const int width = moonRowTextWidth(label, text);
+    label->setText(text);
+    label->setProperty(kMoonRowWidthProperty, width);
+    label->setProperty(kMoonRowFontProperty, label->font());
+    return width;
+}
+
 void placeRight(QLabel* label, const QString& text, int right, int top)
 {
-    const int width = text.isEmpty() ? 0 : moonRowTextWidth(label, text);
-    label->setText(text);
+    const int width = showMoonRowText(label, text);
     label->setGeometry(right - width, top, width, 15);
 }
 
 void placeLeft(QLabel* label, const QString& text, int left, int top)
 {
-    const int width = text.isEmpty() ? 0 : moonRowTextWidth(label, text);
-    label->setText(text);
+    const int width = showMoonRowText(label, text);
     label->setGeometry(left, top, width, 15);
 }
 

@@ -1,5 +1,7 @@
 #include "core/vsop.h"
 
+#include "core/zq_math.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,23 @@ TEST(Vsop, EarthHeliocentricAppliesTheFk5CorrectionInDegrees)
     EXPECT_LE(std::fabs(static_cast<double>(b - rawB)), 0.03916 * 1.4143 / 3600);
     EXPECT_NEAR(static_cast<double>(r), 0.99760853, 2e-8);
     EXPECT_EQ(r, earth.Radius());
+}
+
+TEST(Vsop, EarthHeliocentricSumsTheSeriesToTheLastBit)
+{
+    // Dates across the calendar's range: 1753, 1900, 2000, 2026 and 2150.
+    for (const double date : {-53690.0, 0.5, 36524.25, 46022.75, 91675.0}) {
+        long double l = 0, b = 0, r = 0;
+        EarthHeliocentric(date, l, b, r);
+        TVSOPEarth earth;
+        earth.SetDate(date);
+        long double seriesL = earth.Longitude();
+        long double seriesB = earth.Latitude();
+        earth.FK5Correction(seriesL, seriesB);
+        EXPECT_EQ(l, NormalizeDeg360(RadToDeg(seriesL))) << date;
+        EXPECT_EQ(b, RadToDeg(seriesB)) << date;
+        EXPECT_EQ(r, earth.Radius()) << date;
+    }
 }
 
 } // namespace

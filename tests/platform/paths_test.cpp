@@ -37,6 +37,10 @@ TEST_F(PathResolution, MatchesEachComponentWithoutRegardToCase)
         {"Data\\NEW FILE.TXT", "Data/NEW FILE.TXT"},           // new file keeps its spelling
         {"NewFolder\\Sub\\A.TXT", "NewFolder/Sub/A.TXT"},      // so does a new folder
         {"\\Data\\\\diary.txt", "Data/diary.txt"},             // doubled separators
+        {"Data/diary.txt", "Data/diary.txt"},                   // there as written
+        {"Backups/INI/", "Backups/INI/"},
+        {"Data/../DI600.INI", "Data/../DI600.INI"},
+        {"data/../di600.ini", "Data/../DI600.INI"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(work.path(c.asked), work.folder() + c.found) << c.asked;
