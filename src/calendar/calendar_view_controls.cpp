@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "calendar/calendar_widgets.h"
 #include "calendar/label_colour.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -42,15 +43,6 @@ struct MiniCalendarNumbers {
 constexpr MiniCalendarNumbers kFirstCalendar{553, 572, 579, 0};
 constexpr MiniCalendarNumbers kSecondCalendar{640, 627, 634, 585};
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    return label;
-}
-
 QString labelName(int number) { return QStringLiteral("Label%1").arg(number); }
 
 void makeMiniCalendar(QWidget* parent, const MiniCalendarNumbers& numbers, qv::MiniCalendarLabels& labels)
@@ -59,15 +51,15 @@ void makeMiniCalendar(QWidget* parent, const MiniCalendarNumbers& numbers, qv::M
     small.setPixelSize(9);
     parent->setFont(small);
 
-    labels.Title = makeLabel(parent, labelName(numbers.Title), QRect(0, 0, kMiniWidth, kRowHeight),
+    labels.Title = qv::MakeNamedLabel(parent, labelName(numbers.Title), QRect(0, 0, kMiniWidth, kRowHeight),
                              Qt::AlignHCenter | Qt::AlignVCenter);
     for (int column = 0; column < 7; ++column)
         labels.Headers[std::size_t(column)] =
-            makeLabel(parent, labelName(numbers.FirstHeader + column),
+            qv::MakeNamedLabel(parent, labelName(numbers.FirstHeader + column),
                       QRect(3 + kColumnStep * column, kRowHeight, kColumnStep, kRowHeight),
                       Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < 6; ++row) {
-        QLabel* week = makeLabel(parent, labelName(numbers.FirstWeekNumber + row),
+        QLabel* week = qv::MakeNamedLabel(parent, labelName(numbers.FirstWeekNumber + row),
                                  QRect(3 + kColumnStep * 7, kRowHeight * (row + 2), kColumnStep, kRowHeight),
                                  Qt::AlignRight | Qt::AlignVCenter);
         qv::SetLabelTextColour(week, 0x800000); // navy
@@ -80,7 +72,7 @@ void makeMiniCalendar(QWidget* parent, const MiniCalendarNumbers& numbers, qv::M
                                  ? QString::fromLatin1(kFirstCalendarCells[column][row])
                                  : labelName(numbers.FirstCell + 6 * column + row);
         labels.Cells[std::size_t(cell)] =
-            makeLabel(parent, name, QRect(3 + kColumnStep * column, kRowHeight * (row + 2), kColumnStep - 2, kRowHeight),
+            qv::MakeNamedLabel(parent, name, QRect(3 + kColumnStep * column, kRowHeight * (row + 2), kColumnStep - 2, kRowHeight),
                       Qt::AlignRight | Qt::AlignVCenter);
     }
 }
@@ -114,7 +106,7 @@ void TForm1::createCalendarViews()
     Panel16 = makePanel(page, "Panel16", QRect(kSidePanelLeft, kSidePanelTop - 16, 283, 16));
     Panel16->setAutoFillBackground(true);
     Panel16->setStyleSheet(QStringLiteral("background:#000080;"));
-    Label3New = makeLabel(Panel16, QStringLiteral("Label3New"), QRect(4, 0, 275, 16), Qt::AlignLeft | Qt::AlignVCenter);
+    Label3New = qv::MakeNamedLabel(Panel16, QStringLiteral("Label3New"), QRect(4, 0, 275, 16), Qt::AlignLeft | Qt::AlignVCenter);
     Label3New->setStyleSheet(QStringLiteral("color:white;"));
 
     // The moon phase box first, so that the panels shown over it lie above.

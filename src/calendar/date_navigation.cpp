@@ -17,6 +17,7 @@
 #include "calendar/date_steps.h"
 #include "core/calendar.h"
 #include "core/date_time.h"
+#include "calendar/calendar_widgets.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -93,31 +94,6 @@ QSpinBox* makeUpDown(QWidget* page, const char* name, const char* hint, int mini
     return upDown;
 }
 
-QToolButton* makeStepButton(QWidget* page, const char* name, const char* caption, int left)
-{
-    auto* button = new QToolButton(page);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromLatin1(caption));
-    button->setGeometry(left, kNavigationTop, kStepButtonWidth, kControlHeight);
-    return button;
-}
-
-// The month menu's picture: a small leaf of a wall calendar.
-QPixmap monthSelectorPicture()
-{
-    QPixmap picture(18, 18);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    painter.setBrush(Qt::white);
-    painter.drawRect(1, 2, 15, 14);
-    painter.fillRect(2, 3, 14, 4, QColor(0x00, 0x00, 0x80));
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column)
-            painter.fillRect(4 + 4 * column, 9 + 3 * row, 2, 2, QColor(0x40, 0x40, 0x40));
-    return picture;
-}
-
 } // namespace
 
 void TForm1::createDateNavigation()
@@ -137,16 +113,19 @@ void TForm1::createDateNavigation()
     Image2 = new QLabel(page);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setToolTip(QStringLiteral("Calendar Month Selector"));
-    Image2->setPixmap(monthSelectorPicture());
+    Image2->setPixmap(qv::MonthMenuPicture());
     Image2->setGeometry(kNavigationLeft, kNavigationTop + 2, 18, 18);
     Image2->setCursor(Qt::PointingHandCursor);
     qv::OnMousePress(Image2, [this](Qt::MouseButton button) { Image2MouseDown(button); });
 
     int left = kNavigationLeft + 24;
-    DayLessButton = makeStepButton(page, "DayLessButton", "-D", left);
-    SpeedButton1 = makeStepButton(page, "SpeedButton1", "+D", left += kStepButtonWidth + 2);
-    SpeedButton2 = makeStepButton(page, "SpeedButton2", "-M", left += kStepButtonWidth + 6);
-    SpeedButton13 = makeStepButton(page, "SpeedButton13", "+M", left += kStepButtonWidth + 2);
+    const auto step = [page](const char* name, const char* caption, int x) {
+        return qv::MakeStepButton(page, name, caption, QRect(x, kNavigationTop, kStepButtonWidth, kControlHeight));
+    };
+    DayLessButton = step("DayLessButton", "-D", left);
+    SpeedButton1 = step("SpeedButton1", "+D", left += kStepButtonWidth + 2);
+    SpeedButton2 = step("SpeedButton2", "-M", left += kStepButtonWidth + 6);
+    SpeedButton13 = step("SpeedButton13", "+M", left += kStepButtonWidth + 2);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
     connect(DayLessButton, &QToolButton::clicked, this, [this] { DayLessButtonClick(DayLessButton); });
     connect(SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(SpeedButton13); });

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "calendar/calendar_widgets.h"
 #include "calendar/label_colour.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -39,15 +40,6 @@ QWidget* miniPanel(QWidget* parent, const char* name, const QRect& geometry, con
     return panel;
 }
 
-QLabel* miniLabel(QWidget* parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment);
-    return label;
-}
-
 // The lines of the page hold texts of up to a whole sentence: a size
 // smaller than the program's lets them fit the narrow page.
 void useLineFont(QLabel* label)
@@ -59,28 +51,9 @@ void useLineFont(QLabel* label)
 
 QToolButton* stepButton(QWidget* parent, const char* name, const char* caption, int left)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromLatin1(caption));
-    button->setGeometry(left, 0, kStepWidth, 24);
+    QToolButton* button = qv::MakeStepButton(parent, name, caption, QRect(left, 0, kStepWidth, 24));
     button->setAutoRaise(true);
     return button;
-}
-
-// The month menu's picture: a small calendar sheet.
-QPixmap monthMenuPicture()
-{
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setPen(QColor(0, 0, 128));
-    painter.setBrush(Qt::white);
-    painter.drawRect(1, 2, 13, 12);
-    painter.fillRect(1, 2, 14, 4, QColor(0, 0, 128));
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column)
-            painter.fillRect(3 + 4 * column, 8 + 3 * row, 2, 2, Qt::red);
-    return picture;
 }
 
 // The toolbar's buttons: the page shortcuts and the Julian view's switch.
@@ -145,7 +118,7 @@ void TForm1::createMiniTab()
     QWidget* group = GroupBox11;
 
     m.Panel5 = miniPanel(group, "Panel5", QRect(2, 0, kPageWidth - 4, 22), "background:#FFFF80; border-radius:3px;");
-    m.Label447 = miniLabel(m.Panel5, QStringLiteral("Label447"), QRect(4, 1, kPageWidth - 12, 20), Qt::AlignCenter);
+    m.Label447 = qv::MakeNamedLabel(m.Panel5, QStringLiteral("Label447"), QRect(4, 1, kPageWidth - 12, 20), Qt::AlignCenter);
 
     m.Panel9 = miniPanel(group, "Panel9", QRect(2, 24, kPageWidth - 4, 24));
     m.SpeedButton23 = stepButton(m.Panel9, "SpeedButton23", "-Y", 0);
@@ -164,7 +137,7 @@ void TForm1::createMiniTab()
     for (int cell = 1; cell <= qv::MonthGridCells; ++cell) {
         const int row = (cell - 1) / 7 + 1;
         const int column = (cell - 1) % 7 + 1;
-        QLabel* label = miniLabel(Panel8, QStringLiteral("Label%1").arg(376 + 7 * (column - 1) + row),
+        QLabel* label = qv::MakeNamedLabel(Panel8, QStringLiteral("Label%1").arg(376 + 7 * (column - 1) + row),
                                   QRect(2 + kCellWidth * (column - 1), 2 + kCellHeight * row, kCellWidth - 4, kCellHeight),
                                   Qt::AlignRight | Qt::AlignVCenter);
         label->setAttribute(Qt::WA_TranslucentBackground);
@@ -178,7 +151,7 @@ void TForm1::createMiniTab()
         });
     }
     for (int row = 1; row <= 6; ++row) {
-        QLabel* week = miniLabel(Panel8, QStringLiteral("Label%1").arg(425 + row),
+        QLabel* week = qv::MakeNamedLabel(Panel8, QStringLiteral("Label%1").arg(425 + row),
                                  QRect(2 + 7 * kCellWidth, 2 + kCellHeight * row, 24, kCellHeight),
                                  Qt::AlignRight | Qt::AlignVCenter);
         week->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -186,25 +159,25 @@ void TForm1::createMiniTab()
                 [this, week](const QPoint& at) { Image5MouseDown(week->mapToGlobal(at)); });
         m.WeekNumbers[std::size_t(row - 1)] = week;
     }
-    m.Image5 = miniLabel(Panel8, QStringLiteral("Image5"), QRect(2 + 7 * kCellWidth + 6, 4, 16, 16), Qt::AlignCenter);
-    m.Image5->setPixmap(monthMenuPicture());
+    m.Image5 = qv::MakeNamedLabel(Panel8, QStringLiteral("Image5"), QRect(2 + 7 * kCellWidth + 5, 3, 18, 18), Qt::AlignCenter);
+    m.Image5->setPixmap(qv::MonthMenuPicture());
     m.Image5->setToolTip(QStringLiteral("Select Month"));
     new qv::MousePressFilter(m.Image5, [this](const QMouseEvent& press) { Image5MouseDown(press.globalPosition().toPoint()); });
     new qv::MousePressFilter(Panel8, [this](const QMouseEvent& press) { Panel8MouseDown(press.button()); });
 
     const int linesTop = kGridTop + kGridHeight + 2;
     m.Panel7 = miniPanel(group, "Panel7", QRect(2, linesTop, kPageWidth - 4, kLineHeight), "background:#C0DCC0; border-radius:3px;");
-    m.Label448 = miniLabel(m.Panel7, QStringLiteral("Label448"), QRect(1, 0, kPageWidth - 6, kLineHeight), Qt::AlignCenter);
+    m.Label448 = qv::MakeNamedLabel(m.Panel7, QStringLiteral("Label448"), QRect(1, 0, kPageWidth - 6, kLineHeight), Qt::AlignCenter);
     m.Panel10 = miniPanel(group, "Panel10", QRect(2, linesTop + kLineHeight + 2, kPageWidth - 4, kLineHeight),
                           "background:black; border-radius:3px;");
-    m.Label446 = miniLabel(m.Panel10, QStringLiteral("Label446"), QRect(1, 0, kPageWidth - 6, kLineHeight), Qt::AlignCenter);
+    m.Label446 = qv::MakeNamedLabel(m.Panel10, QStringLiteral("Label446"), QRect(1, 0, kPageWidth - 6, kLineHeight), Qt::AlignCenter);
     qv::SetLabelTextColour(m.Label446, 0xFFFFFF);
     for (QLabel* line : {m.Label447, m.Label448, m.Label446})
         useLineFont(line);
 
     // The Julian view's month name and year, over the picker.
     m.Panel33 = miniPanel(page, "Panel33", QRect(66, qv::MiniJulianPanelsTopWithToolbar, 78, 24));
-    m.JulLabel = miniLabel(m.Panel33, QStringLiteral("JulLabel"), QRect(0, 0, 78, 24), Qt::AlignCenter);
+    m.JulLabel = qv::MakeNamedLabel(m.Panel33, QStringLiteral("JulLabel"), QRect(0, 0, 78, 24), Qt::AlignCenter);
     m.JulLabel->setCursor(Qt::PointingHandCursor);
     new qv::MousePressFilter(m.JulLabel, [this](const QMouseEvent& press) { Image5MouseDown(press.globalPosition().toPoint()); });
     m.Panel34 = miniPanel(page, "Panel34", QRect(146, qv::MiniJulianPanelsTopWithToolbar, 46, 24));
