@@ -11,19 +11,31 @@ namespace {
 
 constexpr int PrincipalPhases[4] = {NewMoon, FirstQuarter, FullMoon, LastQuarter};
 
-// The first principal phase strictly after a UT day value, and its kind 0..3.
-double NextPrincipalPhase(double after, int& kind)
-{
-    double best = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double instant = PhaseAfter(PrincipalPhases[i], after + 1e-6);
-        if (i == 0 || instant < best) {
-            best = instant;
-            kind = i;
-        }
+// The principal phases in time order. Each kind's next instant is kept until that
+// phase is passed, so a month asks for each phase once instead of four times.
+class PrincipalPhaseWalk {
+public:
+    explicit PrincipalPhaseWalk(double after)
+    {
+        for (int i = 0; i < 4; ++i)
+            next_[i] = PhaseAfter(PrincipalPhases[i], after + 1e-6);
     }
-    return best;
-}
+
+    // The first principal phase still ahead, and its kind 0..3; the walk moves past it.
+    double Take(int& kind)
+    {
+        kind = 0;
+        for (int i = 1; i < 4; ++i)
+            if (next_[i] < next_[kind])
+                kind = i;
+        const double instant = next_[kind];
+        next_[kind] = PhaseAfter(PrincipalPhases[kind], instant + 1e-6);
+        return instant;
+    }
+
+private:
+    double next_[4] = {};
+};
 
 LocalMoonPhase LocalPhase(int kind, double localValue)
 {
@@ -48,10 +60,10 @@ void MonthMoonPhases(int Year, int Month, double ZoneHours, MonthMoonPhaseList& 
     Result = MonthMoonPhaseList{};
     const double zone = ZoneHours / 24.0;
     const double start = EncodeCalendarDate(Year, Month, 1) - zone; // the local 1st, 0:00
-    double instant = start - 1e-5;
+    PrincipalPhaseWalk walk(start - 1e-5);
     for (;;) {
         int kind = 0;
-        instant = NextPrincipalPhase(instant, kind);
+        const double instant = walk.Take(kind);
         const LocalMoonPhase phase = LocalPhase(kind, instant + zone);
         if (phase.Year != Year || phase.Month != Month) {
             Result.Next = phase;

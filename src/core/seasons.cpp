@@ -98,16 +98,23 @@ double solveSolarLongitudeInstant(int Year, int k)
             break;
         roughSunLongitude(estimate, rough, rate);
         long double days = difference / rate;
+        bool secant = false;
         if (havePrevious && previousDifference != difference) {
             // The secant's rate, trusted only while it is a rate the Sun has.
             const long double secantRate = (previousDifference - difference) / (estimate - previous);
-            if (secantRate > 0.9L && secantRate < 1.1L)
+            if (secantRate > 0.9L && secantRate < 1.1L) {
                 days = difference / secantRate;
+                secant = true;
+            }
         }
         havePrevious = true;
         previous = estimate;
         previousDifference = difference;
         estimate = static_cast<double>(estimate + days);
+        // The secant converges quadratically: from within a microdegree its step leaves an
+        // error far below the tolerance, so the position there need not be computed.
+        if (secant && std::fabs(difference) < 1e-6L)
+            break;
     }
     return estimate;
 }

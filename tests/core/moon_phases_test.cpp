@@ -1,11 +1,16 @@
 #include "core/date_errors.h"
+#include "core/month_moon_phases.h"
 #include "core/moon_phases.h"
+#include "core/julian_dates.h"
 #include "core/sun_moon_position.h"
 
 #include "astro_test_support.h"
 #include "reference_tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -176,3 +181,42 @@ TEST(MoonPhases, DistancesAreThoseOfThePositions)
 
 } // namespace
 } // namespace qv
+
+// Each month's list against the phases of each kind collected one kind at a time and sorted.
+TEST(MonthMoonPhases, EveryMonthHoldsItsPhasesInTimeOrderAndTheNextOne)
+{
+    constexpr int kinds[4] = {NewMoon, FirstQuarter, FullMoon, LastQuarter};
+    for (int year = 1753; year <= 2150; year += 3) {
+        for (int month = 1; month <= 12; ++month) {
+            const double zone = (year % 5 - 2) * 2.75; // -5.5 .. +5.5 hours
+            const double start = EncodeCalendarDate(year, month, 1) - zone / 24.0;
+            const double end = EncodeCalendarDate(month == 12 ? year + 1 : year, month % 12 + 1, 1) - zone / 24.0;
+            std::vector<std::pair<double, int>> expected;
+            for (int kind = 0; kind < 4; ++kind) {
+                double instant = PhaseAfter(kinds[kind], start - 1e-5);
+                for (;; instant = PhaseAfter(kinds[kind], instant + 1e-6)) {
+                    expected.emplace_back(instant, kind);
+                    if (instant >= end)
+                        break;
+                }
+            }
+            std::sort(expected.begin(), expected.end());
+            MonthMoonPhaseList list;
+            MonthMoonPhases(year, month, zone, list);
+            SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
+            ASSERT_GE(list.Count, 3);
+            for (int i = 0; i <= list.Count; ++i) {
+                const LocalMoonPhase& got = i < list.Count ? list.Phases[std::size_t(i)] : list.Next;
+                const auto& [instant, kind] = expected[std::size_t(i)];
+                const long long minutes = std::llround((instant + zone / 24.0) * 1440.0);
+                // Day values before 1900 are negative: floor, not truncation.
+                const long long day = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+                int y = 0, m = 0, d = 0;
+                DecodeCalendarDate(double(day), y, m, d);
+                EXPECT_EQ(got.Kind, kind) << i;
+                EXPECT_EQ(got.Year * 10000 + got.Month * 100 + got.Day, y * 10000 + m * 100 + d) << i;
+                EXPECT_EQ(got.Hour * 60 + got.Minute, int(minutes - day * 1440)) << i;
+            }
+        }
+    }
+}
