@@ -68,6 +68,7 @@ void TForm1::createSoundAndAlarmControls()
     SoundButton = toolButton("New", "SoundButton", page, false);
     place(SoundButton, 128, 400, 40);
     connect(ChimeComboBox, &QComboBox::currentIndexChanged, this, [this] { ChimeComboBoxChange(ChimeComboBox); });
+    connect(SoundButton, &QToolButton::clicked, this, [this] { SoundButtonClick(SoundButton); });
 
     auto* selectors = new QButtonGroup(page);
     selectors->setExclusive(true);
@@ -105,6 +106,10 @@ void TForm1::createSoundAndAlarmControls()
     JvDateTimePicker5 = named(new QTimeEdit(page), "JvDateTimePicker5");
     JvDateTimePicker5->setDisplayFormat("hh:mm:ss AP");
     place(JvDateTimePicker5, 240, 426, 110);
+    JvImgBtn8 = toolButton("Play Chime", "JvImgBtn8", page, false);
+    JvImgBtn8->setToolTip("Play The Chosen Chime");
+    place(JvImgBtn8, 360, 426, 80);
+    connect(JvImgBtn8, &QToolButton::clicked, this, [this] { JvImgBtn8Click(JvImgBtn8); });
 
     connect(DateTimePicker4, &QDateEdit::dateChanged, this, [this] { DateTimePicker4Change(DateTimePicker4); });
     connect(JvDateTimePicker5, &QTimeEdit::timeChanged, this,

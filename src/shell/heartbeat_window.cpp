@@ -252,7 +252,7 @@ public:
     void MoreSkyTexts() override { sky(TForm1::SkyStep::More); }
     void EveryTickSkyTexts() override { sky(TForm1::SkyStep::EveryTick); }
 
-    void HourlyChime() override {}
+    void HourlyChime() override { form_.HourlyChime(); }
     // The moment of the tick in progress, so that its steps read the clock no more.
     void SetTickTime(const QDateTime& Now) { tickTime_ = Now; }
 

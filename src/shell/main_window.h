@@ -642,6 +642,16 @@ public:
     class QComboBox* ChimeComboBox = nullptr;
     QToolButton* SoundButton = nullptr;
     void ChimeComboBoxChange(QObject* Sender);
+    QToolButton* JvImgBtn8 = nullptr;  // "Play Chime": the chosen chime once
+    // The sound of the chosen chime kind, once (the heartbeat's full hour and
+    // the preview button); "None" plays nothing.
+    void HourlyChime();
+    void JvImgBtn8Click(QObject* Sender);
+    // "New": the user's own chime file, a wave or MIDI file.
+    void SoundButtonClick(QObject* Sender);
+    // The chime file dialog: opens in the folder and returns the chosen file,
+    // empty when cancelled. Tests put in their own.
+    std::function<QString(const QString& Folder)> OpenDialog2;
     // Options tab, "Alarm Clock": the editor of alarms 1..4. ComboBox9's item
     // data holds the AlarmSound value, so a missing optional sound never
     // changes what a stored value means.

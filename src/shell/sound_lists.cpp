@@ -55,6 +55,16 @@ QList<SoundItem> AlarmSoundItems(const WorkFolder& folder)
     return present(folder, AlarmEntries);
 }
 
+QString ChimeSoundFile(int kind)
+{
+    switch (kind) {
+    case 0: return QStringLiteral("Sounds\\CHIME.WAV");
+    case 1: return QStringLiteral("Sounds\\CUCKOO.WAV");
+    case 5: case 6: case 7: return QString::fromLatin1(ChimeEntries[kind].file);
+    default: return {};
+    }
+}
+
 QString AlarmSoundFile(int sound)
 {
     switch (sound) {

@@ -33,6 +33,26 @@ QList<SoundItem> AlarmSoundItems(const WorkFolder& folder);
 QString AlarmSoundFile(int sound);
 
 inline constexpr int ChimeUserSound = 3;
+inline constexpr int ChimeNone = 2;
+inline constexpr int ChimeRandom = 4;
+
+// The file a chime kind plays, relative to the work folder ("" for "None",
+// the user sound and the random pick).
+QString ChimeSoundFile(int kind);
+
+// The kind that sounds for a chosen kind: the random pick draws whole
+// numbers 0..7 from Draw until one is neither "None" nor the random pick
+// itself, so each of the six sounds is as likely (the user sound too).
+template <typename DrawFn>
+int ChimeKindToPlay(int kind, DrawFn&& Draw)
+{
+    if (kind != ChimeRandom)
+        return kind;
+    int drawn = ChimeRandom;
+    while (drawn == ChimeNone || drawn == ChimeRandom)
+        drawn = Draw();
+    return drawn;
+}
 inline constexpr int AlarmUserSound = 2;
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QSet>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -126,6 +127,102 @@ TEST_F(SoundListTest, TheChimeKindSelectsItsItemAndOnlyTheUserSoundEnablesNew)
     form.ChimeComboBox->setCurrentIndex(3);
     EXPECT_EQ(State().Options.ChimeKind, 3);
     EXPECT_TRUE(form.SoundButton->isEnabled());
+}
+
+TEST_F(SoundListTest, TheChimeSoundsOnceAtEachFullHourOnly)
+{
+    TForm1 form;
+    struct Case {
+        int kind;
+        QString userPath;
+        QString played;  // "" = nothing
+    } cases[] = {
+        {0, "", "Sounds\\CHIME.WAV"}, {1, "", "Sounds\\CUCKOO.WAV"},   {2, "", ""},
+        {3, "/home/me/bell.wav", "/home/me/bell.wav"},              {5, "", "Sounds\\GRANDFATHER.WAV"},
+        {6, "", "Sounds\\BIG BEN.WAV"}, {7, "", "Sounds\\CHIME2.WAV"},
+    };
+    const QDate day(2015, 6, 1);
+    for (const Case& c : cases) {
+        State().Options.ChimeKind = c.kind;
+        State().Options.ChimeSoundPath = c.userPath;
+        platform.sound.played.clear();
+        platform.clock.set(QDateTime(day, QTime(12, 59, 58)));
+        form.heartbeat().Start(platform.clock.now());
+        // Every second over two full hours; the tick of 15:00:00 comes late, at 15:00:01.
+        for (QDateTime t = QDateTime(day, QTime(12, 59, 59)); t <= QDateTime(day, QTime(15, 0, 1)); t = t.addSecs(1)) {
+            if (t.time() == QTime(15, 0, 0))
+                continue;
+            platform.clock.set(t);
+            form.Timer1Timer(&form);
+        }
+        QStringList expected;
+        if (!c.played.isEmpty()) {
+            const QString path = c.kind == ChimeUserSound ? c.played : platform.path(c.played);
+            expected = {path, path};
+        }
+        QStringList played;
+        for (const RecordingSound::Played& p : platform.sound.played) {
+            played.append(p.path);
+            EXPECT_EQ(p.mode, SoundMode::Asynchronous);
+        }
+        EXPECT_EQ(played, expected) << c.kind;
+    }
+}
+
+TEST_F(SoundListTest, TheRandomChimeDrawsUntilASoundAndThePreviewPlaysTheSame)
+{
+    // Draws of "None" and of the random pick itself are passed over.
+    QList<int> draws = {2, 4, 4, 2, 6};
+    EXPECT_EQ(ChimeKindToPlay(ChimeRandom, [&] { return draws.takeFirst(); }), 6);
+    EXPECT_TRUE(draws.isEmpty());
+    EXPECT_EQ(ChimeKindToPlay(1, [] { return 0; }), 1);
+
+    TForm1 form;
+    State().Options.ChimeKind = ChimeRandom;
+    State().Options.ChimeSoundPath = "/home/me/bell.wav";
+    const QStringList possible = {platform.path("Sounds\\CHIME.WAV"),       platform.path("Sounds\\CUCKOO.WAV"),
+                                  "/home/me/bell.wav",                       platform.path("Sounds\\GRANDFATHER.WAV"),
+                                  platform.path("Sounds\\BIG BEN.WAV"), platform.path("Sounds\\CHIME2.WAV")};
+    QSet<QString> heard;
+    for (int i = 0; i < 200; ++i)
+        form.JvImgBtn8Click(form.JvImgBtn8);
+    ASSERT_EQ(platform.sound.played.size(), 200);
+    for (const RecordingSound::Played& p : platform.sound.played) {
+        EXPECT_TRUE(possible.contains(p.path)) << p.path.toStdString();
+        heard.insert(p.path);
+    }
+    EXPECT_EQ(heard.size(), possible.size()) << "200 draws reach every one of the six sounds";
+
+    State().Options.ChimeKind = ChimeNone;
+    platform.sound.played.clear();
+    form.JvImgBtn8Click(form.JvImgBtn8);
+    EXPECT_TRUE(platform.sound.played.isEmpty());
+}
+
+TEST_F(SoundListTest, NewTakesAWaveOrMidiFileAndRefusesOthers)
+{
+    TForm1 form;
+    form.createSoundAndAlarmControls();
+    QString answer;
+    QString openedIn;
+    form.OpenDialog2 = [&](const QString& folder) {
+        openedIn = folder;
+        return answer;
+    };
+    State().Options.ChimeKind = 0;
+    answer = "";  // cancelled
+    form.SoundButtonClick(form.SoundButton);
+    EXPECT_EQ(openedIn, platform.path("Sounds"));
+    answer = "/home/me/notes.txt";
+    form.SoundButtonClick(form.SoundButton);
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Not a recognized file type!"});
+    EXPECT_EQ(State().Options.ChimeKind, 0);
+    EXPECT_TRUE(State().Options.ChimeSoundPath.isEmpty());
+    answer = "/home/me/Organ.MID";
+    form.SoundButtonClick(form.SoundButton);
+    EXPECT_EQ(State().Options.ChimeKind, ChimeUserSound);
+    EXPECT_EQ(State().Options.ChimeSoundPath, answer);
+    EXPECT_EQ(platform.messages.texts().size(), 1);
 }
 
 TEST_F(SoundListTest, TheMainAlarmAtStartFollowsSlotZeroWithTheOnButtonOfAlarmOne)
