@@ -37,6 +37,9 @@ TNewAutoRunForm::TNewAutoRunForm(const qv::StartupFolders& Folders, QWidget* par
 {
     setObjectName("NewAutoRunForm");
     setWindowTitle("Windows AutoRun Entries");
+    // Shown above the other windows, as the list of what starts is looked at
+    // beside them.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setFixedSize(606, 326);
 
     ListView1 = new QTreeWidget(this);
@@ -106,12 +109,6 @@ void TNewAutoRunForm::FormCreate()
     }
     const int rows = ListView1->topLevelItemCount();
     ListView1->setFixedHeight(rows > 15 ? 278 : rows * 17 + 23);
-}
-
-void TNewAutoRunForm::showEvent(QShowEvent* event)
-{
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    QDialog::showEvent(event);
 }
 
 void TNewAutoRunForm::ListView1MouseDown(QTreeWidgetItem* Item)

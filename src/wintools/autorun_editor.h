@@ -43,9 +43,6 @@ public:
     void Button4Click();
     void Button5Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void addToAutostart(const QString& Folder, const QString& Done);
     qv::StartupFolders folders_;

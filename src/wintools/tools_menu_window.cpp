@@ -90,7 +90,7 @@ void TForm1::createWindowsTools()
     JvImgBtn7->setObjectName("JvImgBtn7");
     JvImgBtn7->setToolTip("Auto-Run Editor");
     JvImgBtn7->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    JvImgBtn7->setGeometry(540, 236, 28, 23);
+    JvImgBtn7->setGeometry(548, 224, 26, 23);
     connect(JvImgBtn7, &QToolButton::clicked, this, [this] { JvImgBtn7Click(JvImgBtn7); });
 }
 
