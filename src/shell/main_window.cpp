@@ -17,6 +17,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createCalendarGrid();
     createDateNavigation();
     createSkyTabs();
+    createWindowsTools();
     wirePageJumps();
     Form1 = this;
 }

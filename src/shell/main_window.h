@@ -1085,6 +1085,26 @@ public:
     void bringForwardForNotice(bool ApplyWidth);
     // [first runs and backups members]
 
+    // --- Windows tools (src/wintools) ---
+    // The tray menu's tools: each item runs its counterpart on this system
+    // (one handler for the items, by their names), the screen-saver marks,
+    // the magnifier (Sundial page) and the AutoRun editor (Options page).
+    void createWindowsTools();
+    void ToolItemClick(const QString& Item);
+    void HideDesktopIconsInMenuClick(QObject* Sender);
+    void CreateShortcut1Click(QObject* Sender);
+    void ActivateScreenSaverClick(QObject* Sender);
+    void PreventScreenSaver1Click(QObject* Sender);
+    void EjectCDClick(QObject* Sender);
+    void ApplyToolsMenuScreenHeight(int ScreenHeight);
+    bool ScreenSaverAllowed = true;
+    QToolButton* SpeedButton15 = nullptr;  // Sundial page: the magnifier
+    QToolButton* JvImgBtn7 = nullptr;      // Options page: "Auto-Run Editor"
+    void SpeedButton15Click(QObject* Sender);
+    void JvImgBtn7Click(QObject* Sender);
+    class TForm11* Form11 = nullptr;
+    class TNewAutoRunForm* NewAutoRunForm = nullptr;
+
 private:
     void createHeartbeat();
     void createPages();

@@ -30,9 +30,6 @@ void TForm1::JvToolButton49Click(QObject* /*Sender*/) {}
 // Appearance schemes and calendar fonts.
 void TForm1::ReadAppearanceSchemes() {}
 
-// Windows tools: the program's menu entries and desktop shortcuts.
-void TForm1::GenerateShortcuts(bool /*FirstRun*/) {}
-
 // Online services: the notice icon.
 void TForm1::RemoveNewsTrayIcon() { NoticeIconShown = false; }
 

@@ -1,7 +1,7 @@
 // Entry of every test program: widget tests need a QApplication, and all
 // of them run on Qt's offscreen platform unless told otherwise. The user's
-// own configuration (the registry store among it) is never touched: the
-// tests get a configuration folder of their own.
+// own configuration (the registry store among it) and data folder are never
+// touched: the tests get folders of their own.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -12,6 +12,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The program's menu shortcuts go to the user's data folder.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qunsetenv("QV2015_REGISTRY_DIR");
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);

@@ -1,0 +1,135 @@
+#include "wintools/desktop_shortcuts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "platform/ini_file.h"
+#include "platform/text_file.h"
+#include "shell/autostart.h"
+#include "wintools/application_finder.h"
+#include "wintools/desktop_entry.h"
+
+namespace qv {
+
+namespace {
+
+// XDG_DESKTOP_DIR="$HOME/Desktop" of user-dirs.dirs.
+QString UserDesktopFolder()
+{
+    for (const QString& line : readTextLines(XdgConfigHome() + QStringLiteral("/user-dirs.dirs"))) {
+        const QString t = line.trimmed();
+        if (!t.startsWith(QLatin1String("XDG_DESKTOP_DIR=")))
+            continue;
+        QString value = t.mid(16);
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        value.replace(QLatin1String("$HOME"), QDir::homePath());
+        if (QDir::isAbsolutePath(value))
+            return value;
+    }
+    return QDir::homePath() + QStringLiteral("/Desktop");
+}
+
+struct Shortcut {
+    QString fileName;
+    QString name;
+    QStringList arguments;  // for a program
+    QString url;            // for a link
+};
+
+bool WriteShortcut(const QString& folder, const Shortcut& s, const QString& programPath, const QString& workFolder,
+                   QStringList& written)
+{
+    DesktopEntry entry = DesktopEntry::parse("[Desktop Entry]\n");
+    entry.setValue(QStringLiteral("Version"), QStringLiteral("1.0"));
+    entry.setValue(QStringLiteral("Type"), s.url.isEmpty() ? QStringLiteral("Application") : QStringLiteral("Link"));
+    entry.setValue(QStringLiteral("Name"), s.name);
+    entry.setValue(QStringLiteral("Comment"), ShortcutDescription);
+    if (s.url.isEmpty()) {
+        entry.setRawValue(QStringLiteral("Exec"), DesktopExecLine(programPath, s.arguments));
+        entry.setValue(QStringLiteral("Path"), workFolder);
+        entry.setValue(QStringLiteral("Icon"), QStringLiteral("x-office-calendar"));
+        entry.setValue(QStringLiteral("Categories"), QStringLiteral("Office;Calendar;"));
+    } else {
+        entry.setValue(QStringLiteral("URL"), s.url);
+        entry.setValue(QStringLiteral("Icon"), QStringLiteral("text-html"));
+    }
+    const QString path = folder + QLatin1Char('/') + s.fileName;
+    if (!entry.writeFile(path))
+        return false;
+    // The desktop starts only entries that are marked as programs.
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+    written.append(path);
+    return true;
+}
+
+// The web address of the work folder's Internet shortcut file, when it
+// holds a web page.
+QString OnlinePageAddress(const QString& workFolder)
+{
+    const QString file = QDir(workFolder).filePath(QStringLiteral("Quen Vradik 2015.url"));
+    if (!QFileInfo::exists(file))
+        return {};
+    const QString url = IniFile(file).readString(QStringLiteral("InternetShortcut"), QStringLiteral("URL"), {});
+    const QString scheme = QUrl(url).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? url : QString();
+}
+
+QString ReadMeAddress(const QString& workFolder)
+{
+    for (const char* name : {"README.RTF", "README.md"}) {
+        const QString path = QDir(workFolder).filePath(QString::fromLatin1(name));
+        if (QFileInfo::exists(path))
+            return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString();
+    }
+    return {};
+}
+
+} // namespace
+
+ShortcutFolders UserShortcutFolders()
+{
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return {data + QStringLiteral("/applications"), UserDesktopFolder()};
+}
+
+QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString& programPath,
+                                  const QString& workFolder, bool readMe)
+{
+    QStringList written;
+    const QString readMeUrl = ReadMeAddress(workFolder);
+    const QString onlineUrl = OnlinePageAddress(workFolder);
+    const Shortcut program{QStringLiteral("quen-vradik-2015.desktop"), QStringLiteral("Quen Vradik 2015"), {}, {}};
+    if (QDir().mkpath(folders.applications)) {
+        QList<Shortcut> menu{
+            program,
+            {QStringLiteral("quen-vradik-2015-restore-locations.desktop"), QStringLiteral("Restore Locations"),
+             {QStringLiteral("RESLOC")}, {}},
+            {QStringLiteral("quen-vradik-2015-restore-factory-settings.desktop"),
+             QStringLiteral("Restore Factory Settings"), {QStringLiteral("RESINI")}, {}},
+        };
+        if (!onlineUrl.isEmpty())
+            menu.append({QStringLiteral("quen-vradik-2015-online.desktop"), QStringLiteral("Quen Vradik Online"), {},
+                         onlineUrl});
+        if (!readMeUrl.isEmpty())
+            menu.append({QStringLiteral("quen-vradik-2015-read-me.desktop"), QStringLiteral("Quen Vradik Read Me"),
+                         {}, readMeUrl});
+        for (const Shortcut& s : menu)
+            WriteShortcut(folders.applications, s, programPath, workFolder, written);
+    }
+    if (!folders.desktop.isEmpty() && QFileInfo(folders.desktop).isDir()) {
+        WriteShortcut(folders.desktop, program, programPath, workFolder, written);
+        if (readMe && !readMeUrl.isEmpty())
+            WriteShortcut(folders.desktop,
+                          {QStringLiteral("quen-vradik-2015-read-me.desktop"), QStringLiteral("Quen Vradik Read Me"),
+                           {}, readMeUrl},
+                          programPath, workFolder, written);
+    }
+    return written;
+}
+
+} // namespace qv

@@ -1,0 +1,20 @@
+// The main window's shortcut commands.
+#include <QCoreApplication>
+
+#include "platform/services.h"
+#include "shell/main_window.h"
+#include "wintools/desktop_shortcuts.h"
+
+void TForm1::GenerateShortcuts(bool FirstRun)
+{
+    qv::WriteProgramShortcuts(qv::UserShortcutFolders(), QCoreApplication::applicationFilePath(),
+                              qv::services().workFolder.folder(), FirstRun);
+}
+
+void TForm1::CreateShortcut1Click(QObject* /*Sender*/)
+{
+    GenerateShortcuts(false);
+    // The Internet links folder has no Favorites folder to go to here.
+    if (qv::services().messages)
+        qv::services().messages->warning("Quen Vradik Internet links not copied as Favorites folder not found!");
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include "shell/main_window.h"
+#include "support/fake_platform.h"
+#include "wintools/fake_desktop.h"
+#include "wintools/session_commands.h"
+
+using namespace qv;
+
+namespace {
+
+class SessionCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* p : {"systemctl", "loginctl", "gnome-session-quit", "dm-tool"})
+            desktop.installProgram(p);
+    }
+    // The single program request, as "program arguments...".
+    QString onlyRequest() const
+    {
+        if (platform.shell.requests.size() != 1)
+            return QString("%1 requests").arg(platform.shell.requests.size());
+        const auto& r = platform.shell.requests[0];
+        return QStringList{QFileInfo(r.target).fileName(), r.arguments.join(' ')}.join(' ').trimmed();
+    }
+    test::FakePlatform platform;
+    test::FakeDesktop desktop;
+};
+
+// No command may skip the programs' and inhibitors' say.
+void ExpectNeverForced(const QStringList& arguments)
+{
+    for (const QString& a : arguments)
+        for (const char* forced : {"-i", "--force", "--ignore-inhibitors", "-f", "--no-prompt", "-ff", "--check-inhibitors=no"})
+            EXPECT_NE(a, forced);
+}
+
+} // namespace
+
+TEST_F(SessionCommandsTest, EachMenuItemAsksThenCallsTheSessionManagerWithItsAction)
+{
+    struct Case {
+        const char* item;
+        const char* question;  // "" for none
+        const char* command;
+    } cases[] = {
+        {"TurnOffComputer3", "Are you sure you want to turn off your computer?", "systemctl poweroff"},
+        {"RestartWindows3", "Are you sure you want to restart your computer?", "systemctl reboot"},
+        {"HibernateComputer1", "Are you sure you want to hibernate your computer?", "systemctl hibernate"},
+        {"EnterSleepMode1", "Are you sure you want to put your computer to sleep?", "systemctl suspend"},
+        {"LogOff1", "Are you sure you want to log off?", "gnome-session-quit --logout"},
+        {"LockComputer1", "", "loginctl lock-session"},
+        {"SwitchUser1", "", "dm-tool switch-to-greeter"},
+    };
+    TForm1 form;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = form.PopupMenu1->findChild<QAction*>(c.item);
+        ASSERT_NE(item, nullptr);
+        const bool asks = *c.question != 0;
+        // Answered No: asked, nothing done.
+        if (asks) {
+            platform.messages.clear();
+            platform.shell.requests.clear();
+            platform.messages.answers = {mrNo};
+            item->trigger();
+            ASSERT_EQ(platform.messages.shown.size(), 1);
+            EXPECT_EQ(platform.messages.shown[0].text, c.question);
+            EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Confirmation);
+            EXPECT_EQ(platform.messages.shown[0].buttons, mbYes | mbNo);
+            EXPECT_TRUE(platform.shell.requests.isEmpty());
+        }
+        // Answered Yes: the session manager's command, once, not forced.
+        platform.messages.clear();
+        platform.shell.requests.clear();
+        platform.messages.answers = {mrYes};
+        item->trigger();
+        EXPECT_EQ(platform.messages.shown.size(), asks ? 1 : 0);
+        EXPECT_EQ(onlyRequest(), c.command);
+        if (!platform.shell.requests.isEmpty()) {
+            EXPECT_EQ(platform.shell.requests[0].target, desktop.bin() + "/" + QString(c.command).section(' ', 0, 0));
+            ExpectNeverForced(platform.shell.requests[0].arguments);
+        }
+    }
+}
+
+TEST_F(SessionCommandsTest, TheAlarmsFlagsNeverForceAndStillAsk)
+{
+    struct Case {
+        unsigned flags;
+        const char* command;
+    } cases[] = {
+        {EWX_POWEROFF | EWX_FORCE, "systemctl poweroff"},
+        {EWX_SHUTDOWN, "systemctl poweroff"},
+        {EWX_REBOOT | EWX_FORCE, "systemctl reboot"},
+        {EWX_LOGOFF | EWX_FORCE, "gnome-session-quit --logout"},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        platform.shell.requests.clear();
+        platform.messages.answers = {mrYes};
+        EXPECT_TRUE(ExitWindowsSession(c.flags));
+        EXPECT_EQ(platform.messages.shown.size(), 1);
+        EXPECT_EQ(onlyRequest(), c.command);
+        ExpectNeverForced(platform.shell.requests.value(0).arguments);
+    }
+}
+
+TEST_F(SessionCommandsTest, WithoutTheProgramsOneMessageSaysWhatIsNeeded)
+{
+    for (const QString& f : QDir(desktop.bin()).entryList(QDir::Files))
+        QFile::remove(desktop.bin() + "/" + f);
+    for (SessionAction a : {SessionAction::PowerOff, SessionAction::LogOff, SessionAction::SwitchUser}) {
+        platform.messages.clear();
+        EXPECT_FALSE(RunSessionAction(a, desktop.finder(), platform.shell, platform.messages));
+        ASSERT_EQ(platform.messages.shown.size(), 1);
+        EXPECT_TRUE(platform.messages.shown[0].text.contains("needs"));
+        EXPECT_TRUE(platform.shell.requests.isEmpty());
+    }
+    // Without systemctl, loginctl takes its place.
+    desktop.installProgram("loginctl");
+    platform.messages.answers = {mrYes};
+    EXPECT_TRUE(RunSessionAction(SessionAction::Restart, desktop.finder(), platform.shell, platform.messages));
+    EXPECT_EQ(onlyRequest(), "loginctl reboot");
+}
