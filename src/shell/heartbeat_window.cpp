@@ -278,7 +278,7 @@ public:
             form_.TrayIcon->setToolTip(form_.windowTitle());
     }
 
-    void CheckAlarms() override {}
+    void CheckAlarms() override { form_.CheckAlarms(); }
 
     QString FreeMemoryText() override
     {

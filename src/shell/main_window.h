@@ -669,6 +669,15 @@ public:
     QToolButton* JvBitBtn23 = nullptr;      // test the sound
     QLabel* Label371 = nullptr;             // the start count
     int SelectedAlarmSlot = 0;  // the alarm shown, 1..4; 0 while no selector is down
+    // Rings the alarm clocks due since the last check (the heartbeat's last step).
+    void CheckAlarms();
+    // The moment up to which each alarm slot was checked.
+    std::array<QDateTime, qv::AlarmSlotCount> AlarmsCheckedTo;
+    // The computer actions of an alarm's sound: 8 shut down, 9 restart, 10 log off.
+    void AlarmComputerAction(int Sound);
+    // A message dialog whose buttons, in the order shown, get the captions given.
+    qv::ModalResult MessageDialogWithCaptions(const QString& Message, qv::MessageKind Kind,
+                                              qv::MessageButtons Buttons, const QStringList& Captions);
     // Shows alarm Slot (1..4) in the editor.
     void JvAlarmButtonClick(int Slot);
     void JvAlarm1ButtonClick(QObject* /*Sender*/) { JvAlarmButtonClick(1); }
