@@ -27,6 +27,8 @@
 #include "shell/news_index.h"
 #include "shell/page_control.h"
 #include "shell/pages.h"
+#include "shell/settings.h"
+#include "platform/message_boxes.h"
 #include "shell/tab_sheet.h"
 #include "shell/web_site.h"
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
 #include "wintools/fake_desktop.h"
@@ -126,4 +127,38 @@ TEST_F(SessionCommandsTest, WithoutTheProgramsOneMessageSaysWhatIsNeeded)
     platform.messages.answers = {mrYes};
     EXPECT_TRUE(RunSessionAction(SessionAction::Restart, desktop.finder(), platform.shell, platform.messages));
     EXPECT_EQ(onlyRequest(), "loginctl reboot");
+}
+
+TEST_F(SessionCommandsTest, AnAlarmsComputerActionAsksThenRunsItAndEndsTheTick)
+{
+    struct Case {
+        int sound;
+        const char* command;
+    } cases[] = {{8, "systemctl poweroff"}, {9, "systemctl reboot"}, {10, "gnome-session-quit --logout"}};
+    TForm1 form;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sound);
+        Settings& options = State().Options;
+        for (int k : {1, 2}) {
+            AlarmRecord& alarm = options.AlarmSlots[std::size_t(k)];
+            alarm = AlarmRecord{};
+            alarm.AlarmOn = alarm.AlarmTime = true;
+            alarm.Hours = 7;
+            alarm.Minutes = 30;
+            alarm.Sound = k == 1 ? c.sound : 0;
+        }
+        form.AlarmsCheckedTo = {};
+        platform.messages.clear();
+        platform.shell.requests.clear();
+        platform.messages.answers = {mrYes};
+        platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(7, 30)));
+        form.CheckAlarms();
+        // Only the confirmation: no alarm message, and alarm 2 of the same second is not rung.
+        ASSERT_EQ(platform.messages.shown.size(), 1);
+        EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Confirmation);
+        EXPECT_EQ(onlyRequest(), c.command);
+        ExpectNeverForced(platform.shell.requests.value(0).arguments);
+        EXPECT_TRUE(platform.sound.played.isEmpty());
+    }
+    State().Options = Settings{};
 }
