@@ -27,7 +27,7 @@ const char* const ContinentItems[] = {"United Kingdom", "Europe",       "North A
                                       "Middle East",    "Asia",         "Australasia",   "Caribbean",     "USER-DEFINED",
                                       "MEMORISED",      "CAPITALS",     "ALL LOCATIONS"};
 
-QString ListPath(int Continent)
+QString CityListPath(int Continent)
 {
     return qv::services().workFolder.path(QStringLiteral("Data\\") + qv::ContinentListFile(Continent));
 }
@@ -119,7 +119,7 @@ void TForm1::ContinentComboChange(QObject* /*Sender*/)
     Label495->setText(capitals ? QStringLiteral("Country") : QStringLiteral("Location"));
     Label496->setText(capitals ? QStringLiteral("Location") : QStringLiteral("Country"));
 
-    const QString path = ListPath(n);
+    const QString path = CityListPath(n);
     qv::FileError(path);
     const QStringList lines = qv::readTextLines(path);
     if (ListExportMode) {

@@ -29,7 +29,7 @@ void PaintCompareBox(QWidget* widget, QPalette::ColorRole role, const QColor& co
     widget->setPalette(palette);
 }
 
-QSize ScreenSize()
+QSize CompareScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
@@ -131,7 +131,7 @@ void TForm4::closeEvent(QCloseEvent* event)
 void TForm4::Button1Click()
 {
     hide();
-    const QSize screen = ScreenSize();
+    const QSize screen = CompareScreenSize();
     if (qv::State().Options.AutoCentreWindows && screen.width() >= 1024)
         form_->move((screen.width() - 576) / 2, (screen.height() + qv::State().Beat.TaskbarTopOffset - 480) / 2);
 }
@@ -206,7 +206,7 @@ void TForm1::ShowCompareLocations(int Row)
     qv::State().Locations.World.LocationPanelIndex = Row;
     UpdateWorldLocations();
     UpdateWorldClocks();
-    const QSize screen = ScreenSize();
+    const QSize screen = CompareScreenSize();
     if (screen.width() < 1024) {
         Form4->show();
         return;

@@ -19,6 +19,12 @@
 
 namespace qv {
 
+void LogSkippedLocationRecords(const QString& File, const QStringList& Problems)
+{
+    for (const QString& problem : Problems)
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Location record skipped in ") + File + QStringLiteral(": ") + problem);
+}
+
 QString FavouritesFilePath()
 {
     return services().workFolder.path(QStringLiteral("Data\\Memorised Locations_3.TXT"));

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/end_sequence.h"
 #include "shell/startup_locations.h"
 
 namespace qv {
@@ -252,12 +251,6 @@ void AmendUserDefinedLocation(std::vector<CityFields>& Records, const CityFields
         Records[k][16] = rank;
         return;
     }
-}
-
-void LogSkippedLocationRecords(const QString& File, const QStringList& Problems)
-{
-    for (const QString& problem : Problems)
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Location record skipped in ") + File + QStringLiteral(": ") + problem);
 }
 
 } // namespace qv

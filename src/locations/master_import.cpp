@@ -16,7 +16,7 @@ namespace {
 constexpr int MasterRecordValues = 17;  // fields 1-16 and the weather code
 constexpr int RegionLists = 9;          // lists 0-8
 
-QString ListName(int List)
+QString MasterListName(int List)
 {
     return ContinentListFile(List).chopped(int(qstrlen("_3.TXT")));
 }
@@ -64,7 +64,7 @@ QString ImportMasterLocationFiles(const QString& DataFolder, const QString& Stam
     }
     for (int list = 0; list < RegionLists; ++list)
         if (!regions[std::size_t(list)].isEmpty())
-            (void)writeTextLines(folder + QLatin1Char('/') + ListName(list) + QStringLiteral("_3.TXT"),
+            (void)writeTextLines(folder + QLatin1Char('/') + MasterListName(list) + QStringLiteral("_3.TXT"),
                                  MasterListLines(regions[std::size_t(list)], MasterRecordValues));
     const struct {
         const QString& master;
@@ -72,7 +72,7 @@ QString ImportMasterLocationFiles(const QString& DataFolder, const QString& Stam
     } whole[] = {{capitalsFile, 11}, {alphaFile, 12}};
     for (const auto& w : whole)
         if (QFileInfo::exists(w.master))
-            (void)writeTextLines(folder + QLatin1Char('/') + ListName(w.list) + QStringLiteral("_3.TXT"),
+            (void)writeTextLines(folder + QLatin1Char('/') + MasterListName(w.list) + QStringLiteral("_3.TXT"),
                                  MasterListLines(readTextLines(w.master), 0));
     return folder;
 }

@@ -38,7 +38,7 @@ constexpr DstPreset Presets[] = {
 constexpr const char* PresetLabelNames[] = {"Label3", "Label9", "Label16", "Label17",
                                             "Label10", "Label11", "Label12", "Label13"};
 
-QString Ordinal(int n)
+QString DayOrdinal(int n)
 {
     const int tens = n % 100;
     const char* suffix = (tens >= 11 && tens <= 13) ? "th" : n % 10 == 1 ? "st" : n % 10 == 2 ? "nd" : n % 10 == 3 ? "rd" : "th";
@@ -116,7 +116,7 @@ TNewCityForm::TNewCityForm(TForm1* Form) : QWidget(Form, Qt::Dialog | Qt::Window
 
     QStringList days{QStringLiteral("Last")};
     for (int d = 1; d <= 31; ++d)
-        days.append(Ordinal(d));
+        days.append(DayOrdinal(d));
     const QLocale locale;
     QStringList weekdays;
     for (int d = 1; d <= 7; ++d)

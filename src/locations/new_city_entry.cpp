@@ -20,7 +20,7 @@ double DegreeOrMinute(const QString& Text)
     return ok ? value : -1;
 }
 
-QString TwoDigits(int Value)
+QString NewCityTwoDigits(int Value)
 {
     return QStringLiteral("%1").arg(Value, 2, 10, QLatin1Char('0'));
 }
@@ -100,9 +100,9 @@ QStringList NewCityRecord(const NewCityEntry& Entry)
                << QStringLiteral("00:00");
     } else {
         fields << QStringLiteral("Yes") << QString::number(Entry.StartDay) << QString::number(Entry.StartWeekday)
-               << QString::number(Entry.StartMonth + 1) << TwoDigits(Entry.StartHour) + ':' + TwoDigits(Entry.StartMinute)
+               << QString::number(Entry.StartMonth + 1) << NewCityTwoDigits(Entry.StartHour) + ':' + NewCityTwoDigits(Entry.StartMinute)
                << QString::number(Entry.EndDay) << QString::number(Entry.EndWeekday)
-               << QString::number(Entry.EndMonth + 1) << TwoDigits(Entry.EndHour) + ':' + TwoDigits(Entry.EndMinute);
+               << QString::number(Entry.EndMonth + 1) << NewCityTwoDigits(Entry.EndHour) + ':' + NewCityTwoDigits(Entry.EndMinute);
     }
     fields << QString() << QStringLiteral("XXXXXXXX");
     return fields;

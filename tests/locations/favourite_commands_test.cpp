@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,4 +353,37 @@ TEST_F(FavouriteCommandsTest, AFavouriteMadeHomeMovesSunriseZoneAndSummerTimeOfE
     form.UseButtonClick(form.UseButton);
     EXPECT_EQ(platform.messages.texts(),
               QStringList({"Your chosen city is already the default home location!\rPlease choose another city."}));
+}
+
+TEST_F(FavouriteCommandsTest, TheExportAndMasterImportModesOfTheLists)
+{
+    TForm1 form;
+    start(form);
+    // The master file: one city of list 0 and one of list 4.
+    QStringList master;
+    for (const char* city : {"Ayr,United Kingdom,55.46,N,4.63,W,14,No,0,0,0,00:00,0,0,0,00:00,XXXXXXXX,0",
+                             "Accra,Ghana,5.55,N,0.20,W,14,No,0,0,0,00:00,0,0,0,00:00,XXXXXXXX,4"})
+        master << QString::fromLatin1(city);
+    ASSERT_TRUE(writeTextLines(platform.path("Data\\MASTER_CONTINENT.CSV"), master));
+
+    form.Label495MouseDown(Qt::RightButton);
+    form.Label496MouseDown(Qt::RightButton);
+    EXPECT_EQ(form.Label495->text(), "Location (Export)");
+    EXPECT_EQ(form.Label496->text(), "Country (Import)");
+    form.ContinentCombo->setCurrentIndex(0);
+    EXPECT_FALSE(form.ListImportMode);  // one conversion only
+    EXPECT_EQ(form.Label496->text(), "Country");
+
+    const QStringList csv = readTextLines(platform.path("Data\\UK_3B.CSV"));
+    EXPECT_EQ(csv.size(), form.CityCombo->count() + 1);
+    EXPECT_TRUE(csv.value(1).startsWith(form.CityCombo->itemText(0) + ","));
+
+    const QStringList folders = QDir(platform.path("Data")).entryList({"LOCATION_FILES_*"}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1);
+    const QString made = platform.path("Data") + "/" + folders[0];
+    EXPECT_EQ(readTextLines(made + "/UK_3.TXT").mid(0, 3), QStringList({"1", "", "Ayr"}));
+    EXPECT_EQ(readTextLines(made + "/Africa_3.TXT").value(2), "Accra");
+    EXPECT_FALSE(QFile::exists(made + "/Europe_3.TXT"));
+    // The Data folder's own lists stay as they were.
+    EXPECT_GT(readTextLines(platform.path("Data\\UK_3.TXT")).value(0).toInt(), 1);
 }
