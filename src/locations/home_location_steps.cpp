@@ -3,10 +3,14 @@
 // Location tab.
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
+#include "locations/favourite_files.h"
 #include "locations/world_locations_panel.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
+#include "shell/end_sequence.h"
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
 #include "shell/main_window.h"
@@ -54,6 +58,7 @@ void TForm1::createLocationTabControls()
     LocationLabel->setObjectName(QStringLiteral("LocationLabel"));
     LocationLabel->setGeometry(2, 132, 60, 13);
     LocationLabel->hide();
+    createCityListControls();
 }
 
 void TForm1::LoadMemorisedLocationsAtStart()
@@ -67,7 +72,10 @@ void TForm1::LoadMemorisedLocationsAtStart()
     // The Location tab's city starts as the home record, with its point
     // for the globe.
     qv::AppState& state = qv::State();
-    qv::LoadFavouriteLocations(state, qv::services().workFolder, TimeZoneNames, Now());
+    // A favourite whose record is damaged is left out (one log line each).
+    const qv::SeparatedRecords favourites = qv::ReadFavouritesFile(TimeZoneNames.size());
+    qv::LoadFavouriteLocationsFromLines(state, qv::FavouritesFilePath(), qv::SeparatedRecordLines(favourites, true),
+                                        TimeZoneNames, Now());
     const QStringList& city = state.Locations.CurrentCity;
     qv::LocationMapState& map = worldLocationsView().Map;
     map.CurrentCityLatitude = qv::RecordCoordinate(city.value(2), city.value(3));
@@ -77,12 +85,38 @@ void TForm1::LoadMemorisedLocationsAtStart()
 void TForm1::LoadHomeLocationAtStart()
 {
     qv::AppState& state = qv::State();
-    qv::LoadHomeCityLocation(state, qv::services().workFolder, TimeZoneNames, Now());
+    const int continent = state.Options.HomeContinent;
+    if (continent == qv::ListUserDefined || continent == qv::ListMemorised) {
+        // The user's own lists: a damaged record is left out (one log line each).
+        const QString path = qv::services().workFolder.path(QStringLiteral("Data\\") + qv::ContinentListFile(continent));
+        qv::FileError(path);
+        const qv::SeparatedRecords file = qv::ReadSeparatedRecords(qv::readTextLines(path), TimeZoneNames.size());
+        if (continent == qv::ListUserDefined)
+            qv::LogSkippedLocationRecords(path, file.Problems);
+        qv::LoadHomeCityLocationFromLines(state, path, qv::SeparatedRecordLines(file, true), TimeZoneNames, Now());
+    } else {
+        qv::LoadHomeCityLocation(state, qv::services().workFolder, TimeZoneNames, Now());
+    }
     const qv::HomeCity& city = state.Locations.Home;
     {
         const QSignalBlocker quiet(TimeZoneCombo);
         TimeZoneCombo->setCurrentIndex(city.TimeZoneIndex - 1);
     }
+    // The city lists show the home's list with the home chosen; its records
+    // are read when a city is chosen.
+    createCityListControls();
+    {
+        const QSignalBlocker quietContinent(ContinentCombo);
+        const QSignalBlocker quietCity(CityCombo);
+        ContinentCombo->setCurrentIndex(state.Options.HomeContinent);
+        CityCombo->clear();
+        CityCombo->addItems(city.CityNames);
+        CityCombo->setCurrentIndex(city.CityIndex);
+        worldLocationsView().ListContinent = -1;
+    }
+    const bool userList = state.Options.HomeContinent == qv::ListUserDefined;
+    EditButton->setEnabled(userList);
+    MemoriseButton->setEnabled(state.Options.HomeContinent != qv::ListMemorised);
     if (state.Run.RefreshAll || !state.Options.RealTimeAstronomy)
         ShowOnNamedLabel(*this, "Label492_2010", city.HomeCaption);
     for (const char* name : {"AstroLabel319", "MoonLabel353", "Label373"})

@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
 
 namespace qv {
 
@@ -119,6 +120,8 @@ WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
                                          QRect(2, 1 + 16 * k, 136, 14), k == 0);
     }
 
+    OnMousePress(Rows[4].RiseSetB, [&form](Qt::MouseButton button) { form.RiseSetB4B_2010MouseDown(button); });
+
     PopupMenu2 = form.findChild<QMenu*>(QStringLiteral("PopupMenu2"));
     if (PopupMenu2 == nullptr) {
         PopupMenu2 = new QMenu(&form);
@@ -135,6 +138,13 @@ WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
             FavouriteItems[n]->setCheckable(true);
         }
     }
+    // The area menu's favourites make that favourite home.
+    void (TForm1::*const makeHome[])(QObject*) = {&TForm1::Test11Click,  &TForm1::Test21Click, &TForm1::Test31Click,
+                                                  &TForm1::Test451Click, &TForm1::Test51Click, &TForm1::Test61Click,
+                                                  &TForm1::Test71Click,  &TForm1::Test81Click};
+    for (int n = 1; n <= SlotCount; ++n)
+        if (QAction* item = FavouriteItems[n])
+            connect(item, &QAction::triggered, this, [&form, click = makeHome[n - 1]] { (form.*click)(form.PopupMenu3); });
 }
 
 void ShowText(QLabel* label, std::string_view text)
@@ -285,4 +295,5 @@ void TForm1::UpdateWorldLocations()
         ShowText(c.DateTime, row.DateTimeText);
         ShowText(c.TimeB, row.DateTimeText);
     }
+    FillCompareLocations();
 }

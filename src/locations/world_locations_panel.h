@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "locations/location_map.h"
+#include "locations/location_records.h"
 #include "locations/world_location_rows.h"
 #include "shell/startup_locations.h"
 
@@ -61,6 +62,11 @@ public:
     std::array<double, SlotCount + 1> Distances{};  // from home, in the distance unit
     std::array<WorldLocationRow, SlotCount + 1> Computed{};
     std::array<SlotSunTexts, SlotCount + 1> Sun{};
+
+    // The records of the city list shown on the Location tab, and which
+    // list they are (-1: none read yet).
+    std::vector<CityFields> ListRecords;
+    int ListContinent = -1;
 };
 
 // Sets a label's text when it differs, without building a QString for an

@@ -758,6 +758,55 @@ public:
     bool Form6Pending = true;
     QToolButton* Image3 = nullptr;
     void Image3Click(QObject* Sender);
+    // The Location tab's city lists, favourites and home (src/locations):
+    // ContinentCombo chooses one of the thirteen lists, CityCombo its city.
+    QComboBox* ContinentCombo = nullptr;
+    QComboBox* CityCombo = nullptr;
+    QLabel* Label495 = nullptr;  // "Location" (or "Country" for the capitals)
+    QLabel* Label496 = nullptr;  // "Country" (or "Location")
+    QPushButton* MemoriseButton = nullptr;  // "Original Store"
+    QPushButton* StoreButton = nullptr;
+    QPushButton* UseButton = nullptr;
+    QPushButton* NewButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    bool ListExportMode = false;  // the next list loaded is also written as CSV
+    bool ListImportMode = false;  // the next list loaded first converts the master files
+    void createCityListControls();
+    void ContinentComboChange(QObject* Sender);
+    // The record at CityCombo's index of the chosen list into CurrentCity.
+    void LoadChosenCityRecord();
+    void Label495MouseDown(Qt::MouseButton Button);
+    void Label496MouseDown(Qt::MouseButton Button);
+    void MemoriseButtonClick(QObject* Sender);
+    void StoreButtonClick(QObject* Sender);
+    void UseButtonClick(QObject* Sender);
+    void NewButtonClick(QObject* Sender);
+    void EditButtonClick(QObject* Sender);
+    // The favourites menu's first eight items: favourite Item + 1 becomes home.
+    void FavouriteMenuItemClick(int Item);
+    void Test11Click(QObject* Sender);
+    void Test21Click(QObject* Sender);
+    void Test31Click(QObject* Sender);
+    void Test451Click(QObject* Sender);
+    void Test51Click(QObject* Sender);
+    void Test61Click(QObject* Sender);
+    void Test71Click(QObject* Sender);
+    void Test81Click(QObject* Sender);
+    // Rebuilds the eight slots from the favourites file (home: the record
+    // ranked "8"), the home state from the home slot, and every view of home.
+    void ReloadFavouriteSlots();
+    class TNewCityForm* NewCityForm = nullptr;
+    class TReplaceForm* ReplaceForm = nullptr;
+    class TForm4* Form4 = nullptr;
+    bool NewCityEditMode = false;
+    // Fills the Compare Locations window's names, zone and sun texts, hour
+    // strip and clock colours (the world locations' last steps).
+    void FillCompareLocations();
+    // Opens the Compare Locations window for world-location row Row.
+    void ShowCompareLocations(int Row);
+    void RiseSetB4B_2010MouseDown(Qt::MouseButton Button);
+    // The desktop's date and time settings.
+    void SetDateTime1Click(QObject* Sender);
     // [world locations members]
 
     // Quotations, On This Day, contacts and the diary (src/organiser).

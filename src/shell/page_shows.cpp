@@ -179,9 +179,10 @@ void TForm1::LocationTabSheetShow(QObject*)
     // The compact view keeps the window at its top band; ApplyPageSize knows it.
     placeSizeAndMark(*this, LocationTabSheet);
     ClearJulianCalendar();
-    if (PageRefreshesOn && qv::State().Run.RefreshAll) {
+    if (PageRefreshesOn) {
         noteRefreshStep("UpdateWorldLocations");
         UpdateWorldLocations();
+        UpdateWorldClocks();
     }
 }
 

@@ -15,9 +15,6 @@ void TForm1::SynchronizeLocationsSilently() {}
 // Personal organiser: whether a mail program's contacts can be read.
 void TForm1::FindOutlookPath() {}
 
-// World locations: the Compare Locations window.
-void TForm1::CreateCompareLocationsWindow() {}
-
 // Conversions: the currency rates. The file is required already.
 void TForm1::ReadExchangeRates()
 {

@@ -222,6 +222,8 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
         fields[16] = in.next();
         if (fields[16] == "8")
             result.SelectedLocation = k;
+        else if (fields[16] == "1")
+            result.ReplaceSlot = k;
         fields[17] = in.next();
         slot.SlotWeatherCode = fields[17];
         in.skip(1);
@@ -382,8 +384,14 @@ void LoadFavouriteLocations(AppState& state, const WorkFolder& folder, const QSt
 {
     const QString memorised = folder.path("Data\\Memorised Locations_3.TXT");
     FileError(memorised);
-    state.Locations.World = ReadMemorisedLocations(readTextLines(memorised), ReadContext(state, timeZoneLines, now));
-    noteReplaced(state, memorised, state.Locations.World.Replaced);
+    LoadFavouriteLocationsFromLines(state, memorised, readTextLines(memorised), timeZoneLines, now);
+}
+
+void LoadFavouriteLocationsFromLines(AppState& state, const QString& path, const QStringList& lines,
+                                     const QStringList& timeZoneLines, const QDateTime& now)
+{
+    state.Locations.World = ReadMemorisedLocations(lines, ReadContext(state, timeZoneLines, now));
+    noteReplaced(state, path, state.Locations.World.Replaced);
     state.Locations.CurrentCity = state.Locations.World.HomeRecord;
 }
 
@@ -393,7 +401,14 @@ void LoadHomeCityLocation(AppState& state, const WorkFolder& folder, const QStri
     Settings& options = state.Options;
     const QString list = folder.path("Data\\" + ContinentListFile(options.HomeContinent));
     FileError(list);
-    state.Locations.Home = ReadHomeCity(readTextLines(list), options.HomeContinent, options.HomeCityIndex,
+    LoadHomeCityLocationFromLines(state, list, readTextLines(list), timeZoneLines, now);
+}
+
+void LoadHomeCityLocationFromLines(AppState& state, const QString& list, const QStringList& lines,
+                                   const QStringList& timeZoneLines, const QDateTime& now)
+{
+    Settings& options = state.Options;
+    state.Locations.Home = ReadHomeCity(lines, options.HomeContinent, options.HomeCityIndex,
                                         ReadContext(state, timeZoneLines, now));
     noteReplaced(state, list, state.Locations.Home.Replaced);
     options.HomeCityIndex = state.Locations.Home.CityIndex;

@@ -56,6 +56,7 @@ inline constexpr int LastCityIndex = 99999;
 struct WorldLocationSlots {
     std::array<LocationSlot, SlotCount + 1> Slots{};  // 1..8; 0 unused
     int SelectedLocation = 0;  // the slot whose recency is "8"
+    int ReplaceSlot = 1;       // the slot whose recency is "1": the one a store replaces
     int LocationPanelIndex = 5; // the slot compared with it (the row last clicked)
     QStringList HomeRecord;    // the home slot's 18 fields as texts
     QString LocationCaption;   // home name + ", " + country
@@ -163,11 +164,19 @@ struct LocationsState {
 void LoadFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
                             const QDateTime& now);
 
+// The same from the file's lines (bad records already taken out).
+void LoadFavouriteLocationsFromLines(AppState& state, const QString& path, const QStringList& lines,
+                                     const QStringList& timeZoneLines, const QDateTime& now);
+
 // Reads the home city from its continent list (checked the same way) into
 // state.Locations.Home, and the home position, zone and daylight-saving
 // rule and window into state.Home.
 void LoadHomeCityLocation(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
                           const QDateTime& now);
+
+// The same from the list file's lines (path: the file they came from).
+void LoadHomeCityLocationFromLines(AppState& state, const QString& path, const QStringList& lines,
+                                   const QStringList& timeZoneLines, const QDateTime& now);
 
 // Both, in that order.
 void LoadHomeAndFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TForm1;
+class TTirnaxAnalogClock;
+
+// The Compare Locations window: the selected (home) location on the left,
+// one world location on the right, each with a clock, its name, zone and
+// sun texts and a 24-hour strip. Created at start-up, stays on top,
+// closing only hides it. The world locations and clocks fill it.
+class TForm4 : public QWidget {
+public:
+    explicit TForm4(TForm1* Form);
+
+    TTirnaxAnalogClock* HomeAnalogClock = nullptr;
+    TTirnaxAnalogClock* HolidayAnalogClock = nullptr;
+    std::array<QFrame*, 5> Shapes{};       // Shape1 .. Shape4 (index 1..4)
+    std::array<QLabel*, 65> Labels{};      // Label1 .. Label64 (index 1..64)
+    std::array<QFrame*, 24> HomeBoxes{};   // Home00 .. Home23
+    std::array<QFrame*, 24> AwayBoxes{};   // Away00 .. Away23
+    std::array<QLabel*, 24> HomeHours{};   // TextA0 .. TextA23
+    std::array<QLabel*, 24> AwayHours{};   // TextB0 .. TextB23
+    QPushButton* Button1 = nullptr;        // "Ok"
+
+    void Button1Click();
+
+protected:
+    void closeEvent(class QCloseEvent* event) override;
+
+private:
+    TForm1* form_;
+};

@@ -1,0 +1,256 @@
+#include "locations/location_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "shell/startup_locations.h"
+
+namespace qv {
+
+namespace {
+
+// A field read as an unsigned number of degrees up to Limit.
+QString DegreesProblem(const QString& Text, double Limit, const char* What)
+{
+    bool ok = false;
+    const double value = Text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return QStringLiteral("%1 \"%2\" is not a number").arg(QLatin1String(What), Text);
+    if (value < 0 || value > Limit)
+        return QStringLiteral("%1 %2 is beyond %3").arg(QLatin1String(What), Text).arg(Limit);
+    return {};
+}
+
+bool IsInteger(const QString& Text)
+{
+    bool ok = false;
+    Text.trimmed().toInt(&ok);
+    return ok;
+}
+
+void RenumberRanksDown(std::vector<CityFields>& Records, int Except)
+{
+    for (int k = 0; k < int(Records.size()); ++k)
+        if (k != Except)
+            Records[k][16] = QString::number((Records[k][16].toInt() + 7) % 8);
+}
+
+} // namespace
+
+QString RecordProblem(const CityFields& Record, int ZoneCount)
+{
+    if (Record.size() < CityRecordFields)
+        return QStringLiteral("%1 fields where 18 belong").arg(Record.size());
+    if (Record[0].trimmed().isEmpty())
+        return QStringLiteral("no name");
+    if (QString p = DegreesProblem(Record[2], 90, "latitude"); !p.isEmpty())
+        return p;
+    if (Record[3] != QLatin1String("N") && Record[3] != QLatin1String("S"))
+        return QStringLiteral("latitude side \"%1\" is not N or S").arg(Record[3]);
+    if (QString p = DegreesProblem(Record[4], 180, "longitude"); !p.isEmpty())
+        return p;
+    if (Record[5] != QLatin1String("W") && Record[5] != QLatin1String("E"))
+        return QStringLiteral("longitude side \"%1\" is not W or E").arg(Record[5]);
+    bool ok = false;
+    const int zone = Record[6].trimmed().toInt(&ok);
+    if (!ok || zone < 1 || (ZoneCount > 0 && zone > ZoneCount))
+        return QStringLiteral("time zone \"%1\" is not in the zone list").arg(Record[6]);
+    if (Record[7] == QLatin1String("Yes"))
+        for (int f : {8, 9, 10, 12, 13, 14})
+            if (!IsInteger(Record[f]))
+                return QStringLiteral("daylight-saving field %1 \"%2\" is not a number").arg(f + 1).arg(Record[f]);
+    return {};
+}
+
+SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount)
+{
+    SeparatedRecords file;
+    file.CountLine = Lines.value(0);
+    std::vector<CityFields> blocks;
+    CityFields block;
+    for (qsizetype i = 2; i <= Lines.size(); ++i) {
+        const bool end = i == Lines.size();
+        if (!end && !Lines[i].isEmpty()) {
+            block.append(Lines[i]);
+            continue;
+        }
+        if (!block.isEmpty())
+            blocks.push_back(std::exchange(block, CityFields()));
+    }
+    bool counted = false;
+    const int count = file.CountLine.trimmed().toInt(&counted);
+    const int limit = counted && count >= 0 ? std::min<int>(count, int(blocks.size())) : int(blocks.size());
+    for (int k = 0; k < limit; ++k) {
+        CityFields& record = blocks[std::size_t(k)];
+        const QString problem =
+            record.size() > CityRecordFields ? QStringLiteral("%1 fields where 18 belong").arg(record.size())
+                                             : RecordProblem(record, ZoneCount);
+        if (problem.isEmpty())
+            file.Records.push_back(std::move(record));
+        else
+            file.Problems.append(QStringLiteral("record %1 (%2): %3").arg(k + 1).arg(record.value(0), problem));
+    }
+    return file;
+}
+
+QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast)
+{
+    QStringList lines{File.CountLine, QString()};
+    for (std::size_t k = 0; k < File.Records.size(); ++k) {
+        lines += File.Records[k].mid(0, CityRecordFields);
+        if (SeparatorAfterLast || k + 1 < File.Records.size())
+            lines.append(QString());
+    }
+    return lines;
+}
+
+CityList ReadCityList(const QStringList& Lines, int Continent, int ZoneCount)
+{
+    CityList list;
+    if (Continent == ListUserDefined || Continent == ListMemorised) {
+        SeparatedRecords file = ReadSeparatedRecords(Lines, ZoneCount);
+        list.Records = std::move(file.Records);
+        list.Problems = std::move(file.Problems);
+    } else {
+        // Lines 1-16 are fields 1-16 and line 17 the weather code.
+        const int count = Lines.value(0).trimmed().toInt();
+        for (qsizetype at = 2, k = 1; count >= 1 && at < Lines.size(); at += CityRecordFields, ++k) {
+            CityFields record = Lines.mid(at, CityRecordFields - 2);
+            record.append(QString());
+            record.append(Lines.value(at + CityRecordFields - 2));
+            const QString problem = at + CityRecordFields - 1 > Lines.size()
+                                        ? QStringLiteral("the file ends inside it")
+                                        : RecordProblem(record, ZoneCount);
+            if (problem.isEmpty())
+                list.Records.push_back(std::move(record));
+            else
+                list.Problems.append(QStringLiteral("record %1 (%2): %3").arg(k).arg(record.value(0), problem));
+        }
+    }
+    for (const CityFields& record : list.Records)
+        list.Names.append(record[0]);
+    return list;
+}
+
+QStringList ListExportLines(const QStringList& Lines, int Continent)
+{
+    const qsizetype stride =
+        (Continent == ListUserDefined || Continent == ListMemorised) ? CityRecordFields + 1 : CityRecordFields;
+    QStringList out{Lines.value(0)};
+    if (Lines.value(0).trimmed().toInt() < 1)
+        return out;
+    for (qsizetype at = 2; at < Lines.size(); at += stride)
+        out.append(Lines.mid(at, CityRecordFields - 1).join(QLatin1Char(',')));
+    return out;
+}
+
+bool NameAfter(const QString& First, const QString& Second)
+{
+    return QString::compare(First, Second, Qt::CaseSensitive) > 0;
+}
+
+void SortRecordsByName(std::vector<CityFields>& Records)
+{
+    const int n = int(Records.size());
+    for (int pass = 1; pass < n; ++pass)
+        for (int k = 0; k + 1 < n; ++k)
+            if (NameAfter(Records[k][0], Records[k + 1][0]))
+                std::swap(Records[k], Records[k + 1]);
+}
+
+int RecordOfRank(const std::vector<CityFields>& Records, const QString& Rank)
+{
+    for (int k = 0; k < int(Records.size()); ++k)
+        if (Records[k].value(16).trimmed() == Rank)
+            return k;
+    return -1;
+}
+
+bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name)
+{
+    return std::any_of(Records.begin(), Records.end(), [&](const CityFields& r) { return r.value(0) == Name; });
+}
+
+QString TwoDecimalText(const QString& Field)
+{
+    bool ok = false;
+    const double value = Field.trimmed().toDouble(&ok);
+    return ok ? QString::number(value, 'f', 2) : Field;
+}
+
+bool StoreFavourite(std::vector<CityFields>& Records, const CityFields& City, int Slot)
+{
+    if (HasRecordNamed(Records, City.value(0)))
+        return false;
+    for (CityFields& record : Records) {
+        record[2] = TwoDecimalText(record[2]);
+        record[4] = TwoDecimalText(record[4]);
+    }
+    CityFields stored = City.mid(0, CityRecordFields);
+    while (stored.size() < CityRecordFields)
+        stored.append(QString());
+    if (Slot >= 0 && Slot < int(Records.size())) {
+        stored[16] = Records[std::size_t(Slot)][16];
+        Records[std::size_t(Slot)] = stored;
+    } else {
+        // A slot that a damaged file left empty: the first rank no one holds.
+        int rank = 1;
+        while (rank < 8 && RecordOfRank(Records, QString::number(rank)) >= 0)
+            ++rank;
+        stored[16] = QString::number(rank);
+        Records.push_back(stored);
+    }
+    SortRecordsByName(Records);
+    return true;
+}
+
+void MoveHomeRank(std::vector<CityFields>& Records, const QString& Name)
+{
+    int chosen = -1;
+    for (int k = 0; k < int(Records.size()); ++k)
+        if (Records[k][0] == Name)
+            chosen = k;
+    int home = -1;
+    for (int k = 0; k < int(Records.size()); ++k)
+        if (Records[k][16].trimmed().toInt() == 8)
+            home = k;
+    if (chosen >= 0 && chosen != home) {
+        if (home >= 0)
+            Records[home][16] = Records[chosen][16];
+        Records[chosen][16] = QStringLiteral("8");
+    }
+    SortRecordsByName(Records);
+}
+
+void AddUserDefinedLocation(std::vector<CityFields>& Records, const CityFields& City)
+{
+    int target = RecordOfRank(Records, QStringLiteral("1"));
+    if (target < 0 && Records.size() >= 8)
+        target = 0;
+    if (target < 0) {
+        target = int(Records.size());
+        Records.push_back(City);
+    }
+    RenumberRanksDown(Records, target);
+    CityFields added = City.mid(0, CityRecordFields);
+    while (added.size() < CityRecordFields)
+        added.append(QString());
+    added[16] = QStringLiteral("8");
+    Records[std::size_t(target)] = added;
+    SortRecordsByName(Records);
+}
+
+void AmendUserDefinedLocation(std::vector<CityFields>& Records, const CityFields& City)
+{
+    for (int k = int(Records.size()) - 1; k >= 0; --k) {
+        if (Records[k][0] != City.value(0))
+            continue;
+        const QString rank = Records[k][16];
+        Records[k] = City.mid(0, CityRecordFields);
+        Records[k][16] = rank;
+        return;
+    }
+}
+
+} // namespace qv

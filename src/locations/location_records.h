@@ -1,0 +1,97 @@
+#pragma once
+
+// The location files as records: reading a list of cities, checking each
+// record before it is used, storing a city into a favourite slot, moving
+// the home rank, adding or amending a user-defined location. Plain
+// functions over lines and records, so each rule is testable without a
+// window or a disk.
+
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// One location: its 18 fields as texts (name, country, latitude, N/S,
+// longitude, W/E, zone index, "Yes"/"No", start day, weekday, month, time,
+// end day, weekday, month, time, recency rank, weather code).
+using CityFields = QStringList;
+
+inline constexpr int ListUserDefined = 9;
+inline constexpr int ListMemorised = 10;
+inline constexpr int ListCapitals = 11;
+
+// Why a record cannot be used, or empty when it can: a field missing, a
+// coordinate that is no number or out of range, a zone index outside the
+// zone list, a side that is not N/S or W/E, a rule field that is no number.
+QString RecordProblem(const CityFields& Record, int ZoneCount);
+
+// The records of a file whose records are followed by an empty line (the
+// favourites and the user-defined file). Records are the runs of lines
+// between empty lines, so a record with a line too few or too many spoils
+// only itself. A bad record is skipped; Problems gets one line for it.
+struct SeparatedRecords {
+    QString CountLine;  // line 1, written back as it was read
+    std::vector<CityFields> Records;
+    QStringList Problems;  // "record 3 (Paris): latitude is not a number"
+};
+SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount);
+
+// The file again: the count line, an empty line, the records each followed
+// by an empty line (the favourites) or with one between two records only
+// (the user-defined file).
+QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast);
+
+// A city list of the Location tab: the names for the city list and the
+// records. In the region, capital and alphabetical lists the 17th line is
+// the weather code and an 18th is not read; in the user-defined and
+// favourites lists the 17th is the rank and the 18th the weather code.
+struct CityList {
+    QStringList Names;
+    std::vector<CityFields> Records;
+    QStringList Problems;
+};
+CityList ReadCityList(const QStringList& Lines, int Continent, int ZoneCount);
+
+// The comma-separated export of a list: the count line, then each record's
+// first 17 lines joined by ",".
+QStringList ListExportLines(const QStringList& Lines, int Continent);
+
+// Names compared by character codes; a name that starts another is smaller.
+bool NameAfter(const QString& First, const QString& Second);
+
+// Seven passes over the neighbouring pairs, swapping whole records when the
+// first name is greater.
+void SortRecordsByName(std::vector<CityFields>& Records);
+
+// The position (0-based) of the record of rank Rank, or -1.
+int RecordOfRank(const std::vector<CityFields>& Records, const QString& Rank);
+
+// Whether a record is named Name (exact, case-sensitive).
+bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name);
+
+// A number of a location file as a two-decimal text: "51.5000" -> "51.50".
+QString TwoDecimalText(const QString& Field);
+
+// Stores City into favourite Slot (0-based): refused (false) when a
+// favourite already carries its name. The stored record keeps the slot's
+// rank; the other records' coordinates become two-decimal texts; then the
+// records are sorted by name.
+bool StoreFavourite(std::vector<CityFields>& Records, const CityFields& City, int Slot);
+
+// Makes the favourite named Name the home: it takes the rank "8" and the
+// former home its rank; then the records are sorted by name.
+void MoveHomeRank(std::vector<CityFields>& Records, const QString& Name);
+
+// Adds a new user-defined location: it replaces the record ranked "1",
+// takes the rank "8", the others move down by one, and the records are
+// sorted by name. Amending replaces the last record of the same name and
+// keeps its rank and place.
+void AddUserDefinedLocation(std::vector<CityFields>& Records, const CityFields& City);
+void AmendUserDefinedLocation(std::vector<CityFields>& Records, const CityFields& City);
+
+// One line in the error log for each record skipped in File.
+void LogSkippedLocationRecords(const QString& File, const QStringList& Problems);
+
+} // namespace qv

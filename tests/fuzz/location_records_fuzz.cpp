@@ -1,0 +1,43 @@
+// The location files read as records (the favourites, the user-defined
+// locations and the city lists) with the edits made to them: damaged
+// records are left out, and what is written reads back the same.
+#include "fuzz_support.h"
+
+#include "locations/location_records.h"
+#include "locations/master_import.h"
+
+using namespace qv;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QStringList lines = fuzz::linesOf(data, size);
+    SeparatedRecords file = ReadSeparatedRecords(lines, 37);
+    for (const CityFields& record : file.Records)
+        fuzz::require(record.size() == 18 && RecordProblem(record, 37).isEmpty());
+    // Written and read again: the same records.
+    const SeparatedRecords again = ReadSeparatedRecords(SeparatedRecordLines(file, true), 37);
+    fuzz::require(again.Records == file.Records);
+
+    for (int continent : {0, ListUserDefined, ListMemorised, ListCapitals}) {
+        const CityList list = ReadCityList(lines, continent, 37);
+        fuzz::require(list.Names.size() == qsizetype(list.Records.size()));
+        fuzz::require(!ListExportLines(lines, continent).isEmpty());
+    }
+
+    if (!file.Records.empty()) {
+        std::vector<CityFields> favourites = file.Records;
+        const CityFields city = favourites.back();
+        favourites.pop_back();
+        const bool duplicate = HasRecordNamed(favourites, city[0]);
+        fuzz::require(StoreFavourite(favourites, city, int(size % 9)) == !duplicate);
+        fuzz::require(HasRecordNamed(favourites, city[0]));
+        MoveHomeRank(favourites, city[0]);
+        fuzz::require(RecordOfRank(favourites, QStringLiteral("8")) >= 0);
+        std::vector<CityFields> user = file.Records;
+        AddUserDefinedLocation(user, city);
+        fuzz::require(RecordOfRank(user, QStringLiteral("8")) >= 0);
+        AmendUserDefinedLocation(user, city);
+    }
+    fuzz::require(!MasterListLines(lines, int(size % 20)).isEmpty());
+    return 0;
+}

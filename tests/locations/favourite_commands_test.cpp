@@ -1,0 +1,389 @@
+// The Location tab's favourite and home commands on the started window:
+// a city chosen from a list and stored into a favourite slot, a new
+// user-defined location stored among the favourites, a damaged favourites
+// file, the Compare Locations window's hour strip on the day summer time
+// begins, and a favourite made home with every view that follows home.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "locations/compare_locations_window.h"
+#include "locations/favourite_files.h"
+#include "locations/new_city_dialog.h"
+#include "locations/replace_favourite_dialog.h"
+#include "platform/ini_file.h"
+#include "platform/text_file.h"
+#include "shell/app_state.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+namespace {
+
+class FavouriteCommandsTest : public test::StartupFixture {
+protected:
+    QString text(const TForm1& form, const char* name) const
+    {
+        const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<missing>");
+    }
+    std::vector<CityFields> favourites() const { return ReadFavouritesFile(37).Records; }
+    static QStringList names(const std::vector<CityFields>& records)
+    {
+        QStringList out;
+        for (const CityFields& r : records)
+            out << r[0];
+        return out;
+    }
+    static QString rankOf(const std::vector<CityFields>& records, const QString& name)
+    {
+        for (const CityFields& r : records)
+            if (r[0] == name)
+                return r[16];
+        return {};
+    }
+    // Replaces favourite record Index (0-based) of the work folder's file.
+    void replaceFavourite(int Index, const CityFields& City)
+    {
+        SeparatedRecords file = ReadSeparatedRecords(readTextLines(FavouritesFilePath()), 37);
+        const QString rank = file.Records[std::size_t(Index)][16];
+        file.Records[std::size_t(Index)] = City;
+        file.Records[std::size_t(Index)][16] = rank;
+        ASSERT_TRUE(writeTextLines(FavouritesFilePath(), SeparatedRecordLines(file, true)));
+    }
+};
+
+} // namespace
+
+TEST_F(FavouriteCommandsTest, AContinentAndCityChosenAndStoredIntoAFavouriteSlot)
+{
+    TForm1 form;
+    start(form);
+    // The start shows the home's list, the favourites, with the home chosen.
+    EXPECT_EQ(form.ContinentCombo->currentText(), "MEMORISED");
+    EXPECT_EQ(form.CityCombo->currentText(), "London");
+    EXPECT_FALSE(form.MemoriseButton->isEnabled());
+
+    form.ContinentCombo->setCurrentIndex(0);  // "United Kingdom"
+    EXPECT_FALSE(form.EditButton->isEnabled());
+    EXPECT_TRUE(form.MemoriseButton->isEnabled());
+    EXPECT_EQ(form.Label495->text(), "Location");
+    ASSERT_GT(form.CityCombo->count(), 10);
+    EXPECT_EQ(form.CityCombo->currentIndex(), 0);
+    EXPECT_EQ(State().Locations.CurrentCity.value(0), form.CityCombo->itemText(0));
+    const int edinburgh = form.CityCombo->findText("Edinburgh");
+    ASSERT_GE(edinburgh, 0);
+    form.CityCombo->setCurrentIndex(edinburgh);
+    const QStringList city = State().Locations.CurrentCity;
+    ASSERT_EQ(city.size(), CityRecordFields);
+    EXPECT_EQ(city[0], "Edinburgh");
+    EXPECT_EQ(city[1], "United Kingdom");
+    EXPECT_EQ(city[16], "");  // the region lists carry no rank
+
+    form.StoreButtonClick(form.StoreButton);
+    ASSERT_NE(form.ReplaceForm, nullptr);
+    TReplaceForm& dialog = *form.ReplaceForm;
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Labels[17]->text(), "Edinburgh, United Kingdom");
+    EXPECT_TRUE(dialog.Labels[18]->text().endsWith("; TZ: +00.00"));
+    // Slot 2 (London) is home: it cannot be chosen; slot 1 starts chosen.
+    EXPECT_EQ(dialog.Labels[3]->text(), "London, United Kingdom");
+    EXPECT_FALSE(dialog.Labels[3]->isEnabled());
+    EXPECT_FALSE(dialog.Labels[4]->isEnabled());
+    EXPECT_TRUE(dialog.Labels[11]->isEnabled());
+    EXPECT_EQ(dialog.HighlightedSlot(), 1);
+
+    dialog.LabelClick(6);  // Paris, ranked "5"
+    EXPECT_EQ(State().Locations.World.ReplaceSlot, 6);
+    platform.messages.clear();
+    platform.messages.answers = {mrNo};  // not as home
+    dialog.Button2Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(platform.messages.texts(), QStringList({"Do you wish to use this place as your home location?"}));
+
+    const std::vector<CityFields> stored = favourites();
+    EXPECT_EQ(names(stored), QStringList({"Cairo", "Edinburgh", "London", "Los Angeles", "Moscow", "New York",
+                                          "Sydney", "Tokyo"}));
+    EXPECT_EQ(rankOf(stored, "Edinburgh"), "5");
+    EXPECT_EQ(rankOf(stored, "London"), "8");
+    EXPECT_EQ(stored[0][2], "30.05");  // the others rewritten with two decimals
+    // Home moved to slot 3 and stays home; the rows show the new favourite.
+    const AppState& state = State();
+    EXPECT_EQ(state.Options.HomeSlot, 3);
+    EXPECT_EQ(state.Locations.World.SelectedLocation, 3);
+    EXPECT_EQ(state.Locations.World.Slots[2].SlotName, "Edinburgh, UK");
+    EXPECT_EQ(text(form, "City2"), "Edinburgh, UK");
+    EXPECT_EQ(text(form, "CityC2"), "Edinburgh, UK");
+    EXPECT_EQ(IniFile(platform.path("Data\\SCHEMES.INI")).readInteger("Location", "Mem Location: ", 0), 3);
+    EXPECT_TRUE(state.Beat.WeatherRequested);
+    EXPECT_FALSE(state.Beat.WeatherDownloaded);
+
+    // The same city again is refused, and nothing is written.
+    platform.messages.clear();
+    form.MemoriseButtonClick(form.MemoriseButton);
+    EXPECT_EQ(platform.messages.texts(), QStringList({"City chosen already in favourites! Please choose another city."}));
+    EXPECT_EQ(favourites(), stored);
+}
+
+TEST_F(FavouriteCommandsTest, StoreRefusesAFavouriteAndCancelChangesNothing)
+{
+    TForm1 form;
+    start(form);
+    const std::vector<CityFields> before = favourites();
+    form.ContinentCombo->setCurrentIndex(0);
+    form.CityCombo->setCurrentIndex(form.CityCombo->findText("London"));
+    platform.messages.clear();
+    form.StoreButtonClick(form.StoreButton);
+    EXPECT_EQ(platform.messages.texts(), QStringList({"City chosen already in favourites! Please choose another city."}));
+    EXPECT_EQ(form.ReplaceForm, nullptr);
+
+    form.CityCombo->setCurrentIndex(form.CityCombo->findText("Edinburgh"));
+    form.StoreButtonClick(form.StoreButton);
+    ASSERT_NE(form.ReplaceForm, nullptr);
+    form.ReplaceForm->Button1Click();
+    EXPECT_FALSE(form.ReplaceForm->isVisible());
+    EXPECT_EQ(favourites(), before);
+}
+
+TEST_F(FavouriteCommandsTest, ANewLocationAddedAndStoredAmongTheFavourites)
+{
+    TForm1 form;
+    start(form);
+    form.NewButtonClick(form.NewButton);
+    ASSERT_NE(form.NewCityForm, nullptr);
+    TNewCityForm& d = *form.NewCityForm;
+    EXPECT_EQ(d.windowTitle(), "Add A New User Defined Location");
+    EXPECT_EQ(d.NewTimeZoneCombo->currentIndex(), 15);
+    d.NewCityEdit->setText("Bergen");
+    d.NewCountryEdit->setText("Norway");
+    d.LatitudeEdit->setText("60.39");
+    d.LongitudeEdit->setText("5.32");
+    d.BearingWECombo->setCurrentIndex(1);
+    d.NewTimeZoneCombo->setCurrentIndex(14);
+    d.PresetClick(1);  // without "As Per Rule" nothing is filled
+    EXPECT_EQ(d.DSTStartMonthCombo->currentIndex(), -1);
+    d.DSTRuleRadio->setChecked(true);
+    d.DSTRuleRadioClick();
+    d.PresetClick(1);  // EU: last Sunday of March 02:00 to last Sunday of October 03:00
+
+    // Yes: add it to the favourites (the Replace dialog opens), then not home.
+    platform.messages.clear();
+    platform.messages.answers = {mrYes};
+    d.Button2Click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(platform.messages.texts(), QStringList({"Do you wish to add this location to your favourites?"}));
+    const SeparatedRecords user =
+        ReadSeparatedRecords(readTextLines(platform.path("Data\\User Defined_3.TXT")), 37);
+    ASSERT_EQ(user.Records.size(), 8u);
+    const auto bergen = std::find_if(user.Records.begin(), user.Records.end(),
+                                     [](const CityFields& r) { return r[0] == "Bergen"; });
+    ASSERT_NE(bergen, user.Records.end());
+    EXPECT_EQ(bergen->mid(0, 18), QStringList({"Bergen", "Norway", "60.39", "N", "5.32", "E", "15", "Yes", "0", "6",
+                                               "3", "02:00", "0", "6", "10", "03:00", "8", "XXXXXXXX"}));
+    EXPECT_EQ(form.ContinentCombo->currentText(), "USER-DEFINED");
+    EXPECT_EQ(form.CityCombo->currentText(), "Bergen");
+    EXPECT_EQ(State().Locations.CurrentCity.value(0), "Bergen");
+
+    ASSERT_NE(form.ReplaceForm, nullptr);
+    ASSERT_TRUE(form.ReplaceForm->isVisible());
+    platform.messages.answers = {mrNo};
+    form.ReplaceForm->Button2Click();
+    const std::vector<CityFields> stored = favourites();
+    // The slot ranked "1" (Cairo) was replaced; Bergen takes its rank.
+    EXPECT_EQ(rankOf(stored, "Bergen"), "1");
+    EXPECT_EQ(rankOf(stored, "Cairo"), "");
+    EXPECT_EQ(State().Locations.World.Slots[1].SlotName, "Bergen, Norway");
+}
+
+TEST_F(FavouriteCommandsTest, AFavouritesFileWithEachKindOfBadRecordLoadsTheRest)
+{
+    QStringList lines = readTextLines(FavouritesFilePath());
+    // Records start at line 2 + 19 k: Los Angeles (3rd) gets text for its
+    // latitude, Moscow (4th) a zone outside the list, Paris (6th) a latitude
+    // of 95, Sydney (7th) loses a line.
+    auto field = [](int record, int f) { return 2 + 19 * record + f; };
+    lines[field(2, 2)] = "north";
+    lines[field(3, 6)] = "99";
+    lines[field(5, 2)] = "95.0";
+    lines.removeAt(field(6, 10));
+    ASSERT_TRUE(writeTextLines(FavouritesFilePath(), lines));
+
+    TForm1 form;
+    start(form);
+    const WorldLocationSlots& world = State().Locations.World;
+    QStringList loaded;
+    for (int n = 1; n <= SlotCount; ++n)
+        loaded << world.Slots[n].SlotLabel;
+    EXPECT_EQ(loaded, QStringList({"Cairo", "London", "New York", "Tokyo", "", "", "", ""}));
+    EXPECT_EQ(world.HomeRecord.value(0), "London");
+    EXPECT_EQ(State().Locations.Home.Name, "London");
+    EXPECT_EQ(form.CityCombo->count(), 4);
+    const QStringList log = readTextLines(ErrorLogPath());
+    EXPECT_EQ(log.filter("Location record skipped").size(), 4) << log.join('\n').toStdString();
+}
+
+namespace {
+
+struct StripReference {
+    QDateTime london;
+    QString place;
+    QDateTime local;
+    int hours = 0, minutes = 0;
+};
+
+std::vector<StripReference> StripReferences()
+{
+    std::vector<StripReference> rows;
+    const QStringList lines = readTextLines(QStringLiteral(QV_SOURCE_DIR "/tests/locations/data/compare_strip_reference.csv"));
+    for (const QString& line : lines.mid(1)) {
+        const QStringList v = line.split(',');
+        if (v.size() == 5)
+            rows.push_back({QDateTime::fromString(v[0], "yyyy-MM-dd HH:mm"), v[1],
+                            QDateTime::fromString(v[2], "yyyy-MM-dd HH:mm"), v[3].toInt(), v[4].toInt()});
+    }
+    return rows;
+}
+
+QString Two(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+class CompareStripTest : public FavouriteCommandsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CompareStripTest, TheHourStripOnTheDaySummerTimeBegins)
+{
+    const std::vector<StripReference> rows = StripReferences();
+    ASSERT_EQ(rows.size(), 4u);
+    const StripReference& row = rows[std::size_t(GetParam())];
+    SCOPED_TRACE((row.london.toString() + " " + row.place).toStdString());
+    // Tokyo's slot holds Kathmandu (+5:45, no summer time).
+    replaceFavourite(7, {"Kathmandu", "Nepal", "27.7167", "N", "85.3166", "E", "23", "No", "0", "0", "0", "00:00",
+                         "0", "0", "0", "00:00", "", "XXXXXXXX"});
+    platform.clock.set(row.london);
+    TForm1 form;
+    start(form);
+    const int slot = row.place == "Kathmandu" ? 8 : 5;
+    ASSERT_EQ(State().Locations.World.Slots[slot].SlotLabel, row.place);
+    form.ShowCompareLocations(slot);
+    ASSERT_NE(form.Form4, nullptr);
+    const TForm4& w = *form.Form4;
+    EXPECT_EQ(w.Labels[1]->text(), "London, UK");
+    EXPECT_EQ(w.Labels[62]->text(), State().Locations.World.Slots[slot].SlotName);
+    const int h = row.london.time().hour();
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_EQ(w.AwayHours[k]->text(), Two((row.hours + k) % 24)) << k;
+        EXPECT_EQ(w.HomeHours[k]->text(), Two(k));
+        EXPECT_EQ(w.Labels[13 + k]->text(), k == h ? Two(row.local.time().minute()) : Two(row.minutes)) << k;
+        EXPECT_EQ(w.Labels[37 + k]->text(), k == h ? Two(row.london.time().minute()) : "00") << k;
+        EXPECT_EQ(w.AwayBoxes[k]->palette().color(QPalette::Window), k == h ? QColor(0, 0, 128) : QColor(Qt::white));
+    }
+    // The long difference, from the two local times.
+    const int minutes = int(row.london.secsTo(row.local) / 60);
+    const QString sign = minutes > 0 ? "+" : minutes < 0 ? "-" : "";
+    EXPECT_EQ(w.Labels[12]->text(), sign + QString::number(std::abs(minutes) / 60) + " hours, " +
+                                        QString::number(std::abs(minutes) % 60) + " mins");
+    EXPECT_EQ(w.Labels[9]->text(), "0 hours, 0 mins");
+    EXPECT_TRUE(w.Labels[6]->text().endsWith(row.local.toString("HH:mm")));
+}
+
+// Before and after London's change at 01:00, for New York and Kathmandu.
+INSTANTIATE_TEST_SUITE_P(LondonNewYorkKathmandu, CompareStripTest, ::testing::Range(0, 4));
+
+TEST_F(FavouriteCommandsTest, AFavouriteMadeHomeMovesSunriseZoneAndSummerTimeOfEveryView)
+{
+    platform.clock.set(QDateTime(QDate(2026, 3, 20), QTime(9, 30)));  // New York's summer time began, London's not
+    TForm1 form;
+    start(form);
+    AppState& state = State();
+    ASSERT_EQ(state.Locations.Home.Name, "London");
+    const QString londonSunLine = text(form, "Label487");
+    EXPECT_EQ(state.Home.HomeUtcOffset, 0);
+    EXPECT_FALSE(state.Home.HomeDstActive);
+    EXPECT_EQ(text(form, "TimeZoneC5"), "TZ: -05.00; -4 hrs 0 mins");
+
+    // The favourites menu's fifth item: New York.
+    platform.messages.clear();
+    platform.messages.answers = {mrOk, mrNo};  // the notice; keep the desktop's zone
+    form.Test51Click(nullptr);
+    EXPECT_EQ(platform.messages.texts().value(0), "New home location for Quen Vradik chosen!\rNew York, US [40.75\u00B0 N, 73.98\u00B0 W]");
+
+    EXPECT_EQ(state.Locations.Home.Name, "New York");
+    EXPECT_EQ(state.Home.HomeUtcOffset, -5);
+    EXPECT_NEAR(state.Home.HomeLatitude, 40.75, 1e-9);
+    EXPECT_NEAR(state.Home.HomeLongitude, 73.98, 1e-9);
+    // The rule: second Sunday of March 02:00 to first Sunday of November.
+    EXPECT_EQ(state.Home.HomeDstStartDay, QDate(2026, 3, 8).dayOfYear());
+    EXPECT_EQ(state.Home.HomeDstEndDay, QDate(2026, 11, 1).dayOfYear());
+    EXPECT_NEAR(state.Home.HomeDstStartHour, 2.0, 1e-9);
+    EXPECT_TRUE(state.Home.HomeDstActive);
+    EXPECT_EQ(state.Home.HomeDstStartWeekday, 6);
+    EXPECT_EQ(state.Home.HomeDstStartOccurrence, 2);
+
+    // Ranks and settings: New York is "8", London took its former "4".
+    const std::vector<CityFields> stored = favourites();
+    EXPECT_EQ(rankOf(stored, "New York"), "8");
+    EXPECT_EQ(rankOf(stored, "London"), "4");
+    EXPECT_EQ(state.Options.HomeSlot, 5);
+    EXPECT_EQ(state.Locations.World.SelectedLocation, 5);
+    IniFile ini(platform.path("Data\\SCHEMES.INI"));
+    EXPECT_EQ(ini.readInteger("Location", "Mem Location: ", 0), 5);
+    EXPECT_EQ(ini.readInteger("Location", "Location Code: ", 0), 4);
+    EXPECT_EQ(ini.readInteger("Location", "Continent: ", 0), 10);
+
+    // The Calendar tab's sun line is New York's; the world clocks count from it.
+    EXPECT_NE(text(form, "Label487"), londonSunLine);
+    EXPECT_EQ(text(form, "TimeZoneC5"), "TZ: -05.00; 0 hrs 0 mins");
+    EXPECT_EQ(text(form, "TimeZoneC2"), "TZ: +00.00; +4 hrs 0 mins");
+    EXPECT_TRUE(state.Locations.Home.HomeCaptionWithDst.endsWith(", DST: Active"));
+    EXPECT_TRUE(form.findChild<QAction*>("Favourite5")->isChecked());
+
+    // Use on the home again is refused.
+    platform.messages.clear();
+    form.UseButtonClick(form.UseButton);
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList({"Your chosen city is already the default home location!\rPlease choose another city."}));
+}
+
+TEST_F(FavouriteCommandsTest, TheExportAndMasterImportModesOfTheLists)
+{
+    TForm1 form;
+    start(form);
+    // The master file: one city of list 0 and one of list 4.
+    QStringList master;
+    for (const char* city : {"Ayr,United Kingdom,55.46,N,4.63,W,14,No,0,0,0,00:00,0,0,0,00:00,XXXXXXXX,0",
+                             "Accra,Ghana,5.55,N,0.20,W,14,No,0,0,0,00:00,0,0,0,00:00,XXXXXXXX,4"})
+        master << QString::fromLatin1(city);
+    ASSERT_TRUE(writeTextLines(platform.path("Data\\MASTER_CONTINENT.CSV"), master));
+
+    form.Label495MouseDown(Qt::RightButton);
+    form.Label496MouseDown(Qt::RightButton);
+    EXPECT_EQ(form.Label495->text(), "Location (Export)");
+    EXPECT_EQ(form.Label496->text(), "Country (Import)");
+    form.ContinentCombo->setCurrentIndex(0);
+    EXPECT_FALSE(form.ListImportMode);  // one conversion only
+    EXPECT_EQ(form.Label496->text(), "Country");
+
+    const QStringList csv = readTextLines(platform.path("Data\\UK_3B.CSV"));
+    EXPECT_EQ(csv.size(), form.CityCombo->count() + 1);
+    EXPECT_TRUE(csv.value(1).startsWith(form.CityCombo->itemText(0) + ","));
+
+    const QStringList folders = QDir(platform.path("Data")).entryList({"LOCATION_FILES_*"}, QDir::Dirs);
+    ASSERT_EQ(folders.size(), 1);
+    const QString made = platform.path("Data") + "/" + folders[0];
+    EXPECT_EQ(readTextLines(made + "/UK_3.TXT").mid(0, 3), QStringList({"1", "", "Ayr"}));
+    EXPECT_EQ(readTextLines(made + "/Africa_3.TXT").value(2), "Accra");
+    EXPECT_FALSE(QFile::exists(made + "/Europe_3.TXT"));
+    // The Data folder's own lists stay as they were.
+    EXPECT_GT(readTextLines(platform.path("Data\\UK_3.TXT")).value(0).toInt(), 1);
+}

@@ -1,0 +1,297 @@
+// The location files as records: damaged records skipped, a city stored
+// into a favourite slot, the home rank moved, user-defined locations added
+// and amended, the New Location dialog's checks, the list export and the
+// master files' conversion.
+#include <gtest/gtest.h>
+
+#include "locations/location_records.h"
+#include "locations/master_import.h"
+#include "locations/new_city_entry.h"
+#include "shell/startup_locations.h"
+
+using namespace qv;
+
+namespace {
+
+CityFields City(const QString& name, const QString& country, const QString& rank, const QString& lat = "51.5000",
+                const QString& zone = "14")
+{
+    return {name, country, lat, "N", "0.1167", "W", zone, "Yes", "0", "6", "3", "01:00",
+            "0", "6", "10", "01:00", rank, "XXXXXXXX"};
+}
+
+// A favourites file: count, empty line, records each followed by an empty line.
+QStringList FileOf(const std::vector<CityFields>& records)
+{
+    SeparatedRecords file;
+    file.CountLine = QString::number(records.size());
+    file.Records = records;
+    return SeparatedRecordLines(file, true);
+}
+
+QStringList Names(const std::vector<CityFields>& records)
+{
+    QStringList names;
+    for (const CityFields& r : records)
+        names << r[0];
+    return names;
+}
+
+QStringList Ranks(const std::vector<CityFields>& records)
+{
+    QStringList ranks;
+    for (const CityFields& r : records)
+        ranks << r[16];
+    return ranks;
+}
+
+std::vector<CityFields> EightFavourites()
+{
+    return {City("Cairo", "Egypt", "1"),          City("London", "United Kingdom", "8"),
+            City("Los Angeles", "United States", "2"), City("Moscow", "Russia", "3"),
+            City("New York", "United States", "4"), City("Paris", "France", "5"),
+            City("Sydney", "Australia", "6"),       City("Tokyo", "Japan", "7")};
+}
+
+} // namespace
+
+TEST(LocationRecords, EachKindOfBadRecordIsSkippedAndTheRestLoad)
+{
+    std::vector<CityFields> records = EightFavourites();
+    records[1][2] = "fifty";   // text where a number belongs
+    records[3][2] = "91.5";    // latitude beyond 90
+    records[4][6] = "99";      // zone index outside the list
+    records[6].removeAt(9);    // a line too few
+    records[7][4] = "181";     // longitude beyond 180
+    const SeparatedRecords file = ReadSeparatedRecords(FileOf(records), 37);
+    EXPECT_EQ(Names(file.Records), QStringList({"Cairo", "Los Angeles", "Paris"}));
+    ASSERT_EQ(file.Problems.size(), 5);
+    EXPECT_TRUE(file.Problems[0].startsWith("record 2 (London): latitude \"fifty\" is not a number"));
+    EXPECT_TRUE(file.Problems[1].contains("latitude 91.5 is beyond 90"));
+    EXPECT_TRUE(file.Problems[2].contains("time zone \"99\""));
+    EXPECT_TRUE(file.Problems[3].contains("17 fields where 18 belong"));
+    EXPECT_TRUE(file.Problems[4].contains("longitude 181 is beyond 180"));
+    // The record after the short one is read whole: records are what lies
+    // between the empty lines.
+    EXPECT_EQ(file.Records[2][16], "5");
+}
+
+TEST(LocationRecords, ACountLargerThanTheFileReadsWhatIsThere)
+{
+    QStringList lines = FileOf(EightFavourites());
+    lines[0] = "12";
+    EXPECT_EQ(ReadSeparatedRecords(lines, 37).Records.size(), 8u);
+    lines[0] = "x";
+    EXPECT_EQ(ReadSeparatedRecords(lines, 37).Records.size(), 8u);
+    lines[0] = "3";
+    EXPECT_EQ(ReadSeparatedRecords(lines, 37).Records.size(), 3u);
+}
+
+TEST(LocationRecords, TheFavouritesFileEndsWithAnEmptyLineTheUserFileDoesNot)
+{
+    SeparatedRecords file{"8", EightFavourites(), {}};
+    const QStringList favourites = SeparatedRecordLines(file, true);
+    EXPECT_EQ(favourites.size(), 2 + 8 * 19);
+    EXPECT_EQ(favourites.last(), "");
+    const QStringList user = SeparatedRecordLines(file, false);
+    EXPECT_EQ(user.size(), 2 + 8 * 19 - 1);
+    EXPECT_EQ(user.last(), "XXXXXXXX");
+    EXPECT_EQ(ReadSeparatedRecords(user, 37).Records.size(), 8u);
+}
+
+TEST(LocationRecords, StoringKeepsTheSlotsRankSortsAndRoundsTheOthers)
+{
+    std::vector<CityFields> records = EightFavourites();
+    CityFields aberdeen = City("Aberdeen", "United Kingdom", "", "57.1704");
+    ASSERT_TRUE(StoreFavourite(records, aberdeen, 5));  // Paris's slot, rank "5"
+    EXPECT_EQ(Names(records),
+              QStringList({"Aberdeen", "Cairo", "London", "Los Angeles", "Moscow", "New York", "Sydney", "Tokyo"}));
+    EXPECT_EQ(records[0][16], "5");
+    EXPECT_EQ(records[0][2], "57.1704");  // as the list gave it
+    EXPECT_EQ(records[1][2], "51.50");    // the others with two decimals
+    EXPECT_EQ(records[1][4], "0.12");
+    EXPECT_EQ(Ranks(records), QStringList({"5", "1", "8", "2", "3", "4", "6", "7"}));
+
+    // A name already among the favourites is refused (exactly, case and all),
+    // whatever its country.
+    const std::vector<CityFields> before = records;
+    EXPECT_FALSE(StoreFavourite(records, City("Cairo", "Elsewhere", ""), 0));
+    EXPECT_EQ(records, before);
+    EXPECT_TRUE(StoreFavourite(records, City("cairo", "Elsewhere", ""), 1));
+}
+
+TEST(LocationRecords, NamesSortByCharacterCodesWithPrefixesFirst)
+{
+    std::vector<CityFields> records{City("ab", "x", "1"), City("B", "x", "2"), City("a", "x", "3"),
+                                    City("Ab", "x", "4")};
+    SortRecordsByName(records);
+    EXPECT_EQ(Names(records), QStringList({"Ab", "B", "a", "ab"}));
+}
+
+TEST(LocationRecords, MakingHomeSwapsTheTwoRanks)
+{
+    std::vector<CityFields> records = EightFavourites();
+    std::swap(records[0], records[7]);  // unsorted on purpose
+    MoveHomeRank(records, "New York");
+    EXPECT_EQ(Names(records), Names(EightFavourites()));
+    // New York takes "8", London New York's former "4".
+    EXPECT_EQ(Ranks(records), QStringList({"1", "4", "2", "3", "8", "5", "6", "7"}));
+    // The home again: nothing changes.
+    MoveHomeRank(records, "New York");
+    EXPECT_EQ(Ranks(records), QStringList({"1", "4", "2", "3", "8", "5", "6", "7"}));
+}
+
+TEST(LocationRecords, ANewUserLocationReplacesTheOldestAndAmendingKeepsTheRank)
+{
+    std::vector<CityFields> records = EightFavourites();
+    AddUserDefinedLocation(records, City("Bergen", "Norway", ""));
+    // Cairo (rank 1) went; Bergen is the newest; the others moved down one.
+    EXPECT_EQ(Names(records),
+              QStringList({"Bergen", "London", "Los Angeles", "Moscow", "New York", "Paris", "Sydney", "Tokyo"}));
+    EXPECT_EQ(Ranks(records), QStringList({"8", "7", "1", "2", "3", "4", "5", "6"}));
+
+    // Two of one name: the later one is amended, in its place, with its rank.
+    records[4][0] = "Moscow";
+    CityFields amended = City("Moscow", "Russia", "", "55.75");
+    AmendUserDefinedLocation(records, amended);
+    EXPECT_EQ(records[4][2], "55.75");
+    EXPECT_EQ(records[4][16], "3");
+    EXPECT_EQ(records[3][2], "51.5000");
+}
+
+TEST(NewCityEntry, TheChecksInTheirOrder)
+{
+    auto entry = [](const QString& city, const QString& country, const QString& lat, const QString& lon) {
+        NewCityEntry e;
+        e.City = city;
+        e.Country = country;
+        e.Latitude = lat;
+        e.Longitude = lon;
+        return e;
+    };
+    struct Case {
+        NewCityEntry e;
+        const char* message;
+    } cases[] = {
+        {entry("", "Norway", "60", "5"), "You must enter a city name!"},
+        {entry("Oslo", "", "60", "5"), "You must enter a country name!"},
+        {entry("Oslo", "Oslo", "60", "5"), "Please ensure the name of your city and country differ!"},
+        {entry("Oslo", "oslo", "60", "5"), ""},
+        {entry("Oslo", "Norway", "", "5"), "Latitude must be between 0 and 90"},
+        {entry("Oslo", "Norway", "60", "east"), "Longitude must be between 0 and 180"},
+        {entry("Oslo", "Norway", "90", "180"), ""},
+        {entry("Oslo", "Norway", "90.01", "5"), "Latitude must be between 0 and 90"},
+        {entry("Oslo", "Norway", "60", "180.01"), "Longitude must be between 0 and 180"},
+        {entry("Oslo", "Norway", "-1", "5"), "Latitude must be between 0 and 90"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewCityProblem(c.e), QString::fromLatin1(c.message)) << c.e.City.toStdString() << " "
+                                                                        << c.e.Latitude.toStdString();
+
+    NewCityEntry sides = entry("Oslo", "Norway", "60", "5");
+    sides.NorthSouth = -1;
+    EXPECT_EQ(NewCityProblem(sides), "Latitude must be North or South!");
+    sides.NorthSouth = 0;
+    sides.WestEast = -1;
+    EXPECT_EQ(NewCityProblem(sides), "Longitude must be West or East!");
+
+    NewCityEntry rule = entry("Oslo", "Norway", "60", "5");
+    rule.Dst = NewCityDst::Rule;
+    rule.StartDay = 0;
+    rule.StartWeekday = 6;
+    rule.StartMonth = 2;
+    EXPECT_EQ(NewCityProblem(rule), "You have not selected valid dates for Daylight Saving Time!");
+}
+
+TEST(NewCityEntry, DegreesAndMinutes)
+{
+    NewCityEntry e;
+    e.City = "Oslo";
+    e.Country = "Norway";
+    e.DegreesMinutes = true;
+    e.LatitudeDegrees = "51";
+    e.LatitudeMinutes = "30";
+    e.LongitudeDegrees = "10";
+    e.LongitudeMinutes = "45";
+    ApplyDegreesMinutes(e);
+    EXPECT_EQ(e.Latitude, "51.50000");
+    EXPECT_EQ(e.Longitude, "10.75000");
+    EXPECT_EQ(NewCityProblem(e), "");
+    e.LatitudeMinutes = "60";
+    ApplyDegreesMinutes(e);
+    EXPECT_EQ(NewCityProblem(e), "Latitude minutes must be in range 0 to 59!");
+    e.LatitudeMinutes = "0";
+    e.LongitudeDegrees = "181";
+    ApplyDegreesMinutes(e);
+    EXPECT_EQ(NewCityProblem(e), "Longitude must be between 0 and 180");
+}
+
+TEST(NewCityEntry, TheRecordWithAndWithoutARule)
+{
+    NewCityEntry e;
+    e.City = "Bergen";
+    e.Country = "Norway";
+    e.Latitude = "60.39";
+    e.Longitude = "5.32";
+    e.WestEast = 1;
+    e.TimeZoneItem = 14;
+    EXPECT_EQ(NewCityRecord(e), QStringList({"Bergen", "Norway", "60.39", "N", "5.32", "E", "15", "No", "0", "0", "0",
+                                             "00:00", "0", "0", "0", "00:00", "", "XXXXXXXX"}));
+    e.Dst = NewCityDst::Rule;
+    e.StartDay = 0, e.StartWeekday = 6, e.StartMonth = 2, e.StartHour = 2;
+    e.EndDay = 0, e.EndWeekday = 6, e.EndMonth = 9, e.EndHour = 3, e.EndMinute = 5;
+    EXPECT_EQ(NewCityRecord(e).mid(7, 9),
+              QStringList({"Yes", "0", "6", "3", "02:00", "0", "6", "10", "03:05"}));
+}
+
+TEST(SlotDisplayName, WholeUpToTwentyOneCharactersElseTheCountryShortened)
+{
+    const struct {
+        const char* name;
+        const char* country;
+        const char* shown;
+    } cases[] = {
+        {"Paris", "France", "Paris, France"},
+        {"Ulaanbaatar", "Mongolia", "Ulaanbaatar, Mongolia"},  // 21 characters
+        {"Port Moresby", "Papua New Guinea", "Port Moresby, PNG"},
+        {"Ouagadougou", "Burkina Faso", "Ouagadougou, BF"},
+        {"Antananarivo", "Madagascar", "Antananarivo, Mad"},
+        {"Ulaanbaatarr", "Mongolia", "Ulaanbaatarr, Mon"},  // 22 characters
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SlotLabelText(c.name, c.country), QString::fromLatin1(c.shown));
+}
+
+TEST(CityLists, RegionListsCarryTheWeatherCodeOnTheirSeventeenthLine)
+{
+    QStringList lines{"2", ""};
+    for (const char* name : {"Aberdeen", "Ayr"}) {
+        CityFields record = City(name, "United Kingdom", "");
+        lines += record.mid(0, 16);
+        lines << "UKXX0001" << "";
+    }
+    const CityList list = ReadCityList(lines, 0, 37);
+    EXPECT_EQ(list.Names, QStringList({"Aberdeen", "Ayr"}));
+    ASSERT_EQ(list.Records.size(), 2u);
+    EXPECT_EQ(list.Records[1][17], "UKXX0001");
+    EXPECT_EQ(list.Records[1][16], "");
+
+    // The export: the count line, then one line per city of its first 17 lines.
+    const QStringList csv = ListExportLines(lines, 0);
+    ASSERT_EQ(csv.size(), 3);
+    EXPECT_EQ(csv[0], "2");
+    EXPECT_TRUE(csv[2].startsWith("Ayr,United Kingdom,51.5000,N,"));
+    EXPECT_TRUE(csv[2].endsWith(",01:00,UKXX0001"));
+
+    // The favourites list: rank on line 17, weather code on 18.
+    const CityList favourites = ReadCityList(FileOf(EightFavourites()), ListMemorised, 37);
+    ASSERT_EQ(favourites.Records.size(), 8u);
+    EXPECT_EQ(favourites.Records[1][16], "8");
+    EXPECT_EQ(favourites.Records[1][17], "XXXXXXXX");
+}
+
+TEST(CityLists, MasterLinesBecomeListFileLines)
+{
+    const QStringList list = MasterListLines({"Ayr,UK,55.4,N,4.6,W", "", "Bath,UK,51.3,N,2.3,W"}, 4);
+    EXPECT_EQ(list, QStringList({"2", "", "Ayr", "UK", "55.4", "N", "", "Bath", "UK", "51.3", "N"}));
+}
