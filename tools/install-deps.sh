@@ -13,6 +13,7 @@ packages=(
   tzdata fonts-dejavu-core
   xvfb xauth x11-utils
   alsa-utils
+  poppler-utils
 )
 
 missing=()

@@ -115,6 +115,7 @@ void TForm1::createReportControls()
     PreviewImg->setObjectName("PreviewImg");
     PreviewImg->setGeometry(320, 230, 240, 180);
     PreviewImg->setScaledContents(true);
+    createReportRunControls();
 
     connect(ReportButtonItalics, &QToolButton::clicked, this, [this] { ReportButtonItalicsClick(ReportButtonItalics); });
     connect(ReportButtonCentered, &QToolButton::clicked, this,

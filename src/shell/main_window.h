@@ -22,6 +22,7 @@
 #include "organiser/event_pages.h"
 #include "organiser/event_scheme_state.h"
 #include "organiser/organiser_state.h"
+#include "printing/report_run.h"
 #include "shell/globe.h"
 #include "shell/heartbeat.h"
 #include "shell/news_index.h"
@@ -552,6 +553,25 @@ public:
     // Creates the Reports page's controls once; later calls do nothing.
     void createReportControls();
     // [reports members]
+
+    // The report run (src/printing): the page collector every report draws
+    // through, the run's switches, the Preview and Print buttons and the
+    // layouts they dispatch to.
+    qv::TPreviewPrinter* PreviewPrinter1 = nullptr;
+    qv::ReportRunState ReportRun;
+    QPushButton* PreviewButton2010 = nullptr;  // "Preview"
+    QPushButton* PrintButton2010 = nullptr;    // "Print"
+    // Creates PreviewPrinter1 with the saved page setup once.
+    qv::TPreviewPrinter& previewPrinter();
+    void createReportRunControls();
+    // What the layouts read of the Reports page now.
+    qv::ReportOptions reportOptions() const;
+    void PreviewButton2010Click(QObject* Sender);
+    void PrintButton2010Click(QObject* Sender);
+    // The run around the chosen report's layout (Preview, or Print).
+    void runReport(bool toPrinter);
+    void OneYearCalendarClick();
+    void OneYearCalendar360Click();
 
     // Tab pictures, the month picture, the picture sets (src/shell).
     void LoadTabPicturesAtStart();

@@ -1,0 +1,170 @@
+#include "printing/page_painter.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+
+#include "shell/colours.h"
+
+namespace qv {
+
+PagePainter::PagePainter(QPicture& page)
+{
+    painter_.begin(&page);
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+    font_ = QFont(QStringLiteral("Arial"));
+    font_.setStyleStrategy(QFont::PreferOutline);
+    font_.setHintingPreference(QFont::PreferNoHinting);
+    pen_ = QPen(QColor(Qt::black), 0);
+    brush_ = QBrush(Qt::NoBrush);
+    painter_.setPen(pen_);
+    painter_.setBrush(brush_);
+    applyFont();
+}
+
+PagePainter::~PagePainter()
+{
+    finish();
+}
+
+void PagePainter::finish()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void PagePainter::applyFont()
+{
+    // Page units are the painter's pixels, so the font is sized in pixels.
+    font_.setPixelSize(std::max(1, int(std::lround(fontPoints_ * double(fontDpi_) / PointsPerInch))));
+    painter_.setFont(font_);
+}
+
+void PagePainter::setFontDpi(int dpi)
+{
+    if (dpi <= 0)
+        return;
+    fontDpi_ = dpi;
+    applyFont();
+}
+
+void PagePainter::setFontName(const QString& family)
+{
+    if (family.isEmpty())
+        return;
+    font_.setFamily(family);
+    applyFont();
+}
+
+void PagePainter::setFontSize(int points)
+{
+    fontPoints_ = points;
+    applyFont();
+}
+
+void PagePainter::setFontStyle(bool bold, bool italic)
+{
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    applyFont();
+}
+
+void PagePainter::setFontColour(std::uint32_t bgr)
+{
+    fontColour_ = bgr;
+}
+
+void PagePainter::copyToolsFrom(const PagePainter& other)
+{
+    font_ = other.font_;
+    fontPoints_ = other.fontPoints_;
+    fontDpi_ = other.fontDpi_;
+    fontColour_ = other.fontColour_;
+    pen_ = other.pen_;
+    brush_ = other.brush_;
+    painter_.setPen(pen_);
+    painter_.setBrush(brush_);
+    applyFont();
+}
+
+void PagePainter::textOut(int x, int y, const QString& text)
+{
+    const QFontMetricsF metrics(font_, painter_.device());
+    painter_.setPen(ColourFromBgr(fontColour_));
+    painter_.drawText(QPointF(x, -y + metrics.ascent()), text);
+    painter_.setPen(pen_);
+}
+
+int PagePainter::textWidth(const QString& text) const
+{
+    return int(std::lround(QFontMetricsF(font_, painter_.device()).horizontalAdvance(text)));
+}
+
+int PagePainter::textHeight(const QString& /*text*/) const
+{
+    return int(std::lround(QFontMetricsF(font_, painter_.device()).height()));
+}
+
+void PagePainter::setPen(std::uint32_t bgr, int width, Qt::PenStyle style)
+{
+    pen_ = QPen(ColourFromBgr(bgr), width, style);
+    painter_.setPen(pen_);
+}
+
+void PagePainter::setBrush(std::uint32_t bgr)
+{
+    brush_ = QBrush(ColourFromBgr(bgr));
+    painter_.setBrush(brush_);
+}
+
+void PagePainter::clearBrush()
+{
+    brush_ = QBrush(Qt::NoBrush);
+    painter_.setBrush(brush_);
+}
+
+void PagePainter::moveTo(int x, int y)
+{
+    penPosition_ = QPointF(x, -y);
+}
+
+void PagePainter::lineTo(int x, int y)
+{
+    const QPointF to(x, -y);
+    painter_.drawLine(penPosition_, to);
+    penPosition_ = to;
+}
+
+QRect PagePainter::deviceRect(int x1, int y1, int x2, int y2) const
+{
+    return QRect(QPoint(std::min(x1, x2), std::min(-y1, -y2)), QPoint(std::max(x1, x2) - 1, std::max(-y1, -y2) - 1));
+}
+
+void PagePainter::rectangle(int x1, int y1, int x2, int y2)
+{
+    painter_.drawRect(deviceRect(x1, y1, x2, y2));
+}
+
+void PagePainter::fillRect(int x1, int y1, int x2, int y2, std::uint32_t bgr)
+{
+    painter_.fillRect(deviceRect(x1, y1, x2, y2), ColourFromBgr(bgr));
+}
+
+void PagePainter::stretchDraw(int x1, int y1, int x2, int y2, const QImage& image)
+{
+    if (!image.isNull())
+        painter_.drawImage(deviceRect(x1, y1, x2, y2), image);
+}
+
+void PagePlayer::play(QPainter& painter, const QPicture& page, QPointF origin, double pixelsPerInchX,
+                      double pixelsPerInchY)
+{
+    painter.save();
+    painter.translate(origin);
+    painter.scale(pixelsPerInchX / PageUnitsPerInch, pixelsPerInchY / PageUnitsPerInch);
+    painter.drawPicture(0, 0, page);
+    painter.restore();
+}
+
+} // namespace qv

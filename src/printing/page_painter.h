@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QFont>
+#include <QPainter>
+#include <QPicture>
+#include <QString>
+
+// The canvas of one printed page. Layouts draw in page units of 0.1 mm:
+// x grows to the right from the left edge of the printable area, y grows
+// upwards from its top edge, so every point of the page has y <= 0 (a line
+// 25 mm below the top is at y = -250). The canvas records the drawing once
+// (a QPicture in 0.1 mm units with y growing downwards: the y of every
+// coordinate is negated, the transform is never flipped, so text stays
+// upright); PagePlayer below plays a recording on any device at any scale.
+namespace qv {
+
+inline constexpr double PageUnitsPerInch = 254.0;  // 0.1 mm
+inline constexpr double PointsPerInch = 72.0;
+
+class PagePainter {
+public:
+    explicit PagePainter(QPicture& page);
+    ~PagePainter();
+    PagePainter(const PagePainter&) = delete;
+    PagePainter& operator=(const PagePainter&) = delete;
+
+    // Ends the recording (the destructor does it too).
+    void finish();
+
+    // The resolution font sizes are converted at: a font of s points is
+    // round(s * dpi / 72) page units high (12 pt at 300 dpi is 5.0 mm).
+    void setFontDpi(int dpi);
+    int fontDpi() const { return fontDpi_; }
+    // An empty name leaves the font as it is.
+    void setFontName(const QString& family);
+    void setFontSize(int points);
+    void setFontStyle(bool bold, bool italic);
+    // Colours are $00BBGGRR values.
+    void setFontColour(std::uint32_t bgr);
+    std::uint32_t fontColour() const { return fontColour_; }
+    const QFont& font() const { return font_; }
+    // Name, size, style and colour of another canvas (a new page keeps the
+    // font, pen and brush of the page before).
+    void copyToolsFrom(const PagePainter& other);
+
+    // Text whose top-left corner is (x, y).
+    void textOut(int x, int y, const QString& text);
+    // The width and height of a text in page units, in the current font.
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+
+    // Lines and shapes, page units; a width of 0 is the thinnest line.
+    void setPen(std::uint32_t bgr, int width = 0, Qt::PenStyle style = Qt::SolidLine);
+    void setBrush(std::uint32_t bgr);
+    void clearBrush();  // shapes are outlined only; text has no background
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);  // pen outline, brush fill
+    void fillRect(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    // A picture stretched into the rectangle from (x1, y1) to (x2, y2).
+    void stretchDraw(int x1, int y1, int x2, int y2, const QImage& image);
+
+    // For drawing the helpers above do not cover: device coordinates are
+    // page units with y downwards (negate a page y before use).
+    QPainter& painter() { return painter_; }
+
+private:
+    void applyFont();
+    QRect deviceRect(int x1, int y1, int x2, int y2) const;
+
+    QPainter painter_;
+    QFont font_;
+    int fontPoints_ = 10;
+    int fontDpi_ = 96;
+    std::uint32_t fontColour_ = 0;
+    QPen pen_;
+    QBrush brush_;
+    QPointF penPosition_;
+};
+
+// Plays recorded pages on a device.
+struct PagePlayer {
+    // Draws the page with its origin at `origin` (device pixels) and
+    // `pixelsPerInchX/Y` device pixels per inch: 0.1 mm of the page is
+    // pixelsPerInch / 254 pixels on the device.
+    static void play(QPainter& painter, const QPicture& page, QPointF origin, double pixelsPerInchX,
+                     double pixelsPerInchY);
+};
+
+} // namespace qv
