@@ -57,7 +57,7 @@ constexpr TrayItem TrayItems[] = {
     {"", ""},
     {"Create Shortcuts/URLs", ""},
     {"", ""},
-    {"Save Desktop", "SaveDesktop1"}, {"Restore Desktop", "RestoreDesktop1"}, {"Atomic Clock ...", ""},
+    {"Save Desktop", "SaveDesktop1"}, {"Restore Desktop", "RestoreDesktop1"}, {"Atomic Clock ...", "AtomicClock1"},
     {"", ""},
     {"Lock Computer", "LockComputer1"}, {"Log Off", "LogOff1"}, {"Switch User", "SwitchUser1"},
     {"", ""},
@@ -245,6 +245,7 @@ bool TForm1::AddTaskBarIcon()
 
 void TForm1::TrayIconCallback(QSystemTrayIcon::ActivationReason Reason)
 {
+    ShowDeskClockAgain();
     switch (Reason) {
     case QSystemTrayIcon::Trigger:  // a click (the first press of a double click too)
         if (OneClickOpen)
