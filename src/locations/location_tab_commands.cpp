@@ -88,6 +88,11 @@ Control* PageControlNamed(QWidget* page, const char* name, const QString& captio
     return control;
 }
 
+// Below the favourites' rows: the buttons, then the list headers and the
+// country link.
+constexpr int kButtonTop = 330;
+constexpr int kHeaderTop = 360;
+
 } // namespace
 
 void TForm1::AnalogMouseDown(int Clock)
@@ -129,7 +134,7 @@ void TForm1::CreateLocationTabCommands()
 
     QWidget* page = LocationTabSheet;
     auto header = [&](const char* name, const char* caption, int x, int width) {
-        QLabel* label = PageControlNamed<QLabel>(page, name, QLatin1String(caption), QRect(x, 160, width, 16));
+        QLabel* label = PageControlNamed<QLabel>(page, name, QLatin1String(caption), QRect(x, kHeaderTop, width, 16));
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -147,16 +152,16 @@ void TForm1::CreateLocationTabCommands()
         b->setToolTip(QLatin1String(hint));
         return b;
     };
-    QPushButton* find = button("FindButton", "Find Place", "Search for Location On Internet", {8, 130, 80, 22});
+    QPushButton* find = button("FindButton", "Find Place", "Search for Location On Internet", {8, kButtonTop, 80, 22});
     QPushButton* dst = button("DSTNewsButton", "DST News", "Left Click - TimeandDate, Right Click - Microsoft",
-                              {92, 130, 80, 22});
-    QPushButton* sync = button("JvImgBtn17", "Synchronize", "Synchronize Location Data", {176, 130, 90, 22});
-    QPushButton* cia = button("JvImgBtn49", "CIA", "Access CIA Web-Site", {270, 130, 44, 22});
+                              {92, kButtonTop, 80, 22});
+    QPushButton* sync = button("JvImgBtn17", "Synchronize", "Synchronize Location Data", {176, kButtonTop, 90, 22});
+    QPushButton* cia = button("JvImgBtn49", "CIA", "Access CIA Web-Site", {270, kButtonTop, 44, 22});
     qv::OnMousePress(find, [this](Qt::MouseButton b) { FindButtonMouseDown(b); });
     qv::OnMousePress(dst, [this](Qt::MouseButton b) { DSTNewsButtonMouseDown(b); });
     qv::OnMousePress(sync, [this](Qt::MouseButton b) { JvImgBtn17MouseDown(b); });
     qv::OnMousePress(cia, [this](Qt::MouseButton b) { JvImgBtn49MouseDown(b); });
-    QLabel* link = PageControlNamed<QLabel>(page, "Label24", QString(), {8, 110, 200, 16});
+    QLabel* link = PageControlNamed<QLabel>(page, "Label24", QString(), {8, kHeaderTop + 22, 300, 16});
     link->setCursor(Qt::PointingHandCursor);
     qv::OnMousePress(link, [this](Qt::MouseButton b) { Label24MouseDown(b); });
 
