@@ -128,6 +128,8 @@ void TForm1::ApplyClockStylesAtStart()
 {
     CreateWorldClocks();
     CreateClockFaceOptions();
+    CreateTimeServerControls();
+    CreateLocationTabCommands();
     if (!Image3) {
         Image3 = new QToolButton(CalendarTabSheet);
         Image3->setObjectName(QStringLiteral("Image3"));

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QSpinBox>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -258,6 +260,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     holiday->setCurrentIndex(HolidayRegion - 1);
     connect(holiday, &QComboBox::activated, this, [this](int entry) { HolidayRegion = entry + 1; });
     grid->addWidget(holiday, 2, 2);
+    HolidayComboBox = holiday;
     Button4 = new QPushButton(QStringLiteral("Minimize"), Panel2);
     Button6 = new QPushButton(QStringLiteral("Save"), Panel2);
     Button5 = new QPushButton(QStringLiteral("Close"), Panel2);
@@ -269,6 +272,8 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 
+    createSunMoonPanelAndLinks();
+
     // The settings onto the controls.
     PositionButtons[std::size_t(Settings.Position)]->setChecked(true);
     OnTopBox->setChecked(Settings.OnTop);
@@ -278,11 +283,12 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
     big.setPixelSize(std::clamp(Settings.FontSize, 8, 36) * 4 / 3);
     big.setBold(true);
     Label1->setFont(big);
-    const QColor foreground = ColourFromBgr(Settings.Foreground);
-    const QColor background = ColourFromBgr(Settings.Background);
-    SetColours(Panel1, background, foreground);
-    for (QLabel* label : {Label1, Label3, Label4, Label22})
-        SetColours(label, background, foreground);
+    MaskEdit2->setValue(std::clamp(Settings.FontSize, 8, 36));
+    if (!Settings.FontName.isEmpty())
+        dxfFontNameComboBox1->setCurrentFont(QFont(Settings.FontName));
+    connect(MaskEdit2, &QSpinBox::valueChanged, this, [this](int size) { FontSizeChange(size); });
+    connect(dxfFontNameComboBox1, &QFontComboBox::currentFontChanged, this, [this] { FontNameChange(); });
+    applyClockColours(ColourFromBgr(Settings.Foreground), ColourFromBgr(Settings.Background));
     LayoutButtons[std::size_t(Settings.ClockSize)]->setChecked(true);
     SelectLayout(Settings.ClockSize);
 
@@ -364,6 +370,11 @@ void TForm6::arrangeForLayout()
     }
     Panel2->setVisible(DeskClockPanelOpen);
     Panel2->setGeometry(0, kPanelTop, 244, 138);
+    if (Shape1) {
+        Shape1->setGeometry(Panel1->rect());
+        Shape1->setVisible(DeskClockPanelOpen && bigClock);
+        arrangeSunMoonPanel();
+    }
 }
 
 void TForm6::fillTexts()
@@ -382,7 +393,11 @@ void TForm6::fillTexts()
         EnglishMonthAbbrev(now.date().month(), month);
         SetText(Label3, QString::fromStdString(month));
         SetText(Label4, QString::number(now.date().day()));
-        SetText(Label22, DeskClockWeekdayText(now.date().dayOfWeek() % 7));
+        const int weekday = now.date().dayOfWeek() % 7;
+        SetText(Label22, DeskClockWeekdayText(weekday));
+        WeekdayLabelOffset = DeskClockWeekdayOffset(weekday);
+        if (!DeskClockPanelOpen && Label22->x() != Image1->x() + WeekdayLabelOffset - 5)
+            Label22->move(Image1->x() + WeekdayLabelOffset - 5, Label22->y());
     }
     const QString hint = FormatClockText(locale, QStringLiteral("dddd, d mmmm yyyy"), now);
     if (toolTip() != hint)
@@ -408,6 +423,8 @@ void TForm6::UpdateMyClocks()
     if (Settings.ClockSize == DeskEightInRow || Settings.ClockSize == DeskEightInColumn) {
         for (int n = 1; n <= 8; ++n)
             show(n - 1, n);
+        if (Settings.ClockSize == DeskEightInColumn && Panel11)
+            arrangeSunMoonPanel();
     } else {
         show(0, world.SelectedLocation);
         show(1, HolidayRegion);
@@ -418,6 +435,11 @@ void TForm6::Timer1Timer()
 {
     UpdateMyClocks();
     fillTexts();
+    // A low window that should stay on top is put back above the others.
+    if (OnTopBox->isChecked() && height() < 100)
+        raise();
+    if (Form1 && Form1->JvToolButton47 && Form1->JvToolButton47->isChecked())
+        Form1->DisplayLabel();
     if (Settings.Position == 3 && !DeskClockPanelOpen)
         if (QScreen* screen = this->screen())
             if (y() != screen->geometry().height() - height())
@@ -456,6 +478,7 @@ void TForm6::Image2Click()
     }
     move(DeskClockPlace(Settings.Position, Settings.ClockSize, screenSize, size, pos(), IsTaskbarAutoHide(),
                         Settings.ClockX, Settings.ClockY));
+    arrangeSunMoonPanel();
     if (wasVisible)
         show();
 }
@@ -515,16 +538,40 @@ void TForm6::hideEvent(QHideEvent* event)
 
 void TForm6::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        setWindowOpacity(1.0);
+    // On the control panel any button drags; on the window the left one.
+    const bool onPanel = Panel2->isVisible() && Panel2->geometry().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton || onPanel) {
         Settings.ClockX = x();
         Settings.ClockY = y();
-        if (QWindow* window = windowHandle())
-            window->startSystemMove();
+        startDrag(false);
     } else if (event->button() == Qt::RightButton) {
         setWindowOpacity(171.0 / 255.0);
     }
     QWidget::mousePressEvent(event);
+}
+
+void TForm6::mouseReleaseEvent(QMouseEvent* event)
+{
+    FDragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TForm6::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Settings.ClockX = x();
+    Settings.ClockY = y();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void TForm6::moveEvent(QMoveEvent* event)
+{
+    if (FDragging) {
+        Settings.ClockX = x();
+        Settings.ClockY = y();
+        if (DragShowsPosition)
+            SetText(Label2, DeskClockPositionText(pos()));
+    }
+    QWidget::moveEvent(event);
 }
 
 // The main window's "Clock Control Panel" picture: the desk clock with its
@@ -538,6 +585,12 @@ void TForm1::Image3Click(QObject* /*Sender*/)
     DeskClockOpen = true;
     Form6->show();
     Form6->Image1Click();
+}
+
+void TForm1::ShowDeskClockAgain()
+{
+    if (DeskClockOpen && Form6 && !Form6->isVisible())
+        Form6->show();
 }
 
 void TForm1::OpenDeskClockAtStart()

@@ -11,7 +11,12 @@
 
 #include "platform/replaced_values.h"
 
+#include <functional>
+
 class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QSpinBox;
 class QLabel;
 class QFrame;
 class QPushButton;
@@ -66,6 +71,10 @@ QPoint DeskClockPlace(int Position, int Layout, const QSize& Screen, const QSize
 
 // The weekday text of the compact clock, Sunday first: "  Su", "Mo", ...
 QString DeskClockWeekdayText(int WeekdaySunFirst);
+// The weekday text's shift in pixels, Sunday first: -5, -1, -4, -4, -4, 1, -3.
+int DeskClockWeekdayOffset(int WeekdaySunFirst);
+// The position text while the clock is dragged: "X:12, Y:34".
+QString DeskClockPositionText(const QPoint& TopLeft);
 
 } // namespace qv
 
@@ -105,7 +114,57 @@ public:
     QPushButton* Button6 = nullptr;    // "Save"
     QTimer* Timer1 = nullptr;
 
+    // The sun and moon panel: "Sun", azimuth, altitude, "Rise: ", "Set: ",
+    // "Moon", azimuth, altitude, lit fraction.
+    QWidget* Panel11 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
+    QLabel* Label30 = nullptr;
+    QLabel* Label31 = nullptr;
+    QWidget* Shape1 = nullptr;  // the frame of the clock area
+    // The small pictures: control panel with the font box or save (Image3),
+    // Weather tab or time server (Image4), Astronomy tab or currency
+    // converter (Image5), the sun and moon panel in or out (Image6).
+    QToolButton* Image3 = nullptr;
+    QToolButton* Image4 = nullptr;
+    QToolButton* Image5 = nullptr;
+    QToolButton* Image6 = nullptr;
+    QPushButton* ForegroundButton = nullptr;  // "Foreground"
+    QPushButton* BackgroundButton = nullptr;  // "Background"
+    QFontComboBox* dxfFontNameComboBox1 = nullptr;
+    QSpinBox* MaskEdit2 = nullptr;  // the font size, 8 to 36, with its arrows
+    QComboBox* HolidayComboBox = nullptr;
+    QLabel* Label2 = nullptr;       // the position text
+    bool FDragging = false;
+    bool DragShowsPosition = false;  // the drag began on the big clock or the frame
+    int WeekdayLabelOffset = 0;
+    // The colour dialog: the colour chosen, or an invalid colour when cancelled.
+    std::function<QColor(const QColor& Current)> ChooseColour;
+
     void Timer1Timer();
+    void ForegroundClick();
+    void BackgroundClick();
+    void FontNameChange();
+    void FontSizeChange(int Size);
+    void RefillHolidayBox();
+    // The presses of the big clock, the clock area and the links.
+    void Label1MouseDown(Qt::MouseButton Button);
+    void Panel1MouseDown(Qt::MouseButton Button);
+    void ClockPanelMouseDown(int Favourite, Qt::MouseButton Button);
+    void Label23MouseDown(Qt::MouseButton Button);   // "Sun"
+    void Label26MouseDown(Qt::MouseButton Button);   // "Moon"
+    void RiseSetMouseDown(Qt::MouseButton Button);   // "Rise: ", "Set: "
+    void Image3MouseDown(Qt::MouseButton Button);
+    void Image4MouseDown(Qt::MouseButton Button);
+    void Image5MouseDown(Qt::MouseButton Button);
+    void Image6MouseDown(Qt::MouseButton Button);
+    // The screen saver started (the window hides) or ended.
+    void ScreenSaverActive(bool Active);
     void UpdateMyClocks();
     void Image1Click();   // the control panel
     void Image2Click();   // the compact clock
@@ -119,8 +178,15 @@ protected:
     void showEvent(class QShowEvent* event) override;
     void hideEvent(class QHideEvent* event) override;
     void mousePressEvent(class QMouseEvent* event) override;
+    void mouseReleaseEvent(class QMouseEvent* event) override;
+    void mouseDoubleClickEvent(class QMouseEvent* event) override;
+    void moveEvent(class QMoveEvent* event) override;
 
 private:
+    void createSunMoonPanelAndLinks();
+    void applyClockColours(const QColor& Text, const QColor& Background);
+    void arrangeSunMoonPanel();
+    void startDrag(bool ShowPosition);
     void arrangeForLayout();
     void fillTexts();
     // The compact window's size for the layout and the desktop's panel.

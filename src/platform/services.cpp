@@ -17,8 +17,10 @@ Services makeSystemServices()
     static LinuxSystemInfo system;
     static RegistryStore registry(RegistryStore::defaultFolder());
     static DesktopNotificationArea notificationArea;
+    static SystemClockSetter clockSetter;
     Services s{&clock, &keyboard, &windows, &messages, &sound, &shell, &system, &registry, {}};
     s.notificationArea = &notificationArea;
+    s.clockSetter = &clockSetter;
     s.workFolder = WorkFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                            : QDir::currentPath());
     return s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/clock_setter.h"
 #include "platform/keyboard.h"
 #include "platform/message_boxes.h"
 #include "platform/notification_area.h"
@@ -27,6 +28,7 @@ struct Services {
     RegistryStore* registry = nullptr;
     WorkFolder workFolder;  // set by the start-up
     NotificationArea* notificationArea = nullptr;
+    ClockSetter* clockSetter = nullptr;  // setting the PC clock
 };
 
 // The services in force: the Linux implementations unless replaced.

@@ -2,8 +2,6 @@
 // downloads themselves belong to the online services; until they exist every
 // attempt ends as "no usable connection", which keeps the heartbeat's
 // schedule (a check not done is tried again at the next second 45).
-#include <QLabel>
-
 #include "shell/main_window.h"
 
 qv::UpdateCheckResult TForm1::RunUpdateCheck()
@@ -21,16 +19,6 @@ void TForm1::UpdateCheck()
 void TForm1::ShowNewsNotices()
 {
     // Filled by the online services: the newsletter and the location-data notice.
-}
-
-void TForm1::SynchronisePcClock()
-{
-    // A desktop program has no right to set the system clock, so the clock
-    // is never set from here; the user is told so rather than shown a
-    // synchronisation that did not happen. The time-server reading itself
-    // is filled by the atomic-clock window of the world clocks.
-    if (auto* label = findChild<QLabel*>(QStringLiteral("Help19")))
-        label->setText(QStringLiteral("PC Clock not synchronized: setting the system clock needs administrator rights"));
 }
 
 qv::WeatherOutcome TForm1::DownloadWeather(bool)

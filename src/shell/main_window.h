@@ -827,7 +827,48 @@ public:
     void RiseSetB4B_2010MouseDown(Qt::MouseButton Button);
     // The desktop's date and time settings.
     void SetDateTime1Click(QObject* Sender);
+    // The desk clock shown again when it is open but was hidden (by the
+    // screen saver); the tray icon's messages run it.
+    void ShowDeskClockAgain();
     // [world locations members]
+
+    // The time-server window and the other Location and Clocks tab commands
+    // (src/locations/time_server_commands.cpp, location_tab_commands.cpp).
+    class TAtomicForm* AtomicForm = nullptr;
+    bool AtomicFormPending = true;
+    bool AtomicSyncIdle = true;       // false while the heartbeat synchronises
+    bool InternetReachable = false;   // the last PingQVWebsite
+    QToolButton* AtomicClockButton = nullptr;  // Options: "Atomic Clock Synchronizer"
+    void CreateTimeServerControls();
+    void AtomicClockButtonClick(QObject* Sender);
+    // Whether the program's web host answers: sets InternetReachable.
+    void PingQVWebsite();
+    // World clock k (1..8) pressed on the Clocks tab, and the desk clock's
+    // labels of favourite k: the Compare Locations window for it.
+    void AnalogMouseDown(int Clock);
+    void TimeZoneCMouseDown(int Favourite);
+    // The Location tab's list headers, links and buttons; the Help tab's
+    // hidden test button.
+    bool ExportLocationsCsv = false;
+    bool ImportMasterLocations = false;
+    QString CountryPageLink;  // the shown city's country page
+    void CreateLocationTabCommands();
+    void SynchronizeLocations();
+    void JvImgBtn17MouseDown(Qt::MouseButton Button);
+    void Label497MouseDown(Qt::MouseButton Button);
+    void Label495MouseDown(Qt::MouseButton Button);
+    void Label496MouseDown(Qt::MouseButton Button);
+    void FindButtonMouseDown(Qt::MouseButton Button);
+    void DSTNewsButtonMouseDown(Qt::MouseButton Button);
+    void JvImgBtn49MouseDown(Qt::MouseButton Button);
+    void Label24MouseDown(Qt::MouseButton Button);
+    void Button16Click(QObject* Sender);
+    // Used by the desk clock: the map labels of the favourites (sky views),
+    // the five-day forecast of favourite n (online services, WeatherLabelA5
+    // .. H5) and the currency converter (conversions).
+    void DisplayLabel();
+    void WeatherLabel5Click(int Favourite);
+    void CurrencyConverterButtonClick(QObject* Sender);
 
     // Quotations, On This Day, contacts and the diary (src/organiser).
     void OpenQuotationsAtStart();

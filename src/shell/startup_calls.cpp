@@ -11,6 +11,7 @@ void TForm1::SetWorkOffline(bool /*Offline*/) {}
 
 // World locations: applying downloaded location data.
 void TForm1::SynchronizeLocationsSilently() {}
+void TForm1::SynchronizeLocations() {}
 
 // Personal organiser: whether a mail program's contacts can be read.
 void TForm1::FindOutlookPath() {}
@@ -20,6 +21,15 @@ void TForm1::ReadExchangeRates()
 {
     qv::FileError(qv::services().workFolder.path("EURORATE2.INI"));
 }
+
+// Sky views: the favourites' labels on the Location tab's map.
+void TForm1::DisplayLabel() {}
+
+// Online services: the five-day forecast window of a favourite.
+void TForm1::WeatherLabel5Click(int /*Favourite*/) {}
+
+// Conversions: the currency converter.
+void TForm1::CurrencyConverterButtonClick(QObject* /*Sender*/) {}
 
 // Sky views: the compass position on the globe.
 void TForm1::JvToolButton49Click(QObject* /*Sender*/) {}

@@ -23,7 +23,9 @@ void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses)
     const IniFile ini(path);
     const QString section = QStringLiteral("Web");
     for (auto [key, value] : {std::pair{"Sky", &addresses.Sky}, std::pair{"Nasa", &addresses.Nasa},
-                              std::pair{"Eclipses", &addresses.Eclipses}}) {
+                              std::pair{"Eclipses", &addresses.Eclipses}, std::pair{"DSTNews", &addresses.DSTNews},
+                              std::pair{"DSTNews2", &addresses.DSTNews2}, std::pair{"Getty", &addresses.Getty},
+                              std::pair{"CIA", &addresses.CIA}, std::pair{"Updates", &addresses.Updates}}) {
         const QString read = ini.readString(section, QString::fromLatin1(key), QString()).trimmed();
         if (!read.isEmpty())
             *value = read;

@@ -17,6 +17,15 @@ struct WebAddresses {
     QString Sky = QStringLiteral("https://skyandtelescope.org/");
     QString Nasa = QStringLiteral("https://www.nasa.gov/");
     QString Eclipses = QStringLiteral("https://eclipse.gsfc.nasa.gov/eclipse.html");
+    // The Location tab's pages: daylight-saving news (two sources), the
+    // place-name search and the countries' fact pages.
+    QString DSTNews = QStringLiteral("https://www.timeanddate.com/news/time/");
+    QString DSTNews2 = QStringLiteral("https://learn.microsoft.com/en-us/troubleshoot/windows-client/"
+                                      "system-management-components/daylight-saving-time-help-support");
+    QString Getty = QStringLiteral("https://www.getty.edu/research/tools/vocabularies/tgn/");
+    QString CIA = QStringLiteral("https://www.cia.gov/the-world-factbook/");
+    // The program's own web site, whose host the connection check asks.
+    QString Updates;
 };
 void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses);
 

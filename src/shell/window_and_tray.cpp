@@ -245,6 +245,7 @@ bool TForm1::AddTaskBarIcon()
 
 void TForm1::TrayIconCallback(QSystemTrayIcon::ActivationReason Reason)
 {
+    ShowDeskClockAgain();
     switch (Reason) {
     case QSystemTrayIcon::Trigger:  // a click (the first press of a double click too)
         if (OneClickOpen)

@@ -13,8 +13,8 @@ namespace qv::test {
 // Every platform service replaced by its test double for the lifetime of
 // the object: a settable clock, keys and windows, recorders for dialogs,
 // sounds and the shell, Windows version facts, a registry store and a work
-// folder in a temporary folder (empty until copyData()), and a desktop
-// without a notification area.
+// folder in a temporary folder (empty until copyData()), a desktop
+// without a notification area, and a recorder in place of the clock setter.
 class FakePlatform {
 public:
     FakePlatform();
@@ -39,6 +39,7 @@ public:
     FakeSystemInfo system;
     RegistryStore registry;
     FakeNotificationArea notificationArea;  // none until a test puts one there
+    RecordingClockSetter clockSetter;       // the machine's clock is never set
 
 private:
     std::unique_ptr<ScopedServices> scope_;

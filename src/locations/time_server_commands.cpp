@@ -1,0 +1,90 @@
+// The time-server window's commands on the main window: the "Atomic Clock
+// Synchronizer" button and menu item, and the heartbeat's automatic
+// synchronisation of the PC clock.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "locations/time_server_window.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// The program's busy cursor while a command waits on the network.
+class NetworkWaitCursor {
+public:
+    NetworkWaitCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~NetworkWaitCursor() { QApplication::restoreOverrideCursor(); }
+    NetworkWaitCursor(const NetworkWaitCursor&) = delete;
+    NetworkWaitCursor& operator=(const NetworkWaitCursor&) = delete;
+};
+
+} // namespace
+
+void TForm1::CreateTimeServerControls()
+{
+    if (AtomicClockButton)
+        return;
+    // Beside the "Synchronize PC Clock" box it belongs to.
+    AtomicClockButton = new QToolButton(PreferencesTabSheet);
+    AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
+    AtomicClockButton->setText(QStringLiteral("\u231A"));
+    AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock Synchronizer"));
+    const QPoint box = SynchCheckBox ? SynchCheckBox->pos() : QPoint(346, 230);
+    const int boxWidth = SynchCheckBox ? SynchCheckBox->sizeHint().width() : 140;
+    AtomicClockButton->setGeometry(box.x() + boxWidth + 2, box.y() - 1, 22, 20);
+    connect(AtomicClockButton, &QToolButton::clicked, this, [this] { AtomicClockButtonClick(AtomicClockButton); });
+    if (PopupMenu1)
+        if (auto* item = PopupMenu1->findChild<QAction*>(QStringLiteral("AtomicClock1")))
+            connect(item, &QAction::triggered, this, [this] { AtomicClockButtonClick(this); });
+}
+
+void TForm1::AtomicClockButtonClick(QObject* /*Sender*/)
+{
+    {
+        NetworkWaitCursor busy;
+        PingQVWebsite();
+    }
+    if (!InternetReachable) {
+        qv::services().messages->warning(
+            QStringLiteral("Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound "
+                           "access.\r\rPlease check your LAN connection/firewall settings and try again!"));
+        return;
+    }
+    if (AtomicFormPending || !AtomicForm) {
+        AtomicForm = new TAtomicForm(this);
+        AtomicFormPending = false;
+    }
+    if (AtomicSyncIdle) {
+        AtomicForm->Interactive = true;
+        AtomicForm->show();
+        AtomicForm->raise();
+    }
+}
+
+void TForm1::SynchronisePcClock()
+{
+    // Runs the window's "Set Time" unseen; a failure is only logged.
+    if (!AtomicSyncIdle)
+        return;
+    AtomicSyncIdle = false;
+    if (AtomicFormPending || !AtomicForm) {
+        AtomicForm = new TAtomicForm(this);
+        AtomicFormPending = false;
+    }
+    AtomicForm->Interactive = false;
+    AtomicForm->JvBitBtn2Click();
+    // Closing writes TIMEMEMO.INI back.
+    AtomicForm->FormClose();
+    AtomicForm->hide();
+    AtomicForm->Interactive = true;
+    AtomicSyncIdle = true;
+    QString stamp;
+    qv::ReadTimeStamp(stamp);
+    if (Help19)
+        Help19->setText(QStringLiteral("PC Clock Synchronized: ") + stamp);
+}
