@@ -17,8 +17,10 @@ Services makeSystemServices()
     static LinuxSystemInfo system;
     static RegistryStore registry(RegistryStore::defaultFolder());
     static DesktopNotificationArea notificationArea;
+    static Network network;
     Services s{&clock, &keyboard, &windows, &messages, &sound, &shell, &system, &registry, {}};
     s.notificationArea = &notificationArea;
+    s.network = &network;
     s.workFolder = WorkFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                            : QDir::currentPath());
     return s;

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/message_boxes.h"
+#include "platform/network.h"
 #include "platform/notification_area.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
@@ -27,6 +28,7 @@ struct Services {
     RegistryStore* registry = nullptr;
     WorkFolder workFolder;  // set by the start-up
     NotificationArea* notificationArea = nullptr;
+    Network* network = nullptr;
 };
 
 // The services in force: the Linux implementations unless replaced.

@@ -39,6 +39,7 @@ public:
     FakeSystemInfo system;
     RegistryStore registry;
     FakeNotificationArea notificationArea;  // none until a test puts one there
+    Network network;  // real: tests talk to servers on 127.0.0.1 that they start
 
 private:
     std::unique_ptr<ScopedServices> scope_;
