@@ -100,8 +100,11 @@ void OnlineServices::DownloadProgress(quint64 Progress, quint64 ProgressMax)
 bool OnlineServices::DownloadProgramUpdate()
 {
     KeptDownload.clear();
+    // The names and sizes of the index that announced the update.
+    ReadNewsIndexWeb(indexPath(), Web);
     if (Web.Site.isEmpty() || !IsPlainFileName(Web.Download)) {
         AppendLogLine(ErrorLogPath(), QStringLiteral("Refused update file name: ") + Web.Download.left(255));
+        Button1->setText(QStringLiteral("Refused update file name: ") + Web.Download.left(200));
         return false;
     }
     const QString folder = services().workFolder.path(QStringLiteral("Updates"));
@@ -112,8 +115,10 @@ bool OnlineServices::DownloadProgramUpdate()
 bool OnlineServices::DownloadLocationData()
 {
     KeptDownload.clear();
+    ReadNewsIndexWeb(indexPath(), Web);
     if (Web.Site.isEmpty() || !IsPlainFileName(Web.LocationUpdates)) {
         AppendLogLine(ErrorLogPath(), QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(255));
+        Button1->setText(QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(200));
         return false;
     }
     return runDownload(SiteFile(Web.LocationUpdates), services().workFolder.path(Web.LocationUpdates));
