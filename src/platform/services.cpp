@@ -18,9 +18,11 @@ Services makeSystemServices()
     static RegistryStore registry(RegistryStore::defaultFolder());
     static DesktopNotificationArea notificationArea;
     static SystemClockSetter clockSetter;
+    static Network network;
     Services s{&clock, &keyboard, &windows, &messages, &sound, &shell, &system, &registry, {}};
     s.notificationArea = &notificationArea;
     s.clockSetter = &clockSetter;
+    s.network = &network;
     s.workFolder = WorkFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                            : QDir::currentPath());
     return s;

@@ -4,6 +4,7 @@
 #include "platform/clock_setter.h"
 #include "platform/keyboard.h"
 #include "platform/message_boxes.h"
+#include "platform/network.h"
 #include "platform/notification_area.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
@@ -29,6 +30,7 @@ struct Services {
     WorkFolder workFolder;  // set by the start-up
     NotificationArea* notificationArea = nullptr;
     ClockSetter* clockSetter = nullptr;  // setting the PC clock
+    Network* network = nullptr;
 };
 
 // The services in force: the Linux implementations unless replaced.

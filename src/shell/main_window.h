@@ -53,6 +53,7 @@ class QToolButton;
 class QWidget;
 
 namespace qv {
+class OnlineServices;
 class WorldLocationsView;
 class SkyLabels;
 class SkyRefresh;
@@ -516,6 +517,11 @@ public:
     // The [Latest] keys of the news index and whether it announced a newer
     // version.
     qv::NewsIndexLatest LatestNews;
+    // The online services (src/online): internet access, the update checks,
+    // the notice icon and the downloads; made with the Help tab's controls
+    // at their first use.
+    qv::OnlineServices* Online = nullptr;
+    qv::OnlineServices& online();
     bool NewsFileFetched = false;
     // [options and window members]
 

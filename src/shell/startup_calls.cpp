@@ -4,11 +4,6 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 
-// The online services: Internet Explorer's work-offline mode has no
-// counterpart on this system; the online services decide what it means.
-bool TForm1::IsWorkOffline() { return false; }
-void TForm1::SetWorkOffline(bool /*Offline*/) {}
-
 // World locations: applying downloaded location data.
 void TForm1::SynchronizeLocationsSilently() {}
 void TForm1::SynchronizeLocations() {}
@@ -37,8 +32,6 @@ void TForm1::JvToolButton49Click(QObject* /*Sender*/) {}
 // Appearance schemes and calendar fonts.
 void TForm1::ReadAppearanceSchemes() {}
 
-// Online services: the notice icon.
-void TForm1::RemoveNewsTrayIcon() { NoticeIconShown = false; }
 
 void TForm1::FreeOwnedPictures()
 {

@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
+#include "online/online_services.h"
 #include "shell/main_window.h"
 #include "shell/settings_files.h"
 #include "shell/start_options.h"
@@ -68,6 +69,7 @@ void TForm1::ReadNewsIndex()
     const QString path = qv::services().workFolder.path(QStringLiteral("news2014a.ini"));
     qv::ReadNewsIndexLatest(path, LatestNews);
     qv::ReadNewsIndexWeb(path, WebUrls);
+    online().ReadNewsIndexAtStart();
 }
 
 void TForm1::ApplyOptionSwitchesAtStart()
@@ -224,6 +226,7 @@ void TForm1::ShowNewVersionNoticeAtStart()
     Label369->show();
     Shape31->show();
     NewsFileFetched = true;
+    online().NewVersionFound = true;
 }
 
 void TForm1::ShowCaptionAndTabsAtStart()

@@ -4,6 +4,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/services.h"
+#include "shell/end_sequence.h"
 
 namespace qv {
 
@@ -12,8 +13,13 @@ bool OpenWebSite(const QString& Url)
     const QString address = Url.trimmed();
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        // Addresses come from the news index and other files: anything but
+        // a web page is refused, and the refusal is kept in the error log.
+        if (!address.isEmpty())
+            AppendLogLine(ErrorLogPath(), QStringLiteral("Refused address: ") + address.left(255));
         return false;
+    }
     Shell* shell = services().shell;
     return shell && shell->openUrl(address, UrlSource::Data);
 }

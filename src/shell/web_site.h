@@ -7,8 +7,8 @@
 namespace qv {
 
 // Opens a web page: the address is trimmed and must be an http or https
-// address with a host; anything else is refused. False when refused or when
-// no browser took it.
+// address with a host; anything else is refused and written to the error
+// log. False when refused or when no browser took it.
 bool OpenWebSite(const QString& Url);
 
 // The [Web] addresses of the news index that the sky views open; a key that

@@ -38,7 +38,7 @@ FakePlatform::FakePlatform() : registry(dir.filePath("registry"))
 {
     QDir().mkpath(dir.filePath("work"));
     Services s{&clock, &keyboard, &windows, &messages, &sound, &shell, &system, &registry,
-               WorkFolder(dir.filePath("work")), &notificationArea, &clockSetter};
+               WorkFolder(dir.filePath("work")), &notificationArea, &clockSetter, &network};
     scope_ = std::make_unique<ScopedServices>(s);
 }
 

@@ -40,6 +40,7 @@ public:
     RegistryStore registry;
     FakeNotificationArea notificationArea;  // none until a test puts one there
     RecordingClockSetter clockSetter;       // the machine's clock is never set
+    Network network;  // real: tests talk to servers on 127.0.0.1 that they start
 
 private:
     std::unique_ptr<ScopedServices> scope_;

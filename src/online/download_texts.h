@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the download panel: progress, rate, total time and time
+// left while a download runs, and the summary when it has ended.
+namespace qv {
+
+struct DurationParts {
+    qint64 Days = 0, Hours = 0, Minutes = 0, Seconds = 0;
+};
+DurationParts SplitDuration(qint64 Seconds);
+
+// "<prefix>n seconds", "<prefix>m min(s), s seconds", "<prefix>h hours, m
+// mins, s seconds"; empty from one day on.
+QString DurationText(const QString& Prefix, qint64 Seconds);
+
+struct DownloadPanelTexts {
+    QString Button1;   // "Downloaded: x KB / Left: y KB"
+    QString Button5;   // "hh:nn:ss - rate kbps"
+    QString Button9;   // total time and time left
+    QString Button14;  // "Total: z KB"
+};
+
+// The panel during a download: `Progress` of `ProgressMax` bytes after
+// `ElapsedMs`. `PeakRate` (KB per second) is raised when the rate passes it.
+DownloadPanelTexts DownloadProgressTexts(quint64 Progress, quint64 ProgressMax, qint64 ElapsedMs, int& PeakRate);
+
+// The panel's last two lines when the download has ended: `Bytes` in
+// `ElapsedSeconds`.
+QString DownloadRateSummary(qint64 Bytes, double ElapsedSeconds, int PeakRate);  // Button14
+QString DownloadSizeSummary(qint64 Bytes, double ElapsedSeconds);                 // Button9
+
+} // namespace qv

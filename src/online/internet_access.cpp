@@ -1,0 +1,216 @@
+// Internet access: the connection state, the program's work-offline mode,
+// downloads into memory and files, the pings of the maker's web site and
+// the two connection reports.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QScreen>
+#include <QUrl>
+
+#include "online/online_services.h"
+#include "platform/services.h"
+#include "platform/text_file.h"
+#include "shell/main_window.h"
+#include "shell/system_helpers.h"
+
+namespace qv {
+namespace {
+
+const QString kOnlineMakerKey = QStringLiteral("Software\\Vezozor Ederozev");
+
+Network& onlineNetwork()
+{
+    static Network fallback;
+    Network* n = services().network;
+    return n ? *n : fallback;
+}
+
+// The site's host and port: the port of the address, else 443 for https and 80 for http.
+bool siteHostAndPort(const QString& site, QString& host, int& port)
+{
+    const QUrl url(site);
+    host = url.host();
+    port = url.port(url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ? 80 : 443);
+    return !host.isEmpty();
+}
+
+bool isLoopbackSite(const QString& site)
+{
+    QString host;
+    int port = 0;
+    if (!siteHostAndPort(site, host, port))
+        return false;
+    const QHostAddress address(host);
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || address.isLoopback();
+}
+
+constexpr int kPingTimeoutMs = 2500;
+// The news index and the newsletter are small; downloads of updates may be large.
+constexpr qint64 kTextLimit = 4 * 1024 * 1024;
+
+} // namespace
+
+bool UsableConnection(const QString& Kind)
+{
+    return Kind == QLatin1String("Modem") || Kind == QLatin1String("LAN") || Kind == QLatin1String("Proxy");
+}
+
+OnlineServices::OnlineServices(TForm1& Form) : QObject(&Form), form_(Form)
+{
+    int status = 0;
+    QString value;
+    UserRegReadString(kOnlineMakerKey, QStringLiteral("WorkOffline"), value, status);
+    onlineNetwork().setWorkOffline(status == 0 && value == QLatin1String("1"));
+}
+
+OnlineServices::~OnlineServices() = default;
+
+bool OnlineServices::GetConnectionType(QString& Kind) const
+{
+    Kind.clear();
+    bool up = false;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto flags = i.flags();
+        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
+            (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        if (!i.addressEntries().isEmpty())
+            up = true;
+    }
+    // A web site on this computer is reached without any network.
+    if (!up && !isLoopbackSite(Web.Site))
+        return false;
+    Kind = QStringLiteral("LAN");
+    if (!isLoopbackSite(Web.Site))
+        for (const char* name : {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"})
+            if (!qEnvironmentVariableIsEmpty(name))
+                Kind = QStringLiteral("Proxy");
+    return true;
+}
+
+bool OnlineServices::IsWorkOffline() const
+{
+    return onlineNetwork().workOffline();
+}
+
+void OnlineServices::SetWorkOffline(bool Offline)
+{
+    onlineNetwork().setWorkOffline(Offline);
+    int status = 0;
+    UserRegWriteString(kOnlineMakerKey, QStringLiteral("WorkOffline"), Offline ? QStringLiteral("1") : QStringLiteral("0"),
+                       status);
+}
+
+bool OnlineServices::DownloadUrlToString(const QString& Url, QString& Text)
+{
+    Text.clear();
+    const NetworkBusyGuard busy(*this);
+    QByteArray body;
+    const DownloadResult r = onlineNetwork().download(Url, body, {30000, kTextLimit});
+    if (!r.ok)
+        return false;
+    Text = decodeText(body);
+    return true;
+}
+
+bool OnlineServices::DownloadUrlToFile(const QString& Url, const QString& FileName)
+{
+    const NetworkBusyGuard busy(*this);
+    return onlineNetwork().downloadToFile(Url, FileName, {30000, kTextLimit}).ok;
+}
+
+void OnlineServices::PingQVWebsite()
+{
+    InternetReachable = false;
+    PingReplyText.clear();
+    QString host;
+    int port = 0;
+    if (!siteHostAndPort(Web.Site, host, port))
+        return;
+    const NetworkBusyGuard busy(*this);
+    const ReachResult reply = onlineNetwork().reach(host, port, kPingTimeoutMs);
+    InternetReachable = reply.reached;
+    PingReplyText = ReplyText(reply, port);
+    if (IsWorkOffline())
+        InternetReachable = false;
+}
+
+void OnlineServices::PingQVWebsiteNotify()
+{
+    if (IsWorkOffline()) {
+        InternetReachable = false;
+        RaiseMainWindow();
+        if (services().messages->confirm(QStringLiteral("Internet Explorer is in Offline mode !!\r\rQuen Vradik cannot "
+                                                        "access the Internet.\r\rDo you wish to renable Internet access?"))
+            == mrYes)
+            SetWorkOffline(false);
+        return;
+    }
+    PingQVWebsite();
+    if (!InternetReachable) {
+        RaiseMainWindow();
+        services().messages->warning(QStringLiteral("No Internet Connection !!\r\rQuen Vradik cannot access the "
+                                                    "Internet.\r\rPlease check your LAN connection and try again!"));
+    }
+}
+
+void OnlineServices::PingQVWebsiteNotifyDiagnostic()
+{
+    const bool offline = IsWorkOffline();
+    if (offline)
+        onlineNetwork().setWorkOffline(false);  // the diagnosis looks past the mode
+    PingQVWebsite();
+    if (offline)
+        onlineNetwork().setWorkOffline(true);
+    if (!PingReplyText.isEmpty())
+        InternetReachable = true;
+    QCoreApplication::processEvents();
+    if (!InternetReachable) {
+        RaiseMainWindow();
+        services().messages->warning(QStringLiteral("No Internet Connection !!\r\rQuen Vradik cannot access the "
+                                                    "Internet.\r\rPlease check your LAN connection and try again!"));
+    }
+}
+
+void OnlineServices::Label645MouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton || services().keyboard->heldKeys().shift())
+        return;
+    PingQVWebsiteNotifyDiagnostic();
+    if (!InternetReachable)
+        return;
+    services().messages->information(QStringLiteral("Internet connection okay !!\r\r") + PingReplyText + QStringLiteral("\r")
+                                     + QStringLiteral("\r")
+                                     + (IsWorkOffline() ? QStringLiteral("Internet Explorer Offline!")
+                                                        : QStringLiteral("Internet Explorer Online!")));
+}
+
+void OnlineServices::Image4MouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton)
+        return;
+    QString kind;
+    if (GetConnectionType(kind))
+        services().messages->information(kind + QStringLiteral(" connection detected!"));
+    else
+        services().messages->warning(QStringLiteral("No Modem/Broadband connection detected!"));
+}
+
+void OnlineServices::RaiseMainWindow()
+{
+    form_.raise();
+}
+
+void OnlineServices::ShowHelpTab()
+{
+    form_.PageControl1->setCurrentIndex(PageHelp);
+    form_.showNormal();
+    form_.raise();
+    form_.activateWindow();
+    const QScreen* s = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
+    const int screenHeight = s ? s->geometry().height() : 480;
+    form_.move(form_.x(), (screenHeight + form_.TaskbarTopOffset - 480) / 2);
+}
+
+} // namespace qv

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include "shell/heartbeat.h"
+#include "shell/news_index.h"
+
+class TForm1;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QSystemTrayIcon;
+
+// The online services of the main window: internet access and the pings of
+// the maker's web site, the news index and its update checks, the notice
+// icon with its balloons, and the update downloads with their panel on the
+// Help tab. Nothing downloaded is ever run: an update is kept and checked,
+// location data that passes its checks replaces the location database.
+namespace qv {
+
+// The update that the download panel holds.
+enum DownloadKindValue : int { DownloadProgram = 0, DownloadLocations = 1 };
+
+// The connection kinds that count as usable for the online checks.
+bool UsableConnection(const QString& Kind);
+
+class OnlineServices : public QObject {
+public:
+    explicit OnlineServices(TForm1& Form);
+    ~OnlineServices() override;
+
+    // --- Internet access ---
+    // True when a network is up; Kind "LAN", "Proxy" (a proxy is configured)
+    // or empty.
+    bool GetConnectionType(QString& Kind) const;
+    bool IsWorkOffline() const;
+    void SetWorkOffline(bool Offline);
+    bool DownloadUrlToString(const QString& Url, QString& Text);
+    // True only when the whole file arrived; a failure leaves the file as it was.
+    bool DownloadUrlToFile(const QString& Url, const QString& FileName);
+    void PingQVWebsite();
+    void PingQVWebsiteNotify();
+    void PingQVWebsiteNotifyDiagnostic();
+    void Label645MouseDown(Qt::MouseButton Button);
+    void Image4MouseDown(Qt::MouseButton Button);
+    void RaiseMainWindow();
+    void ShowHelpTab();
+    bool InternetReachable = false;
+    QString PingReplyText;
+
+    // --- The news index ---
+    // The maker's web site as the news index names it, without a trailing
+    // "/"; empty until an index names one, and then nothing is checked.
+    QString Site() const { return Web.Site; }
+    QString SiteFile(const QString& Name) const { return Web.Site + QLatin1Char('/') + Name; }
+    void ReadNewsIndexAtStart();
+    NewsIndexWeb Web;
+    QString LatestReleased;
+
+    // --- The notice icon and balloons ---
+    void AddNewsTrayIcon();
+    void RemoveNewsTrayIcon();
+    void ShowVersionBalloon(const QString& Version, const QString& Released);
+    void ShowDataUpdateBalloon(const QString& Released);
+    void ShowNewsletterBalloon(const QString& Day, const QString& Month, const QString& Year);
+    void ShowUpdateBalloon(const QString& Day, const QString& Month, const QString& Year, const QString& Version);
+    void ShowVersionNotice();
+    void ShowLocationNotice();
+    // A click on the notice icon (FromBalloon false) or on its balloon.
+    void NewsTrayIconMessage(bool FromBalloon);
+    void JvBitBtn1Click();
+    QSystemTrayIcon* NewsIcon = nullptr;
+    QString LastBalloonTitle, LastBalloonText;
+    bool NewVersionFound = false;
+    bool LocationDataAvailable = false;
+    bool NewsletterShown = false;
+    bool VersionQuestionOpen = false;
+    bool DataOfferOpen = false;
+    bool UpdateQuestionAsked = false;
+    bool NewsBalloonCreated = false;
+
+    // --- News and update checks ---
+    UpdateCheckResult RunUpdateCheck();
+    bool FetchNewsIndex();
+    void UpdateCheck();
+    void ShowNewsNotices();
+    void JvImgBtn2Click();
+    void CheckForNewNews();
+    void QVNewsButtonClick();
+    void Label369MouseDown(Qt::MouseButton Button);
+    void JvImgBtn1Click();
+    void JvImgBtn1MouseDown(Qt::MouseButton Button);
+    void JvBitBtn2Click();
+    void RichEditButtonClick();
+
+    // --- Update and location-data downloads ---
+    void StartProgramUpdate();
+    void StartLocationUpdate();
+    bool DownloadProgramUpdate();
+    bool DownloadLocationData();
+    bool DownloadLocationDatabase();
+    // Size (and SHA-256 when the index gives one) of the downloaded location
+    // data; with Run the checked data replaces the location database.
+    void CheckLocationInstaller(bool& Ok, bool Run);
+    void DownloadProgress(quint64 Progress, quint64 ProgressMax);
+    void BitBtn63Click();
+    void BitBtn64Click();
+    void Button12Click();
+    int DownloadKind = DownloadProgram;
+    QDateTime DownloadStartTime;
+    int DownloadPeakRate = 0;
+    bool NetworkBusy() const { return networkBusy_ > 0; }
+    // Where the last download was kept ("" when it failed its checks).
+    QString KeptDownload;
+
+    // --- Help tab controls ---
+    void createHelpControls();
+    void hookNoticeLine();
+    QPushButton* JvImgBtn2 = nullptr;     // "Latest Updates"
+    QPushButton* QVNewsButton = nullptr;  // "Quen Vradik News"
+    QPushButton* JvImgBtn1 = nullptr;     // the maker's web address
+    QFrame* Panel36 = nullptr;            // the download panel
+    QProgressBar* dxfProgressBar1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button14 = nullptr;
+    QPushButton* BitBtn63 = nullptr;      // "Install Update ..."
+    QPushButton* BitBtn64 = nullptr;      // "Cancel"
+    QPlainTextEdit* RichEdit1 = nullptr;  // the newsletter, as plain text
+    QPushButton* RichEditButton = nullptr;
+    QLabel* Help526 = nullptr;
+
+private:
+    bool runDownload(const QString& Address, const QString& Target);
+    bool passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const;
+    void readLatestFromIndex();
+    void locationDataOffer(int Number, bool FromButton);
+    void versionQuestionFromButton();
+    void loadNewsletter();
+    void setBusy(bool Busy);
+    // A Help tab button's ping: the firewall warning when the site is silent.
+    bool siteAnswersButton();
+    QString indexPath() const;
+    QString seenPath() const;
+    TForm1& form_;
+    bool noticeLineHooked_ = false;
+    // Downloads turn the event loop, so a tick or a click can come while
+    // one runs; these start no second network operation meanwhile.
+    int networkBusy_ = 0;
+    friend struct NetworkBusyGuard;
+};
+
+// Marks a network operation of the online services for its lifetime.
+struct NetworkBusyGuard {
+    explicit NetworkBusyGuard(OnlineServices& o) : online(o) { ++online.networkBusy_; }
+    ~NetworkBusyGuard() { --online.networkBusy_; }
+    NetworkBusyGuard(const NetworkBusyGuard&) = delete;
+    NetworkBusyGuard& operator=(const NetworkBusyGuard&) = delete;
+    OnlineServices& online;
+};
+
+// The text of a file's first occurrence of Text at or after its start, as
+// a byte offset, or -1: read in blocks of 32768 bytes that overlap by the
+// length of the text, so any file is searched in constant memory. A match
+// never spans a zero byte. Without CaseSensitive both sides are upper-cased
+// (ASCII and Windows-1252 letters).
+qint64 FindTextInFile(const QString& FileName, const QString& Text, bool CaseSensitive);
+
+} // namespace qv

@@ -1,0 +1,118 @@
+// The online services' controls on the Help tab and the main window's
+// operations that hand over to them.
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "online/online_services.h"
+#include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
+
+namespace qv {
+namespace {
+
+QPushButton* helpButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    return button;
+}
+
+// A flat button that serves as a line of text of the download panel.
+QPushButton* panelLine(QWidget* parent, const char* name, int y)
+{
+    QPushButton* line = helpButton(parent, name, QString(), QRect(8, y, 524, 20));
+    line->setFlat(true);
+    line->setFocusPolicy(Qt::NoFocus);
+    line->setStyleSheet(QStringLiteral("text-align: left; padding-left: 4px;"));
+    return line;
+}
+
+} // namespace
+
+void OnlineServices::createHelpControls()
+{
+    QWidget* page = form_.HelpTabSheet;
+    if (!page || JvImgBtn2)
+        return;
+    JvImgBtn2 = helpButton(page, "JvImgBtn2", QStringLiteral("Latest Updates"), QRect(16, 16, 160, 26));
+    QVNewsButton = helpButton(page, "QVNewsButton", QStringLiteral("Quen Vradik News"), QRect(184, 16, 160, 26));
+    JvImgBtn1 = helpButton(page, "JvImgBtn1", QStringLiteral("Web Site"), QRect(352, 16, 200, 26));
+    connect(JvImgBtn2, &QPushButton::clicked, this, [this] { JvImgBtn2Click(); });
+    connect(QVNewsButton, &QPushButton::clicked, this, [this] { QVNewsButtonClick(); });
+    connect(JvImgBtn1, &QPushButton::clicked, this, [this] { JvImgBtn1Click(); });
+    OnMousePress(JvImgBtn1, [this](Qt::MouseButton b) { JvImgBtn1MouseDown(b); });
+
+    Panel36 = new QFrame(page);
+    Panel36->setObjectName(QStringLiteral("Panel36"));
+    Panel36->setFrameShape(QFrame::Panel);
+    Panel36->setFrameShadow(QFrame::Raised);
+    Panel36->setGeometry(16, 52, 540, 152);
+    dxfProgressBar1 = new QProgressBar(Panel36);
+    dxfProgressBar1->setObjectName(QStringLiteral("dxfProgressBar1"));
+    dxfProgressBar1->setGeometry(8, 8, 524, 20);
+    dxfProgressBar1->setRange(0, 100);
+    dxfProgressBar1->setValue(0);
+    Button1 = panelLine(Panel36, "Button1", 32);
+    Button5 = panelLine(Panel36, "Button5", 54);
+    Button9 = panelLine(Panel36, "Button9", 76);
+    Button14 = panelLine(Panel36, "Button14", 98);
+    BitBtn63 = helpButton(Panel36, "BitBtn63", QStringLiteral("Install Update ..."), QRect(8, 122, 160, 24));
+    BitBtn64 = helpButton(Panel36, "BitBtn64", QStringLiteral("Cancel"), QRect(176, 122, 100, 24));
+    connect(BitBtn63, &QPushButton::clicked, this, [this] { BitBtn63Click(); });
+    connect(BitBtn64, &QPushButton::clicked, this, [this] { BitBtn64Click(); });
+    Panel36->hide();
+
+    RichEdit1 = new QPlainTextEdit(page);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setGeometry(4, 159, 560, 247);
+    RichEdit1->hide();
+    RichEditButton = helpButton(page, "RichEditButton", QStringLiteral("Close Window"), QRect(452, 126, 110, 26));
+    connect(RichEditButton, &QPushButton::clicked, this, [this] { RichEditButtonClick(); });
+    RichEditButton->hide();
+
+    Help526 = new QLabel(page);
+    Help526->setObjectName(QStringLiteral("Help526"));
+    Help526->setGeometry(16, 360, 540, 18);
+    hookNoticeLine();
+}
+
+void OnlineServices::hookNoticeLine()
+{
+    // The notice line is made later in the start-up than these controls.
+    if (noticeLineHooked_ || !form_.Label369)
+        return;
+    noticeLineHooked_ = true;
+    OnMousePress(form_.Label369, [this](Qt::MouseButton b) { Label369MouseDown(b); });
+}
+
+} // namespace qv
+
+qv::OnlineServices& TForm1::online()
+{
+    if (!Online) {
+        Online = new qv::OnlineServices(*this);
+        Online->createHelpControls();
+    }
+    Online->hookNoticeLine();
+    return *Online;
+}
+
+bool TForm1::IsWorkOffline() { return online().IsWorkOffline(); }
+void TForm1::SetWorkOffline(bool Offline) { online().SetWorkOffline(Offline); }
+
+void TForm1::RemoveNewsTrayIcon()
+{
+    if (Online)
+        Online->RemoveNewsTrayIcon();
+    NoticeIconShown = false;
+}
+
+qv::UpdateCheckResult TForm1::RunUpdateCheck() { return online().RunUpdateCheck(); }
+void TForm1::UpdateCheck() { online().UpdateCheck(); }
+void TForm1::ShowNewsNotices() { online().ShowNewsNotices(); }
+bool TForm1::FetchNewsIndex() { return online().FetchNewsIndex(); }

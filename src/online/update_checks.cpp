@@ -1,0 +1,451 @@
+// The news index and the checks that compare it with what the user has seen
+// and with the running version: the heartbeat's update check, the Help
+// tab's "Latest Updates" and "Quen Vradik News", the newsletter.
+#include <QApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "online/online_services.h"
+#include "platform/ini_file.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/start_options.h"
+#include "shell/system_helpers.h"
+
+namespace qv {
+namespace {
+
+const QString kUpdatesSection = QStringLiteral("Updates");
+const QString kChecksMakerKey = QStringLiteral("Software\\Vezozor Ederozev");
+
+QString firewallText()
+{
+    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound "
+                          "access.\r\rPlease check your LAN connection/firewall settings and try again!");
+}
+
+// Writes a downloaded text with a line end over the file, whole or not at all.
+bool storeDownloadedText(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text.toUtf8() + "\r\n");
+    return file.commit();
+}
+
+QString versionQuestion(const NewsIndexLatest& l, bool heartbeat)
+{
+    return (heartbeat ? QStringLiteral(">> New version of Quen Vradik ready for download! <<\r\rv")
+                      : QStringLiteral("New version of Quen Vradik ready for download!\r\rv"))
+           + l.LatestVersion + QStringLiteral(" (Build ") + l.LatestBuild + QStringLiteral("), ") + l.LatestDate
+           + QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Do you wish to download the update now?");
+}
+
+QString locationQuestion(const QString& number, const QString& released)
+{
+    return number + QStringLiteral("New version of Quen Vradik location data ready for download!\r\rRelease date: ")
+           + released + QStringLiteral("\r") + QStringLiteral("\r")
+           + QStringLiteral("Do you wish to download and install the update now?");
+}
+
+} // namespace
+
+QString OnlineServices::indexPath() const
+{
+    return services().workFolder.path(QStringLiteral("news2014a.ini"));
+}
+
+QString OnlineServices::seenPath() const
+{
+    return services().workFolder.path(QStringLiteral("OLDNEWS9.INI"));
+}
+
+void OnlineServices::ReadNewsIndexAtStart()
+{
+    ReadNewsIndexWeb(indexPath(), Web);
+    LatestReleased = IniFile(indexPath()).readString(QStringLiteral("Latest"), QStringLiteral("Released"), LatestReleased);
+    if (JvImgBtn1)
+        JvImgBtn1->setText(Web.Site.isEmpty() ? QStringLiteral("Web Site") : QUrl(Web.Site).host());
+}
+
+void OnlineServices::readLatestFromIndex()
+{
+    const IniFile index(indexPath());
+    const IniFile seen(seenPath());
+    LatestReleased = index.readString(QStringLiteral("Latest"), QStringLiteral("Released"), LatestReleased);
+    LocationDataAvailable = LocationDataNewer(seen.readString(kUpdatesSection, QStringLiteral("Locations: "), QString()),
+                                              index.readString(QStringLiteral("Latest"), QStringLiteral("Locations"), QString()));
+}
+
+UpdateCheckResult OnlineServices::RunUpdateCheck()
+{
+    QString kind;
+    if (NetworkBusy() || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind))
+        return UpdateCheckResult::NoUsableConnection;
+    PingQVWebsite();
+    if (!InternetReachable) {
+        if (Help526)
+            Help526->setText(QStringLiteral(">> N.B. Firewall blocking Internet access or modem in Standby mode. Please investigate! <<"));
+        return UpdateCheckResult::NotReachable;
+    }
+    QString text;
+    if (!DownloadUrlToString(SiteFile(QStringLiteral("news2014a.ini")), text) || !storeDownloadedText(indexPath(), text))
+        return UpdateCheckResult::DownloadFailed;
+
+    const IniFile index(indexPath());
+    const IniFile seen(seenPath());
+    const QString version = index.readString(QStringLiteral("Latest"), QStringLiteral("Version"), QString());
+    const QString build = index.readString(QStringLiteral("Latest"), QStringLiteral("Build"), QString());
+    NewsletterShown = version == QLatin1String("1.02") && build == QLatin1String("1");
+    if (LocationDataNewer(seen.readString(kUpdatesSection, QStringLiteral("Locations: "), QString()),
+                          index.readString(QStringLiteral("Latest"), QStringLiteral("Locations"), QString()))) {
+        int status = 0;
+        RegWriteString(kChecksMakerKey, QStringLiteral("CRCAWAITINGUPDATE"), QStringLiteral("1"), status);
+        State().Run.LocationUpdatePending = true;
+    }
+    return UpdateCheckResult::NewsIndexStored;
+}
+
+bool OnlineServices::FetchNewsIndex()
+{
+    QString kind;
+    if (NetworkBusy() || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind))
+        return false;
+    PingQVWebsite();
+    if (!InternetReachable)
+        return false;
+    QString text;
+    return DownloadUrlToString(SiteFile(QStringLiteral("news2014a.ini")), text) && storeDownloadedText(indexPath(), text);
+}
+
+void OnlineServices::locationDataOffer(int Number, bool FromButton)
+{
+    ShowLocationNotice();
+    if (FromButton)
+        DataOfferOpen = true;
+    RaiseMainWindow();
+    if (State().Options.AutomaticUpdates == 1) {
+        DataOfferOpen = true;
+        ShowHelpTab();
+        RaiseMainWindow();
+        StartLocationUpdate();
+        return;
+    }
+    if (services().messages->confirm(locationQuestion(QString::number(Number) + QStringLiteral(". "), LatestReleased)) == mrYes) {
+        StartLocationUpdate();
+    } else {
+        ShowLocationNotice();
+        if (FromButton)
+            DataOfferOpen = false;
+    }
+}
+
+void OnlineServices::UpdateCheck()
+{
+    AppState& state = State();
+    NewsIndexLatest& l = form_.LatestNews;
+    PingQVWebsiteNotify();
+    if (!InternetReachable)
+        return;
+    readLatestFromIndex();
+    if (state.Options.AutomaticUpdates == 1) {
+        DownloadKind = DownloadLocations;
+        DownloadLocationData();
+        bool ok = false;
+        CheckLocationInstaller(ok, false);
+        state.Options.UpdateDownloaded = ok ? 1 : 0;
+        IniFile(services().workFolder.path(QStringLiteral("QV2014.INI")))
+            .writeInteger(kUpdatesSection, QStringLiteral("Downloaded:"), state.Options.UpdateDownloaded);
+    }
+    const bool newVersion = NewerVersionAvailable(l.LatestVersion, l.LatestBuild);
+    if (state.Beat.UpdateCheckFromHeartbeat) {
+        if (newVersion) {
+            ShowVersionNotice();
+            if (!form_.NoticeIconShown)
+                AddNewsTrayIcon();
+            ShowVersionBalloon(l.LatestVersion + QStringLiteral(" (Build ") + l.LatestBuild + QStringLiteral(")"), l.LatestDate);
+            return;
+        }
+        if (LocationDataAvailable) {
+            ShowLocationNotice();
+            state.Run.LocationUpdatePending = true;
+            if (!form_.NoticeIconShown)
+                AddNewsTrayIcon();
+            ShowDataUpdateBalloon(LatestReleased);
+            return;
+        }
+    }
+    if (newVersion) {
+        ShowVersionNotice();
+        if (!UpdateQuestionAsked && services().messages->confirm(versionQuestion(l, true)) == mrYes) {
+            ShowHelpTab();
+            RaiseMainWindow();
+            StartProgramUpdate();
+        }
+        UpdateQuestionAsked = true;
+        return;
+    }
+    if (!LocationDataAvailable) {
+        form_.Label369->clear();
+        form_.Label369->hide();
+        form_.Shape31->hide();
+        NewVersionFound = false;
+        return;
+    }
+    locationDataOffer(3, false);
+}
+
+void OnlineServices::ShowNewsNotices()
+{
+    AppState& state = State();
+    const NewsDate news = ReadNewsDate(indexPath(), QStringLiteral("News"));
+    const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
+    if (NewsDateLater(news, seen)) {
+        WriteNewsDate(seenPath(), kUpdatesSection, news);
+        if (DownloadUrlToFile(SiteFile(QStringLiteral("news2014.rtf")), services().workFolder.path(QStringLiteral("news2014.rtf")))) {
+            loadNewsletter();
+            RichEditButton->show();
+        }
+        if (state.Options.AutoDetectNews) {
+            AddNewsTrayIcon();
+            ShowNewsletterBalloon(QString::number(news.Day), QString::number(news.Month), QString::number(news.Year));
+            NewsletterShown = true;
+        }
+        return;
+    }
+    if (state.Run.LocationUpdatePending && !form_.NoticeIconShown) {
+        ShowHelpTab();
+        UpdateCheck();
+        RaiseMainWindow();
+    }
+}
+
+void OnlineServices::versionQuestionFromButton()
+{
+    const NewsIndexLatest& l = form_.LatestNews;
+    ShowVersionNotice();
+    if (!form_.NoticeIconShown)
+        AddNewsTrayIcon();
+    VersionQuestionOpen = true;
+    RaiseMainWindow();
+    const bool yes = services().messages->confirm(versionQuestion(l, false)) == mrYes;
+    VersionQuestionOpen = false;
+    if (yes) {
+        ShowHelpTab();
+        RaiseMainWindow();
+        StartProgramUpdate();
+    }
+    UpdateQuestionAsked = true;
+}
+
+void OnlineServices::setBusy(bool Busy)
+{
+    if (Busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+}
+
+bool OnlineServices::siteAnswersButton()
+{
+    if (NetworkBusy())
+        return false;
+    setBusy(true);
+    PingQVWebsite();
+    if (InternetReachable)
+        return true;
+    setBusy(false);
+    services().messages->warning(firewallText());
+    return false;
+}
+
+void OnlineServices::JvImgBtn2Click()
+{
+    AppState& state = State();
+    NewsIndexLatest& l = form_.LatestNews;
+    if (!siteAnswersButton())
+        return;
+    readLatestFromIndex();
+    auto latestInstalled = [&] {
+        form_.Label369->clear();
+        form_.Label369->hide();
+        form_.Shape31->hide();
+        NewVersionFound = false;
+        services().messages->information(QStringLiteral("Latest version of Quen Vradik already installed!\r\rQuen Vradik 2015 v")
+                                         + l.LatestVersion + QStringLiteral(" (Build ") + l.LatestBuild + QStringLiteral("), ")
+                                         + l.LatestDate + QStringLiteral("\r") + QStringLiteral("\r")
+                                         + QStringLiteral("Location Files Dated: ") + LatestReleased);
+    };
+    if (state.Beat.UpdateCheckDone) {
+        if (NewerVersionAvailable(l.LatestVersion, l.LatestBuild)) {
+            if (VersionQuestionOpen) {
+                ShowVersionNotice();
+                VersionQuestionOpen = false;
+            } else {
+                versionQuestionFromButton();
+            }
+        } else if (!LocationDataAvailable) {
+            setBusy(false);
+            latestInstalled();
+        } else {
+            setBusy(false);
+            locationDataOffer(5, true);
+        }
+        setBusy(false);
+        return;
+    }
+    QString kind;
+    if (!GetConnectionType(kind) || !UsableConnection(kind)) {
+        setBusy(false);
+        return;
+    }
+    DownloadUrlToFile(SiteFile(QStringLiteral("news2014a.ini")), indexPath());
+    const IniFile index(indexPath());
+    l.LatestVersion = index.readString(QStringLiteral("Latest"), QStringLiteral("Version"), l.LatestVersion);
+    l.LatestBuild = index.readString(QStringLiteral("Latest"), QStringLiteral("Build"), l.LatestBuild);
+    l.LatestDate = index.readString(QStringLiteral("Latest"), QStringLiteral("Date"), l.LatestDate);
+    setBusy(false);
+    if (NewerVersionAvailable(l.LatestVersion, l.LatestBuild)) {
+        versionQuestionFromButton();
+    } else if (LocationDataAvailable) {
+        if (!form_.NoticeIconShown) {
+            AddNewsTrayIcon();
+            ShowDataUpdateBalloon(LatestReleased);
+        }
+        locationDataOffer(6, true);
+    } else {
+        latestInstalled();
+    }
+    setBusy(false);
+}
+
+void OnlineServices::loadNewsletter()
+{
+    QFile file(services().workFolder.path(QStringLiteral("news2014.rtf")));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(4 * 1024 * 1024);
+    RichEdit1->setPlainText(NewsletterPlainText(bytes));
+    RichEdit1->setGeometry(4, 159, 560, 247);
+}
+
+void OnlineServices::CheckForNewNews()
+{
+    const NewsDate news = ReadNewsDate(indexPath(), QStringLiteral("News"));
+    const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
+    if (!NewsDateLater(news, seen))
+        return;
+    WriteNewsDate(seenPath(), kUpdatesSection, news);
+    DownloadUrlToFile(SiteFile(QStringLiteral("news2014.rtf")), services().workFolder.path(QStringLiteral("news2014.rtf")));
+    loadNewsletter();
+    if (!NewsBalloonCreated) {
+        AddNewsTrayIcon();
+        NewsBalloonCreated = true;
+    }
+    ShowNewsletterBalloon(QString::number(news.Day), QString::number(news.Month), QString::number(news.Year));
+    NewsletterShown = true;
+}
+
+void OnlineServices::QVNewsButtonClick()
+{
+    if (!siteAnswersButton())
+        return;
+    const QString address = SiteFile(QStringLiteral("news2014a.ini"));
+    QString text;
+    if (!DownloadUrlToString(address, text)) {
+        setBusy(false);
+        services().messages->warning(QStringLiteral("Unable to download news file: ") + address
+                                     + QStringLiteral("\rPlease try again later."));
+        return;
+    }
+    storeDownloadedText(indexPath(), text);
+    const NewsDate news = ReadNewsDate(indexPath(), QStringLiteral("News"));
+    const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
+    if (NewsDateLater(news, seen)) {
+        WriteNewsDate(seenPath(), kUpdatesSection, news);
+    } else {
+        setBusy(false);
+        const QString month = news.Month >= 1 && news.Month <= 12 ? QLocale::system().monthName(news.Month) : QString();
+        services().messages->information(QStringLiteral("Last news update: ") + QString::number(news.Day) + QLatin1Char(' ')
+                                         + month + QLatin1Char(' ') + QString::number(news.Year));
+    }
+    setBusy(true);
+    DownloadUrlToFile(SiteFile(QStringLiteral("news2014.rtf")), services().workFolder.path(QStringLiteral("news2014.rtf")));
+    loadNewsletter();
+    RichEdit1->show();
+    RichEditButton->show();
+    setBusy(false);
+}
+
+void OnlineServices::Label369MouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::LeftButton)
+        return;
+    const NewsIndexLatest& l = form_.LatestNews;
+    if (NewVersionFound) {
+        if (VersionQuestionOpen) {
+            ShowVersionBalloon(l.LatestVersion + QStringLiteral(" (Build ") + l.LatestBuild + QStringLiteral(")"), l.LatestDate);
+        } else {
+            UpdateQuestionAsked = false;
+            JvImgBtn2Click();
+        }
+    } else if (State().Run.LocationUpdatePending) {
+        if (DataOfferOpen) {
+            ShowDataUpdateBalloon(LatestReleased);
+        } else {
+            DataOfferOpen = true;
+            UpdateQuestionAsked = false;
+            JvImgBtn2Click();
+        }
+    }
+}
+
+void OnlineServices::JvImgBtn1Click()
+{
+    if (!Web.Site.isEmpty())
+        OpenWebSite(Web.Site + QLatin1Char('/'));
+}
+
+void OnlineServices::JvImgBtn1MouseDown(Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton)
+        return;
+    LatestReleased = IniFile(indexPath()).readString(QStringLiteral("Latest"), QStringLiteral("Released"), LatestReleased);
+    const HeldKeys keys = services().keyboard->heldKeys();
+    if (keys.shift()) {
+        RaiseMainWindow();
+        if (services().messages->confirm(versionQuestion(form_.LatestNews, false)) == mrYes) {
+            ShowHelpTab();
+            RaiseMainWindow();
+            StartProgramUpdate();
+        }
+    } else if (keys.ctrl()) {
+        RaiseMainWindow();
+        if (services().messages->confirm(locationQuestion(QString(), LatestReleased)) == mrYes)
+            StartLocationUpdate();
+    }
+}
+
+void OnlineServices::JvBitBtn2Click()
+{
+    IniFile(seenPath()).writeString(kUpdatesSection, QStringLiteral("Locations: "), QStringLiteral("2"));
+}
+
+void OnlineServices::RichEditButtonClick()
+{
+    RichEdit1->hide();
+    RichEditButton->hide();
+    RemoveNewsTrayIcon();
+    NewsBalloonCreated = false;
+}
+
+} // namespace qv

@@ -1,0 +1,247 @@
+// The update downloads with their panel on the Help tab. Nothing downloaded
+// is ever run: a program update is kept in the Updates folder and checked
+// (size, and SHA-256 when the news index gives one), and the user is told
+// where it is; location data that passes the same checks replaces the
+// location database, and the synchronisation of the locations is recorded
+// as pending.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "online/download_texts.h"
+#include "online/online_services.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "shell/system_helpers.h"
+
+namespace qv {
+namespace {
+
+// Updates may be large, but not without bound.
+constexpr qint64 kUpdateLimit = 512ll * 1024 * 1024;
+const QString kLocationDatabase = QStringLiteral("Data\\ALL_LOCATIONS_3.TXT");
+
+QString sha256Of(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
+bool OnlineServices::passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const
+{
+    const QFileInfo info(Path);
+    if (!info.exists()) {
+        Why = QStringLiteral("missing");
+        return false;
+    }
+    if (info.size() != Size) {
+        Why = QStringLiteral("size");
+        return false;
+    }
+    if (!Sha256.isEmpty() && sha256Of(Path) != Sha256) {
+        Why = QStringLiteral("SHA-256");
+        return false;
+    }
+    return true;
+}
+
+bool OnlineServices::runDownload(const QString& Address, const QString& Target)
+{
+    Network* network = services().network;
+    if (!network)
+        return false;
+    const NetworkBusyGuard busy(*this);
+    DownloadPeakRate = 0;
+    DownloadStartTime = Now();
+    QElapsedTimer clock;
+    clock.start();
+    const DownloadResult r = network->downloadToFile(Address, Target, {30000, kUpdateLimit},
+                                                     [this](qint64 received, qint64 total) {
+                                                         DownloadProgress(quint64(received), quint64(total));
+                                                     });
+    const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+    const qint64 size = r.ok ? r.bytes : qint64(dxfProgressBar1->maximum());
+    Button14->setText(DownloadRateSummary(size, elapsed, DownloadPeakRate));
+    Button9->setText(DownloadSizeSummary(size, elapsed));
+    if (!r.ok)
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Address.left(200) + QStringLiteral(", ") + r.error);
+    return r.ok;
+}
+
+void OnlineServices::DownloadProgress(quint64 Progress, quint64 ProgressMax)
+{
+    if (ProgressMax > 0)
+        dxfProgressBar1->setMaximum(int(std::min<quint64>(ProgressMax, quint64(INT_MAX))));
+    if (Progress > 0)
+        dxfProgressBar1->setValue(int(std::min<quint64>(Progress, quint64(dxfProgressBar1->maximum()))));
+    const qint64 elapsedMs = DownloadStartTime.isValid() ? DownloadStartTime.msecsTo(Now()) : 0;
+    const DownloadPanelTexts t = DownloadProgressTexts(Progress, ProgressMax, elapsedMs, DownloadPeakRate);
+    Button1->setText(t.Button1);
+    Button5->setText(t.Button5);
+    Button9->setText(t.Button9);
+    Button14->setText(t.Button14);
+}
+
+bool OnlineServices::DownloadProgramUpdate()
+{
+    KeptDownload.clear();
+    // The names and sizes of the index that announced the update.
+    ReadNewsIndexWeb(indexPath(), Web);
+    if (Web.Site.isEmpty() || !IsPlainFileName(Web.Download)) {
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Refused update file name: ") + Web.Download.left(255));
+        Button1->setText(QStringLiteral("Refused update file name: ") + Web.Download.left(200));
+        return false;
+    }
+    const QString folder = services().workFolder.path(QStringLiteral("Updates"));
+    QDir().mkpath(folder);
+    return runDownload(SiteFile(Web.Download), folder + QLatin1Char('/') + Web.Download);
+}
+
+bool OnlineServices::DownloadLocationData()
+{
+    KeptDownload.clear();
+    ReadNewsIndexWeb(indexPath(), Web);
+    if (Web.Site.isEmpty() || !IsPlainFileName(Web.LocationUpdates)) {
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(255));
+        Button1->setText(QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(200));
+        return false;
+    }
+    return runDownload(SiteFile(Web.LocationUpdates), services().workFolder.path(Web.LocationUpdates));
+}
+
+bool OnlineServices::DownloadLocationDatabase()
+{
+    bool ok = false;
+    if (!Web.Site.isEmpty())
+        ok = runDownload(SiteFile(QStringLiteral("ALL_LOCATIONS_3.TXT")),
+                         services().workFolder.path(QStringLiteral("ALL_LOCATIONS_3_XXX.INI")));
+    form_.Label369->setText(QStringLiteral("Click on the Install Update button to install the latest location data ..."));
+    return ok;
+}
+
+void OnlineServices::CheckLocationInstaller(bool& Ok, bool Run)
+{
+    Ok = false;
+    if (!IsPlainFileName(Web.LocationUpdates))
+        return;
+    const QString path = services().workFolder.path(Web.LocationUpdates);
+    QString why;
+    if (!passesChecks(path, Web.LocationSize, Web.LocationSha256, why))
+        return;
+    Ok = true;
+    if (!Run)
+        return;
+    // In place of running an installer: the checked data replaces the
+    // location database in one step, and the locations are synchronised
+    // with it at the next opportunity.
+    const QString database = services().workFolder.path(kLocationDatabase);
+    QFile source(path);
+    QSaveFile target(database);
+    target.setDirectWriteFallback(false);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly)) {
+        Ok = false;
+        return;
+    }
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
+            target.cancelWriting();
+            Ok = false;
+            return;
+        }
+    }
+    if (!target.commit()) {
+        Ok = false;
+        return;
+    }
+    int status = 0;
+    RegWriteString(QStringLiteral("Software\\Vezozor Ederozev"), QStringLiteral("CRCAWAITINGUPDATE"), QStringLiteral("1"), status);
+    State().Run.LocationUpdatePending = true;
+    KeptDownload = database;
+    services().messages->information(QStringLiteral("New Quen Vradik location data installed:\r") + QDir::toNativeSeparators(database)
+                                     + QStringLiteral("\r\rThe locations are brought up to date at the next start."));
+}
+
+void OnlineServices::StartProgramUpdate()
+{
+    if (NetworkBusy())
+        return;
+    Panel36->show();
+    DownloadKind = DownloadProgram;
+    DownloadProgramUpdate();
+}
+
+void OnlineServices::StartLocationUpdate()
+{
+    if (NetworkBusy())
+        return;
+    Panel36->show();
+    DownloadKind = DownloadLocations;
+    DownloadLocationData();
+    bool ok = false;
+    CheckLocationInstaller(ok, true);
+    if (!ok)
+        BitBtn63Click();  // says why and keeps nothing that failed its checks
+}
+
+void OnlineServices::BitBtn63Click()
+{
+    const bool locations = DownloadKind == DownloadLocations;
+    const QString name = locations ? Web.LocationUpdates : Web.Download;
+    if (!IsPlainFileName(name))
+        return;
+    const QString path = locations ? services().workFolder.path(name)
+                                   : services().workFolder.path(QStringLiteral("Updates")) + QLatin1Char('/') + name;
+    if (!QFileInfo::exists(path))
+        return;
+    const qint64 expected = locations ? Web.LocationSize : Web.DownloadSize;
+    QString why;
+    if (!passesChecks(path, expected, locations ? Web.LocationSha256 : Web.DownloadSha256, why)) {
+        KeptDownload.clear();
+        const QString measured = QString::number(QFileInfo(path).size());
+        QFile::remove(path);  // a file that failed its checks is not kept
+        services().messages->error((locations ? QStringLiteral("Location data file is corrupt!\r\rSource Size: ")
+                                              : QStringLiteral("Update file is corrupt!\r\rSource Size: "))
+                                   + measured + QStringLiteral(", Target Size: ") + QString::number(expected)
+                                   + QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Please try to update again."));
+        return;
+    }
+    if (locations) {
+        bool ok = false;
+        CheckLocationInstaller(ok, true);
+        return;
+    }
+    KeptDownload = path;
+    services().messages->information(QStringLiteral("Quen Vradik update downloaded and checked:\r") + QDir::toNativeSeparators(path)
+                                     + QStringLiteral("\r\rQuen Vradik never runs downloaded files: please install the update yourself."));
+}
+
+void OnlineServices::BitBtn64Click()
+{
+    Panel36->hide();
+    form_.Label369->setText(QStringLiteral("Quen Vradik update ready for download!"));
+}
+
+void OnlineServices::Button12Click()
+{
+    Panel36->show();
+    DownloadKind = DownloadLocations;
+    DownloadLocationDatabase();
+}
+
+} // namespace qv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QString>
+
+// HTTP(S) downloads and the reachability test of a host. Every call waits
+// for its result in a local event loop, so the window keeps painting and its
+// timers keep running while the network works.
+namespace qv {
+
+struct DownloadLimits {
+    int timeoutMs = 30000;                  // no byte for this long ends the download
+    qint64 maxBytes = 64ll * 1024 * 1024;   // a longer body ends it
+};
+
+struct DownloadResult {
+    bool ok = false;      // the whole body arrived with a 2xx status
+    int httpStatus = 0;   // 0 when no answer came
+    qint64 bytes = 0;     // body bytes received
+    QString error;        // why not ok, for the log
+};
+
+// Bytes received so far and the total announced (0 when the server sent none).
+using DownloadProgressFn = std::function<void(qint64 received, qint64 total)>;
+
+struct ReachResult {
+    bool reached = false;
+    bool icmp = false;          // answered by an ICMP echo, else by a TCP connection
+    int bytesReceived = 0;      // of the echo reply
+    QString fromAddress;
+    int sequence = 0;
+    int ttl = 0;
+    int roundTripMs = 0;
+};
+
+class Network {
+public:
+    virtual ~Network() = default;
+
+    // GET into memory. Only http and https addresses are fetched; a redirect
+    // to any other scheme is refused.
+    DownloadResult download(const QString& url, QByteArray& body, const DownloadLimits& limits = {},
+                            const DownloadProgressFn& progress = {});
+    // GET into a file. The body goes to a temporary file beside the target,
+    // which replaces the target only when the download is complete; after a
+    // failure the target is left exactly as it was.
+    DownloadResult downloadToFile(const QString& url, const QString& path, const DownloadLimits& limits = {},
+                                  const DownloadProgressFn& progress = {});
+
+    // One ICMP echo with an empty payload where the system allows
+    // unprivileged ICMP sockets, otherwise a TCP connection to the port.
+    ReachResult reach(const QString& host, int port, int timeoutMs = 2500);
+
+    // The program's own work-offline mode; while it is on nothing is
+    // downloaded and no host counts as reached.
+    bool workOffline() const { return offline_; }
+    void setWorkOffline(bool offline) { offline_ = offline; }
+
+    // Whether ICMP is tried at all (tests switch it off to test the TCP way).
+    bool icmpAllowed = true;
+
+private:
+    DownloadResult get(const QString& url, const DownloadLimits& limits, const DownloadProgressFn& progress,
+                       const std::function<bool(const QByteArray&)>& sink);
+    bool offline_ = false;
+};
+
+// The one-line account of a reply, "%d bytes from %s: icmp_seq=%d ttl=%d
+// time%s%d ms" for an echo ("< 1" for 0 ms, else "="), "connected to %s
+// port %d: time%s%d ms" for a TCP answer; empty when nothing answered.
+QString ReplyText(const ReachResult& reply, int port);
+
+} // namespace qv

@@ -1,0 +1,261 @@
+// The update checks and downloads of the main window against a web site on
+// 127.0.0.1 that the test starts.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "online/online_services.h"
+#include "platform/ini_file.h"
+#include "shell/app_state.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "shell/system_helpers.h"
+#include "shell/web_site.h"
+#include "support/fake_platform.h"
+#include "support/local_http_server.h"
+
+using namespace qv;
+using qv::test::LocalHttpServer;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QByteArray sample(int size, char seed)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char(seed + i % 61);
+    return b;
+}
+
+class UpdateFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        State().Run = RunState{};
+        State().Beat = HeartbeatState{};
+        State().Options.AutomaticUpdates = 0;
+        State().Options.AutoDetectNews = false;
+        ASSERT_TRUE(platform.copyData({"news2014a.ini", "OLDNEWS9.INI", "QV2014.INI", "Data/ALL_LOCATIONS_3.TXT"}));
+        // The downloads turn the event loop: no heartbeat tick may run in between.
+        if (form.Timer1)
+            form.Timer1->stop();
+        form.createVersionLabels();
+        setWeb("Site", server.url());
+    }
+    void TearDown() override
+    {
+        State().Run = RunState{};
+        State().Beat = HeartbeatState{};
+    }
+    void setWeb(const QString& key, const QString& value)
+    {
+        IniFile(platform.path("news2014a.ini")).writeString("Web", key, value);
+        online().ReadNewsIndexAtStart();
+    }
+    OnlineServices& online() { return form.online(); }
+    QString errorLog() { return QString::fromUtf8(readAll(ErrorLogPath())); }
+
+    test::FakePlatform platform;
+    LocalHttpServer server;
+    TForm1 form;
+};
+
+} // namespace
+
+TEST_F(UpdateFlowTest, ProgramUpdateIsKeptCheckedAndNeverRun)
+{
+    const QByteArray update = sample(200000, 'A');
+    server.route("/QVUPDATE.BIN", {200, update, LocalHttpServer::Behaviour::Normal, {}, 20});
+    setWeb("Download", "QVUPDATE.BIN");
+    setWeb("DownloadSize", QString::number(update.size()));
+    setWeb("DownloadSHA256", QString::fromLatin1(QCryptographicHash::hash(update, QCryptographicHash::Sha256).toHex()));
+
+    online().StartProgramUpdate();
+    EXPECT_TRUE(online().Panel36->isVisibleTo(form.HelpTabSheet));
+    const QString kept = platform.path("Updates/QVUPDATE.BIN");
+    EXPECT_EQ(readAll(kept), update);
+    EXPECT_EQ(online().dxfProgressBar1->maximum(), update.size());
+    EXPECT_EQ(online().dxfProgressBar1->value(), update.size());
+    EXPECT_TRUE(online().Button9->text().startsWith("Downloaded: 195 KB in ")) << online().Button9->text().toStdString();
+    EXPECT_TRUE(online().Button14->text().startsWith("Average Rate: "));
+
+    online().BitBtn63Click();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Information);
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(QFileInfo(kept).fileName()));
+    EXPECT_EQ(online().KeptDownload, kept);
+    EXPECT_TRUE(platform.shell.requests.isEmpty());  // nothing started
+}
+
+TEST_F(UpdateFlowTest, UpdateThatFailsItsChecksIsNotKept)
+{
+    const QByteArray update = sample(5000, 'a');
+    server.serve("/QVUPDATE.BIN", update);
+    setWeb("Download", "QVUPDATE.BIN");
+    struct Case {
+        qint64 size;
+        QString sha;
+    } cases[] = {
+        {update.size() + 1, {}},
+        {update.size(), QString(64, '0')},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        setWeb("DownloadSize", QString::number(c.size));
+        setWeb("DownloadSHA256", c.sha);
+        online().StartProgramUpdate();
+        online().BitBtn63Click();
+        ASSERT_EQ(platform.messages.shown.size(), 1);
+        EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Error);
+        EXPECT_EQ(platform.messages.shown[0].text,
+                  QStringLiteral("Update file is corrupt!\r\rSource Size: 5000, Target Size: %1\r\rPlease try to update again.")
+                      .arg(c.size));
+        EXPECT_FALSE(QFileInfo::exists(platform.path("Updates/QVUPDATE.BIN")));
+        EXPECT_TRUE(online().KeptDownload.isEmpty());
+    }
+}
+
+TEST_F(UpdateFlowTest, CheckedLocationDataReplacesTheDatabase)
+{
+    const QByteArray data = sample(30000, 'L');
+    server.serve("/LOCATIONS.TXT", data);
+    setWeb("LocationUpdates", "LOCATIONS.TXT");
+    setWeb("LocationSize", QString::number(data.size()));
+    online().StartLocationUpdate();
+    EXPECT_EQ(readAll(platform.path("Data/ALL_LOCATIONS_3.TXT")), data);
+    EXPECT_TRUE(State().Run.LocationUpdatePending);
+    int status = 0;
+    QString value;
+    RegReadString("Software\\Vezozor Ederozev", "CRCAWAITINGUPDATE", value, status);
+    EXPECT_EQ(value, "1");
+    EXPECT_TRUE(platform.shell.requests.isEmpty());
+}
+
+// Every way a location-data download can fail leaves the database as it
+// was, byte for byte.
+TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
+{
+    const QString database = platform.path("Data/ALL_LOCATIONS_3.TXT");
+    const QByteArray before = readAll(database);
+    const QByteArray data = sample(30000, 'M');
+    server.serve("/GOOD.TXT", data);
+    server.route("/CUT.TXT", {200, data, LocalHttpServer::Behaviour::Truncate, {}, 0});
+    server.route("/TOFILE.TXT", {302, {}, LocalHttpServer::Behaviour::Redirect, "file:///etc/passwd", 0});
+    struct Case {
+        const char* name;
+        qint64 size;
+        const char* message;
+    } cases[] = {
+        {"GOOD.TXT", data.size() - 1, "Location data file is corrupt!\r\rSource Size: 30000, Target Size: 29999"},
+        {"MISSING.TXT", data.size(), nullptr},
+        {"CUT.TXT", data.size(), nullptr},
+        {"TOFILE.TXT", data.size(), nullptr},
+        {"../QV2014.INI", data.size(), nullptr},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        setWeb("LocationUpdates", c.name);
+        setWeb("LocationSize", QString::number(c.size));
+        online().StartLocationUpdate();
+        EXPECT_EQ(readAll(database), before) << c.name;
+        EXPECT_FALSE(State().Run.LocationUpdatePending) << c.name;
+        if (c.message) {
+            ASSERT_EQ(platform.messages.shown.size(), 1) << c.name;
+            EXPECT_TRUE(platform.messages.shown[0].text.startsWith(c.message)) << c.name;
+            EXPECT_FALSE(QFileInfo::exists(platform.path(c.name))) << c.name;  // not kept
+        } else {
+            EXPECT_TRUE(platform.messages.shown.isEmpty()) << c.name;
+        }
+    }
+    EXPECT_FALSE(server.requested.contains("/../QV2014.INI"));
+    EXPECT_TRUE(errorLog().contains("Refused location data file name: ../QV2014.INI"));
+    EXPECT_TRUE(errorLog().contains("refused redirect to file:///etc/passwd"));
+}
+
+TEST_F(UpdateFlowTest, NonWebLinkOfTheNewsIndexIsRefusedAndLogged)
+{
+    setWeb("Bugs", "file:///etc/passwd");
+    setWeb("Revisions", "https://example.org/revisions");
+    NewsIndexWeb web;
+    ReadNewsIndexWeb(platform.path("news2014a.ini"), web);
+    EXPECT_FALSE(OpenWebSite(web.url("Bugs")));
+    EXPECT_TRUE(OpenWebSite(web.url("Revisions")));
+    ASSERT_EQ(platform.shell.requests.size(), 1);
+    EXPECT_EQ(platform.shell.requests[0].target, "https://example.org/revisions");
+    EXPECT_TRUE(errorLog().contains("Refused address: file:///etc/passwd"));
+}
+
+TEST_F(UpdateFlowTest, HeartbeatCheckFindsANewVersion)
+{
+    const QByteArray index = "[Latest]\r\nVersion=1.03\r\nBuild=1\r\nDate=1st May 2016\r\nLocations=1\r\n"
+                             "Released=2 May 2016\r\n[News]\r\nDay:=0\r\nMonth:=0\r\nYear:=0\r\n";
+    server.serve("/news2014a.ini", index);
+    EXPECT_EQ(online().RunUpdateCheck(), UpdateCheckResult::NewsIndexStored);
+    EXPECT_TRUE(readAll(platform.path("news2014a.ini")).startsWith(index));
+    form.LatestNews.LatestVersion = "1.03";
+    form.LatestNews.LatestBuild = "1";
+    form.LatestNews.LatestDate = "1st May 2016";
+    State().Beat.UpdateCheckFromHeartbeat = true;
+    online().UpdateCheck();
+    EXPECT_TRUE(online().NewVersionFound);
+    EXPECT_TRUE(form.NoticeIconShown);
+    EXPECT_EQ(form.Label369->text(), "New version of Quen Vradik ready for download - v1.03 (Build 1), 1st May 2016");
+    EXPECT_EQ(online().LastBalloonTitle, "Quen Vradik v1.03 (Build 1) ready for download!");
+    EXPECT_EQ(online().LastBalloonText, "Click the balloon to update Quen Vradik now.\r\rReleased: 1st May 2016");
+}
+
+TEST_F(UpdateFlowTest, NoSiteNoCheck)
+{
+    setWeb("Site", "");
+    EXPECT_EQ(online().RunUpdateCheck(), UpdateCheckResult::NoUsableConnection);
+    EXPECT_FALSE(online().FetchNewsIndex());
+    EXPECT_TRUE(server.requested.isEmpty());
+}
+
+TEST_F(UpdateFlowTest, FailedIndexDownloadKeepsTheIndex)
+{
+    server.route("/news2014a.ini", {200, sample(4000, 'n'), LocalHttpServer::Behaviour::Truncate, {}, 0});
+    const QByteArray before = readAll(platform.path("news2014a.ini"));
+    EXPECT_EQ(online().RunUpdateCheck(), UpdateCheckResult::DownloadFailed);
+    EXPECT_EQ(readAll(platform.path("news2014a.ini")), before);
+    server.route("/news2014a.ini", {404, "gone", LocalHttpServer::Behaviour::Normal, {}, 0});
+    EXPECT_FALSE(online().FetchNewsIndex());
+    EXPECT_EQ(readAll(platform.path("news2014a.ini")), before);
+}
+
+TEST_F(UpdateFlowTest, WorkOfflineIsTheProgramsOwnSetting)
+{
+    online().SetWorkOffline(true);
+    EXPECT_TRUE(form.IsWorkOffline());
+    platform.messages.answers = {mrYes};
+    online().PingQVWebsiteNotify();
+    EXPECT_FALSE(online().InternetReachable);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.shown[0].text.startsWith("Internet Explorer is in Offline mode !!"));
+    EXPECT_FALSE(form.IsWorkOffline());
+    online().PingQVWebsite();
+    EXPECT_TRUE(online().InternetReachable);
+    EXPECT_FALSE(online().PingReplyText.isEmpty());
+}
+
+TEST_F(UpdateFlowTest, BalloonTextsAreCut)
+{
+    online().AddNewsTrayIcon();
+    online().ShowVersionBalloon(QString(80, '9'), QString(300, 'r'));
+    EXPECT_EQ(online().LastBalloonTitle.size(), 63);
+    EXPECT_EQ(online().LastBalloonText.size(), 255);
+    online().JvBitBtn1Click();
+    EXPECT_EQ(online().LastBalloonText, "Click the balloon to update Quen Vradik now.\r\rRelease Date: 23/1/2010");
+}

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "platform/network.h"
+#include "support/local_http_server.h"
+
+using namespace qv;
+using qv::test::LocalHttpServer;
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray b(size, '\0');
+    for (int i = 0; i < size; ++i)
+        b[i] = char('a' + (i * 7) % 26);
+    return b;
+}
+
+} // namespace
+
+TEST(NetworkDownload, GoodDownloadIntoMemoryAndFile)
+{
+    LocalHttpServer server;
+    const QByteArray body = pattern(70000);
+    server.serve("/file.bin", body);
+    Network net;
+    QByteArray got;
+    qint64 lastReceived = 0, lastTotal = 0;
+    const DownloadResult r = net.download(server.url("/file.bin"), got, {}, [&](qint64 received, qint64 total) {
+        lastReceived = received;
+        lastTotal = total;
+    });
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.httpStatus, 200);
+    EXPECT_EQ(got, body);
+    EXPECT_EQ(lastReceived, body.size());
+    EXPECT_EQ(lastTotal, body.size());
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target.bin");
+    writeBytes(target, "old contents");
+    const DownloadResult f = net.downloadToFile(server.url("/file.bin"), target);
+    EXPECT_TRUE(f.ok) << f.error.toStdString();
+    EXPECT_EQ(f.bytes, body.size());
+    EXPECT_EQ(fileBytes(target), body);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"target.bin"});  // no temporary left
+}
+
+// Every failure leaves the file that was there byte for byte, and no
+// temporary file beside it.
+TEST(NetworkDownload, FailuresKeepThePreviousFile)
+{
+    LocalHttpServer server;
+    const QByteArray body = pattern(8000);
+    server.route("/stall", {200, body, LocalHttpServer::Behaviour::Stall, {}, 0});
+    server.route("/cut", {200, body, LocalHttpServer::Behaviour::Truncate, {}, 0});
+    server.serve("/big", pattern(50000));
+    server.route("/to-file", {302, {}, LocalHttpServer::Behaviour::Redirect, "file:///etc/passwd", 0});
+    server.route("/to-ftp", {302, {}, LocalHttpServer::Behaviour::Redirect, "ftp://127.0.0.1/x", 0});
+    struct Case {
+        const char* name;
+        QString url;
+        const char* errorPart;
+    } cases[] = {
+        {"404", server.url("/missing"), "404"},
+        {"stalling server", server.url("/stall"), ""},
+        {"truncated body", server.url("/cut"), ""},
+        {"over the limit", server.url("/big"), "limit"},
+        {"redirect to file:", server.url("/to-file"), "refused"},
+        {"redirect to ftp:", server.url("/to-ftp"), "refused"},
+        {"file: address", QStringLiteral("file:///etc/passwd"), "refused"},
+        {"no host answers", QStringLiteral("http://127.0.0.1:1/x"), ""},
+    };
+    QTemporaryDir dir;
+    const QString target = dir.filePath("kept.bin");
+    const QByteArray previous = pattern(333);
+    Network net;
+    for (const Case& c : cases) {
+        writeBytes(target, previous);
+        const DownloadResult r = net.downloadToFile(c.url, target, {400, 20000});
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.errorPart))) << c.name << ": " << r.error.toStdString();
+        EXPECT_EQ(fileBytes(target), previous) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.bin"}) << c.name;
+        QByteArray memory = "stale";
+        EXPECT_FALSE(net.download(c.url, memory, {400, 20000}).ok) << c.name;
+        EXPECT_TRUE(memory.isEmpty()) << c.name;
+    }
+    // A missing target stays missing.
+    QFile::remove(target);
+    EXPECT_FALSE(net.downloadToFile(server.url("/cut"), target, {400, 20000}).ok);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST(NetworkDownload, StallingServerTimesOutWhileTheEventLoopTurns)
+{
+    LocalHttpServer server;
+    server.route("/stall", {200, pattern(4000), LocalHttpServer::Behaviour::Stall, {}, 0});
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    Network net;
+    QByteArray got;
+    QElapsedTimer clock;
+    clock.start();
+    const DownloadResult r = net.download(server.url("/stall"), got, {500, 1 << 20});
+    EXPECT_FALSE(r.ok);
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_GE(ticks, 10);  // the window's timers ran during the wait
+}
+
+TEST(NetworkDownload, SafeRedirectIsFollowed)
+{
+    LocalHttpServer server;
+    server.serve("/real", "the body");
+    server.route("/moved", {302, {}, LocalHttpServer::Behaviour::Redirect, server.url("/real").toUtf8(), 0});
+    Network net;
+    QByteArray got;
+    EXPECT_TRUE(net.download(server.url("/moved"), got).ok);
+    EXPECT_EQ(got, "the body");
+}
+
+TEST(NetworkDownload, WorkingOfflineFetchesNothing)
+{
+    LocalHttpServer server;
+    server.serve("/a", "x");
+    Network net;
+    net.setWorkOffline(true);
+    QByteArray got;
+    EXPECT_FALSE(net.download(server.url("/a"), got).ok);
+    EXPECT_TRUE(server.requested.isEmpty());
+    EXPECT_FALSE(net.reach("127.0.0.1", server.port()).reached);
+}
+
+TEST(NetworkReach, TcpWhereIcmpIsNotUsed)
+{
+    LocalHttpServer server;
+    Network net;
+    net.icmpAllowed = false;
+    const ReachResult open = net.reach("127.0.0.1", server.port(), 2500);
+    EXPECT_TRUE(open.reached);
+    EXPECT_FALSE(open.icmp);
+    EXPECT_EQ(open.fromAddress, "127.0.0.1");
+    EXPECT_FALSE(net.reach("127.0.0.1", 1, 2500).reached);
+    EXPECT_FALSE(net.reach("", 443, 2500).reached);
+}
+
+TEST(NetworkReach, IcmpEchoWhereTheSystemAllowsIt)
+{
+    Network net;
+    const ReachResult r = net.reach("127.0.0.1", 1, 2500);
+    if (!r.icmp)
+        GTEST_SKIP() << "unprivileged ICMP sockets are not allowed here";
+    EXPECT_TRUE(r.reached);
+    EXPECT_GE(r.bytesReceived, 8);
+    EXPECT_EQ(r.fromAddress, "127.0.0.1");
+}
+
+TEST(NetworkReach, ReplyTexts)
+{
+    ReachResult echo{true, true, 8, "10.0.0.1", 0, 57, 0};
+    EXPECT_EQ(ReplyText(echo, 443), "8 bytes from 10.0.0.1: icmp_seq=0 ttl=57 time< 10 ms");
+    echo.roundTripMs = 23;
+    EXPECT_EQ(ReplyText(echo, 443), "8 bytes from 10.0.0.1: icmp_seq=0 ttl=57 time=23 ms");
+    ReachResult tcp{true, false, 0, "10.0.0.2", 0, 0, 5};
+    EXPECT_EQ(ReplyText(tcp, 443), "connected to 10.0.0.2 port 443: time=5 ms");
+    EXPECT_EQ(ReplyText(ReachResult{}, 443), "");
+}

@@ -1,0 +1,89 @@
+#include "support/local_http_server.h"
+
+#include <memory>
+
+#include <QHostAddress>
+#include <QTimer>
+
+namespace qv::test {
+
+LocalHttpServer::LocalHttpServer()
+{
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            open_.append(socket);
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                buffer->append(socket->readAll());
+                if (!buffer->contains("\r\n\r\n"))
+                    return;
+                const QList<QByteArray> words = buffer->left(buffer->indexOf("\r\n")).split(' ');
+                requested.append(words.value(1));
+                buffer->clear();
+                socket->setProperty("path", words.value(1));
+                answer(socket);
+            });
+        }
+    });
+}
+
+LocalHttpServer::~LocalHttpServer()
+{
+    for (const QPointer<QTcpSocket>& socket : open_)
+        if (socket)
+            socket->abort();
+}
+
+QString LocalHttpServer::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+}
+
+void LocalHttpServer::answer(QTcpSocket* socket)
+{
+    const QByteArray path = socket->property("path").toByteArray();
+    const auto found = routes_.constFind(path);
+    const Route r = found != routes_.constEnd() ? *found : Route{404, QByteArray("not here"), Behaviour::Normal, {}, 0};
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Other") + "\r\n";
+    if (r.behaviour == Behaviour::Redirect) {
+        head = "HTTP/1.1 302 Found\r\nLocation: " + r.location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        socket->write(head);
+        socket->disconnectFromHost();
+        return;
+    }
+    head += "Content-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(r.body.size())
+            + "\r\nConnection: close\r\n\r\n";
+    socket->write(head);
+    const QByteArray half = r.body.left(r.body.size() / 2);
+    switch (r.behaviour) {
+    case Behaviour::Stall:
+        socket->write(half);
+        return;  // the connection stays open, silent
+    case Behaviour::Truncate:
+        socket->write(half);
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    default:
+        break;
+    }
+    if (r.chunkDelayMs <= 0) {
+        socket->write(r.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    const qsizetype part = (r.body.size() + 3) / 4;
+    for (int i = 0; i < 4; ++i) {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(r.chunkDelayMs * (i + 1), socket, [guard, body = r.body, part, i] {
+            if (!guard)
+                return;
+            guard->write(body.mid(part * i, part));
+            if (i == 3)
+                guard->disconnectFromHost();
+        });
+    }
+}
+
+} // namespace qv::test

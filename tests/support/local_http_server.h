@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace qv::test {
+
+// A small HTTP/1.1 server on 127.0.0.1 for the network tests. It answers on
+// the thread that made it, so it serves while the code under test waits in
+// its own event loop.
+class LocalHttpServer : public QObject {
+public:
+    enum class Behaviour {
+        Normal,     // status, headers and the whole body
+        Stall,      // headers and half the body, then silence with the connection open
+        Truncate,   // announces the whole length, sends half, closes
+        Redirect,   // 302 to `location`
+    };
+    struct Route {
+        int status = 200;
+        QByteArray body;
+        Behaviour behaviour = Behaviour::Normal;
+        QByteArray location;
+        int chunkDelayMs = 0;  // the body in four parts, this far apart
+    };
+
+    LocalHttpServer();
+    ~LocalHttpServer() override;
+
+    void route(const QByteArray& path, const Route& answer) { routes_[path] = answer; }
+    void serve(const QByteArray& path, const QByteArray& body) { routes_[path] = Route{200, body, Behaviour::Normal, {}, 0}; }
+    quint16 port() const { return server_.serverPort(); }
+    // "http://127.0.0.1:<port>" followed by the path.
+    QString url(const QString& path = {}) const;
+    QList<QByteArray> requested;  // the paths asked for, in order
+
+private:
+    void answer(QTcpSocket* socket);
+    QTcpServer server_;
+    QHash<QByteArray, Route> routes_;
+    QList<QPointer<QTcpSocket>> open_;
+};
+
+} // namespace qv::test
