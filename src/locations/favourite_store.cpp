@@ -10,6 +10,7 @@
 #include "locations/desk_clock.h"
 #include "locations/favourite_files.h"
 #include "locations/replace_favourite_dialog.h"
+#include "locations/world_locations_panel.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "platform/text_file.h"

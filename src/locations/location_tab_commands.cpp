@@ -140,11 +140,7 @@ void TForm1::CreateLocationTabCommands()
         label->setFont(bold);
         return label;
     };
-    QLabel* location = header("Label495", "Location", 8, 150);
-    QLabel* country = header("Label496", "Country", 160, 150);
     QLabel* zone = header("Label497", "Time Zone", 312, 120);
-    qv::OnMousePress(location, [this](Qt::MouseButton b) { Label495MouseDown(b); });
-    qv::OnMousePress(country, [this](Qt::MouseButton b) { Label496MouseDown(b); });
     qv::OnMousePress(zone, [this](Qt::MouseButton b) { Label497MouseDown(b); });
 
     auto button = [&](const char* name, const char* caption, const char* hint, const QRect& place) {
@@ -181,28 +177,6 @@ void TForm1::Label497MouseDown(Qt::MouseButton Button)
         return;
     if (qv::services().messages->confirm(QStringLiteral("Update all location data to master file?")) == qv::mrYes)
         SynchronizeLocations();
-}
-
-void TForm1::Label495MouseDown(Qt::MouseButton Button)
-{
-    if (Button != Qt::RightButton)
-        return;
-    auto* header = LocationTabSheet->findChild<QLabel*>(QStringLiteral("Label495"));
-    const bool on = header && header->text() == QLatin1String("Location");
-    ExportLocationsCsv = on;
-    if (header)
-        header->setText(on ? QStringLiteral("Location (Export)") : QStringLiteral("Location"));
-}
-
-void TForm1::Label496MouseDown(Qt::MouseButton Button)
-{
-    if (Button != Qt::RightButton)
-        return;
-    auto* header = LocationTabSheet->findChild<QLabel*>(QStringLiteral("Label496"));
-    const bool on = header && header->text() == QLatin1String("Country");
-    ImportMasterLocations = on;
-    if (header)
-        header->setText(on ? QStringLiteral("Country (Import)") : QStringLiteral("Country"));
 }
 
 void TForm1::FindButtonMouseDown(Qt::MouseButton Button)

@@ -855,15 +855,11 @@ public:
     void TimeZoneCMouseDown(int Favourite);
     // The Location tab's list headers, links and buttons; the Help tab's
     // hidden test button.
-    bool ExportLocationsCsv = false;
-    bool ImportMasterLocations = false;
     QString CountryPageLink;  // the shown city's country page
     void CreateLocationTabCommands();
     void SynchronizeLocations();
     void JvImgBtn17MouseDown(Qt::MouseButton Button);
     void Label497MouseDown(Qt::MouseButton Button);
-    void Label495MouseDown(Qt::MouseButton Button);
-    void Label496MouseDown(Qt::MouseButton Button);
     void FindButtonMouseDown(Qt::MouseButton Button);
     void DSTNewsButtonMouseDown(Qt::MouseButton Button);
     void JvImgBtn49MouseDown(Qt::MouseButton Button);

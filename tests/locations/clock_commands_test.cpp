@@ -222,32 +222,10 @@ TEST_F(ClockCommands, AWorldClockPressComparesItsFavourite)
     EXPECT_EQ(qv::State().Locations.World.LocationPanelIndex, 4);
 }
 
-TEST_F(ClockCommands, TheListHeadersToggleTheirModesOnTheRightButtonOnly)
+TEST_F(ClockCommands, TheTimeZoneHeaderAsksBeforeSynchronisingOnTheRightButtonOnly)
 {
     TForm1 form;
     start(form);
-    auto* location = form.LocationTabSheet->findChild<QLabel*>("Label495");
-    auto* country = form.LocationTabSheet->findChild<QLabel*>("Label496");
-    ASSERT_TRUE(location && country);
-    form.Label495MouseDown(Qt::LeftButton);
-    form.Label495MouseDown(Qt::MiddleButton);
-    EXPECT_EQ(location->text(), "Location");
-    EXPECT_FALSE(form.ExportLocationsCsv);
-    form.Label495MouseDown(Qt::RightButton);
-    EXPECT_EQ(location->text(), "Location (Export)");
-    EXPECT_TRUE(form.ExportLocationsCsv);
-    form.Label495MouseDown(Qt::RightButton);
-    EXPECT_EQ(location->text(), "Location");
-    EXPECT_FALSE(form.ExportLocationsCsv);
-    form.Label496MouseDown(Qt::RightButton);
-    EXPECT_EQ(country->text(), "Country (Import)");
-    EXPECT_TRUE(form.ImportMasterLocations);
-    // The reader clears the mode after one split: the next right press turns it off.
-    form.ImportMasterLocations = false;
-    form.Label496MouseDown(Qt::RightButton);
-    EXPECT_EQ(country->text(), "Country");
-    EXPECT_FALSE(form.ImportMasterLocations);
-
     platform.messages.clear();
     form.Label497MouseDown(Qt::LeftButton);
     EXPECT_TRUE(platform.messages.shown.isEmpty());
