@@ -9,9 +9,6 @@
 bool TForm1::IsWorkOffline() { return false; }
 void TForm1::SetWorkOffline(bool /*Offline*/) {}
 
-// World locations: applying downloaded location data.
-void TForm1::SynchronizeLocationsSilently() {}
-
 // Personal organiser: whether a mail program's contacts can be read.
 void TForm1::FindOutlookPath() {}
 

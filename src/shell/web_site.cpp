@@ -23,7 +23,7 @@ void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses)
     const IniFile ini(path);
     const QString section = QStringLiteral("Web");
     for (auto [key, value] : {std::pair{"Sky", &addresses.Sky}, std::pair{"Nasa", &addresses.Nasa},
-                              std::pair{"Eclipses", &addresses.Eclipses}}) {
+                              std::pair{"Eclipses", &addresses.Eclipses}, std::pair{"CIA", &addresses.Cia}}) {
         const QString read = ini.readString(section, QString::fromLatin1(key), QString()).trimmed();
         if (!read.isEmpty())
             *value = read;

@@ -17,6 +17,8 @@ struct WebAddresses {
     QString Sky = QStringLiteral("https://skyandtelescope.org/");
     QString Nasa = QStringLiteral("https://www.nasa.gov/");
     QString Eclipses = QStringLiteral("https://eclipse.gsfc.nasa.gov/eclipse.html");
+    // The world factbook, whose country pages the location rows open.
+    QString Cia = QStringLiteral("https://www.cia.gov/library/publications/the-world-factbook/");
 };
 void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses);
 
