@@ -273,6 +273,9 @@ void TForm1::CityComboChange(QObject* /*Sender*/)
         TimeZoneCombo->setCurrentIndex(city.ZoneIndex - 1);
     }
     view.TimeZoneEdit->setText(zoneLine);
+    // Every box shows the start of its text.
+    for (QLineEdit* edit : {view.CountryEdit, view.LatitudeEdit, view.LongitudeEdit, view.TimeZoneEdit})
+        edit->setCursorPosition(0);
     const std::array<QComboBox*, 6> rule{view.DSTStartDayCombo, view.DSTStartWeekCombo, view.DSTStartMonthCombo,
                                          view.DSTEndDayCombo,   view.DSTEndWeekCombo,   view.DSTEndMonthCombo};
     for (int i = 0; i < 6; ++i) {
