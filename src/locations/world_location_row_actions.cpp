@@ -89,7 +89,12 @@ QWidget* CompareLocationsWindow()
 void TForm1::ConnectWorldLocationRowActions()
 {
     qv::WorldLocationsView& view = worldLocationsView();
-    for (int row = 1; row <= qv::SlotCount; ++row)
+    for (int row = 1; row <= qv::SlotCount; ++row) {
+        if (view.Rows[row].City)
+            view.Rows[row].City->setToolTip(
+                QStringLiteral("Click here for detailed information on your selected country."));
+        if (view.Rows[row].CityB)
+            view.Rows[row].CityB->setToolTip(QStringLiteral("Click here for a 5-day Weather Forecast."));
         for (const qv::RowActionBinding& binding : qv::RowActionBindings)
             if (QLabel* label = view.Rows[row].*binding.Label) {
                 const qv::RowAction action = binding.Action;
@@ -97,6 +102,7 @@ void TForm1::ConnectWorldLocationRowActions()
                     WorldLocationRowMouseDown(row, action, button);
                 });
             }
+    }
 }
 
 void TForm1::WorldLocationRowMouseDown(int Row, qv::RowAction Action, Qt::MouseButton Button)

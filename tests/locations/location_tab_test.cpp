@@ -155,6 +155,8 @@ TEST_F(LocationTabTest, EachRowActionOnEachRowGoesThroughTheSameHandlers)
     for (int row = 1; row <= SlotCount; ++row) {
         world.Slots[row].SlotWeatherCode = QStringLiteral("C%1XX0001").arg(row);
         ASSERT_TRUE(view.Rows[row].City);
+        EXPECT_EQ(view.Rows[row].City->toolTip(), "Click here for detailed information on your selected country.");
+        EXPECT_EQ(view.Rows[row].CityB->toolTip(), "Click here for a 5-day Weather Forecast.");
     }
     form.UpdateWorldLocations();
     for (int row = 1; row <= SlotCount; ++row) {
