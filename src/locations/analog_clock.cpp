@@ -164,6 +164,26 @@ void TTirnaxAnalogClock::SetShadowMinute(int Value)
     setFace(shadowMinute_, Value);
 }
 
+void TTirnaxAnalogClock::SetImage(const QImage& Picture)
+{
+    image_ = Picture;
+    imageFace_ = QPixmap();
+    if (!Picture.isNull()) {
+        QImage clear = Picture.convertToFormat(QImage::Format_ARGB32);
+        const QRgb transparent = clear.pixel(0, 0);
+        for (int y = 0; y < clear.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
+            for (int x = 0; x < clear.width(); ++x)
+                if (line[x] == transparent)
+                    line[x] = qRgba(0, 0, 0, 0);
+        }
+        imageFace_ = QPixmap::fromImage(clear);
+    }
+    // Taken at the next paint.
+    faceDirty_ = true;
+    haveShown_ = false;
+}
+
 void TTirnaxAnalogClock::SetTime(const QTime& Value)
 {
     if (time_ == Value)
@@ -202,6 +222,16 @@ void TTirnaxAnalogClock::TimerStep()
 
     if (!updateDisplay_ || !isVisible())
         return;
+    // The events compare the two times drawn last.
+    const QTime last = time_;
+    const QTime before = previousTime_;
+    previousTime_ = last;
+    if (OnSecond)
+        OnSecond(*this);
+    if (OnMinute && before.second() > last.second())
+        OnMinute(*this);
+    if (OnHour && before.minute() > last.minute())
+        OnHour(*this);
     const ClockReading reading = readTime();
     if (haveShown_ && reading == shown_)
         return;
@@ -263,9 +293,15 @@ void TTirnaxAnalogClock::drawFace()
     QPainter painter(&facePicture_);
     painter.setRenderHint(QPainter::Antialiasing);
     const qv::ClockGeometry g = Geometry();
-    painter.setPen(Qc(faceOutline_));
-    painter.setBrush(Qc(face_));
-    painter.drawEllipse(QPoint(g.Cx, g.Cy), g.FaceRadius, g.FaceRadius);
+    if (!imageFace_.isNull()) {
+        const int x = imageX_ == -1 ? width() / 2 - imageFace_.width() / 2 : imageX_;
+        const int y = imageY_ == -1 ? height() / 2 - imageFace_.height() / 2 : imageY_;
+        painter.drawPixmap(x, y, imageFace_);
+    } else {
+        painter.setPen(Qc(faceOutline_));
+        painter.setBrush(Qc(face_));
+        painter.drawEllipse(QPoint(g.Cx, g.Cy), g.FaceRadius, g.FaceRadius);
+    }
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (showSecondsTick_)
@@ -294,6 +330,8 @@ void TTirnaxAnalogClock::drawFace()
         }
     }
     faceDirty_ = false;
+    // A new face starts the events' comparison afresh.
+    previousTime_ = QTime(0, 0);
 }
 
 void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& reading) const

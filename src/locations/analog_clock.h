@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QTime>
 #include <QWidget>
@@ -59,9 +61,19 @@ public:
     bool ShowSecondsTick() const { return showSecondsTick_; }
     void SetShowSecondsTick(bool Value) { setFace(showSecondsTick_, Value); }
     bool ShowSmallTick() const { return showSmallTick_; }
-    void SetShowSmallTick(bool Value) { setFace(showSmallTick_, Value); }
+    void SetShowSmallTick(bool Value)
+    {
+        if (showSmallTick_ != Value)
+            previousTime_ = QTime(0, 0);
+        setFace(showSmallTick_, Value);
+    }
     bool ShowLargeTick() const { return showLargeTick_; }
-    void SetShowLargeTick(bool Value) { setFace(showLargeTick_, Value); }
+    void SetShowLargeTick(bool Value)
+    {
+        if (showLargeTick_ != Value)
+            previousTime_ = QTime(0, 0);
+        setFace(showLargeTick_, Value);
+    }
     bool ShowDigitsOnClock() const { return showDigits_; }
     void SetShowDigitsOnClock(bool Value) { setFace(showDigits_, Value); }
     double ScaleSecond() const { return scaleSecond_; }
@@ -71,7 +83,12 @@ public:
     double ScaleHour() const { return scaleHour_; }
     void SetScaleHour(double Value) { setFace(scaleHour_, Value); }
     bool ShowSeconds() const { return showSeconds_; }
-    void SetShowSeconds(bool Value) { setFace(showSeconds_, Value); }
+    void SetShowSeconds(bool Value)
+    {
+        if (showSeconds_ != Value)
+            previousTime_ = QTime(0, 0);
+        setFace(showSeconds_, Value);
+    }
 
     // The hands: redrawn at once.
     Colour ColorHour() const { return hour_; }
@@ -104,6 +121,25 @@ public:
     void SetShadowHour(int Value);
     int ShadowMinute() const { return shadowMinute_; }
     void SetShadowMinute(int Value);
+
+    // The second's shadow: kept, never drawn; a change paints the clock anew.
+    int ShadowSecond() const { return shadowSecond_; }
+    void SetShadowSecond(int Value) { setFace(shadowSecond_, Value); }
+
+    // A picture as the face in place of the round one, its top-left pixel's
+    // colour transparent, at (ImageX, ImageY) or centred for -1. Taken at
+    // the next paint.
+    const QImage& Image() const { return image_; }
+    void SetImage(const QImage& Picture);
+    int ImageX() const { return imageX_; }
+    void SetImageX(int Value) { setFace(imageX_, Value); }
+    int ImageY() const { return imageY_; }
+    void SetImageY(int Value) { setFace(imageY_, Value); }
+
+    // Run at every drawing tick; OnMinute and OnHour one tick after the
+    // second or the minute of the drawn time went round.
+    using ClockEvent = std::function<void(TTirnaxAnalogClock&)>;
+    ClockEvent OnSecond, OnMinute, OnHour;
 
     // With UseCurrentTime the clock follows the PC clock and Time is the
     // time of day it drew last; without, it stands still at Time.
@@ -174,7 +210,11 @@ private:
     bool showSecondsTick_ = true, showSmallTick_ = true, showLargeTick_ = true;
     double hourWidth_ = 0.09, minuteWidth_ = 0.07, secondWidth_ = 0.0;
     bool showSeconds_ = true, showDigits_ = false;
-    int shadowHour_ = -1, shadowMinute_ = -1;
+    int shadowHour_ = -1, shadowMinute_ = -1, shadowSecond_ = -1;
+    QImage image_;
+    QPixmap imageFace_;  // the picture with its transparent colour
+    int imageX_ = -1, imageY_ = -1;
+    QTime previousTime_{0, 0};  // the time drawn before the last one
     bool useCurrentTime_ = true;
     QTime time_;
     qv::ClockDialMode mode_ = qv::ClockDialMode::Hours12;

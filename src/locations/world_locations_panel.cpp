@@ -185,8 +185,10 @@ void ApplySlotDaylightSaving(WorldLocationSlots& World, HomeState& Home, int Hou
 
 qv::WorldLocationsView& TForm1::worldLocationsView()
 {
-    if (WorldLocationsView == nullptr)
+    if (WorldLocationsView == nullptr) {
         WorldLocationsView = new qv::WorldLocationsView(*this);
+        ConnectWorldLocationRowActions();
+    }
     return *WorldLocationsView;
 }
 

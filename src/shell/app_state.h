@@ -25,6 +25,7 @@ struct RunState {
     bool TrayIconAdded = false;
     bool RefreshAll = false;        // the next heartbeat tick rebuilds everything
     bool LocationUpdatePending = false;
+    int DownloadedLocationsVersion = 0;  // the location data the news index announces
     QString FirstArgument;          // the first command-line argument
     QString ProgramPath;            // the program's full file name
     std::vector<ReplacedValue> ReplacedValues;  // values of files that were replaced by their defaults

@@ -19,6 +19,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "sky/moon_pages.h"
 #include "shell/program_icon.h"
 #include "shell/system_helpers.h"
@@ -246,6 +247,10 @@ public:
     {
         form_.UpdateWorldLocations();
         form_.UpdateWorldClocks();
+        // The city on display keeps its local time and daylight saving; a
+        // Location tab not in front is brought up to date when shown.
+        if (form_.PageControl1 && form_.PageControl1->currentIndex() == PageLocation)
+            form_.CityComboChange(&form_);
         sky(TForm1::SkyStep::Moon);
         form_.RefreshMoonViews(true);
     }

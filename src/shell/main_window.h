@@ -55,6 +55,8 @@ class QWidget;
 namespace qv {
 class OnlineServices;
 class WorldLocationsView;
+class CityDetailsView;
+enum class RowAction;
 class SkyLabels;
 class SkyRefresh;
 }
@@ -154,7 +156,6 @@ public:
     void OnThisDayPickerChange(QObject* Sender);
     void OneYearJulianCalendar360Click(QObject* Sender);
     void FadeOut();
-    void CityComboChange(QObject* Sender);
 
     // --- The Calendar tab's date navigation (src/calendar/date_navigation.cpp) ---
     // The month menu (opened by Image2, shared with the Mini and Moon Phases
@@ -364,6 +365,8 @@ public:
     bool IsWorkOffline();
     void SetWorkOffline(bool Offline);
     void SynchronizeLocationsSilently();
+    // Brings the favourites up to downloaded location data, after asking.
+    void SynchronizeLocations();
     void ApplyEventsImageBrightness();
     void ApplyMoonPhasesImageBrightness();
     void FindOutlookPath();
@@ -740,6 +743,21 @@ public:
     QLabel* LocationLabel = nullptr;
     void createLocationTabControls();
     void JvToolButton47Click(QObject* Sender);
+    // The Location tab's city selector and the details of the chosen city
+    // (made on first use), and the coordinate format option "Degrees°
+    // Minutes'" of the Options tab.
+    qv::CityDetailsView* CityDetails = nullptr;
+    qv::CityDetailsView& cityDetails();
+    void ContinentComboChange(QObject* Sender);
+    void CityComboChange(QObject* Sender);
+    QCheckBox* DMS_CheckBox = nullptr;
+    void createCoordinateFormatOption();
+    void DMS_CheckBoxClick(QObject* Sender);
+    void ApplyCoordinateFormatAtStart();
+    // The favourites' row labels: each press runs the action of its kind
+    // for its row (a web page, or the Compare Locations window).
+    void ConnectWorldLocationRowActions();
+    void WorldLocationRowMouseDown(int Row, qv::RowAction Action, Qt::MouseButton Button);
     // The day change: each favourite's daylight saving at the PC's time on
     // today's date (the heartbeat passes them).
     void ApplySlotDaylightSaving(int Hour, int Minute, int Day, int Month, int Year);

@@ -101,6 +101,7 @@ void TForm1::createOptionSwitches()
     connect(SunMonCheckBox, &QCheckBox::toggled, this, [this] { SunMonCheckBoxClick(SunMonCheckBox); });
     connect(Hour24CheckBox, &QCheckBox::toggled, this, [this] { Hour24CheckBoxClick(Hour24CheckBox); });
     qv::OnMousePress(CheckBox4, [this](Qt::MouseButton button) { CheckBox4MouseDown(button); });
+    createCoordinateFormatOption();
 
     // The lists run their handlers on the user's choice only.
     // The lists on one row at the foot of the page.

@@ -22,13 +22,6 @@ void TForm1::FadeOut()
     // The About picture rising from black: drawn by the tab pictures.
 }
 
-void TForm1::CityComboChange(QObject* /*Sender*/)
-{
-    noteRefreshStep("CityComboChange");
-    // The Location page's chosen city and the caption it sets: shown by the
-    // Location page's city list.
-}
-
 void TForm1::OnThisDayPickerChange(QObject* /*Sender*/)
 {
     noteRefreshStep("OnThisDayPickerChange");

@@ -4,9 +4,6 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 
-// World locations: applying downloaded location data.
-void TForm1::SynchronizeLocationsSilently() {}
-void TForm1::SynchronizeLocations() {}
 
 // Personal organiser: whether a mail program's contacts can be read.
 void TForm1::FindOutlookPath() {}

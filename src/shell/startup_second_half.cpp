@@ -105,6 +105,7 @@ void TForm1::FormCreateSecondHalf()
     ShowTodayLineAtStart();
     Trace("DTP6 SET OK");
     ShowHomeCaptionAtStart();
+    ApplyCoordinateFormatAtStart();
 
     ShowMainAlarmAtStart();
     Trace("JVDTP5 SET OK");

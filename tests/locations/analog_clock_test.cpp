@@ -202,3 +202,104 @@ TEST_F(AnalogClockWidget, TheHandsAndFaceAreDrawnInTheirColours)
     const ClockPoint nine = ClockMarkPosition(g, 45);
     EXPECT_EQ(ticks.pixelColor(nine.X, nine.Y), QColor(0, 255, 0));
 }
+
+TEST_F(AnalogClockWidget, APictureFaceTakesThePlaceOfTheRoundFace)
+{
+    clock.SetShowSeconds(false);
+    clock.SetShowSecondsTick(false);
+    clock.SetShowSmallTick(false);
+    clock.SetShowLargeTick(false);
+    clock.SetColorBack(0xFFFFFF);
+    clock.SetColorFace(0x00FF00);  // lime: must not show with a picture
+    // A 40 x 20 picture: magenta (its top-left pixel, so transparent)
+    // round a blue block of 10 x 6 at (25, 7), clear of the hands at noon.
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 255));
+    for (int y = 7; y < 13; ++y)
+        for (int x = 25; x < 35; ++x)
+            picture.setPixelColor(x, y, QColor(0, 0, 255));
+    clock.SetImage(picture);
+    clock.SetTime(QTime(12, 0, 0));  // the hands stand straight up
+    clock.SetUseCurrentTime(false);
+    clock.TimerStep();
+
+    struct Case {
+        int imageX, imageY;
+        int left, top;  // where the picture's corner lands
+    } cases[] = {
+        {-1, -1, 140 / 2 - 20, 135 / 2 - 10},  // centred both ways
+        {5, 8, 5, 8},
+        {-1, 100, 140 / 2 - 20, 100},
+        {90, -1, 90, 135 / 2 - 10},
+    };
+    for (const Case& c : cases) {
+        clock.SetImageX(c.imageX);
+        clock.SetImageY(c.imageY);
+        const QImage shown = clock.grab().toImage();
+        const std::string where = std::to_string(c.imageX) + "," + std::to_string(c.imageY);
+        // The block where the picture puts it, the picture's own background
+        // transparent over the back colour.
+        EXPECT_EQ(shown.pixelColor(c.left + 27, c.top + 8), QColor(0, 0, 255)) << where;
+        EXPECT_EQ(shown.pixelColor(c.left + 33, c.top + 11), QColor(0, 0, 255)) << where;
+        EXPECT_EQ(shown.pixelColor(c.left + 37, c.top + 2), QColor(255, 255, 255)) << where;
+        EXPECT_EQ(shown.pixelColor(c.left + 38, c.top + 17), QColor(255, 255, 255)) << where;
+    }
+    // No round face: at the left of the centre, inside where the circle
+    // would be, the back colour shows.
+    const ClockGeometry g = clock.Geometry();
+    clock.SetImageX(0);
+    clock.SetImageY(0);
+    const QImage shown = clock.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(g.Cx - g.R / 2, g.Cy + 20), QColor(255, 255, 255));
+    // Without the picture the round face is back.
+    clock.SetImage(QImage());
+    clock.update();
+    const QImage round = clock.grab().toImage();
+    EXPECT_EQ(round.pixelColor(g.Cx - g.R / 2, g.Cy + 20), QColor(0, 255, 0));
+}
+
+TEST_F(AnalogClockWidget, SecondMinuteAndHourEventsComeOneTickAfterTheChange)
+{
+    platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(10, 58, 58)));
+    clock.TimerStep();
+    int seconds = 0, minutes = 0, hours = 0;
+    clock.OnSecond = [&](TTirnaxAnalogClock&) { ++seconds; };
+    clock.OnMinute = [&](TTirnaxAnalogClock&) { ++minutes; };
+    clock.OnHour = [&](TTirnaxAnalogClock&) { ++hours; };
+    // One tick a second from 10:58:59 to 11:00:02: the events compare the
+    // two times drawn before the tick, so they come one tick late.
+    QStringList minuteTicks, hourTicks;
+    for (int tick = 1; tick <= 64; ++tick) {
+        platform.clock.advanceSeconds(1);
+        const int m = minutes, h = hours;
+        clock.TimerStep();
+        const QString at = platform.clock.now().time().toString("hh:mm:ss");
+        if (minutes != m)
+            minuteTicks << at;
+        if (hours != h)
+            hourTicks << at;
+        ASSERT_EQ(seconds, tick);
+    }
+    EXPECT_EQ(minuteTicks, QStringList({"10:59:01", "11:00:01"}));
+    EXPECT_EQ(hourTicks, QStringList({"11:00:01"}));
+    // A hidden clock fires nothing.
+    clock.hide();
+    clock.TimerStep();
+    EXPECT_EQ(seconds, 64);
+}
+
+TEST_F(AnalogClockWidget, TheSecondsShadowIsKeptButNotDrawn)
+{
+    EXPECT_EQ(clock.ShadowSecond(), -1);
+    EXPECT_EQ(clock.ImageX(), -1);
+    EXPECT_EQ(clock.ImageY(), -1);
+    clock.SetColorBack(0xFFFFFF);
+    clock.SetColorFace(0xFFFFFF);
+    clock.SetColorFaceOutline(0xFFFFFF);
+    clock.SetShowSecondsTick(false);
+    clock.TimerStep();
+    const QImage before = clock.grab().toImage();
+    clock.SetShadowSecond(15);
+    EXPECT_EQ(clock.ShadowSecond(), 15);
+    EXPECT_EQ(clock.grab().toImage(), before);
+}

@@ -1,0 +1,232 @@
+// Bringing the favourites up to a downloaded location database: the file
+// rewrite on its own, then both commands on a started window.
+#include <gtest/gtest.h>
+
+#include "locations/location_sync.h"
+#include "platform/ini_file.h"
+#include "platform/text_file.h"
+#include "shell/app_state.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+namespace {
+
+constexpr int Zones = 37;
+
+QStringList ShippedFavourites()
+{
+    return readTextLines(QStringLiteral(QV_DATA_DIR "/Data/Memorised Locations_3.TXT"));
+}
+
+// The 18 lines of favourite i (0-based) of a favourites file.
+QStringList FavouriteRecord(const QStringList& file, int i)
+{
+    return file.mid(2 + i * 19, 18);
+}
+
+// A database record: the favourite's fields 2-16 with new coordinates, zone
+// and rule, and two lines of its own after them.
+QStringList DatabaseRecord(const QString& name, const QString& latitude, const QString& zone)
+{
+    return {name, "New Country", latitude, "S", "12.3456", "E", zone, "Yes", "1", "6", "10",
+            "02:00", "1", "6", "4", "03:00", "DBCODE00", ""};
+}
+
+QStringList Database(const QList<QStringList>& records, const QString& count = {})
+{
+    QStringList lines{"1 January 2030", "7", count.isEmpty() ? QString::number(records.size()) : count, ""};
+    for (const QStringList& r : records)
+        lines += r;
+    return lines;
+}
+
+} // namespace
+
+TEST(LocationSync, FoundFavouritesTakeTheDatabaseFieldsAndKeepNameRankAndWeatherCode)
+{
+    const QStringList favourites = ShippedFavourites();
+    ASSERT_EQ(favourites.size(), 2 + 8 * 19);
+    const QString cairo = FavouriteRecord(favourites, 0)[0];
+    const QString london = FavouriteRecord(favourites, 1)[0];
+    const QString tokyo = FavouriteRecord(favourites, 7)[0];
+    ASSERT_EQ(cairo, "Cairo");
+    ASSERT_EQ(london, "London");
+
+    // Listed in another order than the favourites; "london" differs only in
+    // case and is not London; Paris's record is damaged.
+    const QString paris = FavouriteRecord(favourites, 5)[0];
+    ASSERT_EQ(paris, "Paris");
+    const LocationSyncResult result =
+        SynchronizeFavourites(favourites,
+                              Database({DatabaseRecord(tokyo, "35.7000", "30"), DatabaseRecord("london", "1.0", "3"),
+                                        DatabaseRecord(cairo, "30.0444", "17"), DatabaseRecord(paris, "91.5", "15")}),
+                              Zones);
+    ASSERT_TRUE(result.Ok) << result.Problem.toStdString();
+    EXPECT_EQ(result.Updated, QStringList({cairo, tokyo}));
+    ASSERT_EQ(result.Skipped.size(), 1);
+    EXPECT_TRUE(result.Skipped[0].contains("Paris")) << result.Skipped[0].toStdString();
+    EXPECT_TRUE(result.Skipped[0].contains("latitude")) << result.Skipped[0].toStdString();
+
+    // The header, an empty line between records and none after the eighth.
+    ASSERT_EQ(result.Lines.size(), 2 + 8 * 19 - 1);
+    EXPECT_EQ(result.Lines.mid(0, 2), favourites.mid(0, 2));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(result.Lines[2 + i * 19 + 18], "") << i;
+
+    for (int i : {0, 7}) {
+        const QStringList before = FavouriteRecord(favourites, i);
+        const QStringList after = FavouriteRecord(result.Lines, i);
+        const QStringList database = DatabaseRecord(before[0], i == 0 ? "30.0444" : "35.7000", i == 0 ? "17" : "30");
+        EXPECT_EQ(after[0], before[0]);                      // name
+        EXPECT_EQ(after.mid(1, 15), database.mid(1, 15));    // coordinates, zone, rule
+        EXPECT_EQ(after[16], before[16]);                    // recency rank
+        EXPECT_EQ(after[17], before[17]);                    // weather code
+    }
+    // Not found, found only in another letter case, or damaged: unchanged.
+    for (int i = 1; i < 7; ++i)
+        EXPECT_EQ(FavouriteRecord(result.Lines, i), FavouriteRecord(favourites, i)) << i;
+}
+
+TEST(LocationSync, DamagedDatabaseRecordsAreSkippedAndTheRestIsUsed)
+{
+    const QStringList favourites = ShippedFavourites();
+    const QString cairo = FavouriteRecord(favourites, 0)[0];
+    struct Case {
+        const char* what;
+        QStringList record;
+    } cases[] = {
+        {"latitude", {cairo, "C", "north", "N", "1", "E", "16", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
+        {"latitude side", {cairo, "C", "10", "X", "1", "E", "16", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
+        {"longitude", {cairo, "C", "10", "N", "181", "E", "16", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
+        {"time zone", {cairo, "C", "10", "N", "1", "E", "38", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
+        {"time zone", {cairo, "C", "10", "N", "1", "E", "0", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
+        {"rule", {cairo, "C", "10", "N", "1", "E", "16", "Yes", "0", "6", "3", "01:00", "0", "9", "10", "01:00"}},
+        {"rule", {cairo, "C", "10", "N", "1", "E", "16", "Yes", "0", "6", "13", "01:00", "0", "6", "10", "01:00"}},
+        {"rule", {cairo, "C", "10", "N", "1", "E", "16", "Yes", "0", "6", "3", "1:00", "0", "6", "10", "01:00"}},
+    };
+    for (const Case& c : cases) {
+        QStringList record = c.record;
+        record << "CODE" << "";
+        // The damaged record first, then a sound one of the same name.
+        const LocationSyncResult result =
+            SynchronizeFavourites(favourites, Database({record, DatabaseRecord(cairo, "29.9", "16")}), Zones);
+        ASSERT_TRUE(result.Ok) << c.what;
+        ASSERT_EQ(result.Skipped.size(), 1) << c.what;
+        EXPECT_TRUE(result.Skipped[0].contains(c.what)) << c.what << ": " << result.Skipped[0].toStdString();
+        EXPECT_EQ(FavouriteRecord(result.Lines, 0)[2], "29.9") << c.what;
+    }
+}
+
+TEST(LocationSync, TheSearchStopsAtTheEndOfTheDatabaseWhateverItsCountSays)
+{
+    const QStringList favourites = ShippedFavourites();
+    const QString cairo = FavouriteRecord(favourites, 0)[0];
+    const QList<QStringList> one{DatabaseRecord(cairo, "29.9", "16")};
+    for (const char* count : {"500", "0", "-3", "many"}) {
+        const LocationSyncResult result = SynchronizeFavourites(favourites, Database(one, count), Zones);
+        ASSERT_TRUE(result.Ok) << count;
+        EXPECT_EQ(result.Skipped.size(), 1) << count;  // the count line, once
+        // A count larger than the file still finds what is there.
+        EXPECT_EQ(result.Updated.size(), QString(count) == "500" ? 1 : 0) << count;
+    }
+    // A database cut inside its last record: that record is not read.
+    QStringList cut = Database(one);
+    cut.removeLast();
+    cut.removeLast();
+    cut.removeLast();
+    EXPECT_TRUE(SynchronizeFavourites(favourites, cut, Zones).Updated.isEmpty());
+}
+
+TEST(LocationSync, AFavouritesFileWithoutEightRecordsIsNotRewritten)
+{
+    QStringList favourites = ShippedFavourites();
+    favourites = favourites.mid(0, favourites.size() - 20);
+    const LocationSyncResult result = SynchronizeFavourites(favourites, Database({}), Zones);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.Problem.isEmpty());
+    EXPECT_TRUE(result.Lines.isEmpty());
+}
+
+namespace {
+
+class LocationSyncCommandTest : public test::StartupFixture {
+protected:
+    QString registryValue(const char* name)
+    {
+        QString value;
+        platform.registry.readString(RegistryRoot::LocalMachine, "Software\\Vezozor Ederozev\\", name, value);
+        return value;
+    }
+    QStringList favourites() { return readTextLines(platform.path("Data\\Memorised Locations_3.TXT")); }
+    void writeDatabase()
+    {
+        const QStringList own = favourites();
+        ASSERT_TRUE(writeTextLines(platform.path("Data\\ALL_LOCATIONS_3.TXT"),
+                                   Database({DatabaseRecord(FavouriteRecord(own, 1)[0], "50.0", "15")})));
+    }
+};
+
+} // namespace
+
+TEST_F(LocationSyncCommandTest, AnsweringNoChangesNothing)
+{
+    TForm1 form;
+    start(form);
+    writeDatabase();
+    const QStringList before = favourites();
+    const QString released = IniFile(platform.path("OLDNEWS9.INI")).readString("Updates", "Released: ", "none");
+    platform.registry.writeString(RegistryRoot::LocalMachine, "Software\\Vezozor Ederozev\\", "CRCFILEDATE", "1 May 2020");
+    platform.messages.clear();
+    platform.messages.answers = {mrNo};
+    form.SynchronizeLocations();
+    ASSERT_EQ(platform.messages.texts().size(), 1);
+    EXPECT_EQ(platform.messages.texts()[0],
+              "Last Data Synchronization: 1 May 2020\r\rCurrent Downloaded File Date: 1 January 2030\r\r"
+              "Do you wish to synchonize your data to this date?");
+    EXPECT_EQ(favourites(), before);
+    EXPECT_EQ(registryValue("CRCFILEDATE"), "1 May 2020");
+    EXPECT_EQ(IniFile(platform.path("OLDNEWS9.INI")).readString("Updates", "Released: ", "none"), released);
+}
+
+TEST_F(LocationSyncCommandTest, AnsweringYesRewritesTheFavouritesAndRecordsTheData)
+{
+    TForm1 form;
+    start(form);
+    writeDatabase();
+    const QStringList before = favourites();
+    State().Run.LocationUpdatePending = true;
+    State().Run.DownloadedLocationsVersion = 6;
+    platform.messages.clear();
+    platform.messages.answers = {mrYes, mrOk};
+    form.SynchronizeLocations();
+
+    const QStringList after = favourites();
+    EXPECT_EQ(FavouriteRecord(after, 1)[2], "50.0");
+    EXPECT_EQ(FavouriteRecord(after, 1)[16], FavouriteRecord(before, 1)[16]);
+    EXPECT_EQ(FavouriteRecord(after, 1)[17], FavouriteRecord(before, 1)[17]);
+    EXPECT_EQ(FavouriteRecord(after, 0), FavouriteRecord(before, 0));
+    EXPECT_EQ(registryValue("CRCAWAITINGUPDATE"), "0");
+    EXPECT_EQ(registryValue("CRCFILEDATE"), "1 January 2030");
+    EXPECT_EQ(registryValue("CRCFILEVERSION"), "7");
+    const IniFile news(platform.path("OLDNEWS9.INI"));
+    EXPECT_EQ(news.readString("Updates", "Released: ", ""), "1 January 2030");
+    EXPECT_EQ(news.readString("Updates", "Locations: ", ""), "7");  // the announced version + 1
+    EXPECT_EQ(State().Run.DownloadedLocationsVersion, 7);
+    EXPECT_FALSE(State().Run.LocationUpdatePending);
+    ASSERT_EQ(platform.messages.texts().size(), 2);
+    EXPECT_EQ(platform.messages.texts()[1], "Update to Quen Vradik data files successful!\r\rRelease Date: 1 January 2030.");
+}
+
+TEST_F(LocationSyncCommandTest, TheSilentStartVariantTakesTheDatabaseVersion)
+{
+    TForm1 form;
+    writeDatabase();
+    form.SynchronizeLocationsSilently();
+    EXPECT_TRUE(form.LocationsSynchronised);
+    EXPECT_EQ(form.LocationDataReleaseDate, "1 January 2030");
+    EXPECT_EQ(FavouriteRecord(favourites(), 1)[2], "50.0");
+    EXPECT_EQ(IniFile(platform.path("OLDNEWS9.INI")).readString("Updates", "Locations: ", ""), "7");
+    EXPECT_EQ(registryValue("CRCFILEVERSION"), "7");
+    EXPECT_TRUE(platform.messages.texts().isEmpty());
+}
