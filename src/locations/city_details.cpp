@@ -31,10 +31,6 @@ namespace qv {
 
 namespace {
 
-const char* const ContinentCaptions[] = {
-    "United Kingdom", "Europe", "North America", "South America", "Africa",   "Middle East",  "Asia",
-    "Australasia",    "Caribbean", "USER-DEFINED", "MEMORISED", "CAPITALS", "ALL LOCATIONS",
-};
 
 template <typename T>
 T* CityControl(QWidget* page, const char* name, const QRect& geometry)
@@ -173,11 +169,10 @@ CityDetailsView::CityDetailsView(TForm1& form) : QObject(&form)
     QWidget* page = form.LocationTabSheet;
     // Below the eight rows: the lists, the city's lines, its boxes and its
     // daylight-saving rule.
-    ContinentCombo = CityControl<QComboBox>(page, "ContinentCombo", QRect(4, 250, 150, 22));
-    if (ContinentCombo->count() == 0)
-        for (const char* caption : ContinentCaptions)
-            ContinentCombo->addItem(QString::fromLatin1(caption));
-    CityCombo = CityControl<QComboBox>(page, "CityCombo", QRect(158, 250, 192, 22));
+    // The lists themselves are the city lists' (with their captions, buttons and signals).
+    form.createCityListControls();
+    ContinentCombo = form.ContinentCombo;
+    CityCombo = form.CityCombo;
     Label24 = CityControl<QLabel>(page, "Label24", QRect(4, 276, 346, 15));
     Label63 = CityControl<QLabel>(page, "Label63", QRect(4, 292, 346, 15));
     Label60 = CityControl<QLabel>(page, "Label60", QRect(4, 308, 346, 15));
@@ -204,24 +199,9 @@ CityDetailsView::CityDetailsView(TForm1& form) : QObject(&form)
     DSTEndWeekCombo = RuleCombo(page, "DSTEndWeekCombo", weekdays, QRect(68, 400, 100, 21));
     DSTEndMonthCombo = RuleCombo(page, "DSTEndMonthCombo", months, QRect(170, 400, 110, 21));
     DSTEndTimeCombo = RuleTime(page, "DSTEndTimeCombo", QRect(282, 400, 68, 21));
-    for (QWidget* w : std::initializer_list<QWidget*>{ContinentCombo, CityCombo, Label24, Label63, Label60,
-                                                      CountryEdit, LatitudeEdit, BearingNSEdit, LongitudeEdit,
-                                                      BearingWEEdit, TimeZoneEdit})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label24, Label63, Label60, CountryEdit, LatitudeEdit,
+                                                      BearingNSEdit, LongitudeEdit, BearingWEEdit, TimeZoneEdit})
         w->show();
-
-    // The home city's list, with the home city chosen.
-    const AppState& state = State();
-    {
-        const QSignalBlocker quiet(ContinentCombo);
-        ContinentCombo->setCurrentIndex(std::clamp(state.Options.HomeContinent, 0, LastContinent));
-    }
-    if (CityCombo->count() == 0) {
-        const QSignalBlocker quiet(CityCombo);
-        CityCombo->addItems(state.Locations.Home.CityNames);
-        CityCombo->setCurrentIndex(std::min(state.Locations.Home.CityIndex, int(CityCombo->count()) - 1));
-    }
-    connect(ContinentCombo, &QComboBox::activated, &form, [&form] { form.ContinentComboChange(&form); });
-    connect(CityCombo, &QComboBox::activated, &form, [&form] { form.CityComboChange(&form); });
 }
 
 } // namespace qv

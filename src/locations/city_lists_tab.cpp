@@ -145,6 +145,7 @@ void TForm1::ContinentComboChange(QObject* /*Sender*/)
         CityCombo->setCurrentIndex(list.Names.isEmpty() ? -1 : 0);
     }
     LoadChosenCityRecord();
+    CityComboChange(CityCombo);
 
     // The compass mark at the city's point on the map.
     const QStringList& city = state.Locations.CurrentCity;

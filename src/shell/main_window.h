@@ -816,7 +816,6 @@ public:
     bool ListExportMode = false;  // the next list loaded is also written as CSV
     bool ListImportMode = false;  // the next list loaded first converts the master files
     void createCityListControls();
-    void ContinentComboChange(QObject* Sender);
     // The record at CityCombo's index of the chosen list into CurrentCity.
     void LoadChosenCityRecord();
     void Label495MouseDown(Qt::MouseButton Button);
@@ -875,7 +874,6 @@ public:
     // hidden test button.
     QString CountryPageLink;  // the shown city's country page
     void CreateLocationTabCommands();
-    void SynchronizeLocations();
     void JvImgBtn17MouseDown(Qt::MouseButton Button);
     void Label497MouseDown(Qt::MouseButton Button);
     void FindButtonMouseDown(Qt::MouseButton Button);
