@@ -24,9 +24,6 @@ void TForm1::ReadExchangeRates()
     qv::FileError(qv::services().workFolder.path("EURORATE2.INI"));
 }
 
-// Sky views: the compass position on the globe.
-void TForm1::JvToolButton49Click(QObject* /*Sender*/) {}
-
 // Appearance schemes and calendar fonts.
 void TForm1::ReadAppearanceSchemes() {}
 

@@ -1,5 +1,6 @@
 #include "sky/sundial_globe_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -101,6 +102,13 @@ int SundialShadeAlpha(double SinAltitude)
     return int(40 + depth * 90);
 }
 
+double SunSineAltitude(double Latitude, double EastLongitude, double SubsolarLatitude, double SubsolarLongitude)
+{
+    return std::sin(Latitude * Rad) * std::sin(SubsolarLatitude * Rad) +
+           std::cos(Latitude * Rad) * std::cos(SubsolarLatitude * Rad) *
+               std::cos((EastLongitude - SubsolarLongitude) * Rad);
+}
+
 SundialGlobeView::SundialGlobeView(TGlobe& globe, std::function<SundialScene()> scene, QWidget* parent)
     : QWidget(parent), globe_(globe), scene_(std::move(scene))
 {
@@ -130,6 +138,12 @@ void SundialGlobeView::mousePressEvent(QMouseEvent* event)
 {
     if (MousePressed)
         MousePressed(event);
+}
+
+void SundialGlobeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (MouseDoubleClicked)
+        MouseDoubleClicked(event);
 }
 
 void SundialGlobeView::paintEvent(QPaintEvent*)
@@ -291,9 +305,7 @@ void SundialGlobeView::shade(QPainter& painter)
                     row[x] = 0;
                     continue;
                 }
-                const double sinAltitude = std::sin(lat * Rad) * sinD +
-                                           std::cos(lat * Rad) * cosD * std::cos((lon - SubsolarLongitude) * Rad);
-                row[x] = shadePixel(SundialShadeAlpha(sinAltitude));
+                row[x] = shadePixel(SundialShadeAlpha(SunSineAltitude(lat, lon, SubsolarLatitude, SubsolarLongitude)));
             }
         }
     }
@@ -304,14 +316,14 @@ void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
 {
     const GlobeProjector projector(globe_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 1));
+    painter.setPen(QPen(scene.MarkColour, 1));
     painter.setBrush(Qt::NoBrush);
     const double homeLon = -scene.HomeLongitude;
     bool visible = false;
-    QPolygonF circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, 150, 25, visible);
+    QPolygonF circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, scene.OuterKm, scene.OuterSides, visible);
     if (visible)
         painter.drawPolygon(circle);
-    circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, 10, 1, visible);
+    circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, scene.InnerKm, scene.InnerSides, visible);
     if (visible)
         painter.drawPolygon(circle);
 
@@ -319,10 +331,22 @@ void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
     font.setPixelSize(16);
     painter.setFont(font);
     QPointF at;
-    if (projector.ToView(scene.HomeLatitude, homeLon + 0.3, at))
+    const int nameHeight = scene.NameHeightDegrees > 0
+                               ? static_cast<int>(scene.NameHeightDegrees * projector.PixelsPerDegree())
+                               : 16;
+    if (nameHeight >= 6 && projector.ToView(scene.HomeLatitude, homeLon + 0.3, at)) {
+        QFont nameFont(font);
+        nameFont.setPixelSize(std::min(nameHeight, 200));
+        painter.setFont(nameFont);
+        painter.setPen(scene.NameColour);
         painter.drawText(at, scene.HomeName);
+        painter.setFont(font);
+    }
+    painter.setPen(QPen(Qt::white, 1));
     if (scene.Shade && projector.ToView(SubsolarLatitude, SubsolarLongitude, at))
         painter.drawText(at, QStringLiteral("S"));
+    if (!scene.ScaleBar)
+        return;
 
     // The scale bar: what one inch of the screen covers.
     const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;
