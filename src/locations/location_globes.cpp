@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPainter>
 #include <QToolButton>
 
 #include "locations/list_fixed_drives.h"
@@ -85,6 +86,12 @@ void MapDrag::Release(QPoint At)
     Last = At;
 }
 
+void MapPictureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(Offset, Picture);
+}
+
 } // namespace qv
 
 using namespace qv;
@@ -134,6 +141,21 @@ private:
     Handler handler_;
 };
 
+// A globe view placed while its page may be hidden: the globe takes the
+// view's size now, not at the first showing.
+// The map picture at a place in its viewport (left and top 0 or less).
+void ShowMapPictureAt(LocationGlobesPage& page, int left, int top)
+{
+    page.Image7->Offset = QPoint(left, top);
+    page.Image7->update();
+}
+
+void PlaceGlobeView(SundialGlobeView* view, TGlobe& globe, const QRect& geometry)
+{
+    view->setGeometry(geometry);
+    globe.SetViewSize(geometry.width(), geometry.height());
+}
+
 void ForwardMouse(QWidget* widget, MapMouseFilter::Handler handler)
 {
     widget->setMouseTracking(true);
@@ -145,13 +167,17 @@ void ForwardMouse(QWidget* widget, MapMouseFilter::Handler handler)
 LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWidget* calendarPage) : QObject(&form)
 {
     setObjectName(QStringLiteral("LocationGlobesPage"));
+    form.createLocationTabControls();  // the globe switches stand in the same column
+    // The viewport shows a part of the picture, which the drag moves.
     Panel35 = new QFrame(locationPage);
     Panel35->setObjectName(QStringLiteral("Panel35"));
     Panel35->setGeometry(0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
-    Image7 = new QLabel(Panel35);
+    Image7 = new MapPictureView(Panel35);
     Image7->setObjectName(QStringLiteral("Image7"));
+    Image7->setGeometry(0, 0, kLocationMapWidth, kLocationMapHeight);
     ForwardMouse(Image7, [&form](QEvent::Type type, QMouseEvent* e) {
-        const QPoint at = e->position().toPoint();
+        // In the picture's pixels.
+        const QPoint at = e->position().toPoint() - form.LocationGlobes->Image7->Offset;
         if (type == QEvent::MouseButtonPress)
             form.Image7MouseDown(e->button(), at);
         else if (type == QEvent::MouseMove)
@@ -180,7 +206,7 @@ LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWid
     };
     Globe42View = new SundialGlobeView(form.Globe42, scene42, locationPage);
     Globe42View->setObjectName(QStringLiteral("Globe42"));
-    Globe42View->setGeometry(0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
+    PlaceGlobeView(Globe42View, form.Globe42, {0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight});
     Globe42View->setCursor(Qt::PointingHandCursor);
     Globe42View->MouseMoved = [&form](QMouseEvent* e) { form.Globe42MouseMove(e->position().toPoint()); };
     Globe42View->MousePressed = [&form](QMouseEvent* e) { form.Globe42MouseDown(e->button()); };
@@ -199,7 +225,7 @@ LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWid
     JvToolbutton46 = MakeMapButton(locationPage, "JvToolbutton46", "Show Detailed World Map", QStringLiteral("M"), {kToolLeft, 330, 23, 23}, true);
     JvImgBtn49 = MakeMapButton(locationPage, "JvImgBtn49", "Access CIA Web-Site", QStringLiteral("i"), {kToolLeft, 355, 23, 23}, false);
 
-    // The two globe switches that the location steps made get their faces.
+    // The two globe switches get their faces.
     if (form.JvToolbutton39)
         form.JvToolbutton39->setText(QStringLiteral("3D"));
     if (form.JvToolButton47)
@@ -226,6 +252,12 @@ LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWid
             form.JvToolbutton46MouseDown(e->button());
     });
 
+    // Off the globe, the page clears the readout.
+    ForwardMouse(locationPage, [&form](QEvent::Type type, QMouseEvent*) {
+        if (type == QEvent::MouseMove)
+            form.LocationTabSheetMouseMove();
+    });
+
     // The Calendar tab's globe of the home location, at the free top of the
     // page between the moon picture and the day grid's buttons.
     auto scene43 = [] {
@@ -241,7 +273,7 @@ LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWid
     };
     Globe43View = new SundialGlobeView(form.Globe43, scene43, calendarPage);
     Globe43View->setObjectName(QStringLiteral("Globe43"));
-    Globe43View->setGeometry(120, 4, 134, 134);
+    PlaceGlobeView(Globe43View, form.Globe43, {120, 4, 134, 134});
     Globe43View->setCursor(Qt::PointingHandCursor);
     Globe43View->MousePressed = [&form](QMouseEvent* e) { form.Globe43MouseDown(e->button()); };
     Globe43View->MouseDoubleClicked = [&form](QMouseEvent*) { form.Globe43DblClick(form.LocationGlobes->Globe43View); };
@@ -276,8 +308,8 @@ void TForm1::LoadDetailedMapAtStart()
     FileError(path);
     const QPixmap picture(path);
     Settings& options = State().Options;
-    page.Image7->setPixmap(picture);
-    page.Image7->setGeometry(options.LocationImageLeft, options.LocationImageTop, picture.width(), picture.height());
+    page.Image7->Picture = picture;
+    ShowMapPictureAt(page, options.LocationImageLeft, options.LocationImageTop);
     page.Drag.MapWidth = picture.width();
     page.Drag.MapHeight = picture.height();
     page.Drag.ViewWidth = page.Panel35->width();
@@ -435,10 +467,10 @@ void TForm1::JvBitBtn45Click(QObject* /*Sender*/)
     if (!page.JvToolbutton46->isChecked()) {
         const bool enlarge = page.Globe42View->width() == kLocationMapWidth;
         if (enlarge) {
-            page.Globe42View->setGeometry(0, 0, 569, LocationTabSheet ? LocationTabSheet->height() : 408);
+            PlaceGlobeView(page.Globe42View, Globe42, {0, 0, 569, LocationTabSheet ? LocationTabSheet->height() : 408});
             page.Globe42View->raise();
         } else {
-            page.Globe42View->setGeometry(0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
+            PlaceGlobeView(page.Globe42View, Globe42, {0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight});
         }
         const int w = page.Globe42View->width(), bottom = page.Globe42View->geometry().bottom() - 27;
         page.JvBitBtn41->move(enlarge ? w - 52 : 302, bottom);
@@ -456,19 +488,21 @@ void TForm1::JvBitBtn45Click(QObject* /*Sender*/)
     // The map: wider viewport (the picture moved in when it lies too far left).
     const bool enlarge = page.Panel35->width() == kLocationMapWidth;
     if (enlarge) {
-        if (page.Image7->x() < -340)
-            page.Image7->move(-340, page.Image7->y());
+        if (page.Image7->Offset.x() < -340)
+            ShowMapPictureAt(page, -340, page.Image7->Offset.y());
         page.Panel35->setGeometry(0, 0, 566, LocationTabSheet ? LocationTabSheet->height() : kLocationMapHeight);
+        page.Image7->setGeometry(page.Panel35->rect());
         page.Panel35->raise();
         page.JvBitBtn45->raise();
     } else {
         page.Panel35->setGeometry(0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
+        page.Image7->setGeometry(page.Panel35->rect());
     }
     page.JvBitBtn45->move(2, page.Panel35->geometry().bottom() - 27);
     page.Drag.ViewWidth = page.Panel35->width();
     page.Drag.ViewHeight = page.Panel35->height();
     ShowLocationTools(*this, !enlarge);
-    State().Options.LocationImageLeft = page.Image7->x();
+    State().Options.LocationImageLeft = page.Image7->Offset.x();
 }
 
 void TForm1::JvBitBtn45MouseDown(Qt::MouseButton Button)
@@ -506,7 +540,7 @@ void TForm1::Image7MouseDown(Qt::MouseButton Button, const QPoint& At)
     LocationGlobesPage& page = *locationGlobes();
     const Settings& options = State().Options;
     page.Drag.Press(Button == Qt::LeftButton, At, options.LocationImageSavedLeft, options.LocationImageSavedTop);
-    page.Image7->move(page.Drag.Left, page.Drag.Top);
+    ShowMapPictureAt(page, page.Drag.Left, page.Drag.Top);
 }
 
 void TForm1::Image7MouseMove(const QPoint& At)
@@ -516,7 +550,7 @@ void TForm1::Image7MouseMove(const QPoint& At)
     if (!page.Drag.Dragging)
         return;
     page.Drag.Move(At);
-    page.Image7->move(page.Drag.Left, page.Drag.Top);
+    ShowMapPictureAt(page, page.Drag.Left, page.Drag.Top);
     State().Options.LocationImageLeft = page.Drag.Left;
     State().Options.LocationImageTop = page.Drag.Top;
 }
@@ -525,7 +559,7 @@ void TForm1::Image7MouseUp(const QPoint& At)
 {
     LocationGlobesPage& page = *locationGlobes();
     page.Drag.Release(At);
-    page.Image7->move(page.Drag.Left, page.Drag.Top);
+    ShowMapPictureAt(page, page.Drag.Left, page.Drag.Top);
     State().Options.LocationImageLeft = page.Drag.Left;
     State().Options.LocationImageTop = page.Drag.Top;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPixmap>
 #include <QPoint>
+#include <QWidget>
 
 class QFrame;
 class QLabel;
@@ -33,6 +35,18 @@ struct MapDrag {
     void Release(QPoint At);
 };
 
+// The detailed map picture as its viewport shows it: the picture drawn with
+// its top-left corner at Offset (0 or negative).
+class MapPictureView : public QWidget {
+public:
+    using QWidget::QWidget;
+    QPixmap Picture;
+    QPoint Offset;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 } // namespace qv
 
 // The Location tab's globe and map (Globe42 over the detailed map Image7 in
@@ -46,7 +60,7 @@ public:
 
     qv::SundialGlobeView* Globe42View = nullptr;
     QFrame* Panel35 = nullptr;  // the map's viewport
-    QLabel* Image7 = nullptr;   // the detailed map picture
+    qv::MapPictureView* Image7 = nullptr;  // the detailed map picture
     QLabel* StaticText1 = nullptr;
     QToolButton* JvImgBtn48 = nullptr;      // "Select Home Location"
     QToolButton* JvToolbutton46 = nullptr;  // "Show Detailed World Map"

@@ -12,24 +12,42 @@ double WrappedDegrees(double degrees)
     return std::remainder(degrees, 360.0);
 }
 
-// Even-odd ray casting, in longitudes taken relative to the place so that a
-// part that crosses the date line is tested whole.
+// Even-odd ray casting on the part's longitudes made continuous (a part that
+// crosses the date line has no jump), with the place's longitude moved into
+// the part's span of longitudes.
 bool PartHolds(const std::vector<QPointF>& part, double latitude, double eastLongitude)
 {
+    const auto unwrapped = [&part](auto&& visit) {
+        double x = part.front().x();
+        visit(x, part.front().y());
+        for (size_t i = 1; i < part.size(); ++i) {
+            x += WrappedDegrees(part[i].x() - part[i - 1].x());
+            visit(x, part[i].y());
+        }
+    };
+    double west = part.front().x();
+    unwrapped([&west](double x, double) { west = std::fmin(west, x); });
+    const double place = west + std::fmod(std::fmod(eastLongitude - west, 360.0) + 360.0, 360.0);
     bool inside = false;
-    const size_t n = part.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double yi = part[i].y(), yj = part[j].y();
-        if ((yi > latitude) == (yj > latitude))
-            continue;
-        const double xi = WrappedDegrees(part[i].x() - eastLongitude);
-        const double xj = WrappedDegrees(part[j].x() - eastLongitude);
-        if (std::fabs(xi - xj) > 180)  // an edge across the far meridian never meets the ray
-            continue;
-        const double crossing = xi + (latitude - yi) * (xj - xi) / (yj - yi);
-        if (crossing > 0)
+    double px = 0, py = 0;
+    bool first = true;
+    double fx = 0, fy = 0;
+    const auto edge = [&](double x1, double y1, double x2, double y2) {
+        if ((y1 > latitude) != (y2 > latitude) && place < x1 + (latitude - y1) * (x2 - x1) / (y2 - y1))
             inside = !inside;
-    }
+    };
+    unwrapped([&](double x, double y) {
+        if (first) {
+            fx = x;
+            fy = y;
+            first = false;
+        } else {
+            edge(px, py, x, y);
+        }
+        px = x;
+        py = y;
+    });
+    edge(px, py, fx, fy);
     return inside;
 }
 

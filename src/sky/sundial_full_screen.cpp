@@ -98,6 +98,7 @@ void TForm1::LargeSundialButton2010Click(QObject* /*Sender*/)
         const QSize page = window - margins;
         const int globeHeight = page.height() - 24 - 24;
         tab.Globe41View->setGeometry(0, 24, page.width() - 14, globeHeight);
+        Globe41.SetViewSize(page.width() - 14, globeHeight);
         tab.WorldmapImg->setGeometry(0, 24, page.width() - 14, globeHeight);
         const int stripWidth = page.width() - kLeftPanelWidth - kRightPanelWidth - 13;
         tab.Panel13New->resize(stripWidth, tab.Panel13New->height());
@@ -113,6 +114,7 @@ void TForm1::LargeSundialButton2010Click(QObject* /*Sender*/)
         tab.Datetime77->show();
         tab.Compass->move(0, kNormalMapTop + 234);
         tab.Globe41View->setGeometry(0, kNormalMapTop, 567, 253);
+        Globe41.SetViewSize(567, 253);
         tab.WorldmapImg->setGeometry(0, kNormalMapTop, 567, 252);
         PlaceRightPanel(tab, kRightPanelLeft, kNormalToolTop);
         tab.sbtime->move(tab.sbtime->x(), kNormalMapTop + 240);

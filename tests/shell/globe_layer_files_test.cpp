@@ -75,4 +75,6 @@ TEST(GlobeLayerFiles, ObjectUnderAPlace)
     EXPECT_EQ(globe.ObjectTitleAt(-11, -179.5, 0.5), "ISLAND");
     EXPECT_EQ(globe.ObjectTitleAt(-11, 178.5, 0.5), "");
     EXPECT_EQ(globe.ObjectTitleAt(20, 5, 0.5), "");
+    EXPECT_EQ(globe.ObjectTitleAt(5, -175, 0.5), "") << "nothing on the far side of the globe";
+    EXPECT_EQ(globe.ObjectTitleAt(5, 185, 0.5), "");
 }
