@@ -200,13 +200,20 @@ void SundialGlobeView::renderLayers()
         p.setClipPath(rim);
     }
 
-    // The map shapes are drawn once and, on the map, one map width to each side.
-    const auto drawShifted = [&](auto&& drawOnce) {
+    // The map shapes are drawn once and, on the map, one map width to each
+    // side; a copy that falls wholly outside the view (or the globe's disc)
+    // is not drawn.
+    const QRectF viewRect(0, 0, globe_.ViewWidth, globe_.ViewHeight);
+    const auto drawShifted = [&](const QRectF& box, auto&& drawOnce) {
+        const QRectF margin = box.adjusted(-2, -2, 2, 2);
         if (projector.Spherical()) {
-            drawOnce();
+            if (margin.intersects(viewRect))
+                drawOnce();
             return;
         }
         for (int shift = -1; shift <= 1; ++shift) {
+            if (!margin.translated(shift * mapWidth, 0).intersects(viewRect))
+                continue;
             p.save();
             p.translate(shift * mapWidth, 0);
             drawOnce();
@@ -224,14 +231,14 @@ void SundialGlobeView::renderLayers()
         for (int lat = -85; lat <= 85; lat += 5)
             points.emplace_back(lon, lat);
         ProjectPart(projector, points, line);
-        drawShifted([&] { p.drawPolyline(line); });
+        drawShifted(line.boundingRect(), [&] { p.drawPolyline(line); });
     }
     for (int lat = -60; lat <= 60; lat += 30) {
         points.clear();
         for (int lon = -180; lon <= 180; lon += 5)
             points.emplace_back(lon, lat);
         ProjectPart(projector, points, line);
-        drawShifted([&] { p.drawPolyline(line); });
+        drawShifted(line.boundingRect(), [&] { p.drawPolyline(line); });
     }
 
     QPolygonF polygon;
@@ -247,15 +254,15 @@ void SundialGlobeView::renderLayers()
                     for (const QPointF& at : part) {
                         QPointF view;
                         if (projector.ToView(at.y(), at.x(), view))
-                            drawShifted([&] { p.drawEllipse(view, 1.5, 1.5); });
+                            drawShifted(QRectF(view, QSizeF(0, 0)), [&] { p.drawEllipse(view, 1.5, 1.5); });
                     }
                     continue;
                 }
                 ProjectPart(projector, part, polygon);
                 if (layer.Kind == GlobeLayerKind::Area)
-                    drawShifted([&] { p.drawPolygon(polygon); });
+                    drawShifted(polygon.boundingRect(), [&] { p.drawPolygon(polygon); });
                 else
-                    drawShifted([&] { p.drawPolyline(polygon); });
+                    drawShifted(polygon.boundingRect(), [&] { p.drawPolyline(polygon); });
             }
         }
     }
