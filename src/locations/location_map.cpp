@@ -110,8 +110,8 @@ void TForm1::JvToolButton47Click(QObject* /*Sender*/)
         map.CurrentCityLongitude = qv::RecordCoordinate(city.value(4), city.value(5));
         SetDown(JvToolbutton39, true);
         JvToolbutton39Click(JvToolbutton39);
-        // The whole globe in view instead of the continent's zoom.
-        Globe42.FitWholeGlobe();
+        // The city change now fits the whole globe instead of the continent's zoom.
+        PointGlobesAtCurrentCity();
         state.Options.ZoneMapOption = false;
         map.CurrentCityLatitude = qv::RecordCoordinate(city.value(2), city.value(3));
         map.CurrentCityLongitude = qv::RecordCoordinate(city.value(4), city.value(5));
@@ -124,6 +124,7 @@ void TForm1::JvToolButton47Click(QObject* /*Sender*/)
         }
     } else {
         state.Options.LocationLockedZoom = false;
+        PointGlobesAtCurrentCity();  // the continent zoom again
         state.Options.ZoneMapOption = true;
         if (LocationLabel)
             LocationLabel->hide();

@@ -152,11 +152,9 @@ void TForm1::CreateLocationTabCommands()
     QPushButton* dst = button("DSTNewsButton", "DST News", "Left Click - TimeandDate, Right Click - Microsoft",
                               {92, kButtonTop, 80, 22});
     QPushButton* sync = button("JvImgBtn17", "Synchronize", "Synchronize Location Data", {176, kButtonTop, 90, 22});
-    QPushButton* cia = button("JvImgBtn49", "CIA", "Access CIA Web-Site", {270, kButtonTop, 44, 22});
     qv::OnMousePress(find, [this](Qt::MouseButton b) { FindButtonMouseDown(b); });
     qv::OnMousePress(dst, [this](Qt::MouseButton b) { DSTNewsButtonMouseDown(b); });
     qv::OnMousePress(sync, [this](Qt::MouseButton b) { JvImgBtn17MouseDown(b); });
-    qv::OnMousePress(cia, [this](Qt::MouseButton b) { JvImgBtn49MouseDown(b); });
     QLabel* link = PageControlNamed<QLabel>(page, "Label24", QString(), {8, kHeaderTop + 22, 300, 16});
     link->setCursor(Qt::PointingHandCursor);
     qv::OnMousePress(link, [this](Qt::MouseButton b) { Label24MouseDown(b); });

@@ -38,6 +38,13 @@ struct GlobeLayer {
 // Counts in the file size nothing before their items are read.
 bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error = nullptr);
 
+// Reads a layer file of the work folder. A damaged layer (or one larger than
+// any layer file, or one that can't be read) is refused: a line naming the
+// file and the fault goes to the error log, and the result is null, so the
+// globes draw without it.
+std::shared_ptr<const GlobeLayer> LoadGlobeLayerFile(const QString& Path, const QString& ErrorLog);
+inline constexpr qint64 GlobeLayerFileLimit = 64 * 1024 * 1024;
+
 // A layer as one globe shows it. A file layer may be shared by several
 // globes; a layer made in the program (the marker layer) has no file.
 struct GlobeLayerEntry {
@@ -85,6 +92,11 @@ public:
     void SetViewSize(int width, int height);
     // The whole globe or map fitted into the view (the eye's altitude 0).
     void FitWholeGlobe();
+
+    // The title of the topmost map object at a place (longitude east
+    // positive): a point of a point layer within Tolerance degrees, or an
+    // area that holds the place; empty when there is none.
+    QString ObjectTitleAt(double Latitude, double EastLongitude, double Tolerance) const;
 
     // Asks the view that shows this globe to draw it again.
     void Redraw()

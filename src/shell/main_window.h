@@ -374,6 +374,8 @@ public:
     void ReadNewsIndex();
     void ReadExchangeRates();
     void JvToolButton49Click(QObject* Sender);
+    // The Sundial's "Show Compass Position" as the setting has it, and its handler run.
+    void SetCompassPositionButtonAtStart();
     void ReadAppearanceSchemes();
     void FillSchemeMenus();
     void GenerateShortcuts(bool FirstRun);
@@ -758,6 +760,35 @@ public:
     // for its row (a web page, or the Compare Locations window).
     void ConnectWorldLocationRowActions();
     void WorldLocationRowMouseDown(int Row, qv::RowAction Action, Qt::MouseButton Button);
+    // The Location tab's globe Globe42 and detailed map Image7 with their
+    // buttons, and the Calendar tab's globe Globe43 (src/locations/location_globes.cpp).
+    class LocationGlobesPage* LocationGlobes = nullptr;
+    LocationGlobesPage* locationGlobes();  // made on first use
+    void LoadDetailedMapAtStart();
+    // What a change of city does to the globes and the map label; -1: the
+    // continent list shown (else the home's).
+    void PointGlobesAtCurrentCity(int ContinentIndex = -1);
+    void ResetCitySelectorToHome();
+    void Globe42MouseMove(const QPoint& Point);
+    void Globe42MouseDown(Qt::MouseButton Button);
+    void LocationTabSheetMouseMove();
+    void JvToolbutton46MouseDown(Qt::MouseButton Button);
+    void JvToolbutton46Click(QObject* Sender);  // "Show Detailed World Map"
+    void JvImgBtn48Click(QObject* Sender);      // "Select Home Location"
+    void JvImgBtn49Click(QObject* Sender);      // "Access CIA Web-Site"
+    void JvBitBtn45Click(QObject* Sender);      // "Full Screen"
+    void JvBitBtn45MouseDown(Qt::MouseButton Button);
+    void JvBitBtn41Click(QObject* Sender);      // "Zoom Out"
+    void JvBitBtn40Click(QObject* Sender);      // "Zoom In"
+    void JvBitBtn40MouseDown(Qt::MouseButton Button);
+    void Image7MouseDown(Qt::MouseButton Button, const QPoint& At);
+    void Image7MouseMove(const QPoint& At);
+    void Image7MouseUp(const QPoint& At);
+    void Globe43MouseDown(Qt::MouseButton Button);
+    void Globe43DblClick(QObject* Sender);
+    void JvToolButton52Click(QObject* Sender);  // "Select Home Location" (Calendar tab)
+    void JvToolButton52MouseDown(Qt::MouseButton Button);
+    void Label492_2010MouseDown();
     // The day change: each favourite's daylight saving at the PC's time on
     // today's date (the heartbeat passes them).
     void ApplySlotDaylightSaving(int Hour, int Minute, int Day, int Month, int Year);
@@ -884,7 +915,6 @@ public:
     // Used by the desk clock: the map labels of the favourites (sky views),
     // the five-day forecast of favourite n (online services, WeatherLabelA5
     // .. H5) and the currency converter (conversions).
-    void DisplayLabel();
     void WeatherLabel5Click(int Favourite);
     void CurrencyConverterButtonClick(QObject* Sender);
 
@@ -1114,12 +1144,20 @@ public:
     void JvImgBtn35Click(QObject* Sender);      // "Select Area"
     void JvImgBtn37Click(QObject* Sender);      // "Zoom Out"
     void JvImgBtn38Click(QObject* Sender);      // "Zoom In"
+    // A right press on "Zoom Out" or "Zoom In" fits the whole 3-D globe.
+    void JvImgBtn37MouseDown(Qt::MouseButton Button);
+    void JvImgBtn38MouseDown(Qt::MouseButton Button);
+    void LargeSundialButton2010Click(QObject* Sender);  // "Full Screen"
     void UpDown13Click(QObject* Sender);        // "Zoom Control"
     void JvtoolButton50Click(QObject* Sender);  // "Show Sundial Time Control"
     void sbtimeChange(QObject* Sender);
     void sbdateChange(QObject* Sender);
     void Globe41MouseMove(const QPoint& Point);
     void Globe41MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint& Point);
+    // The flat-map layer beneath the world view (src/sky/sundial_map_layer.cpp).
+    void DisplayLabel();                        // the eight clock-city labels
+    void WorldmapImgMouseMove(int X, int Y);    // the map picture's readout
+    void TrackBar2Change(QObject* Sender);      // the hidden brightness slider
     // The Location tab's "Show 3D Globe", as the setting has it.
     void JvToolbutton39Click(QObject* Sender);
     // Globe41 and Globe43 drawn again completely (the heartbeat's globe redraw).

@@ -170,8 +170,11 @@ void TForm1::CheckBox14Click(QObject* /*Sender*/)
     LargeSundial = large;
     // The Sundial's "Full Screen" button follows; releasing it runs its own
     // handler, which leaves the full-screen layout.
-    if (auto* button = findChild<QAbstractButton*>(QStringLiteral("LargeSundialButton2010")); button && button->isCheckable())
+    if (auto* button = findChild<QAbstractButton*>(QStringLiteral("LargeSundialButton2010")); button && button->isCheckable()) {
         button->setChecked(large);
+        if (!large)
+            LargeSundialButton2010Click(button);
+    }
 }
 
 void TForm1::CheckBox20Click(QObject* /*Sender*/)

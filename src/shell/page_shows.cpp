@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSlider>
+#include <QToolButton>
 #include <QVariant>
 
 #include "core/calendar.h"
@@ -17,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/page_placement.h"
+#include "sky/sundial_tab.h"
 
 namespace {
 
@@ -365,6 +367,12 @@ void TForm1::PageControl1Change(QObject* /*Sender*/)
         for (const char* name : {"IndianOcean1", "AtlanticOcean1"})
             if (auto* item = PopupMenu3->findChild<QAction*>(QString::fromLatin1(name)))
                 item->setVisible(oceans);
+    }
+
+    // The enlarged Sundial opens in its full-screen layout.
+    if (page == PageSundial && LargeSundial && Sundial) {
+        Sundial->LargeSundialButton2010->setChecked(true);
+        LargeSundialButton2010Click(Sundial->LargeSundialButton2010);
     }
 
     if (page == PageLocation) {

@@ -14,17 +14,11 @@ void TForm1::ReadExchangeRates()
     qv::FileError(qv::services().workFolder.path("EURORATE2.INI"));
 }
 
-// Sky views: the favourites' labels on the Location tab's map.
-void TForm1::DisplayLabel() {}
-
 // Online services: the five-day forecast window of a favourite.
 void TForm1::WeatherLabel5Click(int /*Favourite*/) {}
 
 // Conversions: the currency converter.
 void TForm1::CurrencyConverterButtonClick(QObject* /*Sender*/) {}
-
-// Sky views: the compass position on the globe.
-void TForm1::JvToolButton49Click(QObject* /*Sender*/) {}
 
 // Appearance schemes and calendar fonts.
 void TForm1::ReadAppearanceSchemes() {}

@@ -156,11 +156,12 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     const QStringList layerFiles = qv::GlobeLayerFiles();
     for (const QString& file : layerFiles)
         qv::FileError(folder.path(file));
+    const QString errorLog = folder.path(QStringLiteral("DIAGNOSTICS\\QVERRLOG.TXT"));
     for (int i = 0; i < layerFiles.size(); ++i) {
-        QFile file(folder.path(layerFiles[i]));
-        auto layer = std::make_shared<qv::GlobeLayer>();
-        if (file.open(QIODevice::ReadOnly))
-            qv::ReadGlobeLayer(file.readAll(), *layer);  // a damaged layer shows as empty
+        // A damaged layer is logged and left out; the map draws without it.
+        auto layer = qv::LoadGlobeLayerFile(folder.path(layerFiles[i]), errorLog);
+        if (!layer)
+            continue;
         Globe41.AddLayer(layer);
         if (i < 2) {  // the world and the states on the other two globes as well
             Globe42.AddLayer(layer);
@@ -298,7 +299,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     if (CheckBox22)
         CheckBox22->setChecked(qv::BritishChangeover);
     CheckBox22Click(CheckBox22);
-    JvToolButton49Click(this);
+    SetCompassPositionButtonAtStart();
     Trace("JVTOOLBUTTON49 OK");
     ReadAppearanceSchemes();
     Trace("FONT BOXES OK");

@@ -62,7 +62,7 @@ void TForm1::FormCreateSecondHalf()
     for (std::size_t i = 0; i < FMoonPictures.size(); ++i)
         FMoonPictures[i] = LoadCheckedPicture(folder, moonFiles[i]);
     Trace("MOON 1/2/3/4/5 LOADED OK");
-    FTimeZoneMapPicture = QImage();
+    LoadDetailedMapAtStart();
     Trace("WORLDZONEBMP OK");
     static const char* const phaseFiles[] = {"Backgrounds\\NM3.BMP", "Backgrounds\\FQ3.BMP", "Backgrounds\\FM3.BMP",
                                              "Backgrounds\\LQ3.BMP"};

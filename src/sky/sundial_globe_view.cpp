@@ -1,5 +1,6 @@
 #include "sky/sundial_globe_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -101,6 +102,13 @@ int SundialShadeAlpha(double SinAltitude)
     return int(40 + depth * 90);
 }
 
+double SunSineAltitude(double Latitude, double EastLongitude, double SubsolarLatitude, double SubsolarLongitude)
+{
+    return std::sin(Latitude * Rad) * std::sin(SubsolarLatitude * Rad) +
+           std::cos(Latitude * Rad) * std::cos(SubsolarLatitude * Rad) *
+               std::cos((EastLongitude - SubsolarLongitude) * Rad);
+}
+
 SundialGlobeView::SundialGlobeView(TGlobe& globe, std::function<SundialScene()> scene, QWidget* parent)
     : QWidget(parent), globe_(globe), scene_(std::move(scene))
 {
@@ -130,6 +138,12 @@ void SundialGlobeView::mousePressEvent(QMouseEvent* event)
 {
     if (MousePressed)
         MousePressed(event);
+}
+
+void SundialGlobeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (MouseDoubleClicked)
+        MouseDoubleClicked(event);
 }
 
 void SundialGlobeView::paintEvent(QPaintEvent*)
@@ -186,13 +200,20 @@ void SundialGlobeView::renderLayers()
         p.setClipPath(rim);
     }
 
-    // The map shapes are drawn once and, on the map, one map width to each side.
-    const auto drawShifted = [&](auto&& drawOnce) {
+    // The map shapes are drawn once and, on the map, one map width to each
+    // side; a copy that falls wholly outside the view (or the globe's disc)
+    // is not drawn.
+    const QRectF viewRect(0, 0, globe_.ViewWidth, globe_.ViewHeight);
+    const auto drawShifted = [&](const QRectF& box, auto&& drawOnce) {
+        const QRectF margin = box.adjusted(-2, -2, 2, 2);
         if (projector.Spherical()) {
-            drawOnce();
+            if (margin.intersects(viewRect))
+                drawOnce();
             return;
         }
         for (int shift = -1; shift <= 1; ++shift) {
+            if (!margin.translated(shift * mapWidth, 0).intersects(viewRect))
+                continue;
             p.save();
             p.translate(shift * mapWidth, 0);
             drawOnce();
@@ -210,14 +231,14 @@ void SundialGlobeView::renderLayers()
         for (int lat = -85; lat <= 85; lat += 5)
             points.emplace_back(lon, lat);
         ProjectPart(projector, points, line);
-        drawShifted([&] { p.drawPolyline(line); });
+        drawShifted(line.boundingRect(), [&] { p.drawPolyline(line); });
     }
     for (int lat = -60; lat <= 60; lat += 30) {
         points.clear();
         for (int lon = -180; lon <= 180; lon += 5)
             points.emplace_back(lon, lat);
         ProjectPart(projector, points, line);
-        drawShifted([&] { p.drawPolyline(line); });
+        drawShifted(line.boundingRect(), [&] { p.drawPolyline(line); });
     }
 
     QPolygonF polygon;
@@ -233,15 +254,15 @@ void SundialGlobeView::renderLayers()
                     for (const QPointF& at : part) {
                         QPointF view;
                         if (projector.ToView(at.y(), at.x(), view))
-                            drawShifted([&] { p.drawEllipse(view, 1.5, 1.5); });
+                            drawShifted(QRectF(view, QSizeF(0, 0)), [&] { p.drawEllipse(view, 1.5, 1.5); });
                     }
                     continue;
                 }
                 ProjectPart(projector, part, polygon);
                 if (layer.Kind == GlobeLayerKind::Area)
-                    drawShifted([&] { p.drawPolygon(polygon); });
+                    drawShifted(polygon.boundingRect(), [&] { p.drawPolygon(polygon); });
                 else
-                    drawShifted([&] { p.drawPolyline(polygon); });
+                    drawShifted(polygon.boundingRect(), [&] { p.drawPolyline(polygon); });
             }
         }
     }
@@ -291,9 +312,7 @@ void SundialGlobeView::shade(QPainter& painter)
                     row[x] = 0;
                     continue;
                 }
-                const double sinAltitude = std::sin(lat * Rad) * sinD +
-                                           std::cos(lat * Rad) * cosD * std::cos((lon - SubsolarLongitude) * Rad);
-                row[x] = shadePixel(SundialShadeAlpha(sinAltitude));
+                row[x] = shadePixel(SundialShadeAlpha(SunSineAltitude(lat, lon, SubsolarLatitude, SubsolarLongitude)));
             }
         }
     }
@@ -304,14 +323,14 @@ void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
 {
     const GlobeProjector projector(globe_);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 1));
+    painter.setPen(QPen(scene.MarkColour, 1));
     painter.setBrush(Qt::NoBrush);
     const double homeLon = -scene.HomeLongitude;
     bool visible = false;
-    QPolygonF circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, 150, 25, visible);
+    QPolygonF circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, scene.OuterKm, scene.OuterSides, visible);
     if (visible)
         painter.drawPolygon(circle);
-    circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, 10, 1, visible);
+    circle = CirclePolygon(projector, scene.HomeLatitude, homeLon, scene.InnerKm, scene.InnerSides, visible);
     if (visible)
         painter.drawPolygon(circle);
 
@@ -319,10 +338,22 @@ void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
     font.setPixelSize(16);
     painter.setFont(font);
     QPointF at;
-    if (projector.ToView(scene.HomeLatitude, homeLon + 0.3, at))
+    const int nameHeight = scene.NameHeightDegrees > 0
+                               ? static_cast<int>(scene.NameHeightDegrees * projector.PixelsPerDegree())
+                               : 16;
+    if (nameHeight >= 6 && projector.ToView(scene.HomeLatitude, homeLon + 0.3, at)) {
+        QFont nameFont(font);
+        nameFont.setPixelSize(std::min(nameHeight, 200));
+        painter.setFont(nameFont);
+        painter.setPen(scene.NameColour);
         painter.drawText(at, scene.HomeName);
+        painter.setFont(font);
+    }
+    painter.setPen(QPen(Qt::white, 1));
     if (scene.Shade && projector.ToView(SubsolarLatitude, SubsolarLongitude, at))
         painter.drawText(at, QStringLiteral("S"));
+    if (!scene.ScaleBar)
+        return;
 
     // The scale bar: what one inch of the screen covers.
     const int ppi = logicalDpiX() > 0 ? logicalDpiX() : 96;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -19,11 +20,25 @@ struct SundialScene {
     QString HomeName;
     bool TimeControlShown = false;  // the slider captions
     bool FullScreen = false;
+    // How the place is marked: two circles about it (km, sides; a side count
+    // outside 3..360 draws 36), its name just east of it at 16 pixels or,
+    // with NameHeightDegrees, at that height of arc (left out below 6
+    // pixels), and the scale bar.
+    QColor MarkColour = Qt::white;
+    double OuterKm = 150, InnerKm = 10;
+    int OuterSides = 25, InnerSides = 1;
+    QColor NameColour = Qt::white;
+    double NameHeightDegrees = 0;
+    bool ScaleBar = true;
 };
 
 // How dark the shading is at a sine of the Sun's altitude: nothing by day,
 // twilight down to 12 degrees below the horizon, then night (0..255).
 int SundialShadeAlpha(double SinAltitude);
+
+// The sine of the Sun's altitude at a place (longitude east positive) when
+// the Sun stands overhead at the subsolar point.
+double SunSineAltitude(double Latitude, double EastLongitude, double SubsolarLatitude, double SubsolarLongitude);
 
 // Draws a globe: the sea, the graticule and the map layers (kept as a picture
 // until the projection or the size changes), then the Sundial overlay for the
@@ -35,6 +50,7 @@ public:
 
     std::function<void(QMouseEvent*)> MouseMoved;
     std::function<void(QMouseEvent*)> MousePressed;
+    std::function<void(QMouseEvent*)> MouseDoubleClicked;
 
     // The subsolar point of the last drawing (east positive).
     double SubsolarLatitude = 0, SubsolarLongitude = 0;
@@ -46,6 +62,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void draw(QPainter& painter);

@@ -95,6 +95,7 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
         s.FullScreen = form.LargeSundial;
         return s;
     };
+    MakeFlatMapLayer(form, page, QRect(0, kMapTop, 567, 252));
     Globe41View = new SundialGlobeView(form.Globe41, scene, page);
     Globe41View->setObjectName(QStringLiteral("Globe41"));
     Globe41View->setGeometry(0, kMapTop, 567, 253);
@@ -161,6 +162,19 @@ SundialTabPage::SundialTabPage(TForm1& form, QWidget* page) : QObject(page)
                      [&form] { form.JvToolButton22Click(form.Sundial->JvToolButton22); });
     QObject::connect(JvImgBtn37, &QToolButton::clicked, &form, [&form] { form.JvImgBtn37Click(form.Sundial->JvImgBtn37); });
     QObject::connect(JvImgBtn38, &QToolButton::clicked, &form, [&form] { form.JvImgBtn38Click(form.Sundial->JvImgBtn38); });
+    QObject::connect(LargeSundialButton2010, &QToolButton::clicked, &form,
+                     [&form] { form.LargeSundialButton2010Click(form.Sundial->LargeSundialButton2010); });
+    // A right press on either zoom button (the context-menu request comes with the press).
+    for (QToolButton* zoom : {JvImgBtn37, JvImgBtn38}) {
+        zoom->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(zoom, &QWidget::customContextMenuRequested, &form,
+                         [&form, zoom] {
+                             if (zoom == form.Sundial->JvImgBtn37)
+                                 form.JvImgBtn37MouseDown(Qt::RightButton);
+                             else
+                                 form.JvImgBtn38MouseDown(Qt::RightButton);
+                         });
+    }
     QObject::connect(UpDown13, &QSpinBox::valueChanged, &form, [&form] { form.UpDown13Click(form.Sundial->UpDown13); });
     QObject::connect(sbtime, &QScrollBar::valueChanged, &form, [&form] { form.sbtimeChange(form.Sundial->sbtime); });
     QObject::connect(sbdate, &QScrollBar::valueChanged, &form, [&form] { form.sbdateChange(form.Sundial->sbdate); });
@@ -349,6 +363,7 @@ void TForm1::UpDown13Click(QObject*)
 
 void TForm1::JvImgBtn35Click(QObject*)
 {
+    ResetCitySelectorToHome();
     const bool titleHidden = HideTitleBar;
     const int dx = titleHidden ? 5 : 7;
     const int dy = LargeSundial ? (titleHidden ? 46 : 69) : (titleHidden ? 110 : 132);
@@ -413,7 +428,7 @@ void TForm1::Globe41MouseMove(const QPoint& Point)
     double latitude = 0, longitude = 0;
     if (!GlobeProjector(Globe41).ToPlace(QPointF(Point), latitude, longitude))
         return;
-    const QString text = GlobeAngleText(latitude, false) + ", " + GlobeAngleText(longitude, true);
+    const QString text = GlobeReadoutText(Globe41, latitude, longitude);
     if (State().Options.ShowCursorPosition && !tab.JvtoolButton50->isChecked())
         tab.Label488New->setText(text);
 }

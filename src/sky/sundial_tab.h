@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
 
 class QFrame;
+class QRect;
 class QLabel;
 class QScrollBar;
+class QSlider;
 class QSpinBox;
 class QToolButton;
 class TForm1;
@@ -21,6 +25,11 @@ class SundialTabPage : public QObject {
     Q_OBJECT
 public:
     SundialTabPage(TForm1& form, QWidget* page);
+
+private:
+    void MakeFlatMapLayer(TForm1& form, QWidget* page, const QRect& geometry);
+
+public:
 
     qv::SundialGlobeView* Globe41View = nullptr;
     QFrame* Panel13New = nullptr;
@@ -37,6 +46,12 @@ public:
     QToolButton* LargeSundialButton2010 = nullptr;  // "Full Screen"
     QToolButton* JvImgBtn37 = nullptr;      // "Zoom Out"
     QToolButton* JvImgBtn38 = nullptr;      // "Zoom In"
+    // The flat-map layer beneath the world view: the empty map picture, the
+    // eight clock-city labels City659 .. City666 placed on it, and the
+    // hidden brightness slider.
+    QLabel* WorldmapImg = nullptr;
+    std::array<QLabel*, 8> CityLabels{};
+    QSlider* TrackBar2 = nullptr;
 
     // The moment the time control shows (local time), the day slider's base,
     // the longitude picked with Ctrl + click (globe units, 0 for none) and the

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/globe.h"
+#include "sky/sundial_labels.h"
 
 namespace qv {
 
@@ -165,6 +166,17 @@ QString GlobeAngleText(double Degrees, bool Longitude)
         .arg(m, 2, 10, QLatin1Char('0'))
         .arg(s, 2, 10, QLatin1Char('0'))
         .arg(hemisphere);
+}
+
+QString GlobeReadoutText(const TGlobe& Globe, double Latitude, double EastLongitude)
+{
+    QString text = GlobeAngleText(Latitude, false) + QStringLiteral(", ") + GlobeAngleText(EastLongitude, true);
+    // Points within three pixels of the pointer count as under it.
+    const double tolerance = 3.0 / std::max(Globe.ScaleFactor() * GlobeUnitsPerDegree, 1e-9);
+    const QString title = Globe.ObjectTitleAt(Latitude, EastLongitude, tolerance);
+    if (!title.isEmpty())
+        text += QStringLiteral(" - ") + CapitalizeWords(title);
+    return text;
 }
 
 } // namespace qv

@@ -81,4 +81,8 @@ QDateTime SundialTimeOf(const QDate& YearStart, int DatePosition, int TimePositi
 // truncated.
 QString GlobeAngleText(double Degrees, bool Longitude);
 
+// The readout of a place of a globe: its latitude and longitude as above,
+// then " - " and the capitalised title of the map object there, if any.
+QString GlobeReadoutText(const TGlobe& Globe, double Latitude, double EastLongitude);
+
 } // namespace qv

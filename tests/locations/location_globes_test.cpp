@@ -1,0 +1,186 @@
+// The Location tab's globe and detailed map, and the Calendar tab's globe:
+// the map drag, the continent zoom, the buttons after a whole start-up.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QToolButton>
+
+#include "locations/location_globes.h"
+#include "locations/location_map.h"
+#include "locations/world_locations_panel.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "sky/sundial_globe_view.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+TEST(MapDrag, StaysInsideTheViewportAndRightClickReturns)
+{
+    MapDrag drag;
+    drag.MapWidth = 1080;
+    drag.MapHeight = 540;
+    drag.ViewWidth = 355;
+    drag.ViewHeight = 204;
+
+    // Dragging right or down from the top-left corner moves nothing: left and top stay 0 or less.
+    drag.Press(true, {100, 100}, 0, 0);
+    drag.Move({150, 130});
+    EXPECT_EQ(drag.Left, 0);
+    EXPECT_EQ(drag.Top, 0);
+    drag.Move({60, 70});
+    EXPECT_EQ(drag.Left, -40);
+    EXPECT_EQ(drag.Top, -30);
+
+    // The release clamps the picture so that it covers the viewport.
+    drag.Left = -900;
+    drag.Top = -400;
+    drag.Release({100, 100});
+    EXPECT_FALSE(drag.Dragging);
+    EXPECT_EQ(drag.Left, 355 - 1080);
+    EXPECT_EQ(drag.Top, 204 - 540);
+
+    // Without a press, moves do nothing; a right press goes back to the saved place.
+    drag.Move({0, 0});
+    EXPECT_EQ(drag.Left, 355 - 1080);
+    drag.Press(false, {5, 5}, -120, -60);
+    EXPECT_FALSE(drag.Dragging);
+    EXPECT_EQ(drag.Left, -120);
+    EXPECT_EQ(drag.Top, -60);
+}
+
+TEST(ContinentGlobeScale, ByContinentList)
+{
+    const struct {
+        int index;
+        double scale;  // 0: the present zoom stays
+    } cases[] = {{0, 4.2438e-6}, {1, 4.2438e-6}, {2, 1.73286e-6}, {3, 7.7889e-7}, {4, 7.1199e-7},
+                 {5, 1.11248e-6}, {6, 1.3906e-6}, {7, 1.11248e-6}, {8, 1.38626e-6}, {9, 4.2438e-6},
+                 {10, 4.2438e-6}, {11, 0}, {12, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        double scale = 0;
+        EXPECT_EQ(ContinentGlobeScale(c.index, scale), c.scale != 0) << c.index;
+        if (c.scale != 0) {
+            EXPECT_EQ(scale, c.scale) << c.index;
+        }
+    }
+}
+
+namespace {
+
+class LocationGlobesTest : public test::StartupFixture {};
+
+} // namespace
+
+TEST_F(LocationGlobesTest, DetailedMapTakesTheGlobesPlace)
+{
+    TForm1 form;
+    start(form);
+    LocationGlobesPage& page = *form.locationGlobes();
+    ASSERT_FALSE(page.Image7->Picture.isNull()) << "the detailed map picture is loaded";
+    EXPECT_EQ(page.Image7->Picture.width(), 1080);
+    page.JvToolbutton46->setChecked(false);
+    form.JvToolbutton46MouseDown(Qt::LeftButton);  // the press sees the button up
+    page.JvToolbutton46->setChecked(true);
+    form.JvToolbutton46Click(page.JvToolbutton46);
+    EXPECT_TRUE(State().Options.ShowTimeZoneMap);
+    EXPECT_TRUE(page.Globe42View->isHidden());
+    EXPECT_TRUE(page.JvBitBtn40->isHidden());
+    EXPECT_FALSE(page.JvBitBtn45->isHidden());
+    EXPECT_FALSE(State().Options.LargeSundial) << "the Sundial opens in its normal layout";
+
+    // A drag, then a right press returns the picture to where the start put it.
+    // The points are the picture's: after the move the pointer is again at
+    // the picture's point it grabbed.
+    const QPoint saved(State().Options.LocationImageSavedLeft, State().Options.LocationImageSavedTop);
+    form.Image7MouseDown(Qt::LeftButton, {200, 100});
+    form.Image7MouseMove({150, 80});
+    form.Image7MouseUp({200, 100});
+    EXPECT_EQ(page.Image7->Offset, QPoint(saved.x() - 50, saved.y() - 20));
+    EXPECT_EQ(State().Options.LocationImageLeft, saved.x() - 50);
+    form.Image7MouseDown(Qt::RightButton, {10, 10});
+    EXPECT_EQ(page.Image7->Offset, saved);
+
+    form.JvToolbutton46MouseDown(Qt::LeftButton);  // the press sees the button down
+    EXPECT_FALSE(State().Options.ShowTimeZoneMap);
+    EXPECT_FALSE(page.Globe42View->isHidden());
+}
+
+TEST_F(LocationGlobesTest, ReadoutZoomAndFullScreen)
+{
+    TForm1 form;
+    start(form);
+    LocationGlobesPage& page = *form.locationGlobes();
+    form.Globe42.ProjectionClass = SphericalProjection;
+    form.Globe42.SetCentre(51.5, 0);
+    form.Globe42.FitWholeGlobe();
+    const QPoint centre(page.Globe42View->width() / 2, page.Globe42View->height() / 2);
+    form.Globe42MouseMove(centre);
+    // London's latitude, and the country's title from the world layer, capitalised.
+    EXPECT_TRUE(page.StaticText1->text().startsWith(QString::fromUtf8("51\u00b0 ")))
+        << page.StaticText1->text().toStdString();
+    EXPECT_TRUE(page.StaticText1->text().endsWith(" - United Kingdom")) << page.StaticText1->text().toStdString();
+    // The leftmost column and the two bottom rows clear it.
+    form.Globe42MouseMove({0, centre.y()});
+    EXPECT_EQ(page.StaticText1->text(), "");
+    form.Globe42MouseMove(centre);
+    form.Globe42MouseMove({centre.x(), page.Globe42View->height() - 2});
+    EXPECT_EQ(page.StaticText1->text(), "");
+
+    const double scale = form.Globe42.ScaleFactor();
+    form.JvBitBtn40Click(page.JvBitBtn40);
+    EXPECT_DOUBLE_EQ(form.Globe42.ScaleFactor(), scale * 1.25);
+    form.JvBitBtn41Click(page.JvBitBtn41);
+    EXPECT_DOUBLE_EQ(form.Globe42.ScaleFactor(), scale);
+    form.Globe42MouseDown(Qt::RightButton);
+    EXPECT_EQ(form.Globe42.ProjectionAltitude, 0) << "a right press fits the whole globe";
+
+    // Full screen and back.
+    form.JvBitBtn45Click(page.JvBitBtn45);
+    EXPECT_EQ(page.Globe42View->width(), 569);
+    EXPECT_EQ(page.Globe42View->y(), 0);
+    EXPECT_TRUE(form.JvToolbutton39->isHidden());
+    form.JvBitBtn45Click(page.JvBitBtn45);
+    EXPECT_EQ(page.Globe42View->width(), 355);
+    EXPECT_FALSE(form.JvToolbutton39->isHidden());
+
+    // A right press on "Full Screen" centres on the city's longitude and the remembered latitude.
+    LocationMapState& map = form.worldLocationsView().Map;
+    map.LocationGlobeCentreLatitude = 10;
+    map.CurrentCityLongitude = 20;  // west
+    form.JvBitBtn45MouseDown(Qt::RightButton);
+    EXPECT_DOUBLE_EQ(form.Globe42.CentreLatitude, 10);
+    EXPECT_DOUBLE_EQ(form.Globe42.CentreLongitude, -20);
+}
+
+TEST_F(LocationGlobesTest, SelectHomeLocationPointsTheGlobesAtHome)
+{
+    TForm1 form;
+    start(form);
+    AppState& state = State();
+    state.Locations.CurrentCity = QStringList{"Elsewhere", "Nowhere", "10", "S", "20", "E"};
+    form.PointGlobesAtCurrentCity();
+    EXPECT_DOUBLE_EQ(form.Globe42.CentreLatitude, -10);
+    EXPECT_DOUBLE_EQ(form.Globe42.CentreLongitude, 20);
+    form.ResetCitySelectorToHome();
+    EXPECT_EQ(state.Locations.CurrentCity, state.Locations.World.HomeRecord);
+    const LocationMapState& map = form.worldLocationsView().Map;
+    EXPECT_EQ(map.GlobeCityName, state.Locations.World.HomeRecord.value(0));
+    EXPECT_DOUBLE_EQ(form.Globe42.CentreLongitude, -map.CurrentCityLongitude);
+    EXPECT_DOUBLE_EQ(form.Globe43.CentreLatitude, state.Home.HomeLatitude);
+
+    // The Calendar tab's globe: a right press centres it on home again.
+    form.Globe43.SetCentre(0, 0);
+    form.Globe43MouseDown(Qt::RightButton);
+    EXPECT_DOUBLE_EQ(form.Globe43.CentreLatitude, state.Home.HomeLatitude);
+    EXPECT_DOUBLE_EQ(form.Globe43.CentreLongitude, -state.Home.HomeLongitude);
+    const QImage globe = form.locationGlobes()->Globe43View->Render();
+    EXPECT_FALSE(globe.isNull());
+
+    // The location line toggles real-time astronomy.
+    const bool realTime = state.Options.RealTimeAstronomy;
+    form.Label492_2010MouseDown();
+    EXPECT_EQ(state.Options.RealTimeAstronomy, !realTime);
+    form.Label492_2010MouseDown();
+    EXPECT_EQ(state.Options.RealTimeAstronomy, realTime);
+}

@@ -1,0 +1,66 @@
+// The Sundial tab's full-screen layout: the world view takes the screen and
+// an ocean view becomes the home view; leaving it restores the tab's own
+// layout. A right press on a zoom button fits the 3-D globe.
+#include <QAction>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "sky/sundial_globe_view.h"
+#include "sky/sundial_tab.h"
+#include "sky/sundial_view.h"
+#include "support/fake_platform.h"
+
+using namespace qv;
+
+TEST(LargeSundialButton2010Click, FullScreenAndBack)
+{
+    test::FakePlatform platform;
+    HomeState& home = State().Home;
+    home.HomeLatitude = 51.5074;
+    home.HomeLongitude = 0.1278;
+    State().Options.SundialGlobe3D = false;
+    State().Options.SundialRegion = RegionAtlanticOcean;
+    TForm1 form;
+    form.SetSundialGlobeAtStart();
+    SundialTabPage& tab = *form.sundialTab();
+    const QSize normal = tab.Globe41View->size();
+    ASSERT_EQ(normal, QSize(567, 253));
+
+    tab.LargeSundialButton2010->setChecked(true);
+    form.LargeSundialButton2010Click(tab.LargeSundialButton2010);
+    EXPECT_TRUE(form.LargeSundial);
+    EXPECT_TRUE(State().Options.LargeSundial);
+    EXPECT_EQ(State().Options.SundialRegion, RegionHome) << "entering full screen never keeps an ocean view";
+    EXPECT_TRUE(form.popupMenu3()->actions()[SundialRegionMenuOffset + RegionHome]->isChecked());
+    const QSize screen = form.SundialScreenSize();
+    EXPECT_DOUBLE_EQ(form.Globe41.ScaleFactor(), SundialFullScreenScale(screen));
+    EXPECT_DOUBLE_EQ(form.Globe41.CentreLatitude, 15.86);
+    if (screen.height() >= 600) {
+        EXPECT_GT(tab.Globe41View->width(), normal.width());
+    }
+    EXPECT_EQ(tab.LargeSundialButton2010->y(), 0) << "the tool panels move to the top";
+
+    tab.LargeSundialButton2010->setChecked(false);
+    form.LargeSundialButton2010Click(tab.LargeSundialButton2010);
+    EXPECT_FALSE(form.LargeSundial);
+    EXPECT_EQ(tab.Globe41View->size(), normal);
+    EXPECT_DOUBLE_EQ(form.Globe41.ScaleFactor(), SundialMapScale);
+    EXPECT_GT(tab.LargeSundialButton2010->y(), 0);
+
+    // The 3-D globe: a right press on either zoom button fits it again.
+    tab.JvToolButton22->click();
+    form.JvImgBtn38Click(nullptr);
+    EXPECT_NE(form.Globe41.ProjectionAltitude, 0);
+    form.JvImgBtn37MouseDown(Qt::RightButton);
+    EXPECT_EQ(form.Globe41.ProjectionAltitude, 0);
+    form.JvImgBtn38Click(nullptr);
+    form.JvImgBtn38MouseDown(Qt::RightButton);
+    EXPECT_EQ(form.Globe41.ProjectionAltitude, 0);
+}
