@@ -12,9 +12,6 @@ void TForm1::SetWorkOffline(bool /*Offline*/) {}
 // World locations: applying downloaded location data.
 void TForm1::SynchronizeLocationsSilently() {}
 
-// Personal organiser: whether a mail program's contacts can be read.
-void TForm1::FindOutlookPath() {}
-
 // World locations: the Compare Locations window.
 void TForm1::CreateCompareLocationsWindow() {}
 
