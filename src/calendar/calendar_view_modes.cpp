@@ -62,7 +62,12 @@ void TForm1::JvToolButton56Click(QObject* /*Sender*/)
     Memo4_2010->hide();
     TransMemo2_2010->hide();
     MiniCalendarBox->setCurrentIndex(0);
-    Diary_Panel_Left_2010->show();
+    // The week diary's left half stays under the globe panel; without the
+    // globe it would cover the day's texts, so it is shown only beneath it.
+    QWidget* globe = calendarControl(CalendarTabSheet, "Panel13");
+    Diary_Panel_Left_2010->setVisible(globe != nullptr);
+    if (globe)
+        globe->raise();
     Diary_Panel_Right_2010->hide();
     Small_Diary_Panel_2010->hide();
     enableDiarySaveButton(CalendarTabSheet);

@@ -56,6 +56,74 @@ ContactList FilterContacts(const std::vector<ContactRecord>& table, ContactGroup
     return list;
 }
 
+QStringList ContactsFileLines(const std::vector<ContactRecord>& table)
+{
+    QStringList lines;
+    lines.reserve(qsizetype(2 + table.size() * ContactLines));
+    lines << QString::number(table.size()) << QString();
+    for (const ContactRecord& c : table) {
+        for (const QString& field : StorableContact(c).Fields)
+            lines << field;
+        lines << QString();
+    }
+    return lines;
+}
+
+bool WriteContactsFile(const QString& path, const std::vector<ContactRecord>& table, QString* error)
+{
+    return writeTextLines(path, ContactsFileLines(table), error);
+}
+
+ContactRecord StorableContact(const ContactRecord& record)
+{
+    ContactRecord out;
+    for (std::size_t f = 0; f < out.Fields.size(); ++f)
+        out.Fields[f] = storableLineText(record.Fields[f], ContactTextLimit);
+    return out;
+}
+
+void SortContactsBySurname(std::vector<ContactRecord>& table)
+{
+    std::stable_sort(table.begin(), table.end(), [](const ContactRecord& a, const ContactRecord& b) {
+        return QString::compare(a[ContactSurname], b[ContactSurname], Qt::CaseSensitive) < 0;
+    });
+}
+
+void DeleteContactSlot(std::vector<ContactRecord>& table, int slot)
+{
+    if (slot < 1 || slot > int(table.size()))
+        return;
+    table[std::size_t(slot - 1)] = table.back();
+    table.pop_back();
+}
+
+QStringList ContactsExportLines(const std::vector<ContactRecord>& table)
+{
+    QStringList lines;
+    for (const ContactRecord& c : table) {
+        lines << c[ContactTitle] + u' ' + c[ContactChristianName] + u' ' + c[ContactSurname] << c[ContactCompany]
+              << c[ContactJobTitle];
+        for (int f = ContactAddress1; f <= ContactAddress6; ++f)
+            lines << c[ContactField(f)];
+        lines << QStringLiteral("Tel. ") + c[ContactHomePhone] << QStringLiteral("Mob. ") + c[ContactMobilePhone]
+              << QStringLiteral("Tel. ") + c[ContactWorkPhone] << QStringLiteral("Ext. ") + c[ContactExtension]
+              << QStringLiteral("Fax. ") + c[ContactFax] << c[ContactEMail1] << c[ContactEMail2]
+              << QStringLiteral("Web: ") + c[ContactWebsite] << storableLineText(c[ContactComments]) << QString();
+    }
+    return lines;
+}
+
+QString ContactAddressText(const ContactRecord& record, bool withCompany)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = record[ContactTitle] + u' ' + record[ContactChristianName] + u' ' + record[ContactSurname] + crlf;
+    if (withCompany)
+        text += record[ContactCompany] + crlf;
+    for (int f = ContactAddress1; f <= ContactAddress6; ++f)
+        text += record[ContactField(f)] + crlf;
+    return text;
+}
+
 QString ContactStatusText(ContactGroup group, int selectedRow, int listCount, int contactCount)
 {
     const QString position = u' ' + QString::number(selectedRow) + QStringLiteral(" of ") + QString::number(listCount);

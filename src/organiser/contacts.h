@@ -54,6 +54,33 @@ struct ContactList {
 };
 ContactList FilterContacts(const std::vector<ContactRecord>& table, ContactGroup group);
 
+// The file's lines for a table: the count, an empty line, then per contact
+// its 21 fields and an empty line.
+QStringList ContactsFileLines(const std::vector<ContactRecord>& table);
+// Rewrites the file whole; false, with the reason in *error, when it could
+// not be written (the old file is then left as it was).
+[[nodiscard]] bool WriteContactsFile(const QString& path, const std::vector<ContactRecord>& table,
+                                     QString* error = nullptr);
+
+// A record as the file can keep it: each field one line of at most 255
+// characters (line breaks and tabs become blanks).
+ContactRecord StorableContact(const ContactRecord& record);
+
+// Sorts by surname, comparing character codes (case-sensitive, a prefix
+// first); contacts with equal surnames keep their order.
+void SortContactsBySurname(std::vector<ContactRecord>& table);
+
+// Deletes slot `slot` (from 1): the last contact moves into its place.
+void DeleteContactSlot(std::vector<ContactRecord>& table, int slot);
+
+// The address book as a text to read: per contact its name, company, job,
+// address, numbers, mail addresses, web site, comments and an empty line.
+QStringList ContactsExportLines(const std::vector<ContactRecord>& table);
+
+// The postal address for the clipboard: the name line, the company with
+// `withCompany`, then the six address lines, each line ended by CR LF.
+QString ContactAddressText(const ContactRecord& record, bool withCompany);
+
 // The status line above the list for the shown row (from 1, 0 for none).
 QString ContactStatusText(ContactGroup group, int selectedRow, int listCount, int contactCount);
 

@@ -1,12 +1,22 @@
 #include "organiser/diary_store.h"
 
+#include <utility>
+
 #include <QFileInfo>
 
+#include "core/date_time.h"
 #include "organiser/record_text.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 
+
 namespace qv {
+
+// The diary's years are all Gregorian.
+int DiaryYearLength(int year)
+{
+    return GregorianLeapYear(year) ? 366 : 365;
+}
 
 const QString& DiaryYear::text(int day) const
 {
@@ -17,7 +27,7 @@ const QString& DiaryYear::text(int day) const
 void DiaryYear::setText(int day, const QString& text)
 {
     if (day >= 1 && day <= DiaryDays)
-        entries_[std::size_t(day - 1)] = cutRecordText(text);
+        entries_[std::size_t(day - 1)] = storableLineText(text);
 }
 
 void DiaryYear::clear()
@@ -41,24 +51,74 @@ QString DiaryStore::text(int year, int day) const
         return DiaryDecade[day - 1][std::size_t(year - 2000)];
     if (year == 2010)
         return Diary2010.text(day);
-    if (year < 2011 || BuffersYear == 0)
-        return {};
-    if (year == BuffersYear - 1)
-        return DiaryPrevYear.text(day);
-    if (year == BuffersYear)
-        return DiarySelectedYear.text(day);
-    if (year == BuffersYear + 1)
-        return DiaryNextYear.text(day);
-    return {};
+    const DiaryYear* buffer = yearBuffer(year);
+    return buffer ? buffer->text(day) : QString();
 }
 
-void ReadDiaryDecade(const QString& path, DiaryBlocks& decade)
+DiaryYear* DiaryStore::yearBuffer(int year)
+{
+    return const_cast<DiaryYear*>(std::as_const(*this).yearBuffer(year));
+}
+
+bool DiaryStore::yearUnreadable(int year) const
+{
+    const int slot = year - BuffersYear + 1;
+    return BuffersYear != 0 && slot >= 0 && slot < 3 && YearUnreadable[std::size_t(slot)];
+}
+
+const DiaryYear* DiaryStore::yearBuffer(int year) const
+{
+    if (year < 2011 || BuffersYear == 0)
+        return nullptr;
+    if (year == BuffersYear - 1)
+        return &DiaryPrevYear;
+    if (year == BuffersYear)
+        return &DiarySelectedYear;
+    if (year == BuffersYear + 1)
+        return &DiaryNextYear;
+    return nullptr;
+}
+
+bool DiaryStore::setText(int year, int day, const QString& text)
+{
+    if (day < 1 || day > DiaryYearLength(year))
+        return false;
+    if (year >= 2000 && year < 2000 + DiaryDecadeYears) {
+        DiaryDecade[day - 1][std::size_t(year - 2000)] = storableLineText(text);
+        return true;
+    }
+    if (year == 2010) {
+        Diary2010.setText(day, text);
+        return true;
+    }
+    DiaryYear* buffer = yearBuffer(year);
+    if (!buffer)
+        return false;
+    buffer->setText(day, text);
+    return true;
+}
+
+void DiaryStore::loadYearBuffers(int selectedYear)
+{
+    DiaryYear* const buffers[] = {&DiaryPrevYear, &DiarySelectedYear, &DiaryNextYear};
+    for (int i = 0; i < 3; ++i) {
+        bool loaded = false;
+        LoadDiaryYear(selectedYear - 1 + i, *buffers[i], loaded);
+        YearUnreadable[std::size_t(i)] = !loaded && QFileInfo::exists(DiaryYearPath(selectedYear - 1 + i));
+    }
+    BuffersYear = selectedYear;
+}
+
+bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade)
 {
     decade.clear();
-    const QStringList lines = readTextLines(path);
+    QStringList lines;
+    if (!readTextLines(path, lines))
+        return false;
     const int n = int(std::min<qsizetype>(lines.size(), qsizetype(DiaryDays) * DiaryDecadeYears));
     for (int i = 0; i < n; ++i)
-        decade[i / DiaryDecadeYears][std::size_t(i % DiaryDecadeYears)] = cutRecordText(lines[i]);
+        decade[i / DiaryDecadeYears][std::size_t(i % DiaryDecadeYears)] = storableLineText(lines[i]);
+    return true;
 }
 
 bool ReadDiaryYearFile(const QString& path, DiaryYear& entries)
@@ -71,6 +131,35 @@ bool ReadDiaryYearFile(const QString& path, DiaryYear& entries)
     for (int d = 1; d <= n; ++d)
         entries.setText(d, lines[d - 1]);
     return true;
+}
+
+QStringList DiaryDecadeLines(const DiaryBlocks& decade)
+{
+    QStringList lines;
+    lines.reserve(qsizetype(DiaryDays) * DiaryDecadeYears);
+    for (int d = 1; d <= DiaryDays; ++d)
+        for (int k = 0; k < DiaryDecadeYears; ++k)
+            lines << (d <= DiaryYearLength(2000 + k) ? decade[d - 1][std::size_t(k)] : QString());
+    return lines;
+}
+
+QStringList DiaryYearLines(const DiaryYear& entries, bool leapYear)
+{
+    QStringList lines;
+    lines.reserve(DiaryDays);
+    for (int d = 1; d <= DiaryDays; ++d)
+        lines << (d < DiaryDays || leapYear ? entries.text(d) : QString());
+    return lines;
+}
+
+bool WriteDiaryDecade(const QString& path, const DiaryBlocks& decade, QString* error)
+{
+    return writeTextLines(path, DiaryDecadeLines(decade), error);
+}
+
+bool WriteDiaryYearFile(const QString& path, const DiaryYear& entries, bool leapYear, QString* error)
+{
+    return writeTextLines(path, DiaryYearLines(entries, leapYear), error);
 }
 
 QString DiaryYearPath(int year)
@@ -88,6 +177,17 @@ void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded)
         return;
     }
     loaded = ReadDiaryYearFile(path, entries);
+}
+
+bool WriteDiaryYear(int year, const DiaryYear& entries, QString* error)
+{
+    if (year < 2011 || year > 2021) {
+        if (error)
+            *error = QStringLiteral("no diary file for the year %1").arg(year);
+        return false;
+    }
+    const DiaryYear copy = entries;
+    return WriteDiaryYearFile(DiaryYearPath(year), copy, DiaryYearLength(year) == DiaryDays, error);
 }
 
 void SeedDiaryToolBarBuffer(const DiaryBlocks& decade, DiaryBlocks& toolBar)

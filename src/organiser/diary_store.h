@@ -12,8 +12,9 @@
 //   2010        DATA\DIARY_2010.TXT, 366 lines, line d holds day d;
 //   2011 on     DATA\DIARIES\DIARY_<year>.TXT, the same layout, one file a year.
 // Reading never fails: a missing or short file leaves the days it lacks
-// empty, a long line is cut to 255 characters, and nothing here writes a
-// diary file.
+// empty and a long line is cut to 255 characters. A text is stored as one
+// line: its line breaks and tabs become blanks. Every write replaces its file
+// whole through a temporary file, so a failed write leaves the old file.
 namespace qv {
 
 inline constexpr int DiaryDays = 366;          // entry 366 is no day in a common year
@@ -22,12 +23,16 @@ inline constexpr int DiaryDecadeYears = 10;    // 2000..2009
 inline constexpr int DiaryDecadeBlocks = 373;  // day blocks; the first 366 hold the file
 inline constexpr int DiaryToolBarSeedBlocks = 7;
 
+// 365 or 366.
+int DiaryYearLength(int year);
+
 // The texts of one year, by day of the year (1..366).
 class DiaryYear {
 public:
     // Empty outside 1..366.
     const QString& text(int day) const;
-    // Cut to 255 characters; days outside 1..366 are not stored.
+    // Line breaks and tabs become blanks, then the text is cut to 255
+    // characters; days outside 1..366 are not stored.
     void setText(int day, const QString& text);
     void clear();
 
@@ -58,24 +63,55 @@ struct DiaryStore {
     DiaryYear DiarySelectedYear;
     DiaryYear DiaryNextYear;
     int BuffersYear = 0;       // the SelectedYear the three year buffers were loaded for
+    // Files that are there but could not be read: writing them from memory
+    // would put empty days over the user's texts, so they are not written.
+    bool DecadeUnreadable = false;
+    bool Diary2010Unreadable = false;
+    std::array<bool, 3> YearUnreadable{}; // previous, selected, next year
 
     // The text of day `day` of `year` as the views read it: the decade and
     // 2010 from their own buffers, later years from the year buffer that
     // holds them; empty before 2000 and for a year no buffer holds.
     QString text(int year, int day) const;
+    // Stores the text of a day by the same mapping; false, and nothing is
+    // stored, for a year no buffer holds, a day outside the year or day 366
+    // of a common year.
+    bool setText(int year, int day, const QString& text);
+    // The year buffer that holds `year` (2011 on), or null.
+    DiaryYear* yearBuffer(int year);
+    const DiaryYear* yearBuffer(int year) const;
+    // Whether the buffer of `year` came from a file that could not be read.
+    bool yearUnreadable(int year) const;
+    // Reloads the three year buffers around `selectedYear` from their files.
+    void loadYearBuffers(int selectedYear);
 };
 
-// Empties every block, then reads the decade file into the first 366 blocks.
-void ReadDiaryDecade(const QString& path, DiaryBlocks& decade);
+// Empties every block, then reads the decade file into the first 366 blocks;
+// false when the file could not be read.
+bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade);
 // Empties the year, then reads up to 366 lines into days 1..366; false when
 // the file could not be read.
 bool ReadDiaryYearFile(const QString& path, DiaryYear& entries);
+
+// The files' lines: the decade file 3,660 lines day-major, a year 366 lines
+// (day 366 of a common year `leapYear` false written empty).
+QStringList DiaryDecadeLines(const DiaryBlocks& decade);
+QStringList DiaryYearLines(const DiaryYear& entries, bool leapYear);
+
+// Rewrites a file whole; false, with the reason in *error, when it could not
+// be written (the old file is then left as it was).
+[[nodiscard]] bool WriteDiaryDecade(const QString& path, const DiaryBlocks& decade, QString* error = nullptr);
+[[nodiscard]] bool WriteDiaryYearFile(const QString& path, const DiaryYear& entries, bool leapYear,
+                                      QString* error = nullptr);
 
 // "DATA\DIARIES\DIARY_<year>.TXT" under the work folder.
 QString DiaryYearPath(int year);
 // A year's own file into `entries`; a missing file gives 366 empty texts and
 // Loaded false.
 void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded);
+// Writes a year's own file (the folder must exist); a year outside
+// 2011..2021 has no file and is not written.
+[[nodiscard]] bool WriteDiaryYear(int year, const DiaryYear& entries, QString* error = nullptr);
 
 // Seeds the tool bar's buffer from the first seven day blocks of the decade:
 // entry s (1..9) of block b goes to entry s − 1 of block b, except entries 5

@@ -1,11 +1,122 @@
-// On This Day's day files, split from the shipped text at the first start.
+// On This Day: the day files, split from the shipped text at the first
+// start; the date picker with its Today button and the text's undo, restore
+// and save buttons.
+#include <cstdio>
+
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextDocument>
+#include <QToolButton>
+
 #include "organiser/on_this_day.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
+#include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/startup_first_half.h"
 
 void TForm1::SplitOnThisDay()
 {
     const qv::WorkFolder& folder = qv::services().workFolder;
     qv::SplitOnThisDayFiles(folder.path(QStringLiteral("Data\\OTHISDAY.TXT")),
                             folder.path(QStringLiteral("On This Day")));
+}
+
+void TForm1::ShowOnThisDayText()
+{
+    Memo1->setPlainText(qv::MemoText(qv::readTextLines(OnThisDayBase + QStringLiteral(".TXT"))));
+    const int width = Memo1->contentsRect().width() - 2 * int(Memo1->document()->documentMargin());
+    const bool scroll = qv::MemoNeedsScrollBar(
+        qv::MemoDisplayLines(Memo1->toPlainText(), Memo1->font(), width, qv::OnThisDayVisibleLines + 1));
+    Memo1->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TForm1::OnThisDayPickerChange(QObject* /*Sender*/)
+{
+    noteRefreshStep("OnThisDayPickerChange");
+    const QDate date = OnThisDayPicker ? OnThisDayPicker->date() : DateTimePicker1->date();
+    if (!date.isValid())
+        return;
+    {
+        const QSignalBlocker quiet1(DateTimePicker1);
+        const QSignalBlocker quiet3(DateTimePicker3);
+        DateTimePicker1->setDate(date);
+        DateTimePicker3->setDate(date);
+    }
+    qv::SelectedDateState& s = qv::State().Selected;
+    s.SelectedYear = date.year();
+    s.SelectedMonth = date.month();
+    s.SelectedDay = date.day();
+    if (!Memo1)
+        return;
+    OnThisDayBase = qv::services().workFolder.path(QStringLiteral("On This Day\\") +
+                                                   qv::OnThisDayFileName(date.day(), date.month(), date.year()));
+    // A day file that is missing (the split of the first start did not
+    // run or failed) shows no text; the program goes on.
+    ShowOnThisDayText();
+    if (QSpinBox* year = findChild<QSpinBox*>(QStringLiteral("UpDown12"))) {
+        const QSignalBlocker quiet(year);
+        year->setValue(date.year());
+    }
+}
+
+void TForm1::Button13Click(QObject* /*Sender*/)
+{
+    const QDate today = qv::Now().date();
+    {
+        const QSignalBlocker quiet(OnThisDayPicker);
+        OnThisDayPicker->setDate(today);
+    }
+    OnThisDayPickerChange(OnThisDayPicker);
+    {
+        const QSignalBlocker quiet(DateTimePicker1);
+        DateTimePicker1->setDate(today);
+    }
+    DateTimePicker1Change(DateTimePicker1);
+    {
+        const QSignalBlocker quiet(DateTimePicker3);
+        DateTimePicker3->setDate(today);
+    }
+    DateTimePicker3Change(DateTimePicker3);
+}
+
+void TForm1::JvImgBtn31Click(QObject* /*Sender*/) { Memo1->undo(); }
+
+void TForm1::JvImgBtn32Click(QObject* /*Sender*/)
+{
+    const QString text = OnThisDayBase + QStringLiteral(".TXT");
+    const QString backup = OnThisDayBase + QStringLiteral(".BAK");
+    if (!QFileInfo::exists(backup)) {
+        if (OnTopCheckBox && OnTopCheckBox->isChecked()) {
+            OnTopCheckBox->setChecked(false);
+            OnTopCheckBoxClick(OnTopCheckBox);
+        }
+        if (qv::services().messages)
+            qv::services().messages->error(QStringLiteral("No On This Day record to restore!"));
+        return;
+    }
+    // The backup replaces the text in one rename, so the day always has a file.
+    if (std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(text).constData()) != 0)
+        return;  // silent, as the day's text stays as it was
+    ShowOnThisDayText();
+}
+
+void TForm1::JvImgBtn33Click(QObject* /*Sender*/)
+{
+    PlaySnapSound();
+    const QString text = OnThisDayBase + QStringLiteral(".TXT");
+    const QString backup = OnThisDayBase + QStringLiteral(".BAK");
+    // The backup keeps the text from before the first save since the last
+    // restore: an older backup is not replaced.
+    if (!QFileInfo::exists(backup))
+        QFile::copy(text, backup);
+    QString error;
+    if (!qv::writeTextLines(text, Memo1->toPlainText().split(u'\n'), &error) && qv::services().messages)
+        qv::services().messages->error(QStringLiteral("The On This Day text could not be saved to ") + text +
+                                       QStringLiteral(":\r") + error);
 }

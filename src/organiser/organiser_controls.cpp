@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QButtonGroup>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 
 #include "shell/elided_label.h"
 #include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
 
 namespace {
 
@@ -63,7 +66,29 @@ void TForm1::createOrganiserControls()
 
     // On This Day: the day's text and the quotation editor.
     QWidget* page = OnThisDayTabSheet;
-    Memo1 = named(new QPlainTextEdit(page), "Memo1", 72, 8, 430, 300);
+    Memo1 = named(new QPlainTextEdit(page), "Memo1", 72, 38, 430, 270);
+    OnThisDayPicker = named(new QDateEdit(page), "OnThisDayPicker", 72, 8, 200, 24);
+    OnThisDayPicker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+    OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
+    // Only the user's change runs the handler: the date steps of the other
+    // pages set the picker without it.
+    connect(OnThisDayPicker, &QDateEdit::dateChanged, this, [this] {
+        if (OnThisDayPicker->hasFocus())
+            OnThisDayPickerChange(OnThisDayPicker);
+    });
+    Button13 = named(new QPushButton(QStringLiteral("Today"), page), "Button13", 278, 8, 64, 24);
+    connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(Button13); });
+    auto textButton = [&](const char* name, const char* hint, QStyle::StandardPixmap icon, int x,
+                          void (TForm1::*click)(QObject*)) {
+        auto* b = imageButton(page, name, "", x, 8);
+        b->setToolTip(QString::fromLatin1(hint));
+        b->setIcon(b->style()->standardIcon(icon));
+        connect(b, &QToolButton::clicked, this, [this, b, click] { (this->*click)(b); });
+        return b;
+    };
+    JvImgBtn31 = textButton("JvImgBtn31", "Undo", QStyle::SP_ArrowBack, 410, &TForm1::JvImgBtn31Click);
+    JvImgBtn32 = textButton("JvImgBtn32", "Restore", QStyle::SP_BrowserReload, 440, &TForm1::JvImgBtn32Click);
+    JvImgBtn33 = textButton("JvImgBtn33", "Save", QStyle::SP_DialogSaveButton, 470, &TForm1::JvImgBtn33Click);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -79,6 +104,16 @@ void TForm1::createOrganiserControls()
     AuthorEdit = named(new QLineEdit(QuotePanel), "AuthorEdit", 8, 82, 250, 22);
     CategoryEdit = named(new QLineEdit(QuotePanel), "CategoryEdit", 266, 82, 130, 22);
     Label333 = named(new QLabel(QuotePanel), "Label333", 404, 84, 50, 18);
+    auto quoteCommand = [&](const char* name, const char* caption, int x, void (TForm1::*click)(QObject*)) {
+        auto* b = named(new QPushButton(QString::fromLatin1(caption), QuotePanel), name, x, 108, 64, 22);
+        connect(b, &QPushButton::clicked, this, [this, b, click] { (this->*click)(b); });
+        return b;
+    };
+    Button18 = quoteCommand("Button18", "New", 8, &TForm1::Button18Click);
+    Button20 = quoteCommand("Button20", "Save", 76, &TForm1::Button20Click);
+    Button15 = quoteCommand("Button15", "Insert", 144, &TForm1::Button15Click);
+    Button6 = quoteCommand("Button6", "Delete", 212, &TForm1::Button6Click);
+    new qv::MousePressFilter(Button20, [this](const QMouseEvent& press) { Button20MouseDown(press.button()); });
     Memo3->setToolTip(QStringLiteral("Quote"));
     AuthorEdit->setToolTip(QStringLiteral("Author"));
     CategoryEdit->setToolTip(QStringLiteral("Type"));
@@ -99,6 +134,8 @@ void TForm1::createOrganiserControls()
     connect(JvImgBtn29, &QToolButton::clicked, this, [this] { MoveToQuote(qv::QuoteMove::Next); });
     connect(JvImgBtn28, &QToolButton::clicked, this, [this] { MoveToQuote(qv::QuoteMove::Previous); });
     connect(JvImgBtn26, &QToolButton::clicked, this, [this] { JvImgBtn26Click(JvImgBtn26); });
+    connect(JvImgBtn24, &QToolButton::clicked, this, [this] { JvImgBtn24Click(JvImgBtn24); });
+    connect(JvImgBtn25, &QToolButton::clicked, this, [this] { JvImgBtn25Click(JvImgBtn25); });
     connect(NextButton, &QPushButton::clicked, this, [this] { NextButtonClick(NextButton); });
     connect(RandomButton, &QPushButton::clicked, this, [this] { RandomButtonClick(RandomButton); });
 
@@ -119,7 +156,17 @@ void TForm1::createOrganiserControls()
     AllBut = filter("AllBut", "All", 152, &TForm1::AllButClick);
     PersonalBut->setChecked(true);
     Label281 = named(new QLabel(page), "Label281", 8, 36, 220, 18);
-    ContactsListBox = named(new QListWidget(page), "ContactsListBox", 8, 56, 220, 390);
+    ContactsListBox = named(new QListWidget(page), "ContactsListBox", 8, 56, 220, 280);
+    auto command = [&](const char* name, const char* caption, int x, int y, void (TForm1::*click)(QObject*)) {
+        auto* b = named(new QPushButton(QString::fromLatin1(caption), page), name, x, y, 108, 24);
+        connect(b, &QPushButton::clicked, this, [this, b, click] { (this->*click)(b); });
+        return b;
+    };
+    NewContactButton2010 = command("NewContactButton2010", "New Contact", 8, 340, &TForm1::NewContactButton2010Click);
+    EditContactButton2010 =
+        command("EditContactButton2010", "Edit Contact", 120, 340, &TForm1::EditContactButton2010Click);
+    DeleteContactButton2010 =
+        command("DeleteContactButton2010", "Delete Contact", 8, 368, &TForm1::DeleteContactButton2010Click);
     connect(ContactsListBox, &QListWidget::currentRowChanged, this, [this] { ContactsListBoxClick(ContactsListBox); });
 
     static const char* const editNames[qv::ContactComments] = {
@@ -129,7 +176,7 @@ void TForm1::createOrganiserControls()
         "ExtensionEdit", "FaxEdit",     "EMail1Edit",        "EMail2Edit",
     };
     for (int i = 0; i < qv::ContactComments; ++i) {
-        ContactEdits[std::size_t(i)] = named(new QLineEdit(page), editNames[i], 240, 8 + 20 * i, 328, 19);
+        ContactEdits[std::size_t(i)] = named(new QLineEdit(page), editNames[i], 240, 8 + 20 * i, 298, 19);
         ContactEdits[std::size_t(i)]->setReadOnly(true);
     }
     MemoEdit = named(new QPlainTextEdit(page), "MemoEdit", 240, 392, 220, 56);
@@ -138,4 +185,38 @@ void TForm1::createOrganiserControls()
     PersonalRad1 = named(new QRadioButton(QStringLiteral("Personal"), GroupBox3), "PersonalRad1", 6, 18, 90, 18);
     Businessrad1 = named(new QRadioButton(QStringLiteral("Business"), GroupBox3), "Businessrad1", 6, 38, 90, 18);
     GroupBox3->setEnabled(false);
+
+    // The action buttons beside the fields they act on.
+    struct Action {
+        const char* name;
+        const char* hint;
+        int row;
+        QStyle::StandardPixmap icon;
+        void (TForm1::*click)(QObject*);
+    };
+    static const Action actions[] = {
+        {"JvImgBtn36", "Visit Website", qv::ContactWebsite, QStyle::SP_DriveNetIcon, &TForm1::JvImgBtn36Click},
+        {"JvImgBtn39", "Dial Home Number", qv::ContactHomePhone, QStyle::SP_MediaPlay, &TForm1::JvImgBtn39Click},
+        {"JvImgBtn40", "Dial Mobile Number", qv::ContactMobilePhone, QStyle::SP_MediaPlay, &TForm1::JvImgBtn40Click},
+        {"JvImgBtn41", "Dial Work Number", qv::ContactWorkPhone, QStyle::SP_MediaPlay, &TForm1::JvImgBtn41Click},
+        {"JvImgBtn42", "Dial Fax Number", qv::ContactFax, QStyle::SP_MediaPlay, &TForm1::JvImgBtn42Click},
+        {"JvImgBtn43", "Send E-Mail", qv::ContactEMail1, QStyle::SP_ArrowForward, &TForm1::JvImgBtn43Click},
+        {"JvImgBtn44", "Send E-Mail", qv::ContactEMail2, QStyle::SP_ArrowForward, &TForm1::JvImgBtn44Click},
+        {"JvImgBtn45", "Outlook Contacts", qv::ContactTitle, QStyle::SP_DirOpenIcon, &TForm1::JvImgBtn45Click},
+        {"JvImgBtn46", "Copy Address (right click: with the company)", qv::ContactAddress1,
+         QStyle::SP_FileDialogContentsView, nullptr},
+        {"JvImgBtn47", "Export Contacts", qv::ContactSurname, QStyle::SP_DialogSaveButton, &TForm1::JvImgBtn47Click},
+    };
+    for (std::size_t i = 0; i < std::size(actions); ++i) {
+        const Action& a = actions[i];
+        auto* b = named(new QToolButton(page), a.name, 542, 8 + 20 * a.row, 26, 19);
+        b->setToolTip(QString::fromLatin1(a.hint));
+        b->setIcon(b->style()->standardIcon(a.icon));
+        b->setAutoRaise(true);
+        if (a.click)
+            connect(b, &QToolButton::clicked, this, [this, b, click = a.click] { (this->*click)(b); });
+        else
+            new qv::MousePressFilter(b, [this](const QMouseEvent& press) { JvImgBtn46MouseDown(press.button()); });
+        ContactActionButtons[i] = b;
+    }
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 class QRandomGenerator;
 
@@ -25,8 +26,18 @@ struct QuotationRecord {
 
 // The three fields of a record's bytes. A field's length byte counts at
 // most the 255 bytes that follow it; fields the bytes do not reach are
-// empty.
+// empty. A field is read as UTF-8 where its bytes are valid UTF-8 and as
+// Windows-1252 otherwise.
 QuotationRecord decodeQuotationRecord(const QByteArray& bytes);
+
+// A record's 768 bytes. Each field becomes one line (line breaks and tabs
+// turn into blanks) in Windows-1252 when every character has a byte there,
+// else in UTF-8, cut to the 255 bytes the field holds without splitting a
+// character; the unused bytes are zero.
+QByteArray encodeQuotationRecord(const QuotationRecord& record);
+
+// The record as it reads back once stored.
+QuotationRecord storedQuotation(const QuotationRecord& record);
 
 // The file, kept open while the program runs, and the current quotation.
 class QuotationsFile {
@@ -47,6 +58,21 @@ public:
     // The record at an index; false outside the file or on a read error.
     bool read(int index, QuotationRecord& record) const;
 
+    // Changes of the file. Each rewrites the whole file through a temporary
+    // file and a rename, so a failed write (a read-only file, a full disk)
+    // leaves the file as it was and returns false with the reason in
+    // *error. Bytes after the last whole record are dropped by a change.
+    // Overwrites record `index`.
+    [[nodiscard]] bool update(int index, const QuotationRecord& record, QString* error = nullptr);
+    // Appends a record, which becomes current.
+    [[nodiscard]] bool append(const QuotationRecord& record, QString* error = nullptr);
+    // Inserts a record before `index` (at the end for the count), which
+    // becomes current.
+    [[nodiscard]] bool insert(int index, const QuotationRecord& record, QString* error = nullptr);
+    // Removes record `index`; the same index stays current, or the one
+    // before it when it was the last.
+    [[nodiscard]] bool remove(int index, QString* error = nullptr);
+
     // The first record from `from` on whose author (category) equals the
     // text exactly, or -1.
     int findByAuthor(const QString& text, int from) const;
@@ -54,6 +80,9 @@ public:
 
 private:
     int find(const QString& text, int from, QString QuotationRecord::*field) const;
+    // The whole records' bytes, changed by `change`, written over the file.
+    template <class Change>
+    bool rewrite(Change change, QString* error);
 
     mutable QFile file_;
     int position_ = 0;

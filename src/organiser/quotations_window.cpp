@@ -45,8 +45,10 @@ void TForm1::RandomButtonClick(QObject* /*Sender*/)
 void TForm1::MoveToQuote(qv::QuoteMove Kind)
 {
     qv::OrganiserState& o = Organiser;
-    if (o.Quotes.seek(qv::quoteMoveTarget(Kind, o.Quotes.position(), o.Quotes.count())))
+    if (o.Quotes.seek(qv::quoteMoveTarget(Kind, o.Quotes.position(), o.Quotes.count()))) {
+        FQuoteIsNew = false;  // a new quotation not yet saved is dropped
         ShowQuotation();
+    }
 }
 
 namespace {
@@ -59,6 +61,7 @@ void FindQuote(TForm1& form, int found)
             qv::services().messages->warning(QStringLiteral("Record not found in database!"));
         return;
     }
+    form.FQuoteIsNew = false;
     // The Calendar tab's lines keep the quotation they show.
     form.ShowCurrentQuote();
     o.QuoteCount = o.Quotes.count();

@@ -1,4 +1,5 @@
 // Start-up steps: quotations, On This Day, contacts and the diary.
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,18 +39,12 @@ void TForm1::LoadDiaryBuffersAtStart()
 {
     qv::DiaryStore& diary = Organiser.Diary;
     const qv::WorkFolder& folder = qv::services().workFolder;
-    qv::ReadDiaryDecade(folder.path(QStringLiteral("DATA\\DIARY.TXT")), diary.DiaryDecade);
+    const QString decade = folder.path(QStringLiteral("DATA\\DIARY.TXT"));
+    diary.DecadeUnreadable = !qv::ReadDiaryDecade(decade, diary.DiaryDecade) && QFileInfo::exists(decade);
     const QString path2010 = folder.path(QStringLiteral("DATA\\DIARY_2010.TXT"));
     qv::FileError(path2010);
-    qv::ReadDiaryYearFile(path2010, diary.Diary2010);
-
-    const int year = qv::State().Selected.SelectedYear;
-    bool loaded = false;
-    diary.DiarySelectedYear.clear();
-    qv::LoadDiaryYear(year - 1, diary.DiaryPrevYear, loaded);
-    qv::LoadDiaryYear(year, diary.DiarySelectedYear, loaded);
-    qv::LoadDiaryYear(year + 1, diary.DiaryNextYear, loaded);
-    diary.BuffersYear = year;
+    diary.Diary2010Unreadable = !qv::ReadDiaryYearFile(path2010, diary.Diary2010);
+    diary.loadYearBuffers(qv::State().Selected.SelectedYear);
 
     qv::SeedDiaryToolBarBuffer(diary.DiaryDecade, diary.ToolBarBuffer);
 }

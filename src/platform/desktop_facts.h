@@ -10,6 +10,11 @@ namespace qv {
 // empty when none is set. Reads a few small files, starts no program.
 QString DesktopWebBrowser();
 
+// The desktop entry that opens addresses of a scheme ("tel"): the user's
+// and the system's mimeapps.list, then the desktop's mimeinfo.cache; empty
+// when none does. Reads a few small files, starts no program.
+QString DesktopSchemeHandler(const QString& scheme);
+
 struct DisplayMode {
     int width = 0;
     int height = 0;

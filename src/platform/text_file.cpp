@@ -171,9 +171,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
             *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A disk that fills takes part of the bytes: the buffered write reports
+    // the loss only to this flush (the commit would rename the short file
+    // over the old one), and the size on disk must be all of them.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error() == QFileDevice::NoError ? QStringLiteral("The disk is full") : file.errorString();
         file.cancelWriting();
         return false;
     }

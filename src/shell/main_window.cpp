@@ -15,6 +15,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createEventPages();
     createOrganiserControls();
     createCalendarGrid();
+    createDiaryControls();
     createDateNavigation();
     createSkyTabs();
     createWindowsTools();

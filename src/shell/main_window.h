@@ -938,6 +938,18 @@ public:
     // On This Day tab: the day's text and the day file shown, without ".TXT".
     QPlainTextEdit* Memo1 = nullptr;
     QString OnThisDayBase;
+    // Its date picker, "Today" and the text's undo, restore and save buttons.
+    QDateEdit* OnThisDayPicker = nullptr;
+    QPushButton* Button13 = nullptr;
+    QToolButton* JvImgBtn31 = nullptr;
+    QToolButton* JvImgBtn32 = nullptr;
+    QToolButton* JvImgBtn33 = nullptr;
+    // Reads the day file OnThisDayBase + ".TXT" into Memo1.
+    void ShowOnThisDayText();
+    void Button13Click(QObject* Sender);
+    void JvImgBtn31Click(QObject* Sender);
+    void JvImgBtn32Click(QObject* Sender);
+    void JvImgBtn33Click(QObject* Sender);
     // The quotation editor ("Q" shows and hides it), its navigation and
     // search buttons.
     QToolButton* QuoteBut2010 = nullptr;
@@ -966,6 +978,28 @@ public:
     void QuoteBut2010Click(QObject* Sender);
     void NextButtonClick(QObject* Sender);
     void JvImgBtn26Click(QObject* Sender);
+    // The editor's commands: Button18 "New", Button20 "Save" (a right press
+    // dumps every quotation to Diagnostics\QUOTES.TXT), Button15 "Insert",
+    // Button6 "Delete"; FQuoteIsNew while a new quotation is entered.
+    QPushButton* Button18 = nullptr;
+    QPushButton* Button20 = nullptr;
+    QPushButton* Button15 = nullptr;
+    QPushButton* Button6 = nullptr;
+    bool FQuoteIsNew = false;
+    void ReadQuoteControls();
+    void CreateNewRec();
+    // False, with a message, when the file could not be written.
+    bool UpdateRec();
+    void InsertRec();
+    void DeleteRec();
+    void Button18Click(QObject* Sender);
+    void Button20Click(QObject* Sender);
+    void Button15Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void Button20MouseDown(Qt::MouseButton Button);
+    void SearchQuotes(const QString& Title, const QString& Prompt, bool ByAuthor);
+    void JvImgBtn24Click(QObject* Sender);
+    void JvImgBtn25Click(QObject* Sender);
 
     // PIM tab: the filter buttons, the list, its status line and the record
     // view (the 19 one-line fields in file order, then the comments and the
@@ -987,6 +1021,57 @@ public:
     void BusinessButClick(QObject* Sender);
     void AllButClick(QObject* Sender);
     qv::ContactGroup PressedContactGroup() const;
+    // The commands: NewContactButton2010 ("New Contact" / "Save Contact"),
+    // EditContactButton2010 ("Edit Contact"; reads "New Contact" while a new
+    // contact is entered), DeleteContactButton2010 ("Delete Contact" /
+    // "Cancel").
+    QPushButton* NewContactButton2010 = nullptr;
+    QPushButton* EditContactButton2010 = nullptr;
+    QPushButton* DeleteContactButton2010 = nullptr;
+    void NewContactButton2010Click(QObject* Sender);
+    void EditContactButton2010Click(QObject* Sender);
+    void DeleteContactButton2010Click(QObject* Sender);
+    void SetContactEditing(bool Editing);
+    qv::ContactRecord ContactFromControls() const;
+    // Rewrites the contacts file; false, with a message, when it failed.
+    bool WriteContacts(const std::vector<qv::ContactRecord>& Table);
+    void SelectContactRow(int Row);
+    // The action buttons: JvImgBtn36 web site, JvImgBtn39 .. 42 dial home,
+    // mobile, work, fax, JvImgBtn43/44 mail, JvImgBtn45 Outlook, JvImgBtn46
+    // copy the address, JvImgBtn47 export.
+    std::array<QToolButton*, 10> ContactActionButtons{};
+    bool OutlookAvailable = false;
+    qv::ContactRecord ShownContact() const;
+    void DialContactNumber(qv::ContactField Field);
+    void MailContact(qv::ContactField Field);
+    void JvImgBtn36Click(QObject* Sender);
+    void JvImgBtn39Click(QObject* Sender);
+    void JvImgBtn40Click(QObject* Sender);
+    void JvImgBtn41Click(QObject* Sender);
+    void JvImgBtn42Click(QObject* Sender);
+    void JvImgBtn43Click(QObject* Sender);
+    void JvImgBtn44Click(QObject* Sender);
+    void JvImgBtn45Click(QObject* Sender);
+    void JvImgBtn46MouseDown(Qt::MouseButton Button);
+    void JvImgBtn47Click(QObject* Sender);
+
+    // Calendar tab diary views (src/organiser): the day view's hidden
+    // heading TextDiary_2010 and its counter line Label347_2010, the week
+    // memos Memo5_2010 (Monday) .. Memo11_2010 (Sunday) with their headings
+    // TextMonday_2010 .. TextSunday_2010, and the Save button.
+    QLabel* TextDiary_2010 = nullptr;
+    QLabel* Label347_2010 = nullptr;
+    std::array<QPlainTextEdit*, 7> DiaryWeekMemos{};
+    std::array<QLabel*, 7> DiaryWeekHeadings{};
+    QToolButton* JvToolButton53A = nullptr;
+    void createDiaryControls();
+    void LoadDiaryPosition();
+    // Stores the week memos; the years from 2011 on whose files need writing.
+    std::vector<int> SaveDiaryPosition();
+    void TransMemo2_2010Change(QObject* Sender);
+    void JvToolButton53AClick(QObject* Sender);
+    // Sounds\SNAP.WAV, when there, played without waiting.
+    void PlaySnapSound();
     // [organiser members]
 
     // The Calendar tab's side panel and the mini calendars (src/calendar).

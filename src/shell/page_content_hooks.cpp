@@ -22,24 +22,3 @@ void TForm1::FadeOut()
     // The About picture rising from black: drawn by the tab pictures.
 }
 
-void TForm1::OnThisDayPickerChange(QObject* /*Sender*/)
-{
-    noteRefreshStep("OnThisDayPickerChange");
-    // The picker's date becomes the selected date, without the central
-    // refresh; the day's text is loaded by the On This Day page.
-    QDate date = DateTimePicker1->date();
-    if (const QObject* picker = findChild<QObject*>(QStringLiteral("OnThisDayPicker")))
-        date = picker->property("dateTime").toDateTime().date();
-    if (!date.isValid())
-        return;
-    {
-        const QSignalBlocker quiet1(DateTimePicker1);
-        const QSignalBlocker quiet3(DateTimePicker3);
-        DateTimePicker1->setDate(date);
-        DateTimePicker3->setDate(date);
-    }
-    qv::SelectedDateState& s = qv::State().Selected;
-    s.SelectedYear = date.year();
-    s.SelectedMonth = date.month();
-    s.SelectedDay = date.day();
-}

@@ -5,8 +5,6 @@
 #include "shell/main_window.h"
 
 
-// Personal organiser: whether a mail program's contacts can be read.
-void TForm1::FindOutlookPath() {}
 
 // Conversions: the currency rates. The file is required already.
 void TForm1::ReadExchangeRates()

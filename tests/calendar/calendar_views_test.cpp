@@ -374,9 +374,9 @@ TEST_F(CalendarViews, TheHeartbeatSeesTheDailyDiaryAndPressesMoonPhases)
 
 TEST_F(CalendarViews, TodayReturnsEveryPickerAndTheSelectionToTheClocksDate)
 {
-    // Controls of other pages that follow "Today" when they exist.
-    auto* onThisDay = new QDateEdit(form.OnThisDayTabSheet);
-    onThisDay->setObjectName("OnThisDayPicker");
+    // Controls of other pages that follow "Today".
+    QDateEdit* onThisDay = form.OnThisDayPicker;
+    ASSERT_NE(onThisDay, nullptr);
     onThisDay->setDate(QDate(2001, 1, 1));
     int onThisDayChanges = 0;
     QObject::connect(onThisDay, &QDateEdit::dateChanged, [&] { ++onThisDayChanges; });

@@ -7,6 +7,7 @@
 
 #include "platform/text_file.h"
 #include "support/file_checks.h"
+#include "support/full_disk.h"
 
 using namespace qv;
 using namespace Qt::StringLiterals;
@@ -149,4 +150,25 @@ TEST(TextFile, FailedWriteReportsAndKeepsNothingHalfWritten)
     ASSERT_TRUE(QDir().mkpath(dir.filePath("taken")));
     EXPECT_FALSE(writeTextLines(dir.filePath("taken"), {"a"}));
     EXPECT_TRUE(QFileInfo(dir.filePath("taken")).isDir());
+}
+
+TEST(TextFile, ADiskThatFillsDuringTheWriteLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DIARY.TXT");
+    const QByteArray old = "the old text\r\n";
+    ASSERT_TRUE(test::writeBytes(path, old));
+    QString error;
+    {
+        // Room for 100 bytes: the first part of the new file is written,
+        // the rest is lost.
+        test::FileSizeLimit full(100);
+        ASSERT_TRUE(full.ok());
+        EXPECT_FALSE(writeFileAtomically(path, QByteArray(5000, 'x'), &error));
+        // A file that fits is still written.
+        EXPECT_TRUE(writeFileAtomically(dir.filePath("small.txt"), QByteArray(50, 'y')));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(test::fileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"DIARY.TXT", "small.txt"}));
 }

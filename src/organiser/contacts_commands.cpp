@@ -1,0 +1,166 @@
+// The PIM tab's commands: New/Save Contact, Edit Contact and Delete
+// Contact/Cancel. Every change is written to the contacts file at once; a
+// write that fails leaves the file and the list as they were and says so.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "platform/services.h"
+#include "shell/main_window.h"
+
+namespace {
+
+const QString kNewContact = QStringLiteral("New Contact");
+const QString kSaveContact = QStringLiteral("Save Contact");
+const QString kEditContact = QStringLiteral("Edit Contact");
+const QString kDeleteContact = QStringLiteral("Delete Contact");
+const QString kCancel = QStringLiteral("Cancel");
+
+} // namespace
+
+void TForm1::SetContactEditing(bool Editing)
+{
+    for (QLineEdit* edit : ContactEdits)
+        edit->setReadOnly(!Editing);
+    MemoEdit->setReadOnly(!Editing);
+    GroupBox3->setEnabled(Editing);
+    NewContactButton2010->setText(Editing ? kSaveContact : kNewContact);
+    DeleteContactButton2010->setText(Editing ? kCancel : kDeleteContact);
+}
+
+qv::ContactRecord TForm1::ContactFromControls() const
+{
+    qv::ContactRecord record;
+    for (int f = 0; f < qv::ContactComments; ++f)
+        record.Fields[std::size_t(f)] = ContactEdits[std::size_t(f)]->text();
+    record[qv::ContactComments] = MemoEdit->toPlainText();
+    record[qv::ContactType] = PersonalRad1->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
+    return qv::StorableContact(record);
+}
+
+bool TForm1::WriteContacts(const std::vector<qv::ContactRecord>& Table)
+{
+    const QString path = qv::services().workFolder.path(QStringLiteral("Data\\CONTACTS.TXT"));
+    QString error;
+    // A file that could not be read would lose every contact it holds.
+    const qv::ContactsRead& read = Organiser.Contacts;
+    if (!read.FileRead || read.CountNotNumber)
+        error = QStringLiteral("The file could not be read, so it is not overwritten");
+    else if (qv::WriteContactsFile(path, Table, &error))
+        return true;
+    if (qv::services().messages)
+        qv::services().messages->error(QStringLiteral("The contacts could not be saved to ") + path +
+                                       QStringLiteral(":\r") + error +
+                                       QStringLiteral("\rThe file keeps the contacts it held before."));
+    return false;
+}
+
+void TForm1::SelectContactRow(int Row)
+{
+    {
+        const QSignalBlocker quiet(ContactsListBox);
+        ContactsListBox->setCurrentRow(Row);
+    }
+    ContactsListBoxClick(ContactsListBox);
+}
+
+void TForm1::NewContactButton2010Click(QObject* /*Sender*/)
+{
+    qv::OrganiserState& o = Organiser;
+    if (NewContactButton2010->text() != kSaveContact) {
+        if (o.Contacts.ContactCount > qv::ContactTableSize - 1) {
+            if (qv::services().messages)
+                qv::services().messages->warning(QStringLiteral("Maximum of 150 Contacts reached!"));
+            return;
+        }
+        for (QLineEdit* edit : ContactEdits)
+            edit->clear();
+        MemoEdit->clear();
+        SetContactEditing(true);
+        EditContactButton2010->hide();
+        EditContactButton2010->setText(kNewContact);
+        return;
+    }
+
+    const qv::ContactRecord entered = ContactFromControls();
+    if (EditContactButton2010->text() == kNewContact) {
+        std::vector<qv::ContactRecord> table = o.Contacts.ContactTable;
+        table.push_back(entered);
+        // Among equal surnames the new contact stays the last.
+        qv::SortContactsBySurname(table);
+        if (!WriteContacts(table))
+            return;  // still entering: nothing typed is lost
+        SetContactEditing(false);
+        ReadContacts();
+        int newSlot = 0;
+        for (int i = int(table.size()); i >= 1; --i)
+            if (table[std::size_t(i - 1)].Fields == entered.Fields) {
+                newSlot = i;
+                break;
+            }
+        const auto& map = o.ContactRows.ContactListMap;
+        const auto row = std::find(map.begin(), map.end(), newSlot);
+        SelectContactRow(row == map.end() ? -1 : int(row - map.begin()));
+        EditContactButton2010->setText(kEditContact);
+        EditContactButton2010->show();
+        return;
+    }
+
+    // An edited contact goes back into its own slot; the order stays.
+    const int row = o.SelectedContactRow;
+    if (row < 1 || row > o.ContactRows.ContactListCount()) {
+        SetContactEditing(false);
+        EditContactButton2010->show();
+        return;
+    }
+    const int slot = o.ContactRows.ContactListMap[std::size_t(row - 1)];
+    std::vector<qv::ContactRecord> table = o.Contacts.ContactTable;
+    table[std::size_t(slot - 1)] = entered;
+    if (!WriteContacts(table))
+        return;
+    o.Contacts.ContactTable = std::move(table);
+    SetContactEditing(false);
+    EditContactButton2010->show();
+    ContactsListBox->item(row - 1)->setText(entered[qv::ContactSurname] + QStringLiteral(", ") +
+                                            entered[qv::ContactChristianName]);
+    // The view shows the fields as stored (a line break or tab as a blank).
+    SelectContactRow(row - 1);
+}
+
+void TForm1::EditContactButton2010Click(QObject* /*Sender*/)
+{
+    if (Organiser.SelectedContactRow < 1)
+        return;  // no contact shown: nothing to edit
+    SetContactEditing(true);
+    EditContactButton2010->hide();
+}
+
+void TForm1::DeleteContactButton2010Click(QObject* /*Sender*/)
+{
+    qv::OrganiserState& o = Organiser;
+    if (DeleteContactButton2010->text() == kCancel) {
+        SetContactEditing(false);
+        EditContactButton2010->setText(kEditContact);
+        EditContactButton2010->show();
+        SelectContactRow(o.SelectedContactRow - 1);
+        return;
+    }
+    const int row = o.SelectedContactRow;
+    if (row < 1 || row > o.ContactRows.ContactListCount())
+        return;  // no contact shown
+    if (!qv::services().messages ||
+        qv::services().messages->show({QStringLiteral("Delete Contact?"), qv::MessageKind::Confirmation,
+                                       qv::mbYes | qv::mbNo, QStringLiteral("Delete Contact"), {}}) != qv::mrYes)
+        return;
+    std::vector<qv::ContactRecord> table = o.Contacts.ContactTable;
+    qv::DeleteContactSlot(table, o.ContactRows.ContactListMap[std::size_t(row - 1)]);
+    if (!WriteContacts(table))
+        return;
+    ReadContacts();
+    o.SelectedContactRow = 0;
+    SelectContactRow(0);
+}

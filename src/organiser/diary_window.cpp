@@ -1,0 +1,186 @@
+// The Calendar tab's diary views: the day memo with its heading and
+// character counter, the seven week memos with their headings, and the Save
+// button that stores them.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "calendar/calendar_views.h"
+#include "calendar/calendar_widgets.h"
+#include "core/date_texts.h"
+#include "organiser/diary_editing.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+
+namespace {
+
+constexpr int kWeekLeftBlock = 67;   // Monday .. Friday in the left panel
+constexpr int kWeekRightBlock = 65;  // Saturday, Sunday in the right panel
+constexpr int kHeadingHeight = 15;
+
+const char* const kDiaryWeekMemoNames[7] = {"Memo5_2010", "Memo6_2010", "Memo7_2010", "Memo8_2010",
+                                            "Memo9_2010", "Memo10_2010", "Memo11_2010"};
+const char* const kDiaryWeekHeadingNames[7] = {"TextMonday_2010",   "TextTuesday_2010", "TextWednesday_2010",
+                                               "TextThursday_2010", "TextFriday_2010",  "TextSaturday_2010",
+                                               "TextSunday_2010"};
+
+QPlainTextEdit* makeDiaryMemo(QWidget* parent, const char* name, const QRect& where)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setGeometry(where);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return memo;
+}
+
+// The heading of a diary day: weekday word, day, long month name and year.
+QString diaryHeading(const qv::LocaleNames& locale, const qv::DiaryDay& day, int weekday, bool weekView)
+{
+    std::string month;
+    qv::LongMonthName(locale, day.Month, month);
+    return qv::DiaryWeekdayWord(weekday, weekView) + QString::number(day.DayOfMonth) + u' ' +
+           QString::fromStdString(month) + u' ' + QString::number(day.Year);
+}
+
+} // namespace
+
+void TForm1::createDiaryControls()
+{
+    for (QWidget* panel : {Diary_Panel_Left_2010, Diary_Panel_Right_2010, Small_Diary_Panel_2010})
+        panel->setAutoFillBackground(true);
+    // The week's halves end above the Calendar tab's quotation and event lines.
+    Diary_Panel_Left_2010->resize(270, 5 * kWeekLeftBlock + 1);
+    Diary_Panel_Right_2010->resize(291, 2 * kWeekRightBlock);
+    for (int i = 0; i < 7; ++i) {
+        const bool left = i < 5;
+        QWidget* panel = left ? Diary_Panel_Left_2010 : Diary_Panel_Right_2010;
+        const int block = left ? kWeekLeftBlock : kWeekRightBlock;
+        const int top = (left ? i : i - 5) * block;
+        DiaryWeekHeadings[std::size_t(i)] = qv::MakeNamedLabel(
+            panel, QString::fromLatin1(kDiaryWeekHeadingNames[i]), QRect(2, top, panel->width() - 4, kHeadingHeight),
+            Qt::AlignLeft | Qt::AlignVCenter);
+        DiaryWeekMemos[std::size_t(i)] = makeDiaryMemo(
+            panel, kDiaryWeekMemoNames[i], QRect(0, top + kHeadingHeight, panel->width(), block - kHeadingHeight - 2));
+    }
+
+    // The day view: the heading's text with the count of characters above the memo.
+    TextDiary_2010 = qv::MakeNamedLabel(Small_Diary_Panel_2010, QStringLiteral("TextDiary_2010"),
+                                        QRect(2, 0, 287, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter);
+    TextDiary_2010->hide();
+    Label347_2010 = qv::MakeNamedLabel(Small_Diary_Panel_2010, QStringLiteral("Label347_2010"),
+                                       QRect(2, 0, 287, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter);
+    TransMemo2_2010->setGeometry(0, kHeadingHeight + 1, 291, Small_Diary_Panel_2010->height() - kHeadingHeight - 1);
+    TransMemo2_2010->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(TransMemo2_2010, &QPlainTextEdit::textChanged, this, [this] { TransMemo2_2010Change(TransMemo2_2010); });
+
+    JvToolButton53A = new QToolButton(CalendarTabSheet);
+    JvToolButton53A->setObjectName(QStringLiteral("JvToolButton53A"));
+    JvToolButton53A->setToolTip(QStringLiteral("Save Diary"));
+    JvToolButton53A->setIcon(JvToolButton53A->style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // Left of the clock control panel's button in the tool row.
+    JvToolButton53A->setGeometry(qv::SidePanelLeft - 54, 10, 24, 24);
+    connect(JvToolButton53A, &QToolButton::clicked, this, [this] { JvToolButton53AClick(JvToolButton53A); });
+}
+
+void TForm1::FillDiaryViews()
+{
+    noteRefreshStep("FillDiaryViews");
+    const qv::SelectedDateState& s = qv::State().Selected;
+    const int mode = qv::State().Options.CalendarViewMode;
+    if (!qv::IsDiaryYear(s.SelectedYear)) {
+        TransMemo2_2010->clear();
+        TransMemo2_2010->setReadOnly(true);
+        for (QPlainTextEdit* memo : DiaryWeekMemos) {
+            memo->clear();
+            memo->setReadOnly(true);
+        }
+        return;
+    }
+    qv::DiaryStore& diary = Organiser.Diary;
+    // The year buffers keep what was saved; they are read again only for a
+    // new year.
+    if (diary.BuffersYear != s.SelectedYear)
+        diary.loadYearBuffers(s.SelectedYear);
+    if (mode == 3) {
+        const qv::DiaryDay day = qv::DiaryDayOf(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+        const int weekday = QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay).dayOfWeek() - 1;
+        TextDiary_2010->setText(diaryHeading(DesktopLocale, day, weekday, false));
+        TransMemo2_2010->setReadOnly(false);
+        TransMemo2_2010->setPlainText(diary.text(day.Year, day.Day));
+        Label347_2010->setText(TextDiary_2010->text());
+    } else if (mode == 4) {
+        LoadDiaryPosition();
+    }
+}
+
+void TForm1::LoadDiaryPosition()
+{
+    if (qv::State().Options.CalendarViewMode != 4)
+        return;
+    const qv::SelectedDateState& s = qv::State().Selected;
+    const auto week = qv::DiaryWeekDays(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+    for (int i = 0; i < 7; ++i) {
+        const qv::DiaryDay& day = week[std::size_t(i)];
+        DiaryWeekHeadings[std::size_t(i)]->setText(diaryHeading(DesktopLocale, day, i, true));
+        QPlainTextEdit* memo = DiaryWeekMemos[std::size_t(i)];
+        memo->setReadOnly(false);
+        // A day before the diary's first year has no text.
+        memo->setPlainText(Organiser.Diary.text(day.Year, day.Day));
+    }
+}
+
+std::vector<int> TForm1::SaveDiaryPosition()
+{
+    if (qv::State().Options.CalendarViewMode != 4)
+        return {};
+    const qv::SelectedDateState& s = qv::State().Selected;
+    const auto week = qv::DiaryWeekDays(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+    QStringList texts;
+    for (QPlainTextEdit* memo : DiaryWeekMemos)
+        texts << memo->toPlainText();
+    return qv::StoreDiaryDays(Organiser.Diary, {week.begin(), week.end()}, texts);
+}
+
+void TForm1::TransMemo2_2010Change(QObject* /*Sender*/)
+{
+    Label347_2010->setText(TextDiary_2010->text() + QStringLiteral(" (") +
+                           QString::number(TransMemo2_2010->toPlainText().size()) + QStringLiteral("/255)"));
+}
+
+void TForm1::JvToolButton53AClick(QObject* /*Sender*/)
+{
+    const qv::WorkFolder& folder = qv::services().workFolder;
+    QDir().mkpath(folder.path(QStringLiteral("Data\\DIARIES")));
+    const qv::SelectedDateState& s = qv::State().Selected;
+    const int mode = qv::State().Options.CalendarViewMode;
+    qv::DiaryStore& diary = Organiser.Diary;
+    std::vector<int> years;
+    if (qv::IsDiaryYear(s.SelectedYear)) {
+        if (diary.BuffersYear != s.SelectedYear)
+            diary.loadYearBuffers(s.SelectedYear);
+        if (mode == 3)
+            years = qv::StoreDiaryDays(diary, {qv::DiaryDayOf(s.SelectedYear, s.SelectedMonth, s.SelectedDay)},
+                                       {TransMemo2_2010->toPlainText()});
+        else if (mode == 4)
+            years = SaveDiaryPosition();
+    } else {
+        TransMemo2_2010->clear();
+        for (QPlainTextEdit* memo : DiaryWeekMemos)
+            memo->clear();
+    }
+    PlaySnapSound();
+    const QStringList failures = qv::WriteDiaryFiles(diary, years);
+    if (!failures.isEmpty() && qv::services().messages)
+        qv::services().messages->error(QStringLiteral("The diary could not be saved:\r") + failures.join(u'\r') +
+                                       QStringLiteral("\rThese files keep their earlier texts."));
+}
+
+void TForm1::PlaySnapSound()
+{
+    const QString snap = qv::services().workFolder.path(QStringLiteral("Sounds\\SNAP.WAV"));
+    if (QFileInfo::exists(snap) && qv::services().sound)
+        qv::services().sound->play(snap, qv::SoundMode::Asynchronous);
+}

@@ -1,0 +1,98 @@
+// The On This Day tab after a whole start-up: the picker's day file, the
+// text's save with its one-level backup, restore and undo.
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include "platform/text_file.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "support/file_checks.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+namespace {
+
+class OnThisDayEditing : public test::StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        // 1 March is day file 061 in every year; 29 February is 060.
+        march = platform.workFolder().folder() + "On This Day/061 - 091 March";
+        ASSERT_TRUE(QDir().mkpath(march));
+        ASSERT_TRUE(QDir().mkpath(platform.workFolder().folder() + "On This Day/032 - 060 February"));
+        ASSERT_TRUE(test::writeBytes(march + "/061MAR01.TXT", "1815: Napoleon lands\r\n"));
+        ASSERT_TRUE(test::writeBytes(march + "/065MAR05.TXT", "today\r\n"));
+        ASSERT_TRUE(test::writeBytes(platform.workFolder().folder() + "On This Day/032 - 060 February/060FEB29.TXT",
+                                     "leap\r\n"));
+    }
+    void pick(TForm1& form, int y, int m, int d)
+    {
+        {
+            const QSignalBlocker quiet(form.OnThisDayPicker);
+            form.OnThisDayPicker->setDate(QDate(y, m, d));
+        }
+        form.OnThisDayPickerChange(form.OnThisDayPicker);
+    }
+    QString march;
+};
+
+} // namespace
+
+TEST_F(OnThisDayEditing, TheDayFileOfThePickedDateAndTheSelectedDate)
+{
+    TForm1 form;
+    start(form);
+    pick(form, 2013, 3, 1);
+    EXPECT_EQ(form.OnThisDayBase, march + "/061MAR01");
+    EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+    EXPECT_EQ(State().Selected.SelectedYear, 2013);
+    EXPECT_EQ(form.DateTimePicker1->date(), QDate(2013, 3, 1));
+    pick(form, 2012, 2, 29);
+    EXPECT_EQ(form.Memo1->toPlainText(), "leap");
+    pick(form, 2012, 3, 1);
+    EXPECT_EQ(form.OnThisDayBase, march + "/061MAR01");
+}
+
+TEST_F(OnThisDayEditing, SaveTwiceThenRestoreGivesTheTextFromBeforeTheFirstSave)
+{
+    TForm1 form;
+    start(form);
+    pick(form, 2013, 3, 1);
+    const QString text = march + "/061MAR01.TXT";
+    const QString backup = march + "/061MAR01.BAK";
+
+    form.Memo1->setPlainText("first edit\nsecond line");
+    form.JvImgBtn33Click(form.JvImgBtn33);
+    EXPECT_EQ(readTextLines(text), (QStringList{"first edit", "second line"}));
+    EXPECT_EQ(readTextLines(backup), QStringList{"1815: Napoleon lands"});
+    form.Memo1->setPlainText("second edit");
+    form.JvImgBtn33Click(form.JvImgBtn33);
+    EXPECT_EQ(readTextLines(text), QStringList{"second edit"});
+    EXPECT_EQ(readTextLines(backup), QStringList{"1815: Napoleon lands"});
+
+    platform.messages.clear();
+    form.JvImgBtn32Click(form.JvImgBtn32);
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+    EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+    EXPECT_EQ(readTextLines(text), QStringList{"1815: Napoleon lands"});
+    EXPECT_FALSE(QFile::exists(backup));
+
+    form.JvImgBtn32Click(form.JvImgBtn32);
+    EXPECT_EQ(platform.messages.texts(), QStringList{"No On This Day record to restore!"});
+    EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+
+    // Undo takes back the last edit of the memo.
+    form.Memo1->moveCursor(QTextCursor::End);
+    form.Memo1->insertPlainText(" and more");
+    EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands and more");
+    form.JvImgBtn31Click(form.JvImgBtn31);
+    EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+}

@@ -1,0 +1,210 @@
+// The PIM tab's contact commands and the quotation editor after a whole
+// start-up: adding, editing, cancelling and deleting down to nothing, and the
+// actions on the contact shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "organiser/quotations.h"
+#include "platform/text_file.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "support/file_checks.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+namespace {
+
+class OrganiserEditing : public test::StartupFixture {
+protected:
+    QString file(const char* relative) const { return platform.workFolder().folder() + relative; }
+    void enterContact(TForm1& form, const QString& surname, const QString& christian, bool business)
+    {
+        form.NewContactButton2010->click();
+        form.ContactEdits[ContactSurname]->setText(surname);
+        form.ContactEdits[ContactChristianName]->setText(christian);
+        form.MemoEdit->setPlainText("line one\nline two");
+        (business ? form.Businessrad1 : form.PersonalRad1)->setChecked(true);
+        form.NewContactButton2010->click();
+    }
+    static QStringList rows(const TForm1& form)
+    {
+        QStringList out;
+        for (int i = 0; i < form.ContactsListBox->count(); ++i)
+            out << form.ContactsListBox->item(i)->text();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(OrganiserEditing, ContactsAreAddedSortedEditedAndDeletedToNone)
+{
+    TForm1 form;
+    start(form);
+    form.AllBut->click();
+    ASSERT_EQ(form.ContactsListBox->count(), 0);
+
+    enterContact(form, "Clark", "Bob", true);
+    enterContact(form, "Brown", "Ann", false);
+    enterContact(form, "Adams", "Cy", false);
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(rows(form), (QStringList{"Adams, Cy", "Brown, Ann", "Clark, Bob"}));
+    EXPECT_EQ(form.ContactsListBox->currentRow(), 0);  // the new contact is shown
+    EXPECT_EQ(form.Label281->text(), " 1 of 3 Total Contacts");
+    EXPECT_EQ(form.NewContactButton2010->text(), "New Contact");
+    EXPECT_EQ(form.EditContactButton2010->text(), "Edit Contact");
+    EXPECT_FALSE(form.EditContactButton2010->isHidden());
+    const QStringList lines = readTextLines(file("Data/CONTACTS.TXT"));
+    ASSERT_EQ(lines.size(), 2 + 3 * 22);
+    EXPECT_EQ(lines[0], "3");
+    EXPECT_EQ(lines[2 + 1], "Adams");
+    EXPECT_EQ(lines[2 + 19], "line one line two");  // the comments on one line
+    EXPECT_EQ(lines[2 + 20], "0");
+    EXPECT_EQ(lines[2 + 22 * 2 + 20], "1");  // Clark is business
+
+    // Edit, then Cancel: the stored fields come back.
+    form.EditContactButton2010->click();
+    EXPECT_FALSE(form.ContactEdits[ContactSurname]->isReadOnly());
+    EXPECT_EQ(form.DeleteContactButton2010->text(), "Cancel");
+    form.ContactEdits[ContactSurname]->setText("Changed");
+    form.DeleteContactButton2010->click();
+    EXPECT_EQ(form.ContactEdits[ContactSurname]->text(), "Adams");
+    EXPECT_TRUE(form.ContactEdits[ContactSurname]->isReadOnly());
+
+    // Edit and save: the slot keeps its place.
+    form.EditContactButton2010->click();
+    form.ContactEdits[ContactCompany]->setText("Acme\tLtd");
+    form.NewContactButton2010->click();
+    EXPECT_EQ(readTextLines(file("Data/CONTACTS.TXT"))[2 + 3], "Acme Ltd");
+
+    // The actions on the contact shown.
+    form.ContactEdits[ContactEMail1]->setText("cy@example.org?attach=x");
+    form.ContactEdits[ContactHomePhone]->setText("0113 496 0000");
+    platform.shell.requests.clear();
+    form.JvImgBtn43Click(&form);
+    ASSERT_EQ(platform.shell.requests.size(), 1);
+    EXPECT_EQ(platform.shell.requests[0].target, "mailto:cy@example.org%3Fattach%3Dx");
+    form.JvImgBtn45Click(&form);
+    EXPECT_EQ(platform.messages.texts().last(), "Outlook registration failed");
+    EXPECT_FALSE(form.OutlookAvailable);
+    form.JvImgBtn46MouseDown(Qt::RightButton);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(" Cy Adams\r\nAcme Ltd\r\n"))
+        << QApplication::clipboard()->text().toStdString();
+    platform.messages.answers = {mrOk};
+    form.JvImgBtn47Click(&form);
+    EXPECT_EQ(readTextLines(platform.path("DIAGNOSTICS\\CONTACTS.TXT")).size(), 3 * 19);
+    EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik 2015 Contacts successfully saved!"));
+    ASSERT_FALSE(platform.shell.requests.isEmpty());
+    EXPECT_EQ(platform.shell.requests.last().kind, RecordingShell::Request::File);
+
+    // Delete the first of three: the last moves into its slot.
+    platform.messages.clear();
+    platform.messages.answers = {mrYes};
+    form.DeleteContactButton2010->click();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text, "Delete Contact?");
+    EXPECT_EQ(platform.messages.shown[0].caption, "Delete Contact");
+    EXPECT_EQ(rows(form), (QStringList{"Clark, Bob", "Brown, Ann"}));
+    // ... and the rest, down to an empty book.
+    for (int n = 0; n < 2; ++n) {
+        platform.messages.answers = {mrYes};
+        form.DeleteContactButton2010->click();
+    }
+    EXPECT_EQ(form.ContactsListBox->count(), 0);
+    EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), "0\r\n\r\n");
+    EXPECT_EQ(form.Label281->text(), " 0 of 0 Total Contacts");
+}
+
+TEST_F(OrganiserEditing, TheHundredAndFiftyFirstContactIsRefusedAndAFailedSaveKeepsTheFile)
+{
+    QByteArray book = "150\r\n\r\n";
+    for (int i = 0; i < 150; ++i)
+        book += "\r\nS" + QByteArray::number(1000 + i) + QByteArray(19, '\r').replace("\r", "\r\n") + "0\r\n\r\n";
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), book));
+    TForm1 form;
+    start(form);
+    form.NewContactButton2010->click();
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Maximum of 150 Contacts reached!"});
+    EXPECT_EQ(form.NewContactButton2010->text(), "New Contact");
+
+    // A read-only address book: the new contact stays in the editor.
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), "0\r\n\r\n"));
+    form.ReadContacts();
+    ASSERT_TRUE(QFile::setPermissions(file("Data/CONTACTS.TXT"), QFileDevice::ReadOwner));
+    platform.messages.clear();
+    enterContact(form, "Nowhere", "Ned", false);
+    QFile::setPermissions(file("Data/CONTACTS.TXT"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.shown[0].text.startsWith("The contacts could not be saved"));
+    EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), "0\r\n\r\n");
+    EXPECT_EQ(form.NewContactButton2010->text(), "Save Contact");
+    EXPECT_EQ(form.ContactEdits[ContactSurname]->text(), "Nowhere");
+}
+
+TEST_F(OrganiserEditing, QuotationsAreAddedInsertedAndDeletedButNeverTheLastOne)
+{
+    // Ten quotations.
+    QByteArray ten;
+    for (int i = 1; i <= 10; ++i)
+        ten += encodeQuotationRecord({"Q" + QString::number(i), "A" + QString::number(i), "T"});
+    ASSERT_TRUE(test::writeBytes(file("Data/QUOTES.DAT"), ten));
+    TForm1 form;
+    start(form);
+    ASSERT_EQ(form.Organiser.Quotes.count(), 10);
+
+    form.Button18->click();
+    EXPECT_FALSE(form.Button6->isEnabled());
+    form.Memo3->setPlainText(QString::fromUtf8("Neue Zeile\nzwei – ü"));
+    form.Button20->click();
+    EXPECT_TRUE(form.Button6->isEnabled());
+    EXPECT_EQ(QFile(file("Data/QUOTES.DAT")).size(), 11 * 768);
+    EXPECT_EQ(form.Label333->text(), "11/11");
+    EXPECT_EQ(form.Label109->text(), QString::fromUtf8("\"Neue Zeile zwei – ü\""));
+    form.MoveToQuote(QuoteMove::Previous);
+    EXPECT_EQ(form.Memo3->toPlainText(), "Q10");
+
+    // Insert before quotation 4.
+    form.Organiser.Quotes.seek(3);
+    form.ShowQuotation();
+    form.Memo3->setPlainText("inserted");
+    form.Button15->click();
+    EXPECT_EQ(form.Organiser.Quotes.count(), 12);
+    QuotationRecord r;
+    ASSERT_TRUE(form.Organiser.Quotes.read(3, r));
+    EXPECT_EQ(r.Text, "inserted");
+    ASSERT_TRUE(form.Organiser.Quotes.read(4, r));
+    EXPECT_EQ(r.Text, "Q4");
+
+    // Delete the last: the one before is current.
+    form.MoveToQuote(QuoteMove::Last);
+    platform.messages.answers = {mrYes};
+    form.Button6->click();
+    EXPECT_EQ(form.Organiser.Quotes.count(), 11);
+    EXPECT_EQ(form.Label333->text(), "11/11");
+    EXPECT_EQ(form.Memo3->toPlainText(), "Q10");
+
+    // Down to one, which stays.
+    while (form.Organiser.Quotes.count() > 1) {
+        platform.messages.answers = {mrYes};
+        form.Button6->click();
+    }
+    platform.messages.clear();
+    form.Button6->click();
+    EXPECT_EQ(platform.messages.texts(), QStringList{"You cannot delete the only remaining quotation"});
+    EXPECT_EQ(QFile(file("Data/QUOTES.DAT")).size(), 768);
+
+    // The dump: number, quoted text, author, empty line.
+    form.Button20MouseDown(Qt::RightButton);
+    EXPECT_EQ(readTextLines(platform.path("Diagnostics\\QUOTES.TXT")), (QStringList{"1/1", "\"Q1\"", "A1", ""}));
+}
