@@ -173,32 +173,32 @@ CityDetailsView::CityDetailsView(TForm1& form) : QObject(&form)
     form.createCityListControls();
     ContinentCombo = form.ContinentCombo;
     CityCombo = form.CityCombo;
-    Label24 = CityControl<QLabel>(page, "Label24", QRect(4, 276, 346, 15));
-    Label63 = CityControl<QLabel>(page, "Label63", QRect(4, 292, 346, 15));
-    Label60 = CityControl<QLabel>(page, "Label60", QRect(4, 308, 346, 15));
-    CountryEdit = ShowingEdit(page, "CountryEdit", QRect(4, 326, 150, 21));
+    Label24 = CityControl<QLabel>(page, "Label24", QRect(4, 288, 346, 14));
+    Label63 = CityControl<QLabel>(page, "Label63", QRect(4, 302, 346, 14));
+    Label60 = CityControl<QLabel>(page, "Label60", QRect(4, 316, 346, 14));
+    CountryEdit = ShowingEdit(page, "CountryEdit", QRect(4, 334, 150, 21));
     if (form.TimeZoneCombo) {
-        form.TimeZoneCombo->setGeometry(158, 326, 192, 21);
+        form.TimeZoneCombo->setGeometry(158, 334, 192, 21);
         form.TimeZoneCombo->setEnabled(false);
     }
-    LatitudeEdit = ShowingEdit(page, "LatitudeEdit", QRect(4, 350, 62, 21));
-    BearingNSEdit = ShowingEdit(page, "BearingNSEdit", QRect(68, 350, 22, 21));
-    LongitudeEdit = ShowingEdit(page, "LongitudeEdit", QRect(92, 350, 62, 21));
-    BearingWEEdit = ShowingEdit(page, "BearingWEEdit", QRect(156, 350, 22, 21));
-    TimeZoneEdit = ShowingEdit(page, "TimeZoneEdit", QRect(182, 350, 168, 21));
+    LatitudeEdit = ShowingEdit(page, "LatitudeEdit", QRect(4, 358, 62, 21));
+    BearingNSEdit = ShowingEdit(page, "BearingNSEdit", QRect(68, 358, 22, 21));
+    LongitudeEdit = ShowingEdit(page, "LongitudeEdit", QRect(92, 358, 62, 21));
+    BearingWEEdit = ShowingEdit(page, "BearingWEEdit", QRect(156, 358, 22, 21));
+    TimeZoneEdit = ShowingEdit(page, "TimeZoneEdit", QRect(182, 358, 168, 21));
 
     const QStringList days = DayCodeItems();
     const QStringList weekdays{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "N/A"};
     const QStringList months{"January", "February", "March",     "April",   "May",      "June",    "July",
                              "August",  "September", "October", "November", "December", "N/A"};
-    DSTStartDayCombo = RuleCombo(page, "DSTStartDayCombo", days, QRect(4, 376, 62, 21));
-    DSTStartWeekCombo = RuleCombo(page, "DSTStartWeekCombo", weekdays, QRect(68, 376, 100, 21));
-    DSTStartMonthCombo = RuleCombo(page, "DSTStartMonthCombo", months, QRect(170, 376, 110, 21));
-    DSTStartTimeCombo = RuleTime(page, "DSTStartTimeCombo", QRect(282, 376, 68, 21));
-    DSTEndDayCombo = RuleCombo(page, "DSTEndDayCombo", days, QRect(4, 400, 62, 21));
-    DSTEndWeekCombo = RuleCombo(page, "DSTEndWeekCombo", weekdays, QRect(68, 400, 100, 21));
-    DSTEndMonthCombo = RuleCombo(page, "DSTEndMonthCombo", months, QRect(170, 400, 110, 21));
-    DSTEndTimeCombo = RuleTime(page, "DSTEndTimeCombo", QRect(282, 400, 68, 21));
+    DSTStartDayCombo = RuleCombo(page, "DSTStartDayCombo", days, QRect(4, 382, 62, 21));
+    DSTStartWeekCombo = RuleCombo(page, "DSTStartWeekCombo", weekdays, QRect(68, 382, 100, 21));
+    DSTStartMonthCombo = RuleCombo(page, "DSTStartMonthCombo", months, QRect(170, 382, 110, 21));
+    DSTStartTimeCombo = RuleTime(page, "DSTStartTimeCombo", QRect(282, 382, 68, 21));
+    DSTEndDayCombo = RuleCombo(page, "DSTEndDayCombo", days, QRect(4, 406, 62, 21));
+    DSTEndWeekCombo = RuleCombo(page, "DSTEndWeekCombo", weekdays, QRect(68, 406, 100, 21));
+    DSTEndMonthCombo = RuleCombo(page, "DSTEndMonthCombo", months, QRect(170, 406, 110, 21));
+    DSTEndTimeCombo = RuleTime(page, "DSTEndTimeCombo", QRect(282, 406, 68, 21));
     for (QWidget* w : std::initializer_list<QWidget*>{Label24, Label63, Label60, CountryEdit, LatitudeEdit,
                                                       BearingNSEdit, LongitudeEdit, BearingWEEdit, TimeZoneEdit})
         w->show();

@@ -47,16 +47,16 @@ void TForm1::createCityListControls()
     };
     if (page->findChild<QLabel*>(QStringLiteral("Label494")) == nullptr)
         Label494 = caption("Label494", "Continent", QRect(4, 250, 150, 14));
-    Label495 = caption("Label495", "Location", QRect(160, 250, 190, 14));
-    Label496 = caption("Label496", "Country", QRect(4, 290, 150, 14));
+    Label495 = caption("Label495", "Location", QRect(160, 250, 100, 14));
+    Label496 = caption("Label496", "Country", QRect(262, 250, 88, 14));
     ContinentCombo = new QComboBox(page);
     ContinentCombo->setObjectName(QStringLiteral("ContinentCombo"));
-    ContinentCombo->setGeometry(4, 265, 150, 21);
+    ContinentCombo->setGeometry(4, 264, 150, 21);
     for (const char* item : ContinentItems)
         ContinentCombo->addItem(QString::fromLatin1(item));
     CityCombo = new QComboBox(page);
     CityCombo->setObjectName(QStringLiteral("CityCombo"));
-    CityCombo->setGeometry(160, 265, 190, 21);
+    CityCombo->setGeometry(160, 264, 190, 21);
     CityCombo->setMaxVisibleItems(20);
 
     struct Button {
@@ -78,7 +78,7 @@ void TForm1::createCityListControls()
         auto* button = new QPushButton(QString::fromLatin1(b.text), page);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setToolTip(QString::fromLatin1(b.hint));
-        button->setGeometry(b.left, 424, b.width, 23);
+        button->setGeometry(b.left, 431, b.width, 23);
         *b.member = button;
         connect(button, &QPushButton::clicked, this, [this, button, click = b.click] { (this->*click)(button); });
     }

@@ -42,7 +42,7 @@ void TForm1::createLocationTabControls()
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(hint));
         button->setCheckable(true);
-        button->setGeometry(360, top, 23, 23);
+        button->setGeometry(552, top, 23, 23);
         return button;
     };
     JvToolbutton39 = toggle("JvToolbutton39", "Show 3D Globe", 255);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -99,11 +100,12 @@ using namespace qv;
 
 namespace {
 
-// The Location tab's map: below the eight favourites' rows, the globe and
-// map on the left, the tool column beside them.
-constexpr int kLocationMapTop = 248;
-constexpr int kLocationMapWidth = 355, kLocationMapHeight = 204;
-constexpr int kToolLeft = 360;
+// The Location tab's map: below the eight favourites' rows, right of the
+// city selector, the tool column beside it; the Location tab's commands
+// lie below it.
+constexpr int kLocationMapLeft = 354, kLocationMapTop = 248;
+constexpr int kLocationMapWidth = 196, kLocationMapHeight = 160;
+constexpr int kToolLeft = 552;
 
 QToolButton* MakeMapButton(QWidget* parent, const char* name, const char* hint, const QString& text, QRect geometry,
                            bool checkable)
@@ -172,7 +174,7 @@ LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWid
     // The viewport shows a part of the picture, which the drag moves.
     Panel35 = new QFrame(locationPage);
     Panel35->setObjectName(QStringLiteral("Panel35"));
-    Panel35->setGeometry(0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
+    Panel35->setGeometry(kLocationMapLeft, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
     Image7 = new MapPictureView(Panel35);
     Image7->setObjectName(QStringLiteral("Image7"));
     Image7->setGeometry(0, 0, kLocationMapWidth, kLocationMapHeight);
@@ -207,21 +209,21 @@ LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWid
     };
     Globe42View = new SundialGlobeView(form.Globe42, scene42, locationPage);
     Globe42View->setObjectName(QStringLiteral("Globe42"));
-    PlaceGlobeView(Globe42View, form.Globe42, {0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight});
+    PlaceGlobeView(Globe42View, form.Globe42, {kLocationMapLeft, kLocationMapTop, kLocationMapWidth, kLocationMapHeight});
     Globe42View->setCursor(Qt::PointingHandCursor);
     Globe42View->MouseMoved = [&form](QMouseEvent* e) { form.Globe42MouseMove(e->position().toPoint()); };
     Globe42View->MousePressed = [&form](QMouseEvent* e) { form.Globe42MouseDown(e->button()); };
 
     StaticText1 = new QLabel(locationPage);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(2, kLocationMapTop + kLocationMapHeight - 48, 300, 16);
+    StaticText1->setGeometry(kLocationMapLeft + 2, kLocationMapTop + kLocationMapHeight - 48, kLocationMapWidth - 4, 16);
     StaticText1->setStyleSheet(QStringLiteral("color:white; background:blue;"));
     StaticText1->hide();  // shown while it holds a readout
 
     const int buttonTop = kLocationMapTop + kLocationMapHeight - 28;
-    JvBitBtn45 = MakeMapButton(locationPage, "JvBitBtn45", "Full Screen", QStringLiteral("F"), {2, buttonTop, 25, 25}, false);
-    JvBitBtn41 = MakeMapButton(locationPage, "JvBitBtn41", "Zoom Out", QStringLiteral("\u2212"), {302, buttonTop, 25, 25}, false);
-    JvBitBtn40 = MakeMapButton(locationPage, "JvBitBtn40", "Zoom In", QStringLiteral("+"), {328, buttonTop, 25, 25}, false);
+    JvBitBtn45 = MakeMapButton(locationPage, "JvBitBtn45", "Full Screen", QStringLiteral("F"), {kLocationMapLeft + 2, buttonTop, 25, 25}, false);
+    JvBitBtn41 = MakeMapButton(locationPage, "JvBitBtn41", "Zoom Out", QStringLiteral("\u2212"), {kLocationMapLeft + kLocationMapWidth - 52, buttonTop, 25, 25}, false);
+    JvBitBtn40 = MakeMapButton(locationPage, "JvBitBtn40", "Zoom In", QStringLiteral("+"), {kLocationMapLeft + kLocationMapWidth - 26, buttonTop, 25, 25}, false);
     JvImgBtn48 = MakeMapButton(locationPage, "JvImgBtn48", "Select Home Location", QStringLiteral("H"), {kToolLeft, 305, 23, 23}, false);
     JvToolbutton46 = MakeMapButton(locationPage, "JvToolbutton46", "Show Detailed World Map", QStringLiteral("M"), {kToolLeft, 330, 23, 23}, true);
     JvImgBtn49 = MakeMapButton(locationPage, "JvImgBtn49", "Access CIA Web-Site", QStringLiteral("i"), {kToolLeft, 355, 23, 23}, false);
@@ -362,8 +364,18 @@ void TForm1::ResetCitySelectorToHome()
     auto* continents = findChild<QComboBox*>(QStringLiteral("ContinentCombo"));
     auto* cities = findChild<QComboBox*>(QStringLiteral("CityCombo"));
     if (continents && cities) {
-        continents->setCurrentIndex(state.Options.HomeContinent);
-        cities->setCurrentIndex(state.Options.HomeCityIndex);
+        // Through the lists, as a user's choice would go, also when they already show it.
+        {
+            const QSignalBlocker quiet(continents);
+            continents->setCurrentIndex(state.Options.HomeContinent);
+        }
+        ContinentComboChange(continents);
+        {
+            const QSignalBlocker quiet(cities);
+            cities->setCurrentIndex(state.Options.HomeCityIndex);
+        }
+        LoadChosenCityRecord();
+        CityComboChange(cities);
         return;
     }
     if (!state.Locations.World.HomeRecord.isEmpty())
@@ -470,13 +482,14 @@ void TForm1::JvBitBtn45Click(QObject* /*Sender*/)
             PlaceGlobeView(page.Globe42View, Globe42, {0, 0, 569, LocationTabSheet ? LocationTabSheet->height() : 408});
             page.Globe42View->raise();
         } else {
-            PlaceGlobeView(page.Globe42View, Globe42, {0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight});
+            PlaceGlobeView(page.Globe42View, Globe42, {kLocationMapLeft, kLocationMapTop, kLocationMapWidth, kLocationMapHeight});
         }
         const int w = page.Globe42View->width(), bottom = page.Globe42View->geometry().bottom() - 27;
-        page.JvBitBtn41->move(enlarge ? w - 52 : 302, bottom);
-        page.JvBitBtn40->move(enlarge ? w - 26 : 328, bottom);
-        page.JvBitBtn45->move(2, bottom);
-        page.StaticText1->move(enlarge ? page.StaticText1->x() : 1, page.Globe42View->y());
+        const int left = page.Globe42View->x();
+        page.JvBitBtn41->move(left + w - 52, bottom);
+        page.JvBitBtn40->move(left + w - 26, bottom);
+        page.JvBitBtn45->move(left + 2, bottom);
+        page.StaticText1->move(enlarge ? page.StaticText1->x() : left + 1, page.Globe42View->y());
         if (!enlarge)
             page.StaticText1->clear();
         for (QWidget* w2 : {static_cast<QWidget*>(page.StaticText1), static_cast<QWidget*>(page.JvBitBtn41),
@@ -495,7 +508,7 @@ void TForm1::JvBitBtn45Click(QObject* /*Sender*/)
         page.Panel35->raise();
         page.JvBitBtn45->raise();
     } else {
-        page.Panel35->setGeometry(0, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
+        page.Panel35->setGeometry(kLocationMapLeft, kLocationMapTop, kLocationMapWidth, kLocationMapHeight);
         page.Image7->setGeometry(page.Panel35->rect());
     }
     page.JvBitBtn45->move(2, page.Panel35->geometry().bottom() - 27);

@@ -90,8 +90,8 @@ Control* PageControlNamed(QWidget* page, const char* name, const QString& captio
 
 // Below the favourites' rows: the buttons, then the list headers and the
 // country link.
-constexpr int kButtonTop = 330;
-constexpr int kHeaderTop = 360;
+constexpr int kButtonTop = 430;
+constexpr int kHeaderTop = 410;
 
 } // namespace
 
@@ -140,7 +140,7 @@ void TForm1::CreateLocationTabCommands()
         label->setFont(bold);
         return label;
     };
-    QLabel* zone = header("Label497", "Time Zone", 312, 120);
+    QLabel* zone = header("Label497", "Time Zone", 356, 120);
     qv::OnMousePress(zone, [this](Qt::MouseButton b) { Label497MouseDown(b); });
 
     auto button = [&](const char* name, const char* caption, const char* hint, const QRect& place) {
@@ -148,14 +148,14 @@ void TForm1::CreateLocationTabCommands()
         b->setToolTip(QLatin1String(hint));
         return b;
     };
-    QPushButton* find = button("FindButton", "Find Place", "Search for Location On Internet", {8, kButtonTop, 80, 22});
+    QPushButton* find = button("FindButton", "Find Place", "Search for Location On Internet", {354, kButtonTop, 66, 22});
     QPushButton* dst = button("DSTNewsButton", "DST News", "Left Click - TimeandDate, Right Click - Microsoft",
-                              {92, kButtonTop, 80, 22});
-    QPushButton* sync = button("JvImgBtn17", "Synchronize", "Synchronize Location Data", {176, kButtonTop, 90, 22});
+                              {422, kButtonTop, 62, 22});
+    QPushButton* sync = button("JvImgBtn17", "Synchronize", "Synchronize Location Data", {486, kButtonTop, 88, 22});
     qv::OnMousePress(find, [this](Qt::MouseButton b) { FindButtonMouseDown(b); });
     qv::OnMousePress(dst, [this](Qt::MouseButton b) { DSTNewsButtonMouseDown(b); });
     qv::OnMousePress(sync, [this](Qt::MouseButton b) { JvImgBtn17MouseDown(b); });
-    QLabel* link = PageControlNamed<QLabel>(page, "Label24", QString(), {8, kHeaderTop + 22, 300, 16});
+    QLabel* link = PageControlNamed<QLabel>(page, "Label24", QString(), {4, 288, 346, 14});
     link->setCursor(Qt::PointingHandCursor);
     qv::OnMousePress(link, [this](Qt::MouseButton b) { Label24MouseDown(b); });
 

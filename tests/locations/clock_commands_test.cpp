@@ -2,6 +2,7 @@
 // clock's press; the Location tab's headers, links and the Ramadan test.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -207,9 +208,12 @@ TEST_F(ClockCommands, AWorldClockPressComparesItsFavourite)
 {
     TForm1 form;
     start(form);
-    QWidget compare;
-    compare.setObjectName("Form4");
-    compare.resize(396, 434);
+    QWidget* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "Form4")
+            window = top;
+    ASSERT_NE(window, nullptr) << "the Compare Locations window is made at start";
+    QWidget& compare = *window;
     for (int k : {2, 7}) {
         compare.hide();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), k == 2 ? Qt::RightButton : Qt::LeftButton,

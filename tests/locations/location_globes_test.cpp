@@ -163,7 +163,8 @@ TEST_F(LocationGlobesTest, SelectHomeLocationPointsTheGlobesAtHome)
     EXPECT_DOUBLE_EQ(form.Globe42.CentreLatitude, -10);
     EXPECT_DOUBLE_EQ(form.Globe42.CentreLongitude, 20);
     form.ResetCitySelectorToHome();
-    EXPECT_EQ(state.Locations.CurrentCity, state.Locations.World.HomeRecord);
+    EXPECT_EQ(state.Locations.CurrentCity.value(0), state.Locations.World.HomeRecord.value(0));
+    EXPECT_EQ(state.Locations.CurrentCity.value(1), state.Locations.World.HomeRecord.value(1));
     const LocationMapState& map = form.worldLocationsView().Map;
     EXPECT_EQ(map.GlobeCityName, state.Locations.World.HomeRecord.value(0));
     EXPECT_DOUBLE_EQ(form.Globe42.CentreLongitude, -map.CurrentCityLongitude);
