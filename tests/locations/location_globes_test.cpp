@@ -136,12 +136,13 @@ TEST_F(LocationGlobesTest, ReadoutZoomAndFullScreen)
     EXPECT_EQ(form.Globe42.ProjectionAltitude, 0) << "a right press fits the whole globe";
 
     // Full screen and back.
+    const QRect normal = page.Globe42View->geometry();
     form.JvBitBtn45Click(page.JvBitBtn45);
     EXPECT_EQ(page.Globe42View->width(), 569);
     EXPECT_EQ(page.Globe42View->y(), 0);
     EXPECT_TRUE(form.JvToolbutton39->isHidden());
     form.JvBitBtn45Click(page.JvBitBtn45);
-    EXPECT_EQ(page.Globe42View->width(), 355);
+    EXPECT_EQ(page.Globe42View->geometry(), normal);
     EXPECT_FALSE(form.JvToolbutton39->isHidden());
 
     // A right press on "Full Screen" centres on the city's longitude and the remembered latitude.
