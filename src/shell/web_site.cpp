@@ -31,7 +31,7 @@ void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses)
     for (auto [key, value] : {std::pair{"Sky", &addresses.Sky}, std::pair{"Nasa", &addresses.Nasa},
                               std::pair{"Eclipses", &addresses.Eclipses}, std::pair{"DSTNews", &addresses.DSTNews},
                               std::pair{"DSTNews2", &addresses.DSTNews2}, std::pair{"Getty", &addresses.Getty},
-                              std::pair{"CIA", &addresses.CIA}, std::pair{"Updates", &addresses.Updates}}) {
+                              std::pair{"CIA", &addresses.CIA}}) {
         const QString read = ini.readString(section, QString::fromLatin1(key), QString()).trimmed();
         if (!read.isEmpty())
             *value = read;

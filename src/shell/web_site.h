@@ -24,8 +24,6 @@ struct WebAddresses {
                                       "system-management-components/daylight-saving-time-help-support");
     QString Getty = QStringLiteral("https://www.getty.edu/research/tools/vocabularies/tgn/");
     QString CIA = QStringLiteral("https://www.cia.gov/the-world-factbook/");
-    // The program's own web site, whose host the connection check asks.
-    QString Updates;
 };
 void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses);
 

@@ -13,6 +13,7 @@
 #include "locations/time_server_window.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
+#include "online/online_services.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
 #include "support/sntp_responder.h"
@@ -214,7 +215,7 @@ TEST_F(TimeServerCommands, TheButtonNeedsTheWebHostThenShowsTheWindow)
     ASSERT_TRUE(web.listen(QHostAddress::LocalHost, 0));
     const quint16 port = web.serverPort();
     web.close();  // nobody answers there now
-    form.WebUrls.Updates = QStringLiteral("https://127.0.0.1:%1/").arg(port);
+    form.online().Web.Site = QStringLiteral("https://127.0.0.1:%1").arg(port);
     platform.messages.clear();
     form.AtomicClockButtonClick(form.AtomicClockButton);
     EXPECT_EQ(form.AtomicForm, nullptr);
