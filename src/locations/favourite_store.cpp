@@ -3,6 +3,7 @@
 // "Original Store" button) stores the city, rewrites the favourites file
 // and rebuilds the eight world-location slots from it.
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QPushButton>
 
@@ -149,8 +150,17 @@ void TForm1::MemoriseButtonClick(QObject* /*Sender*/)
     qv::WriteHomeChoice(options);
 
     ReloadFavouriteSlots();
+    DisplayLabel();
     UpdateWorldLocations();
     UpdateWorldClocks();
-    if (DeskClockOpen && Form6 != nullptr)
+    if (DeskClockOpen && Form6 != nullptr) {
+        if (QComboBox* holiday = Form6->HolidayComboBox) {
+            const QSignalBlocker quiet(holiday);
+            holiday->clear();
+            for (int n = 1; n <= 8; ++n)
+                holiday->addItem(world.Slots[std::size_t(n)].SlotLabel);
+            holiday->setCurrentIndex(Form6->HolidayRegion - 1);
+        }
         Form6->UpdateMyClocks();
+    }
 }
