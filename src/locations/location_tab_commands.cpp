@@ -15,6 +15,7 @@
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "locations/compare_locations_window.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/system_helpers.h"
@@ -60,13 +61,6 @@ int RamadanStartDay(const QString& IniPath, bool& Found)
 namespace {
 
 // The Compare Locations window when it has been made.
-QWidget* CompareLocationsWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("Form4"))
-            return top;
-    return nullptr;
-}
 
 QSize ScreenSize()
 {
@@ -100,9 +94,8 @@ void TForm1::AnalogMouseDown(int Clock)
     qv::State().Locations.World.LocationPanelIndex = std::clamp(Clock, 1, 8);
     UpdateWorldLocations();
     UpdateWorldClocks();
-    QWidget* compare = CompareLocationsWindow();
-    if (!compare)
-        return;
+    CreateCompareLocationsWindow();
+    QWidget* compare = Form4;
     const qv::ComparePlacement place =
         qv::PlaceCompareWindow(ScreenSize(), qv::WindowsVersionCode(), pos(), compare->width());
     move(place.Main);
@@ -115,9 +108,8 @@ void TForm1::TimeZoneCMouseDown(int Favourite)
     qv::State().Locations.World.LocationPanelIndex = std::clamp(Favourite, 1, 8);
     UpdateWorldLocations();
     UpdateWorldClocks();
-    QWidget* compare = CompareLocationsWindow();
-    if (!compare)
-        return;
+    CreateCompareLocationsWindow();
+    QWidget* compare = Form4;
     compare->show();
     const QSize screen = ScreenSize();
     compare->move((screen.width() - 396) / 2, (screen.height() - 434) / 2);

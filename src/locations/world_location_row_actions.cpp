@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 
 #include "shell/app_state.h"
+#include "locations/compare_locations_window.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/system_helpers.h"
@@ -74,18 +75,6 @@ ComparePlacement PlaceCompareWindow(RowAction Action, int ScreenWidth, int Scree
 
 } // namespace qv
 
-namespace {
-
-QWidget* CompareLocationsWindow()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("Form4"))
-            return top;
-    return nullptr;
-}
-
-} // namespace
-
 void TForm1::ConnectWorldLocationRowActions()
 {
     qv::WorldLocationsView& view = worldLocationsView();
@@ -122,13 +111,8 @@ void TForm1::WorldLocationRowMouseDown(int Row, qv::RowAction Action, Qt::MouseB
     world.LocationPanelIndex = Row;
     UpdateWorldLocations();
     UpdateWorldClocks();
-    QWidget* compare = CompareLocationsWindow();
-    if (compare == nullptr) {
-        CreateCompareLocationsWindow();
-        compare = CompareLocationsWindow();
-    }
-    if (compare == nullptr)
-        return;
+    CreateCompareLocationsWindow();
+    QWidget* compare = Form4;
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const qv::ComparePlacement place = qv::PlaceCompareWindow(Action, desk.width(), desk.height(),

@@ -15,6 +15,7 @@
 #include "locations/location_commands.h"
 #include "platform/ini_file.h"
 #include "shell/app_state.h"
+#include "locations/compare_locations_window.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/startup_fixture.h"
@@ -208,12 +209,8 @@ TEST_F(ClockCommands, AWorldClockPressComparesItsFavourite)
 {
     TForm1 form;
     start(form);
-    QWidget* window = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == "Form4")
-            window = top;
-    ASSERT_NE(window, nullptr) << "the Compare Locations window is made at start";
-    QWidget& compare = *window;
+    ASSERT_NE(form.Form4, nullptr) << "the Compare Locations window is made at start";
+    QWidget& compare = *form.Form4;
     for (int k : {2, 7}) {
         compare.hide();
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), k == 2 ? Qt::RightButton : Qt::LeftButton,

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "locations/compare_locations_window.h"
 #include "locations/city_details.h"
 #include "locations/coordinate_format.h"
 #include "locations/world_location_row_actions.h"
@@ -147,10 +148,9 @@ TEST_F(LocationTabTest, EachRowActionOnEachRowGoesThroughTheSameHandlers)
     start(form);
     WorldLocationsView& view = form.worldLocationsView();
     WorldLocationSlots& world = State().Locations.World;
-    // A Compare Locations window to show and place.
-    QWidget compare;
-    compare.setObjectName("Form4");
-    compare.resize(400, 300);
+    // The Compare Locations window, made at start, to show and place.
+    ASSERT_NE(form.Form4, nullptr);
+    QWidget& compare = *form.Form4;
 
     for (int row = 1; row <= SlotCount; ++row) {
         world.Slots[row].SlotWeatherCode = QStringLiteral("C%1XX0001").arg(row);
