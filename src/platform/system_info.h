@@ -46,6 +46,8 @@ public:
     virtual qint64 uptimeMilliseconds() const = 0;
     // The user's default locale.
     virtual QLocale userLocale() const = 0;
+    // Whether the display's screen saver is switched on (it starts after a time).
+    virtual bool screenSaverEnabled() const = 0;
 };
 
 class LinuxSystemInfo : public SystemInfo {
@@ -56,6 +58,7 @@ public:
     quint64 availableMemoryBytes() const override;
     qint64 uptimeMilliseconds() const override;
     QLocale userLocale() const override;
+    bool screenSaverEnabled() const override;
 };
 
 // Facts a test sets; by default a Windows 7 machine with 4 GB.
@@ -67,6 +70,7 @@ public:
     quint64 availableMemory = 2ull << 30;
     qint64 uptime = 3600 * 1000;
     QLocale locale{QLocale::English, QLocale::UnitedKingdom};
+    bool screenSaver = false;
 
     WindowsVersionFacts versionFacts() const override { return facts; }
     Wow64Answer wow64() const override { return wow64Answer; }
@@ -74,6 +78,7 @@ public:
     quint64 availableMemoryBytes() const override { return availableMemory; }
     qint64 uptimeMilliseconds() const override { return uptime; }
     QLocale userLocale() const override { return locale; }
+    bool screenSaverEnabled() const override { return screenSaver; }
 };
 
 } // namespace qv

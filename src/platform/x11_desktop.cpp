@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/system_info.h"
 #include "platform/keyboard.h"
 #include "platform/window_list.h"
 
@@ -208,7 +209,22 @@ QList<TopLevelWindow> DesktopWindowList::topLevelWindows() const
     return result;
 }
 
+bool LinuxSystemInfo::screenSaverEnabled() const
+{
+    Display* d = xDisplay();
+    if (d == nullptr)
+        return false;
+    int timeout = 0, interval = 0, blanking = 0, exposures = 0;
+    XGetScreenSaver(d, &timeout, &interval, &blanking, &exposures);
+    return timeout > 0;
+}
+
 #else
+
+bool LinuxSystemInfo::screenSaverEnabled() const
+{
+    return false;
+}
 
 HeldKeys X11Keyboard::heldKeys() const
 {

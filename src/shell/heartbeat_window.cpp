@@ -240,7 +240,7 @@ public:
 
     // The sky texts, the Planets tab and the moon figures of the per-minute work.
     void SunTexts() override { sky(TForm1::SkyStep::Sun); }
-    void CheckScreenSaver() override {}
+    void CheckScreenSaver() override { form_.CheckScreenSaver(); }
     void PositionTexts() override { sky(TForm1::SkyStep::Positions); }
     void Planets(bool) override { sky(TForm1::SkyStep::Planets); }
     void LocationsAndMoon() override

@@ -1360,6 +1360,9 @@ public:
     void EjectCDClick(QObject* Sender);
     void ApplyToolsMenuScreenHeight(int ScreenHeight);
     bool ScreenSaverAllowed = true;
+    // The heartbeat's minute check: "Prevent Screen Saver" follows the
+    // display's screen saver when something else switched it.
+    void CheckScreenSaver();
     QToolButton* SpeedButton15 = nullptr;  // Sundial page: the magnifier
     QToolButton* JvImgBtn7 = nullptr;      // Options page: "Auto-Run Editor"
     void SpeedButton15Click(QObject* Sender);

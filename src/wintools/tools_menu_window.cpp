@@ -10,6 +10,7 @@
 
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "platform/system_info.h"
 #include "shell/main_window.h"
 #include "shell/system_helpers.h"
 #include "shell/web_site.h"
@@ -165,6 +166,24 @@ void TForm1::PreventScreenSaver1Click(QObject* /*Sender*/)
         prevent->setChecked(preventNow);
     if (!StartFirstInstalled({{"xset", "s", preventNow ? "off" : "on"}}) && qv::services().messages)
         qv::services().messages->information("Switching the screen saver needs xset (the X server's settings).");
+}
+
+void TForm1::CheckScreenSaver()
+{
+    QAction* prevent = PopupMenu1 ? PopupMenu1->findChild<QAction*>("PreventScreenSaver1") : nullptr;
+    qv::SystemInfo* system = qv::services().system;
+    if (prevent == nullptr || system == nullptr)
+        return;
+    const bool enabled = system->screenSaverEnabled();
+    if (enabled && prevent->isChecked()) {
+        qv::State().Beat.ScreenSaverEnabled = true;
+        ScreenSaverAllowed = true;
+        prevent->setChecked(false);
+    } else if (!enabled && !prevent->isChecked()) {
+        qv::State().Beat.ScreenSaverEnabled = false;
+        ScreenSaverAllowed = false;
+        prevent->setChecked(true);
+    }
 }
 
 void TForm1::EjectCDClick(QObject* /*Sender*/)
