@@ -318,25 +318,9 @@ void TForm1::CityComboChange(QObject* /*Sender*/)
     view.CountryPageLink = WebUrls.CIA + QStringLiteral("geos/print_") + record[17].left(2).toLower() +
                            QStringLiteral(".html");
 
-    // The globes and the map label.
-    qv::LocationMapState& map = worldLocationsView().Map;
-    map.CurrentCityLatitude = city.SignedLatitude;
-    map.CurrentCityLongitude = city.SignedLongitude;
-    if (JvToolButton47 && JvToolButton47->isChecked()) {
-        Globe42.ProjectionAltitude = 0;
-        Globe42.FitWholeGlobe();
-    } else if (const double scale = qv::ContinentGlobeScale(k); scale > 0) {
-        Globe42.SetScaleFactor(scale);
-    }
-    Globe43.SetCentre(state.Home.HomeLatitude, -state.Home.HomeLongitude);
-    map.GlobeCityName = record[0];
-    Globe42.SetCentre(city.SignedLatitude, -city.SignedLongitude);
-    Globe42.Redraw();
-    if (LocationLabel) {
-        const qv::MapLabelPlacement label = qv::PlaceMapLabel(record[0], city.SignedLatitude, city.SignedLongitude);
+    // The globes, their selection and the map label (hidden until placed again).
+    PointGlobesAtCurrentCity(k);
+    if (LocationLabel)
         LocationLabel->hide();
-        LocationLabel->setText(label.Caption);
-        LocationLabel->setGeometry(label.Left, label.Top, label.Width, LocationLabel->height());
-    }
     UpdateSunGraphButtonClick(this);
 }

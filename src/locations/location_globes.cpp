@@ -347,6 +347,8 @@ void TForm1::PointGlobesAtCurrentCity(int ContinentIndex)
     Globe43.SetCentre(state.Home.HomeLatitude, -state.Home.HomeLongitude);
     map.GlobeCityName = city.value(0);
     Globe42.SetCentre(map.CurrentCityLatitude, -map.CurrentCityLongitude);
+    // The shape under the city (its country) is the globe's selection.
+    Globe42.SelectedObject = Globe42.ObjectAt(map.CurrentCityLatitude, -map.CurrentCityLongitude, 0.0);
     if (LocationLabel) {
         const MapLabelPlacement label = PlaceMapLabel(city.value(0), map.CurrentCityLatitude, map.CurrentCityLongitude);
         LocationLabel->setText(label.Caption);

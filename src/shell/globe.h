@@ -97,6 +97,11 @@ public:
     // positive): a point of a point layer within Tolerance degrees, or an
     // area that holds the place; empty when there is none.
     QString ObjectTitleAt(double Latitude, double EastLongitude, double Tolerance) const;
+    // The object under a place, the layers searched from the top one down
+    // (areas that hold it, points within the tolerance); none when nothing is there.
+    const GlobeObject* ObjectAt(double Latitude, double EastLongitude, double Tolerance) const;
+    // The selected object, drawn highlighted; none when null.
+    const GlobeObject* SelectedObject = nullptr;
 
     // Asks the view that shows this globe to draw it again.
     void Redraw()

@@ -53,7 +53,7 @@ bool PartHolds(const std::vector<QPointF>& part, double latitude, double eastLon
 
 } // namespace
 
-QString TGlobe::ObjectTitleAt(double Latitude, double EastLongitude, double Tolerance) const
+const GlobeObject* TGlobe::ObjectAt(double Latitude, double EastLongitude, double Tolerance) const
 {
     for (auto entry = layers_.rbegin(); entry != layers_.rend(); ++entry) {
         const GlobeLayer& layer = *entry->Layer;
@@ -65,14 +65,20 @@ QString TGlobe::ObjectTitleAt(double Latitude, double EastLongitude, double Tole
                     for (const QPointF& at : part)
                         if (std::fabs(at.y() - Latitude) <= Tolerance &&
                             std::fabs(WrappedDegrees(at.x() - EastLongitude)) <= Tolerance)
-                            return object.Title;
+                            return &object;
                 } else if (part.size() >= 3 && PartHolds(part, Latitude, EastLongitude)) {
-                    return object.Title;
+                    return &object;
                 }
             }
         }
     }
-    return {};
+    return nullptr;
+}
+
+QString TGlobe::ObjectTitleAt(double Latitude, double EastLongitude, double Tolerance) const
+{
+    const GlobeObject* object = ObjectAt(Latitude, EastLongitude, Tolerance);
+    return object ? object->Title : QString();
 }
 
 } // namespace qv

@@ -22,6 +22,7 @@ namespace {
 constexpr double Rad = std::numbers::pi / 180.0;
 constexpr double EarthRadiusKm = 6371.0;
 const QColor kSea(70, 110, 200);
+const QColor kSelectedOutline(255, 255, 0);
 const QColor kGraticule(192, 192, 192);
 
 // The points of a part in the view; on the map the longitudes run on across
@@ -181,7 +182,8 @@ void SundialGlobeView::renderLayers()
                             .arg(globe_.ScaleFactor(), 0, 'g', 12)
                             .arg(globe_.ViewWidth)
                             .arg(globe_.ViewHeight)
-                            .arg(globe_.Layers().size());
+                            .arg(globe_.Layers().size())
+                            + QStringLiteral(" %1").arg(quintptr(globe_.SelectedObject));
     if (key == layersKey_ && !layers_.isNull())
         return;
     layersKey_ = key;
@@ -247,6 +249,13 @@ void SundialGlobeView::renderLayers()
         p.setPen(QPen(ColourFromBgr(layer.Pen), 0.6));
         p.setBrush(layer.Filled ? QBrush(ColourFromBgr(layer.Brush)) : Qt::NoBrush);
         for (const GlobeObject& object : layer.Objects) {
+            const bool selected = &object == globe_.SelectedObject;
+            if (selected) {
+                p.save();
+                p.setPen(QPen(kSelectedOutline, 1.5));
+                if (layer.Filled)
+                    p.setBrush(ColourFromBgr(layer.Brush).lighter(135));
+            }
             for (const auto& part : object.Parts) {
                 if (part.empty())
                     continue;
@@ -264,6 +273,8 @@ void SundialGlobeView::renderLayers()
                 else
                     drawShifted(polygon.boundingRect(), [&] { p.drawPolyline(polygon); });
             }
+            if (selected)
+                p.restore();
         }
     }
 }

@@ -269,10 +269,18 @@ TEST_F(LocationTabTest, ChoosingACityFillsItsDetails)
     EXPECT_TRUE(view.Label60->text().contains(" hrs ")) << view.Label60->text().toStdString();
     EXPECT_FALSE(view.Label63->text().isEmpty());
     EXPECT_EQ(view.CountryPageLink, form.WebUrls.CIA + "geos/print_" + city[17].left(2).toLower() + ".html");
+    // The country shape under the city is the globe's selection.
+    ASSERT_NE(form.Globe42.SelectedObject, nullptr);
+    EXPECT_TRUE(form.Globe42.SelectedObject->Title.contains("Australia", Qt::CaseInsensitive))
+        << form.Globe42.SelectedObject->Title.toStdString();
 
     // A city without daylight saving: every rule box on N/A, times 00:00.
     choose(form, 6, "Tokyo");
     ASSERT_EQ(state.Locations.CurrentCity[7], "No");
+    ASSERT_NE(form.Globe42.SelectedObject, nullptr);
+    EXPECT_TRUE(form.Globe42.SelectedObject->Title.contains("Japan", Qt::CaseInsensitive))
+        << form.Globe42.SelectedObject->Title.toStdString();
+    EXPECT_EQ(form.Globe42.ObjectAt(0, -30, 0), nullptr) << "nothing under the open Atlantic";
     for (QComboBox* box : {view.DSTStartDayCombo, view.DSTEndDayCombo, view.DSTStartWeekCombo, view.DSTEndWeekCombo,
                            view.DSTStartMonthCombo, view.DSTEndMonthCombo})
         EXPECT_EQ(box->currentText(), "N/A") << box->objectName().toStdString();
