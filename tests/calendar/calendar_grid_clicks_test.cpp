@@ -42,11 +42,7 @@ protected:
     }
 
     void select(int y, int m, int d) { qv::test::SelectAndRefresh(form, y, m, d); }
-    QDate selected() const
-    {
-        const qv::SelectedDateState& s = qv::State().Selected;
-        return QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
-    }
+    QDate selected() const { return qv::test::SelectedDate(); }
     QLabel* dayLabel(int cell) const { return form.CalendarDayLabels[std::size_t(cell - 1)]; }
     QLabel* previewLabel(int cell) const { return form.PreviewDayLabels[std::size_t(cell - 1)]; }
 

@@ -96,13 +96,7 @@ class DateNavigation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qv::JulianMode = false;
-        qv::State().Selected = {};
-        qv::State().Options = {};
-        ASSERT_TRUE(platform.copyData({"Seasons_Nature_01"}));
-        qv::State().Options.PictureSet = 1;
-        platform.clock.set(QDateTime(QDate(2015, 3, 18), QTime(10, 30)));
-        form.DesktopLocale = qv::EnglishLocaleNames();
+        ASSERT_TRUE(qv::test::PrepareCalendarWindow(platform, form, QDateTime(QDate(2015, 3, 18), QTime(10, 30))));
         form.RefreshStepLog = &steps;
     }
     void TearDown() override
@@ -113,11 +107,7 @@ protected:
 
     void select(int y, int m, int d) { qv::test::SelectAndRefresh(form, y, m, d); }
 
-    QDate selected() const
-    {
-        const qv::SelectedDateState& s = qv::State().Selected;
-        return QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
-    }
+    QDate selected() const { return qv::test::SelectedDate(); }
 
     // A click as the user makes it on each kind of control.
     void press(const std::string& control)

@@ -30,11 +30,7 @@ protected:
     {
         press(form.CalendarDayLabels[std::size_t(cell - 1)], button);
     }
-    QDate selected() const
-    {
-        const qv::SelectedDateState& s = qv::State().Selected;
-        return QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
-    }
+    QDate selected() const { return qv::test::SelectedDate(); }
 
 };
 

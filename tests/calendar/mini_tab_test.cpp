@@ -26,15 +26,9 @@ class MiniTab : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qv::JulianMode = false;
         qv::BritishChangeover = false;
-        qv::State().Selected = {};
-        qv::State().Options = {};
         // A new month shows its picture from the chosen set.
-        ASSERT_TRUE(platform.copyData({"Seasons_Nature_01"}));
-        qv::State().Options.PictureSet = 1;
-        platform.clock.set(QDateTime(QDate(2015, 3, 18), QTime(10, 30)));
-        form.DesktopLocale = qv::EnglishLocaleNames();
+        ASSERT_TRUE(qv::test::PrepareCalendarWindow(platform, form, QDateTime(QDate(2015, 3, 18), QTime(10, 30))));
         form.CheckBox22->setChecked(false);
     }
     void TearDown() override

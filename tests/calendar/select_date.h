@@ -25,6 +25,13 @@ inline void SelectAndRefresh(TForm1& form, int y, int m, int d)
     form.DateTimePicker1Change(form.DateTimePicker1);
 }
 
+// The selected date of the calendar pages.
+inline QDate SelectedDate()
+{
+    const SelectedDateState& s = State().Selected;
+    return QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+}
+
 // The calendar views as a fresh start leaves them (no Julian view, the
 // selection and options at their defaults), the month pictures of set 1 in
 // the work folder, the clock at `now` and English names on the window.
