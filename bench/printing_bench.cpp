@@ -1,5 +1,5 @@
 // Report pages: recording a page, playing it to a PDF file, and the whole
-// "12 Month Calendar" page from recording to PDF.
+// "12 Month Calendar" page from recording to PDF, and every calendar layout.
 #include <benchmark/benchmark.h>
 
 #include <QPrinter>
@@ -7,7 +7,9 @@
 
 #include "printing/one_year_calendar.h"
 #include "printing/page_collector.h"
+#include "printing/report_layouts.h"
 #include "printing/report_month_grid.h"
+#include "support/report_layout_render.h"
 
 namespace {
 
@@ -114,5 +116,35 @@ void OneYearPageToPdf(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(file).size());
 }
 BENCHMARK(OneYearPageToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Every calendar layout from the first drawing call to the finished PDF
+// file, with the inputs of the layout tests (goal: under 200 ms each).
+void CalendarLayoutToPdf(benchmark::State& state)
+{
+    const auto id = static_cast<qv::ReportLayoutId>(state.range(0));
+    state.SetLabel(qv::ReportLayoutName(id));
+    qv::TPreviewPrinter::useScreenAsReference() = true;
+    qv::TPreviewPrinter printer;
+    const qv::ReportOptions options =
+        qv::test::LayoutOptions(id == qv::ReportLayoutId::OneYear360 || id == qv::ReportLayoutId::Planner360 ? 360 : 300);
+    const qv::ReportPageInputs prepared = qv::test::LayoutInputs(2015);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("layout.pdf"));
+    pdfPrinter(file);
+    for (auto _ : state) {
+        qv::ReportPageInputs inputs = prepared;
+        qv::ReportRunState run;
+        const qv::ReportOrigin origin = qv::OpenReportPage(printer, options, run);
+        qv::DrawReportLayout(id, printer.PageCanvas(), origin, options, inputs);
+        printer.EndDoc();
+        printToPdf(printer, file);
+    }
+    state.counters["bytes"] = double(QFileInfo(file).size());
+}
+BENCHMARK(CalendarLayoutToPdf)->DenseRange(0, qv::ReportLayoutCount - 1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "printing/one_year_calendar.h"
 
+#include "core/julian_month_grid.h"
 #include "printing/report_month_grid.h"
 
 namespace qv {
@@ -35,7 +36,12 @@ void DrawOneYearCalendar(PagePainter& canvas, const ReportOrigin& origin, const 
         for (int column = 0; column < 7; ++column)
             canvas.textOut(x + OneYearDayStep * column, y - s - a, initials[column]);
 
-        GenerateCalendar(month, page.Year, weekStartsSunday, cells, weeks);
+        if (page.Julian) {
+            int firstWeekday = 0;
+            BuildJulianMonthGrid(weekStartsSunday, page.Changeover1752, month, page.Year, firstWeekday, cells, weeks);
+        } else {
+            GenerateCalendar(month, page.Year, weekStartsSunday, cells, weeks);
+        }
         for (int row = 0; row < 6; ++row) {
             const int rowY = y - 2 * s - 2 * a - row * s;
             for (int column = 0; column < 7; ++column) {

@@ -26,7 +26,13 @@ struct OneYearCalendarPage {
     bool CentredTitle = false;
     bool Italic = false;
     OneYearCalendarSpacing Spacing = OneYearSpacing300;
+    // The Mini tab's Julian year: Julian months before the changeover
+    // (October 1582, or September 1752 with Changeover1752).
+    bool Julian = false;
+    bool Changeover1752 = false;
 };
+// The Julian year page: "Year 1582", always centred, bold only.
+inline constexpr OneYearCalendarSpacing JulianYearSpacing(int dpi) { return {dpi == 300 ? 48 : 50, 175, 0, 30}; }
 
 // The left edges of the two columns of months are the origin and 1010
 // units right of it; a month's days stand 105 units apart, its week

@@ -91,6 +91,8 @@ void PagePainter::copyToolsFrom(const PagePainter& other)
 void PagePainter::textOut(int x, int y, const QString& text)
 {
     const QFontMetricsF metrics(font_, painter_.device());
+    if (brush_.style() == Qt::SolidPattern)
+        painter_.fillRect(QRectF(x, -y, metrics.horizontalAdvance(text), metrics.height()), brush_.color());
     painter_.setPen(ColourFromBgr(fontColour_));
     painter_.drawText(QPointF(x, -y + metrics.ascent()), text);
     painter_.setPen(pen_);
@@ -149,6 +151,12 @@ void PagePainter::rectangle(int x1, int y1, int x2, int y2)
 void PagePainter::fillRect(int x1, int y1, int x2, int y2, std::uint32_t bgr)
 {
     painter_.fillRect(deviceRect(x1, y1, x2, y2), ColourFromBgr(bgr));
+}
+
+void PagePainter::fillPattern(int x1, int y1, int x2, int y2, const QImage& tile)
+{
+    if (!tile.isNull())
+        painter_.fillRect(deviceRect(x1, y1, x2, y2), QBrush(tile));
 }
 
 void PagePainter::stretchDraw(int x1, int y1, int x2, int y2, const QImage& image)

@@ -45,7 +45,8 @@ public:
     // font, pen and brush of the page before).
     void copyToolsFrom(const PagePainter& other);
 
-    // Text whose top-left corner is (x, y).
+    // Text whose top-left corner is (x, y); on a box of the brush's colour
+    // while the brush is solid, else transparent.
     void textOut(int x, int y, const QString& text);
     // The width and height of a text in page units, in the current font.
     int textWidth(const QString& text) const;
@@ -59,6 +60,9 @@ public:
     void lineTo(int x, int y);
     void rectangle(int x1, int y1, int x2, int y2);  // pen outline, brush fill
     void fillRect(int x1, int y1, int x2, int y2, std::uint32_t bgr);
+    // The rectangle filled with `tile` repeated from the page's origin, one
+    // picture pixel per page unit.
+    void fillPattern(int x1, int y1, int x2, int y2, const QImage& tile);
     // A picture stretched into the rectangle from (x1, y1) to (x2, y2).
     void stretchDraw(int x1, int y1, int x2, int y2, const QImage& image);
 

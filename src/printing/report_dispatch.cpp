@@ -1,5 +1,5 @@
 // The Reports page's Preview and Print: the run around the chosen report's
-// layout, and the "12 Month Calendar" layouts.
+// layout by report number.
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLineEdit>
@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "platform/locale_names.h"
-#include "printing/one_year_calendar.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
@@ -121,7 +120,8 @@ void TForm1::runReport(bool toPrinter)
             UpDown10->setValue(month);
         }
     });
-    ReportRun.ReportStandardColours = !qv::IsShiftDown();
+    const bool shift = qv::IsShiftDown();
+    ReportRun.ReportStandardColours = !shift;
     if (UpDown12 && UpDown12->value() != state.Selected.SelectedYear) {
         const QSignalBlocker quiet(UpDown12);
         UpDown12->setValue(state.Selected.SelectedYear);
@@ -131,51 +131,60 @@ void TForm1::runReport(bool toPrinter)
         OnTopCheckBoxClick(OnTopCheckBox);
     }
 
-    const QToolButton* chosen = ReportTypeButton(state.Options.FavouriteReport);
+    const int report = state.Options.FavouriteReport;
+    const QToolButton* chosen = ReportTypeButton(report);
     if (!chosen || !chosen->isChecked())
         return;  // no type chosen: nothing is drawn
-    switch (state.Options.FavouriteReport) {
-    case 1:
-        if (state.Options.ReportDpi == 360)
-            OneYearCalendar360Click();
+    const bool at300 = state.Options.ReportDpi == 300;
+    // Shift + Print on the two month-with-events types prints the year page.
+    if (toPrinter && shift && (report == 2 || report == 3)) {
+        if (report == 2)
+            TwoYearCalendarBClick3();
         else
-            OneYearCalendarClick();
+            TwoYearCalendarBClick4();
+        return;
+    }
+    switch (report) {
+    case 1:
+        at300 ? OneYearCalendarClick() : OneYearCalendar360Click();
+        break;
+    case 4:
+        shift ? MoonPhaseCalendarClick3() : MoonPhaseCalendarClick();
+        break;
+    case 7:
+        OneMonthWithViewClick();
+        break;
+    case 8:
+    case 9: {
+        // The three-month pages show the previous and next month (mode 1) or
+        // the next two (mode 2, for any other mode during the run).
+        qv::ReportRunScope keepView(state.Selected.SelectedMonth, state.Selected.SelectedYear);
+        keepView.forceThreeMonthView(state.Options.CalendarViewMode);
+        report == 8 ? ThreeMonthNoViewClick() : ThreeMonthWithViewBClick();
+        break;
+    }
+    case 10:
+        toPrinter && shift ? TwoYearCalendarBClick2() : TwoYearCalendarBClick();
+        break;
+    case 11:
+        ThreeYearVerticalClick();
+        break;
+    case 13:
+        at300 ? ViewPlanner() : ViewPlanner360();
+        break;
+    case 15:
+        TwoYearCalendarBClick3();
+        break;
+    case 16:
+        TwoYearCalendarBClick4();
+        break;
+    case 17:
+        TwoYearCalendarBClick2();
+        break;
+    case 18:
+        ThreeYearHorizontalClick();
         break;
     default:
-        break;  // the other layouts come with their own pages
+        break;  // the monthly pages add their cases here
     }
-}
-
-namespace {
-
-void runOneYearCalendar(TForm1& form, int titleDrop, int extraDrop, int pairGap)
-{
-    const qv::ReportOptions options = form.reportOptions();
-    qv::OneYearCalendarPage page;
-    page.Year = qv::State().Selected.SelectedYear;
-    page.Title = QString::number(page.Year);
-    page.CentredTitle = options.Centred;
-    page.Italic = options.Italic;
-    page.Spacing = {options.Dpi == 300 ? 48 : 50, titleDrop, extraDrop, pairGap};
-    const qv::ReportNames names = options.names();
-    qv::RunReportLayout(
-        form.previewPrinter(), options, form.ReportRun,
-        [&](qv::PagePainter& canvas, const qv::ReportOrigin& origin) {
-            qv::DrawOneYearCalendar(canvas, origin, page, names, options.WeekStartsSunday);
-        },
-        &form);
-}
-
-} // namespace
-
-void TForm1::OneYearCalendarClick()
-{
-    const qv::OneYearCalendarSpacing& s = qv::OneYearSpacing300;
-    runOneYearCalendar(*this, s.TitleDrop, s.ExtraDrop, s.PairGap);
-}
-
-void TForm1::OneYearCalendar360Click()
-{
-    const qv::OneYearCalendarSpacing& s = qv::OneYearSpacing360;
-    runOneYearCalendar(*this, s.TitleDrop, s.ExtraDrop, s.PairGap);
 }

@@ -116,6 +116,7 @@ void TForm1::createReportControls()
     PreviewImg->setGeometry(320, 230, 240, 180);
     PreviewImg->setScaledContents(true);
     createReportRunControls();
+    createReportTabCommands();
 
     connect(ReportButtonItalics, &QToolButton::clicked, this, [this] { ReportButtonItalicsClick(ReportButtonItalics); });
     connect(ReportButtonCentered, &QToolButton::clicked, this,
@@ -214,7 +215,12 @@ void TForm1::ReportButtonCenteredClick(QObject* /*Sender*/)
 
 void TForm1::dxfFontBox2Change(QObject* /*Sender*/)
 {
-    ShowFontSample(Label260, dxfFontBox2->currentFont().family());
+    ShowReportFontSample(dxfFontBox2->currentFont().family());
+}
+
+void TForm1::ShowReportFontSample(const QString& Family)
+{
+    ShowFontSample(Label260, Family);
 }
 
 void TForm1::DPIBut1Click(QObject* /*Sender*/)

@@ -22,6 +22,7 @@
 #include "organiser/event_pages.h"
 #include "organiser/event_scheme_state.h"
 #include "organiser/organiser_state.h"
+#include "printing/report_layouts.h"
 #include "printing/report_run.h"
 #include "shell/globe.h"
 #include "shell/heartbeat.h"
@@ -563,6 +564,22 @@ public:
     void DPIBut2Click(QObject* Sender);
     // Creates the Reports page's controls once; later calls do nothing.
     void createReportControls();
+    // The page's other commands (src/reports/report_tab_commands.cpp): the
+    // year box, the start month, the language menu, "Save Margins".
+    QLabel* Image21 = nullptr;        // opens the language menu
+    QMenu* PopupMenu8 = nullptr;      // "Default", "English", "French", "Italian", "German"
+    QPushButton* JvImgBtn19 = nullptr;  // "Save Margins"
+    void createReportTabCommands();
+    void ComboBox4DrawItem(QPainter& Canvas, int Index, const QRect& Rect, bool Selected);
+    void ComboBox7Change(QObject* Sender);
+    void ShowReportFontSample(const QString& Family);
+    void ReportYearEditChange(QObject* Sender);
+    void JvHTComboBox1Change(QObject* Sender);
+    void Image21MouseDown(Qt::MouseButton Button);
+    // The language items (Default1Click .. German1Click): -1 default, 0 .. 3.
+    void ReportLanguageClick(int Language);
+    void ShowReportLanguage();
+    void JvImgBtn19Click(QObject* Sender);
     // [reports members]
 
     // The report run (src/printing): the page collector every report draws
@@ -581,8 +598,25 @@ public:
     void PrintButton2010Click(QObject* Sender);
     // The run around the chosen report's layout (Preview, or Print).
     void runReport(bool toPrinter);
+    // The calendar layouts (src/printing/report_layout_runs.cpp): what each
+    // reads of the window, and its run.
+    qv::ReportPageInputs reportInputs(qv::ReportLayoutId id);
+    void runReportLayout(qv::ReportLayoutId id);
     void OneYearCalendarClick();
     void OneYearCalendar360Click();
+    void TwoYearCalendarBClick();   // "24 Month Calendar"
+    void TwoYearCalendarBClick2();  // "200 Year Calendar"
+    void TwoYearCalendarBClick3();  // "1 Year + Events"
+    void TwoYearCalendarBClick4();  // "1 Year + View"
+    void ThreeYearVerticalClick();
+    void ThreeYearHorizontalClick();
+    void ViewPlanner();
+    void ViewPlanner360();
+    void OneMonthWithViewClick();
+    void ThreeMonthNoViewClick();
+    void ThreeMonthWithViewBClick();
+    void MoonPhaseCalendarClick();
+    void MoonPhaseCalendarClick3();
 
     // Tab pictures, the month picture, the picture sets (src/shell).
     void LoadTabPicturesAtStart();

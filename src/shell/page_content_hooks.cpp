@@ -9,13 +9,6 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 
-void TForm1::OneYearJulianCalendar360Click(QObject* /*Sender*/)
-{
-    noteRefreshStep("OneYearJulianCalendar360Click");
-    // The one-year Julian calendar page at 360 dots per inch: made by the
-    // calendar layouts of the reports.
-}
-
 void TForm1::FadeOut()
 {
     noteRefreshStep("FadeOut");

@@ -12,6 +12,7 @@
 
 #include "core/calendar.h"
 #include "shell/app_state.h"
+#include "printing/preview_form.h"
 #include "shell/main_window.h"
 #include "shell/page_placement.h"
 #include "support/startup_fixture.h"
@@ -153,10 +154,17 @@ TEST_F(PageSwitching, APageOpenedByACommandRunsOnlyItsShowing)
     form.PageControl1->setCurrentIndex(PageMini);
     qv::JulianMode = true;
     steps.clear();
+    std::vector<int> previewed;
+    const auto keptShower = qv::TPreviewPrinter::showModal();
+    qv::TPreviewPrinter::showModal() = [&](qv::TPreviewForm& preview) {
+        previewed.push_back(preview.Printer.PageCount());
+    };
     form.ToolButton10Click(&form);
+    qv::TPreviewPrinter::showModal() = keptShower;
     qv::JulianMode = false;
     EXPECT_EQ(form.PageControl1->currentIndex(), PageMini);
     EXPECT_EQ(count(steps, "OneYearJulianCalendar360Click"), 1);
+    EXPECT_EQ(previewed, std::vector<int>{1});
 }
 
 TEST_F(PageSwitching, ShowingAnotherPageLeavesTheJulianViewBeforeItRefreshes)

@@ -1,0 +1,246 @@
+// Every calendar layout of the Reports page: drawn for ordinary, leap and
+// the first and last years it must handle, it keeps to the sheet and out of
+// the margins, and it still looks as its golden picture does.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include "printing/month_view_pages.h"
+#include "printing/moon_phase_calendar.h"
+#include "printing/report_month_grid.h"
+#include "printing/report_names.h"
+#include "printing/two_hundred_year_calendar.h"
+#include "printing/yearly_planner.h"
+#include "support/report_layout_render.h"
+
+using namespace qv;
+
+namespace {
+
+struct PaintedArea {
+    int outsideSheet = 0;   // pixels drawn beyond the sheet's edges
+    int inMargins = 0;      // pixels drawn in the left or top margin
+    int onSheet = 0;        // pixels drawn on the sheet at all
+};
+
+// With a band of 200 units around the sheet at 50 pixels per inch: the band
+// must stay in its colour, the left and top margins (0.75 cm, less a little
+// room for the glyphs' edges and for the year titles that stand 2 mm above
+// the margin by design) white.
+PaintedArea paintedArea(const QImage& image)
+{
+    constexpr double ppi = 50;
+    constexpr int border = 200;
+    const double scale = ppi / PageUnitsPerInch;
+    const int sheetLeft = int(std::lround(border * scale));
+    const int sheetTop = sheetLeft;
+    const int sheetRight = int(std::lround((border + 2100) * scale));
+    const int sheetBottom = int(std::lround((border + 2970) * scale));
+    const int marginRight = int((border + 75 - 12) * scale);
+    const int marginBottom = int((border + 75 - 50) * scale);
+    PaintedArea area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const bool onSheet = x >= sheetLeft && x < sheetRight && y >= sheetTop && y < sheetBottom;
+            if (!onSheet) {
+                // The pixels on the sheet's edge may be partly covered.
+                const bool edge = x >= sheetLeft - 1 && x <= sheetRight && y >= sheetTop - 1 && y <= sheetBottom;
+                if (!edge && pixel != test::MarginColour)
+                    ++area.outsideSheet;
+                continue;
+            }
+            if (pixel == qRgb(255, 255, 255))
+                continue;
+            ++area.onSheet;
+            if (x < marginRight || y < marginBottom)
+                ++area.inMargins;
+        }
+    return area;
+}
+
+class EveryLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryLayout, StaysOnTheSheetAndOutOfTheMarginsInEveryYear)
+{
+    const ReportLayoutId id = test::LayoutAt(GetParam());
+    const int dpi = id == ReportLayoutId::OneYear360 || id == ReportLayoutId::Planner360 ? 360 : 300;
+    for (int year : {2015, 2016, 1753, 2150}) {
+        for (bool sundayFirst : {false, true}) {
+            ReportOptions options = test::LayoutOptions(dpi);
+            options.WeekStartsSunday = sundayFirst;
+            ReportPageInputs inputs = test::LayoutInputs(year);
+            QPicture page;
+            ASSERT_NO_THROW(page = test::RecordLayout(id, options, inputs));
+            const PaintedArea area = paintedArea(test::RenderOnSheet(page, 50, 200));
+            const std::string where = std::string(ReportLayoutName(id)) + " " + std::to_string(year) +
+                                      (sundayFirst ? " from Sunday" : " from Monday");
+            EXPECT_EQ(area.outsideSheet, 0) << where;
+            EXPECT_EQ(area.inMargins, 0) << where;
+            EXPECT_GT(area.onSheet, 2000) << where;  // the page is really drawn
+        }
+    }
+}
+
+TEST_P(EveryLayout, LooksAsItsGoldenPicture)
+{
+    // A deliberate change of a layout: QV_UPDATE_GOLDEN=1 writes new pictures.
+    const ReportLayoutId id = test::LayoutAt(GetParam());
+    const int dpi = id == ReportLayoutId::OneYear360 || id == ReportLayoutId::Planner360 ? 360 : 300;
+    ReportOptions options = test::LayoutOptions(dpi);
+    ReportPageInputs inputs = test::LayoutInputs(2015);
+    const QImage image =
+        test::RenderOnSheet(test::RecordLayout(id, options, inputs), 30, 0).convertToFormat(QImage::Format_RGB32);
+    const QString file =
+        QStringLiteral(QV_SOURCE_DIR "/tests/printing/data/golden/%1.png").arg(QLatin1String(ReportLayoutName(id)));
+    if (qEnvironmentVariableIntValue("QV_UPDATE_GOLDEN") == 1) {
+        QDir().mkpath(QFileInfo(file).path());
+        ASSERT_TRUE(image.save(file));
+        GTEST_SKIP() << "wrote " << file.toStdString();
+    }
+    const QImage golden = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(golden.isNull()) << file.toStdString();
+    ASSERT_EQ(golden.size(), image.size());
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = golden.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 80)
+                ++differing;
+        }
+    // Font rendering may differ a little between machines; a moved or
+    // missing element changes far more.
+    EXPECT_LE(differing, image.width() * image.height() / 200) << ReportLayoutName(id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, EveryLayout, ::testing::Range(0, ReportLayoutCount),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name = ReportLayoutName(test::LayoutAt(info.param));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// The perpetual calendar's tables against the ones Python's calendar module
+// gives (tools/gen_perpetual_calendar_reference.py).
+TEST(TwoHundredYearCalendar, YearAndLetterTablesMatchAnIndependentCalendar)
+{
+    QFile file(QStringLiteral(QV_SOURCE_DIR "/tests/printing/data/perpetual_calendar.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream in(&file);
+    int yearRow = 0;
+    int letterRow = 0;
+    const PerpetualYearTable& years = PerpetualYears();
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.isEmpty() || fields[0].startsWith(QLatin1Char('#')))
+            continue;
+        ASSERT_EQ(fields.size(), PerpetualColumns + 1);
+        for (int c = 0; c < PerpetualColumns; ++c) {
+            if (fields[0] == QLatin1String("Y")) {
+                ASSERT_LT(yearRow, PerpetualRows);
+                EXPECT_EQ(years[std::size_t(yearRow)][std::size_t(c)], fields[c + 1].toInt())
+                    << "row " << yearRow << " column " << c;
+            } else {
+                EXPECT_EQ(QString(QLatin1Char(PerpetualLetter(letterRow + 1, c))), fields[c + 1])
+                    << "month " << letterRow + 1 << " column " << c;
+            }
+        }
+        (fields[0] == QLatin1String("Y") ? yearRow : letterRow)++;
+    }
+    EXPECT_EQ(yearRow, PerpetualRows);
+    EXPECT_EQ(letterRow, 12);
+    // 2000 (leap, from Saturday) in column 12, 1900 and 2100 (common) in 1 and 9;
+    // March 2015 (column 7) follows "G" and began on a Sunday.
+    EXPECT_EQ(PerpetualColumn(2000) + 1, 12);
+    EXPECT_EQ(PerpetualColumn(1900) + 1, 1);
+    EXPECT_EQ(PerpetualColumn(2100) + 1, 9);
+    EXPECT_EQ(PerpetualColumn(2015) + 1, 7);
+    EXPECT_EQ(PerpetualLetter(3, PerpetualColumn(2015)), 'G');
+}
+
+TEST(ThreeMonthPages, SmallMonthsFollowTheViewModeAcrossYearEnds)
+{
+    struct Case {
+        int month, year, mode, leftMonth, leftYear, rightMonth, rightYear;
+    } cases[] = {
+        {1, 2015, 1, 12, 2014, 2, 2015},  // previous month in January
+        {12, 2015, 2, 1, 2016, 2, 2016},  // next two in December
+        {11, 2015, 2, 12, 2015, 1, 2016},
+        {6, 2015, 2, 7, 2015, 8, 2015},
+    };
+    for (const Case& c : cases) {
+        int lm = 0, ly = 0, rm = 0, ry = 0;
+        ThreeMonthSmallMonths(c.month, c.year, c.mode, lm, ly, rm, ry);
+        EXPECT_EQ(std::vector<int>({lm, ly, rm, ry}), std::vector<int>({c.leftMonth, c.leftYear, c.rightMonth, c.rightYear}))
+            << c.month << "/" << c.year << " mode " << c.mode;
+    }
+}
+
+TEST(ThreeMonthPages, WeekendColumnsTurnRedButNeighbouringDaysStaySilver)
+{
+    for (bool sundayFirst : {false, true}) {
+        MonthGrid grid{};
+        WeekNumberRows weeks{};
+        GenerateCalendar(6, 2014, sundayFirst, grid, weeks);  // June 2014 begins on a Sunday
+        grid[10].FontColour = CellColourSelected;
+        const std::uint32_t selectedBefore = grid[10].FontColour;
+        MarkReportWeekends(grid, sundayFirst, true);
+        for (int i = 1; i <= MonthGridCells; ++i) {
+            const MonthCell& cell = grid[std::size_t(i - 1)];
+            const int column = (i - 1) % 7;
+            const bool weekend = sundayFirst ? column == 0 || column == 6 : column >= 5;
+            if (cell.FontColour == CellColourOtherMonth)
+                continue;
+            EXPECT_EQ(cell.FontColour, weekend ? CellColourWeekend : ReportBlack) << "cell " << i;
+        }
+        EXPECT_NE(selectedBefore, grid[10].FontColour);
+        // The first row of the Sunday grid is May's: silver, even in the weekend columns.
+        if (sundayFirst) {
+            EXPECT_EQ(grid[0].FontColour, CellColourOtherMonth);
+            EXPECT_EQ(grid[6].FontColour, CellColourOtherMonth);
+        }
+    }
+}
+
+TEST(YearlyPlanner, ColumnsAndTitleFollowTheMonthsChosen)
+{
+    EXPECT_EQ(PlannerColumnWidth(12), 150);
+    EXPECT_EQ(PlannerColumnWidth(7), 257);
+    EXPECT_EQ(PlannerColumnWidth(1), 1800);
+    EXPECT_EQ(PlannerTitle(2015, 1, 12), QStringLiteral("2015"));
+    EXPECT_EQ(PlannerTitle(2015, 2, 12), QStringLiteral("2015 - 2016"));
+    EXPECT_EQ(PlannerTitle(2015, 12, 1), QStringLiteral("2015"));
+    EXPECT_EQ(PlannerTitle(2015, 12, 2), QStringLiteral("2015 - 2016"));
+}
+
+TEST(YearlyMoonPhases, LinesAlternateByMonthAndBreakIntoTwoColumnsAfterJune)
+{
+    const ReportNames french(1, false, EnglishLocaleNames());
+    std::array<std::vector<LocalMoonPhase>, 12> phases{};
+    phases[0] = {{0, 2015, 1, 20, 13, 14}, {2, 2015, 1, 5, 4, 53}};
+    phases[5] = {{1, 2015, 6, 24, 11, 3}};
+    phases[6] = {{2, 2015, 7, 31, 10, 43}};
+    const std::vector<MoonPhaseCalendarLine> lines = MoonPhaseCalendarLines(phases, false, french);
+    // January's two lines, June's and July's, ten month breaks and the column break.
+    ASSERT_EQ(lines.size(), 2u + 5u + 1u + 1u + 1u + 5u);
+    EXPECT_EQ(lines[0].Weekday, QStringLiteral("Mar"));  // 20 January 2015 was a Tuesday
+    EXPECT_EQ(lines[0].Date, QStringLiteral("20 Jan"));
+    EXPECT_EQ(lines[0].Time, QStringLiteral(" at 01:14 pm"));
+    EXPECT_EQ(lines[0].Name, QStringLiteral("- New Moon"));
+    EXPECT_EQ(lines[1].Name, QStringLiteral("- Full Moon"));
+    int column = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].Type == MoonPhaseCalendarLine::ColumnBreak)
+            column = int(i);
+    ASSERT_EQ(column, 2 + 5 + 1);
+    EXPECT_EQ(lines[std::size_t(column - 1)].Date, QStringLiteral("24 Juin"));
+    EXPECT_EQ(lines[std::size_t(column + 1)].Date, QStringLiteral("31 Juil"));
+    EXPECT_EQ(lines.back().Type, MoonPhaseCalendarLine::MonthBreak);  // after November
+}
+
+} // namespace

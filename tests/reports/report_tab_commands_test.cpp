@@ -1,0 +1,186 @@
+// The Reports page's commands: Preview and Print for every calendar layout,
+// the year box, the start month, the language menu and "Save Margins".
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "platform/ini_file.h"
+#include "printing/page_collector.h"
+#include "printing/preview_form.h"
+#include "reports/report_settings_file.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "support/fake_platform.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+namespace {
+
+class ReportTabCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(platform.copyData({"Backgrounds", "QV2003.INI", "QV2006.INI", "QV2014.INI"}));
+        State().Options = Settings{};
+        State().Options.ReportDpi = 300;
+        State().Selected.SelectedYear = 2015;
+        State().Selected.SelectedMonth = 5;
+        TPreviewPrinter::useScreenAsReference() = true;
+        keptShower = TPreviewPrinter::showModal();
+        TPreviewPrinter::showModal() = [this](TPreviewForm& form) {
+            previews.push_back(form.Printer.PageCount());
+            viewModeDuringRun = State().Options.CalendarViewMode;
+        };
+        form.createReportControls();
+        form.dxfFontBox2->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    }
+    void TearDown() override
+    {
+        TPreviewPrinter::showModal() = keptShower;
+        platform.keyboard.held = {};
+        State().Options = Settings{};
+    }
+
+    void choose(int report)
+    {
+        form.ReportTypeButton(report)->click();
+        form.XOffset->setText(QStringLiteral("0.5"));
+        form.YOffset->setText(QStringLiteral("0.5"));
+    }
+
+    test::FakePlatform platform;
+    TForm1 form;
+    std::vector<int> previews;
+    int viewModeDuringRun = -1;
+    std::function<void(TPreviewForm&)> keptShower;
+};
+
+TEST_F(ReportTabCommands, EveryCalendarLayoutPreviewsOnePageAndGivesTheSelectionBack)
+{
+    for (int dpi : {300, 360})
+        for (int report : {1, 4, 7, 8, 9, 10, 11, 13, 15, 16, 17, 18}) {
+            State().Options.ReportDpi = dpi;
+            choose(report);
+            previews.clear();
+            form.PreviewButton2010->click();
+            EXPECT_EQ(previews, std::vector<int>{1}) << "report " << report << " at " << dpi;
+            EXPECT_EQ(State().Selected.SelectedMonth, 5) << report;
+            EXPECT_EQ(State().Selected.SelectedYear, 2015) << report;
+        }
+}
+
+TEST_F(ReportTabCommands, ThreeMonthPagesRunInATwoMonthViewAndLeaveTheCalendarTabsMode)
+{
+    for (int mode : {0, 1, 3}) {
+        State().Options.CalendarViewMode = mode;
+        choose(8);
+        form.PreviewButton2010->click();
+        EXPECT_EQ(viewModeDuringRun, mode == 1 ? 1 : 2) << mode;
+        EXPECT_EQ(State().Options.CalendarViewMode, mode);
+    }
+}
+
+TEST_F(ReportTabCommands, TheHighResolutionPlannerInvertsTheStandardColoursForGood)
+{
+    State().Options.ReportDpi = 360;
+    choose(13);
+    form.PreviewButton2010->click();
+    EXPECT_FALSE(form.ReportRun.ReportStandardColours);
+    State().Options.ReportDpi = 300;
+    choose(13);
+    form.PreviewButton2010->click();
+    EXPECT_TRUE(form.ReportRun.ReportStandardColours);
+}
+
+TEST_F(ReportTabCommands, YearBoxTextsAreLimitedAndAnEmptyOneKeepsTheYear)
+{
+    struct Case {
+        const char* text;
+        int year;
+    } cases[] = {{"1700", 1753}, {"2120", 2100}, {"2015", 2015}, {"-1", 2100}, {"", 1999}, {"abc", 1999}, {"0", 1999}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ReportYearFromText(QString::fromLatin1(c.text), 1999), c.year) << c.text;
+
+    State().Selected.PickerMonth = 2;
+    State().Selected.PickerDay = 29;
+    QLineEdit* edit = form.UpDown12->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("1700"));
+    form.ReportYearEditChange(form.UpDown12);
+    EXPECT_EQ(State().Selected.SelectedYear, 1753);
+    EXPECT_EQ(form.DateTimePicker1->date(), QDate(1753, 2, 28));
+    EXPECT_EQ(edit->text(), QStringLiteral("1700"));
+}
+
+TEST_F(ReportTabCommands, LanguageItemsCheckThemselvesAndAreWrittenAtOnce)
+{
+    form.ReportLanguageClick(-1);
+    EXPECT_TRUE(State().Options.ReportLanguageDefault);
+    EXPECT_TRUE(form.PopupMenu8->findChild<QAction*>(QStringLiteral("Default1"))->isChecked());
+    EXPECT_FALSE(form.PopupMenu8->findChild<QAction*>(QStringLiteral("English1"))->isChecked());
+    EXPECT_EQ(IniFile(platform.path(QStringLiteral("QV2014.INI")))
+                  .readInteger(QStringLiteral("PrinterLanguage"), QStringLiteral("Language:"), 7),
+              -1);
+    form.ReportLanguageClick(1);
+    EXPECT_FALSE(State().Options.ReportLanguageDefault);
+    EXPECT_TRUE(form.PopupMenu8->findChild<QAction*>(QStringLiteral("French1"))->isChecked());
+    EXPECT_FALSE(form.PopupMenu8->findChild<QAction*>(QStringLiteral("Default1"))->isChecked());
+}
+
+TEST_F(ReportTabCommands, SaveMarginsWritesTheSlotOfTheChosenType)
+{
+    State().Options.ReportPrint[14] = {};
+    form.ReportTypeButton(15)->click();  // "1 Year + Events": slot 15
+    EXPECT_EQ(form.XOffset->text(), QStringLiteral("0.75"));
+    EXPECT_EQ(form.YOffset->text(), QStringLiteral("0.75"));
+    form.XOffset->setText(QStringLiteral("2"));
+    form.YOffset->setText(QStringLiteral("2.5"));
+    form.dxfFontBox2->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    form.JvImgBtn19Click(form.JvImgBtn19);
+    EXPECT_EQ(form.XOffset->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(form.YOffset->text(), QStringLiteral("2.5"));
+    const IniFile qv2003(platform.path(QStringLiteral("QV2003.INI")));
+    const QString preview = QStringLiteral("Print Preview");
+    EXPECT_EQ(qv2003.readString(preview, QStringLiteral("X Offset 15:"), QString()), QStringLiteral("2.00"));
+    EXPECT_EQ(qv2003.readString(preview, QStringLiteral("Y Offset 15:"), QString()), QStringLiteral("2.5"));
+    EXPECT_EQ(qv2003.readString(preview, QStringLiteral("FontName 15:"), QString()), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(qv2003.readInteger(preview, QStringLiteral("DPI:"), 0), 300);
+    // All 23 slots are written, slot 13 too.
+    EXPECT_TRUE(qv2003.valueExists(preview, QStringLiteral("X Offset 13:")));
+    EXPECT_TRUE(IniFile(platform.path(QStringLiteral("QV2006.INI")))
+                    .valueExists(QStringLiteral("Print Selection"), QStringLiteral("Centre 23:")));
+}
+
+class StartedReportTab : public test::StartupFixture {};
+
+TEST_F(StartedReportTab, StartMonthWithShiftChoosesTheMonthsToDecember)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    form.createReportControls();
+    form.ReportTypeButton(13)->click();  // "Yearly Planner": "Months" free
+    platform.keyboard.held.leftShift = true;
+    form.ComboBox2->setCurrentIndex(2);
+    form.JvHTComboBox1Change(form.ComboBox2);
+    platform.keyboard.held = {};
+    EXPECT_EQ(State().Selected.SelectedMonth, 3);
+    EXPECT_EQ(form.DateTimePicker1->date().month(), 3);
+    EXPECT_EQ(form.ComboBox5->currentText(), QStringLiteral("10"));
+    // Without Shift the months stay as they are.
+    form.ComboBox2->setCurrentIndex(5);
+    form.JvHTComboBox1Change(form.ComboBox2);
+    EXPECT_EQ(State().Selected.SelectedMonth, 6);
+    EXPECT_EQ(form.ComboBox5->currentText(), QStringLiteral("10"));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "support/report_layout_render.h"
+
+#include <QPainter>
+
+#include "core/month_moon_phases.h"
+#include "printing/report_month_grid.h"
+
+namespace qv::test {
+
+ReportPageInputs LayoutInputs(int year)
+{
+    ReportPageInputs in;
+    in.Year = year;
+    in.Month = 5;
+    WeekNumberRows weeks{};
+    GenerateCalendar(5, year, false, in.ReportMonthGrid, weeks);
+    GenerateCalendar(6, year, false, in.MiniGrid1, weeks);
+    GenerateCalendar(7, year, false, in.MiniGrid2, weeks);
+    in.CalendarViewMode = 2;
+    in.MonthPicture = QImage(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            in.MonthPicture.setPixel(x, y, qRgb(40 + 3 * x, 80 + 2 * y, 160));
+    in.MoonPicture = in.MonthPicture.mirrored(true, false);
+    in.PlannerPattern = QImage(QStringLiteral(QV_DATA_DIR "/Backgrounds/MyBrushBitmap.bmp"));
+    in.PlannerPattern2 = QImage(QStringLiteral(QV_DATA_DIR "/Backgrounds/MyBrushBitmap2.bmp"));
+    in.SchemeName = QStringLiteral("Holidays");
+    static const char* const weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int i = 0; i < 30; ++i) {
+        if (i >= 28) {
+            in.Events.push_back({QStringLiteral("N/A"), QStringLiteral(">>"), QString::number(year + 1),
+                                 QStringLiteral("Next Year Event %1").arg(i)});
+            continue;
+        }
+        in.Events.push_back({QString::fromLatin1(weekdays[i % 7]), QStringLiteral("%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                             QString::fromLatin1(months[i % 12]), QStringLiteral("Event number %1").arg(i + 1)});
+    }
+    for (int month = 1; month <= 12; ++month) {
+        MonthMoonPhaseList list;
+        MonthMoonPhases(year, month, 0.0, list);
+        for (int i = 0; i < list.Count; ++i)
+            in.MoonPhases[std::size_t(month - 1)].push_back(list.Phases[std::size_t(i)]);
+    }
+    in.HomeCaption = QStringLiteral("London, United Kingdom [51.50 N, 0.12 W], TZ: +00.00");
+    in.HomeCaptionWithDst = in.HomeCaption + QStringLiteral(", DST: Inactive");
+    in.Use24Hour = true;
+    in.JulianYear = year;
+    return in;
+}
+
+ReportOptions LayoutOptions(int dpi)
+{
+    ReportOptions o;
+    o.Dpi = dpi;
+    o.FontName = QStringLiteral("DejaVu Sans");
+    o.LeftMargin = QStringLiteral("0.75");
+    o.TopMargin = QStringLiteral("0.75");
+    return o;
+}
+
+QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs)
+{
+    QPicture page;
+    {
+        PagePainter canvas(page);
+        canvas.setFontDpi(options.Dpi);
+        canvas.setFontName(options.FontName);
+        canvas.setFontStyle(true, options.Italic);
+        const ReportOrigin origin{ReportMarginUnits(ReportMarginCentimetres(options.LeftMargin)),
+                                  -ReportMarginUnits(ReportMarginCentimetres(options.TopMargin))};
+        DrawReportLayout(id, canvas, origin, options, inputs);
+    }
+    return page;
+}
+
+QImage RenderOnSheet(const QPicture& page, double pixelsPerInch, int border)
+{
+    const double scale = pixelsPerInch / PageUnitsPerInch;
+    QImage image(int(std::lround((2100 + 2 * border) * scale)), int(std::lround((2970 + 2 * border) * scale)),
+                 QImage::Format_RGB32);
+    image.fill(MarginColour);
+    QPainter painter(&image);
+    const QPointF origin(border * scale, border * scale);
+    painter.fillRect(QRectF(origin, QSizeF(2100 * scale, 2970 * scale)), Qt::white);
+    PagePlayer::play(painter, page, origin, pixelsPerInch, pixelsPerInch);
+    return image;
+}
+
+ReportLayoutId LayoutAt(int index)
+{
+    return static_cast<ReportLayoutId>(index);
+}
+
+} // namespace qv::test

@@ -1,0 +1,31 @@
+#pragma once
+
+// Renders a calendar layout to an image the way a report run records it,
+// for the layout tests and the golden pictures.
+#include <QImage>
+#include <QPicture>
+#include <QString>
+
+#include "printing/report_layouts.h"
+
+namespace qv::test {
+
+// The inputs of a report run in `year`, filled as the window fills them:
+// the grids of May, the mini months after it, a made-up month picture, the
+// planner's patterns from the work folder, a scheme of 30 events (two of
+// them outside the year) and the year's moon phases in UTC.
+ReportPageInputs LayoutInputs(int year);
+// The Reports page's options: DejaVu Sans, margins 0.75 cm, English.
+ReportOptions LayoutOptions(int dpi);
+
+// Records the layout's page.
+QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs);
+// Plays a page onto an A4 sheet of `pixelsPerInch` surrounded by a band of
+// `border` page units in MarginColour; the sheet is white.
+inline constexpr QRgb MarginColour = 0xFFFF00FF;
+QImage RenderOnSheet(const QPicture& page, double pixelsPerInch, int border);
+
+// Every layout, in the order of ReportLayoutId.
+ReportLayoutId LayoutAt(int index);
+
+} // namespace qv::test
