@@ -97,7 +97,8 @@ TEST_P(EveryLayout, LooksAsItsGoldenPicture)
         QStringLiteral(QV_SOURCE_DIR "/tests/printing/data/golden/%1.png").arg(QLatin1String(ReportLayoutName(id)));
     if (qEnvironmentVariableIntValue("QV_UPDATE_GOLDEN") == 1) {
         QDir().mkpath(QFileInfo(file).path());
-        ASSERT_TRUE(image.save(file));
+        // A few hundred colours at most: kept small as an indexed picture.
+        ASSERT_TRUE(image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither).save(file));
         GTEST_SKIP() << "wrote " << file.toStdString();
     }
     const QImage golden = QImage(file).convertToFormat(QImage::Format_RGB32);
