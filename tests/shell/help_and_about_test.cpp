@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include "platform/ini_file.h"
+#include "printing/page_collector.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/benchmark.h"
@@ -356,4 +358,28 @@ TEST_F(HelpAndAbout, TheAboutLabelsAndTheDateSurprise)
 
     ASSERT_NE(form.Register1, nullptr);
     EXPECT_EQ(form.Register1->text(), "Print Form");
+}
+
+TEST_F(HelpAndAbout, PrintFormPrintsTheWindowOnOnePage)
+{
+    TForm1 form;
+    start(form);
+    const bool keptReference = TPreviewPrinter::useScreenAsReference();
+    const PrintDialogRunner keptDialog = TPreviewPrinter::printDialog();
+    TPreviewPrinter::useScreenAsReference() = true;
+    const QString pdf = work() + "form.pdf";
+    int pages = 0;
+    TPreviewPrinter::printDialog() = [&](QPrinter& target, int pageCount, PrintChoice&) {
+        pages = pageCount;
+        target.setOutputFormat(QPrinter::PdfFormat);
+        target.setOutputFileName(pdf);
+        return true;
+    };
+    form.Register1->trigger();
+    TPreviewPrinter::printDialog() = keptDialog;
+    TPreviewPrinter::useScreenAsReference() = keptReference;
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(test::fileBytes(pdf).startsWith("%PDF"));
+    EXPECT_GT(QFileInfo(pdf).size(), 2000) << "the window's picture is on the page";
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
 }
