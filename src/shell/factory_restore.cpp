@@ -64,25 +64,116 @@ void FactoryRestore::copyOver(const QString& source, const QString& target)
         QFile::remove(temporary);
 }
 
-void FactoryRestore::copyMatching(const QString& fromFolder, const QString& pattern, const QString& toFolder)
+void FactoryRestore::planFile(RestorePlan& plan, const QString& source, const QString& target,
+                              bool emptyIsDamage) const
 {
-    const QDir from(resolvePath(folder_ + fromFolder));
-    if (!from.exists())
+    const QFileInfo info(source);
+    if (!info.isFile()) {
+        plan.Damaged.append(source);
         return;
+    }
+    if (emptyIsDamage && info.size() == 0)
+        plan.Damaged.append(source);
+    plan.Copies.append({source, target});
+}
+
+void FactoryRestore::requireFilled(RestorePlan& plan, const QString& fromFolder, const QStringList& names) const
+{
+    for (const QString& name : names) {
+        const QString path = resolvePath(fromFolder + QLatin1Char('/') + name);
+        const QFileInfo info(path);
+        if ((!info.isFile() || info.size() == 0) && !plan.Damaged.contains(path))
+            plan.Damaged.append(info.isFile() ? path : fromFolder + QLatin1Char('/') + name);
+    }
+}
+
+void FactoryRestore::planMatching(RestorePlan& plan, const QString& fromFolder, const QString& pattern,
+                                  const QString& toFolder, bool required, bool emptyIsDamage) const
+{
+    const QDir from(resolvePath(fromFolder));
     // Name patterns match without regard to case, as the system's did.
-    const QStringList names = from.entryList({pattern}, QDir::Files, QDir::Name);
-    const QString to = resolvePath(folder_ + toFolder);
-    QDir().mkpath(to);
+    const QStringList names =
+        from.exists() ? from.entryList({pattern}, QDir::Files, QDir::Name) : QStringList();
+    if (names.isEmpty() && required)
+        plan.Damaged.append(fromFolder + QLatin1Char('/') + pattern);
+    const QString to = resolvePath(toFolder);
     for (const QString& name : names)
-        copyOver(from.filePath(name), resolvePath(to + QLatin1Char('/') + name));
+        planFile(plan, from.filePath(name), resolvePath(to + QLatin1Char('/') + name), emptyIsDamage);
+}
+
+void FactoryRestore::apply(const RestorePlan& plan)
+{
+    for (const RestoreCopy& copy : plan.Copies) {
+        QDir().mkpath(QFileInfo(copy.Target).absolutePath());
+        copyOver(copy.Source, copy.Target);
+    }
+}
+
+RestorePlan FactoryRestore::planSettings() const
+{
+    RestorePlan plan;
+    const QString data = folder_ + QStringLiteral("Backups/Data");
+    const QString ini = folder_ + QStringLiteral("Backups/INI");
+    // Some settings files are shipped empty; the main ones never are.
+    planMatching(plan, data, QStringLiteral("*.txt"), folder_ + QStringLiteral("Data"), true, false);
+    planMatching(plan, data, QStringLiteral("*.ini"), folder_ + QStringLiteral("Data"), true, false);
+    planMatching(plan, data, QStringLiteral("*.dat"), folder_ + QStringLiteral("Data"), false, false);
+    planMatching(plan, ini, QStringLiteral("*.ini"), folder_, true, false);
+    requireFilled(plan, ini, {QStringLiteral("DI600.INI"), QStringLiteral("QV2002.INI"), QStringLiteral("QV2003.INI"),
+                              QStringLiteral("QV2004.INI")});
+    requireFilled(plan, data, {QStringLiteral("SCHEMES.INI"), QStringLiteral("Scheme600.TXT"),
+                               QStringLiteral("Memorised Locations_3.TXT"), QStringLiteral("User Defined_3.TXT")});
+    return plan;
+}
+
+RestorePlan FactoryRestore::planLocations() const
+{
+    RestorePlan plan;
+    for (const char* name : {"Memorised Locations_3.TXT", "User Defined_3.TXT"}) {
+        const QString file = QString::fromLatin1(name);
+        planFile(plan, resolvePath(folder_ + QStringLiteral("Backups/Data/") + file),
+                 resolvePath(folder_ + QStringLiteral("Data/") + file));
+    }
+    return plan;
+}
+
+RestorePlan FactoryRestore::planEventSchemes() const
+{
+    RestorePlan plan;
+    const QString data = folder_ + QStringLiteral("Backups/Data");
+    planMatching(plan, data, QStringLiteral("Scheme*.txt"), folder_ + QStringLiteral("Data"), true);
+    planMatching(plan, data, QStringLiteral("SCHEMES*.ini"), folder_ + QStringLiteral("Data"), true);
+    requireFilled(plan, data, {QStringLiteral("SCHEMES.INI"), QStringLiteral("Scheme600.TXT")});
+    return plan;
+}
+
+RestorePlan FactoryRestore::planDiaries(const QString& backupFolder) const
+{
+    RestorePlan plan;
+    const QString data = backupFolder + QStringLiteral("/Data");
+    planMatching(plan, data, QStringLiteral("DIARY*.txt"), folder_ + QStringLiteral("Data"), true);
+    planMatching(plan, data + QStringLiteral("/DIARIES"), QStringLiteral("DIARY*.txt"),
+                 folder_ + QStringLiteral("Data/DIARIES"), false);
+    // The two diary files every backup holds.
+    requireFilled(plan, data, {QStringLiteral("DIARY.TXT"), QStringLiteral("DIARY_2010.TXT")});
+    return plan;
+}
+
+QString DamagedBackupMessage(const RestorePlan& plan)
+{
+    constexpr int Shown = 8;
+    QStringList lines;
+    for (int i = 0; i < plan.Damaged.size() && i < Shown; ++i)
+        lines.append(QDir::toNativeSeparators(plan.Damaged[i]));
+    if (plan.Damaged.size() > Shown)
+        lines.append(QStringLiteral("... and %1 more").arg(plan.Damaged.size() - Shown));
+    return QStringLiteral("The backup can not be used: these files are missing or empty:\r\r") +
+           lines.join(QLatin1Char('\r')) + QStringLiteral("\r\rNothing has been restored.");
 }
 
 void FactoryRestore::restoreSettings()
 {
-    copyMatching(QStringLiteral("Backups/Data"), QStringLiteral("*.txt"), QStringLiteral("Data"));
-    copyMatching(QStringLiteral("Backups/Data"), QStringLiteral("*.ini"), QStringLiteral("Data"));
-    copyMatching(QStringLiteral("Backups/Data"), QStringLiteral("*.dat"), QStringLiteral("Data"));
-    copyMatching(QStringLiteral("Backups/INI"), QStringLiteral("*.ini"), QString());
+    apply(planSettings());
     if (RegistryStore* registry = services().registry) {
         registry->deleteKey(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Quen Vradik"));
         registry->deleteKey(RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\Vezozor Ederozev"));
@@ -91,11 +182,12 @@ void FactoryRestore::restoreSettings()
 
 void FactoryRestore::restoreLocations()
 {
-    for (const char* name : {"Memorised Locations_3.TXT", "User Defined_3.TXT"}) {
-        const QString file = QString::fromLatin1(name);
-        copyOver(resolvePath(folder_ + QStringLiteral("Backups/Data/") + file),
-                 resolvePath(folder_ + QStringLiteral("Data/") + file));
-    }
+    apply(planLocations());
+    writeHomeLocationKeys();
+}
+
+void FactoryRestore::writeHomeLocationKeys()
+{
     struct Home {
         const char* file;
         const char* section;
@@ -120,6 +212,23 @@ void FactoryRestore::restoreLocations()
             // Failures of the restore are not reported; its closing message says
             // what to do next either way.
         }
+    }
+}
+
+void FactoryRestore::writeSchemeKeys(const QStringList& names, int count, int chosen)
+{
+    const QString path = resolvePath(folder_ + QStringLiteral("DI600.INI"));
+    keepCopy(path);
+    IniFile ini(path);
+    try {
+        ini.beginUpdate();
+        ini.writeInteger(QStringLiteral("Settings"), QStringLiteral("Scheme Count:"), count);
+        ini.writeInteger(QStringLiteral("Settings"), QStringLiteral("Scheme Chosen:"), chosen);
+        for (int n = 1; n <= names.size(); ++n)
+            ini.writeString(QStringLiteral("Events"), QStringLiteral("Scheme Name: ") + QString::number(n),
+                            names[n - 1]);
+        ini.commit();
+    } catch (const std::exception&) {
     }
 }
 

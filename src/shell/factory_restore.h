@@ -4,16 +4,31 @@
 #include <QString>
 #include <QStringList>
 
-// The two restore actions of the program entry: the factory settings and the
-// factory locations, copied back from the Backups folder of the work folder.
-// Every file they replace is first copied, as it was, into a folder
-// "Backups\Replaced <date> <time>\" with its place in the work folder, so a
-// user's own files can always be got back.
+// The restores: the factory settings, locations and event schemes copied
+// back from the Backups folder of the work folder, and the diary files from
+// the data backup. Every file they replace is first copied, as it was, into
+// a folder "Backups\Replaced <date> <time>\" with its place in the work
+// folder, so a user's own files can always be got back.
 namespace qv {
 
 // The folder the restores work in: the folder of the install "Path" value of
 // the registry when it is set, else the program's folder; with a trailing '/'.
 QString RestoreFolder(const QString& programPath);
+
+// The copies one restore makes, and what is wrong with its backup: a file
+// it needs that is missing, or a file it would copy that is empty.
+struct RestoreCopy {
+    QString Source;
+    QString Target;
+};
+struct RestorePlan {
+    QList<RestoreCopy> Copies;
+    QStringList Damaged;  // the backup files missing or empty
+    bool damaged() const { return !Damaged.isEmpty(); }
+};
+
+// The message of a restore refused because its backup is damaged.
+QString DamagedBackupMessage(const RestorePlan& plan);
 
 class FactoryRestore {
 public:
@@ -27,13 +42,34 @@ public:
     // the home location keys of DI600.INI and Data\SCHEMES.INI.
     void restoreLocations();
 
+    // The copies of the three restores of the File Operations window, checked
+    // against the backup before anything is changed.
+    RestorePlan planSettings() const;
+    RestorePlan planLocations() const;
+    RestorePlan planEventSchemes() const;
+    // The diary files of the data backup `backupFolder` (its Data folder and
+    // Data\DIARIES) back into Data\ and Data\DIARIES\.
+    RestorePlan planDiaries(const QString& backupFolder) const;
+
+    // Makes the copies of a plan, each replaced file kept first.
+    void apply(const RestorePlan& plan);
+    // The home location keys of DI600.INI and Data\SCHEMES.INI.
+    void writeHomeLocationKeys();
+    // The factory event schemes in DI600.INI: "Scheme Count:", "Scheme
+    // Chosen:" and the ten [Events] "Scheme Name: " n.
+    void writeSchemeKeys(const QStringList& names, int count, int chosen);
+
     // The folder the replaced files were kept in.
     QString keptFolder() const;
     // The work-folder paths of the files kept (relative, '/' separated).
     const QStringList& keptFiles() const { return kept_; }
 
 private:
-    void copyMatching(const QString& fromFolder, const QString& pattern, const QString& toFolder);
+    void planMatching(RestorePlan& plan, const QString& fromFolder, const QString& pattern,
+                      const QString& toFolder, bool required, bool emptyIsDamage = true) const;
+    void planFile(RestorePlan& plan, const QString& source, const QString& target,
+                  bool emptyIsDamage = true) const;
+    void requireFilled(RestorePlan& plan, const QString& fromFolder, const QStringList& names) const;
     void copyOver(const QString& source, const QString& target);
     void keepCopy(const QString& target);
 

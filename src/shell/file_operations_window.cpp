@@ -1,5 +1,6 @@
 #include "shell/file_operations_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -8,6 +9,8 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/data_backup.h"
+#include "shell/end_sequence.h"
+#include "shell/factory_restore.h"
 #include "shell/main_window.h"
 
 TForm5::TForm5(TForm1* owner) : QDialog(owner), owner_(owner)
@@ -33,9 +36,6 @@ TForm5::TForm5(TForm1* owner) : QDialog(owner), owner_(owner)
         (*o.button)->setObjectName(QString::fromLatin1(o.name));
         layout->addWidget(*o.button);
     }
-    // Only the hard-disk backup is offered by this window so far.
-    for (QRadioButton* other : {Restore5, Restore4, Restore2, Restore1, Restore7})
-        other->setEnabled(false);
     Restore6->setChecked(true);
 
     auto* buttons = new QHBoxLayout;
@@ -52,8 +52,153 @@ TForm5::TForm5(TForm1* owner) : QDialog(owner), owner_(owner)
 
 void TForm5::Button2Click(QObject* /*Sender*/)
 {
-    if (Restore6->isChecked())
+    // The first option set decides, in this order.
+    if (Restore1->isChecked())
+        restoreAllPreferences();
+    else if (Restore2->isChecked())
+        restoreLocations();
+    else if (Restore4->isChecked())
+        restoreEventSchemes();
+    else if (Restore5->isChecked())
+        backupDataToFloppyDisk();
+    else if (Restore6->isChecked())
         backupDataToHardDisk();
+    else if (Restore7->isChecked())
+        restoreDiaryEntries();
+    if (owner_->AlwaysOnTop && isVisible())
+        raise();
+}
+
+namespace {
+
+qv::FactoryRestore installFolderRestore()
+{
+    return qv::FactoryRestore(qv::RestoreFolder(QCoreApplication::applicationFilePath()), qv::Now());
+}
+
+// Restores of settings end the program, so that the next start reads the
+// restored files.
+[[noreturn]] void endAfterRestore(const QString& message)
+{
+    qv::BeginShutdown();
+    qv::services().messages->warning(message);
+    qv::FinishShutdown(qv::ExitFatal);
+}
+
+// A damaged backup changes nothing; the program goes on.
+bool refuseDamaged(const qv::RestorePlan& plan)
+{
+    if (!plan.damaged())
+        return false;
+    qv::services().messages->error(qv::DamagedBackupMessage(plan));
+    return true;
+}
+
+// Asks, checks the backup and makes the copies of the plan; false when
+// nothing was restored.
+bool confirmAndRestore(qv::FactoryRestore& restore, qv::RestorePlan (qv::FactoryRestore::*plan)() const,
+                       const QString& question)
+{
+    if (qv::services().messages->confirm(question) != qv::mrYes)
+        return false;
+    const qv::RestorePlan copies = (restore.*plan)();
+    if (refuseDamaged(copies))
+        return false;
+    restore.apply(copies);
+    return true;
+}
+
+const QString kCloseDownTail =
+    QStringLiteral(" Quen Vradik will now close down. \r\rClick Ok and then double-click the Quen Vradik icon on your "
+                   "desktop.");
+
+} // namespace
+
+void TForm5::restoreAllPreferences()
+{
+    hide();
+    qv::FactoryRestore restore = installFolderRestore();
+    if (!confirmAndRestore(restore, &qv::FactoryRestore::planSettings, QStringLiteral(
+            "Are you sure you want to restore the default Quen Vradik settings?\r\rPlease note - all settings will "
+            "default to the factory setting!")))
+        return;
+    endAfterRestore(QStringLiteral("Initial file settings restored!") + kCloseDownTail);
+}
+
+void TForm5::restoreLocations()
+{
+    hide();
+    qv::FactoryRestore restore = installFolderRestore();
+    if (!confirmAndRestore(restore, &qv::FactoryRestore::planLocations, QStringLiteral(
+            "Are you sure you want to restore your Quen Vradik locations?\r\rPlease note - all memorised and "
+            "user-defined locations will return to the factory setting!")))
+        return;
+    restore.writeHomeLocationKeys();
+    qv::Settings& home = qv::State().Options;
+    home.HomeCityIndex = 1;
+    home.HomeContinent = 10;
+    home.HomeSlot = 2;
+    home.HomeSlotContinent = 10;
+    endAfterRestore(QStringLiteral("All location settings restored!") + kCloseDownTail);
+}
+
+void TForm5::restoreEventSchemes()
+{
+    hide();
+    qv::FactoryRestore restore = installFolderRestore();
+    if (!confirmAndRestore(restore, &qv::FactoryRestore::planEventSchemes, QStringLiteral(
+            "Are you sure you want to restore the original Quen Vradik event schemes?\r\rPlease note - all "
+            "memorised events will return to the factory setting!")))
+        return;
+    qv::Settings& options = qv::State().Options;
+    options.SchemeNames = {QStringLiteral("Great Britain"), QStringLiteral("U.S.A."), QStringLiteral("Australasia"),
+                           QStringLiteral("Europe"), QStringLiteral("Canada"), QStringLiteral("World"),
+                           QString(), QString(), QString(), QString()};
+    options.SchemeCount = 6;
+    options.SchemeChosen = 1;
+    restore.writeSchemeKeys(options.SchemeNames, options.SchemeCount, options.SchemeChosen);
+    endAfterRestore(QStringLiteral("All event schemes now restored!") + kCloseDownTail);
+}
+
+void TForm5::backupDataToFloppyDisk()
+{
+    hide();
+    qv::services().messages->warning(
+        QStringLiteral("Backup Data to Floppy Disk is not available on this system.\r\rPlease use Backup Data to "
+                       "Hard Disk."));
+}
+
+void TForm5::restoreDiaryEntries()
+{
+    qv::Services& platform = qv::services();
+    qv::MessageBoxes& boxes = *platform.messages;
+    const QString windowsFolder = platform.workFolder.folder();
+    const QString backupFolder = qv::HardDiskBackupFolders(windowsFolder).Backup;
+    const qv::BackupRecord record = qv::ReadBackupRecord(backupFolder, qv::Now(), owner_->DesktopLocale);
+    if (!record.Found) {
+        hide();
+        boxes.warning(QStringLiteral("No backup of Quen Vradik diary files found on hard-disk!\r"));
+        return;
+    }
+    const bool yes = boxes.confirm(QStringLiteral("Are you sure you want to recover your backup Diary files?\r\r"
+                                                  "Last Quen Vradik backup on hard-disk: ") +
+                                   record.Date + QStringLiteral(" - ") + record.Time) == qv::mrYes;
+    hide();
+    if (!yes)
+        return;
+    qv::FactoryRestore restore = installFolderRestore();
+    const qv::RestorePlan plan = restore.planDiaries(backupFolder);
+    if (refuseDamaged(plan))
+        return;
+    restore.apply(plan);
+    // The diary in memory is the recovered one from now on, so that the next
+    // save doesn't write the old text back.
+    owner_->LoadDiaryBuffersAtStart();
+    const QString install = qv::RestoreFolder(QCoreApplication::applicationFilePath());
+    boxes.information(QStringLiteral("Diary files recovered from: \r\r") + windowsFolder +
+                      QStringLiteral("QV2003 BACKUP\\DATA\\\r") + windowsFolder +
+                      QStringLiteral("QV2003 BACKUP\\DATA\\DIARIES\\\r\rRecovered to: \r\r") + install +
+                      QStringLiteral("Data\r") + install + QStringLiteral("Data\\DIARIES"));
 }
 
 void TForm5::backupDataToHardDisk()
@@ -75,6 +220,7 @@ void TForm5::backupDataToHardDisk()
         return;
     case qv::BackupOutcome::Done:
         owner_->LastBackupText = QStringLiteral("Last Backup: ") + outcome.Date + QStringLiteral(" - ") + outcome.Time;
+        owner_->ShowBackupStatus();
         boxes.information(QStringLiteral("Data files successfully backed up to your Windows drive.\r") +
                           qv::HardDiskBackupFolders(windowsFolder).Backup + QStringLiteral("\r\r") + outcome.Date +
                           QStringLiteral(" - ") + outcome.Time);

@@ -26,6 +26,11 @@ public:
 
 private:
     void backupDataToHardDisk();
+    void backupDataToFloppyDisk();
+    void restoreAllPreferences();
+    void restoreLocations();
+    void restoreEventSchemes();
+    void restoreDiaryEntries();
 
     TForm1* owner_;
 };

@@ -44,6 +44,7 @@ class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -1380,6 +1381,61 @@ public:
     // asked) and the window brought forward.
     void bringForwardForNotice(bool ApplyWidth);
     // [first runs and backups members]
+    // The Help tab's status line with the last backup.
+    void ShowBackupStatus();
+    // The start-up's status line: the location files' date and the last backup.
+    void ShowBackupAndLocationFilesAtStart(const QString& LocationFilesDate);
+
+    // --- Help, About, tips, diagnose, snapshots (src/shell/help, src/shell/diagnose) ---
+    void createHelpTabControls();
+    void createAboutControls();
+    QPushButton* Button8 = nullptr;     // Help: "Index"
+    QPushButton* JvImgBtn3 = nullptr;   // Help: "Manual"
+    QPushButton* Button10 = nullptr;    // Help: "Latest Features"
+    QPushButton* Button11 = nullptr;    // Help: "Latest Bug Fixes"
+    QPushButton* Button30 = nullptr;    // Help: "Email Support"
+    QPushButton* Button23 = nullptr;    // Help: "Tips"
+    QPushButton* JvImgBtn53 = nullptr;  // Help: "Diagnose"
+    QPushButton* JvImgBtn54 = nullptr;  // Help: "Backup"
+    QPushButton* JvBitBtn31 = nullptr;  // Help: "QV Work Folder"
+    QLabel* About274 = nullptr;         // About: the processor and version line
+    QLabel* About348 = nullptr;         // About: the session start
+    QLabel* About209 = nullptr;         // About: the busy cursor
+    QProgressBar* ProgressBar2 = nullptr;  // About: the benchmark's progress
+    QAction* Register1 = nullptr;       // tray menu: "Print Form"
+    class TNewTipForm* NewTipForm = nullptr;
+    class THelpViewer* HelpViewer = nullptr;
+    void Button8Click(QObject* Sender);
+    void JvImgBtn3Click(QObject* Sender);
+    void Button10Click(QObject* Sender);
+    void Button11Click(QObject* Sender);
+    void Button30Click(QObject* Sender);
+    void Button23MouseDown(Qt::MouseButton Button);
+    void Help19MouseDown(Qt::MouseButton Button);
+    void JvImgBtn53Click(QObject* Sender);
+    void JvImgBtn54MouseDown(Qt::MouseButton Button);
+    void JvBitBtn31MouseDown(Qt::MouseButton Button);
+    void About274MouseDown(Qt::MouseButton Button);
+    void About83MouseDown(Qt::MouseButton Button);
+    void About348MouseDown(Qt::MouseButton Button);
+    void About209MouseDown(Qt::MouseButton Button);
+    void About651MouseDown(Qt::MouseButton Button);
+    void DateSurpriseClick(QObject* Sender);  // About274, About273
+    void Register1Click(QObject* Sender);
+    // The help of a topic in the program's own help pages.
+    void Vista_HelpJump(const QString& Topic);
+    void Vista_HelpJump2(const QString& Topic);
+    // The caption's help button: the topic of the page in view.
+    void CaptionHelpClick();
+    // The window's own keys, whatever control has the focus; true when used.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void installFormKeys();
+    // A picture of the active window in Snapshots\: its path, empty on failure.
+    QString TakeSnapshot(bool Png);
+    // Times 10, 20 or 60 years of rise and set texts (mode 0, 1, 2); the
+    // window stays usable while it runs.
+    void Benchmark(int Mode);
+    bool BenchmarkRunning = false;
 
     // --- Windows tools (src/wintools) ---
     // The tray menu's tools: each item runs its counterpart on this system

@@ -232,6 +232,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         QString fileDate;
         RegRead(MakerKey, "CRCFILEDATE", status, fileDate);
         Trace("READ CRCFILEDATE");
+        ShowBackupAndLocationFilesAtStart(status == 0 ? fileDate : QString());
         Trace("BACKUP/LOCATION FILES READ OK");
         Trace("READ CRCFILEDATE");
     }

@@ -179,6 +179,9 @@ void TForm1::ApplyWindowOrderAtStart()
 void TForm1::ShowVersionInfoAtStart()
 {
     createVersionLabels();
+    createHelpTabControls();
+    createAboutControls();
+    installFormKeys();
     qv::AppState& state = qv::State();
     const QDateTime now = Now();
     const QDate today = now.date();

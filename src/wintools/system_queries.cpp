@@ -131,14 +131,25 @@ QString FixedDriveLine(const QString& root, qint64 freeBytes, qint64 totalBytes)
                       .arg(100 - used);
 }
 
-QStringList ListFixedDrives()
+QStringList FixedDriveRoots()
 {
-    QStringList lines;
+    QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady() || volume.isReadOnly() || volume.bytesTotal() <= 0
             || !volume.device().startsWith("/dev/"))
             continue;
-        lines.append(FixedDriveLine(volume.rootPath(), volume.bytesAvailable(), volume.bytesTotal()));
+        roots.append(volume.rootPath());
+    }
+    return roots;
+}
+
+QStringList ListFixedDrives()
+{
+    QStringList lines;
+    for (const QString& root : FixedDriveRoots()) {
+        qint64 freeBytes = 0, totalBytes = 0;
+        if (GetDriveSpace(root, freeBytes, totalBytes))
+            lines.append(FixedDriveLine(root, freeBytes, totalBytes));
     }
     return lines;
 }

@@ -34,6 +34,9 @@ bool GetDriveSpace(const QString& path, qint64& freeBytes, qint64& totalBytes);
 // (thousands separators, width 12) + ", Total Space: " + total + ",  Used: "
 // + p + "%, Free: " + (100 - p) + "%"; p rounded half to even.
 QString FixedDriveLine(const QString& root, qint64 freeBytes, qint64 totalBytes);
+// The mount points of the disk file systems (devices under /dev, writable,
+// with a size): this system's fixed drives.
+QStringList FixedDriveRoots();
 // The lines of the mounted disk file systems (devices under /dev, writable,
 // with a size).
 QStringList ListFixedDrives();

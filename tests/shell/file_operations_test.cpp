@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRadioButton>
+
+#include "online/online_services.h"
+#include "platform/ini_file.h"
+#include "shell/app_state.h"
+#include "shell/file_operations_window.h"
+#include "support/file_checks.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+namespace {
+
+// The fixture's clock: 5 March 2026, 9:30.
+const QString KeptFolder = QStringLiteral("Backups/Replaced 2026-03-05 09.30.00/");
+
+// Every file below the work folder, by its relative path.
+QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size()), test::fileBytes(path));
+    }
+    return files;
+}
+
+struct RestoreCase {
+    const char* name;
+    QRadioButton* TForm5::*option;
+    bool endsProgram;
+    // Work-folder files the user has changed since the factory copy, each
+    // of which the restore must put back.
+    std::vector<const char*> userFiles;
+    // A backup file whose loss makes the backup unusable.
+    const char* neededBackupFile;
+};
+
+const RestoreCase kRestores[] = {
+    {"Preferences", &TForm5::Restore1, true, {"DI600.INI", "QV2003.INI", "Data/SCHEMES.INI", "Data/DIARY.TXT"},
+     "Backups/INI/DI600.INI"},
+    {"Locations", &TForm5::Restore2, true, {"Data/Memorised Locations_3.TXT", "Data/User Defined_3.TXT"},
+     "Backups/Data/User Defined_3.TXT"},
+    {"EventSchemes", &TForm5::Restore4, true, {"Data/Scheme600.TXT", "Data/Scheme603.TXT", "Data/SCHEMES.INI"},
+     "Backups/Data/SCHEMES.INI"},
+    {"Diaries", &TForm5::Restore7, false, {"Data/DIARY.TXT", "Data/DIARY_2010.TXT"},
+     "QV2003 BACKUP/Data/DIARY.TXT"},
+};
+
+class FileOperationsBase : public test::StartupFixture {
+protected:
+    QString work() const { return platform.workFolder().folder(); }
+
+    // The data backup the diary recovery reads, made through the window.
+    void backUpToHardDisk(TForm1& form)
+    {
+        form.createFileOperationsWindow();
+        form.Form5->Restore6->setChecked(true);
+        form.Form5->Button2Click(form.Form5);
+        ASSERT_TRUE(QFileInfo(work() + "QV2003 BACKUP/DATA.INI").isFile());
+        platform.messages.clear();
+    }
+
+    // Runs the restore; true when it ended the program (with code 1).
+    bool execute(TForm1& form, QRadioButton* TForm5::*option)
+    {
+        form.createFileOperationsWindow();
+        (form.Form5->*option)->setChecked(true);
+        try {
+            form.Form5->Button2Click(form.Form5);
+        } catch (const Ended& e) {
+            EXPECT_EQ(e.code, 1);
+            return true;
+        }
+        return false;
+    }
+};
+
+class FileOperations : public FileOperationsBase, public ::testing::WithParamInterface<RestoreCase> {};
+class DamagedBackup : public FileOperationsBase,
+                      public ::testing::WithParamInterface<std::tuple<RestoreCase, bool>> {};
+
+} // namespace
+
+TEST_P(FileOperations, ARestoreKeepsADatedCopyOfEveryFileItReplaces)
+{
+    const RestoreCase& c = GetParam();
+    TForm1 form;
+    start(form);
+    backUpToHardDisk(form);
+    for (const char* file : c.userFiles)
+        ASSERT_TRUE(test::writeBytes(work() + file, QByteArray("the user's own ") + file + "\r\n"));
+    const QMap<QString, QByteArray> before = filesBelow(work());
+
+    EXPECT_EQ(execute(form, c.option), c.endsProgram);
+
+    const QMap<QString, QByteArray> after = filesBelow(work());
+    for (const char* file : c.userFiles)
+        EXPECT_NE(after.value(file), before.value(file)) << file << " was not restored";
+    int replaced = 0;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (after.value(it.key()) == it.value())
+            continue;
+        ++replaced;
+        EXPECT_EQ(after.value(KeptFolder + it.key()), it.value()) << "no dated copy of " << it.key().toStdString();
+    }
+    EXPECT_GE(replaced, int(c.userFiles.size()));
+    EXPECT_FALSE(platform.messages.texts().join('|').contains("Nothing has been restored"));
+}
+
+TEST_P(DamagedBackup, ChangesNothingAndSaysSo)
+{
+    const RestoreCase& c = std::get<0>(GetParam());
+    const bool emptyFile = std::get<1>(GetParam());
+    {
+        TForm1 form;
+        start(form);
+        backUpToHardDisk(form);
+        for (const char* file : c.userFiles)
+            ASSERT_TRUE(test::writeBytes(work() + file, "the user's own\r\n"));
+        if (emptyFile)
+            ASSERT_TRUE(test::writeBytes(work() + c.neededBackupFile, {}));
+        else
+            ASSERT_TRUE(QFile::remove(work() + c.neededBackupFile));
+        const QMap<QString, QByteArray> before = filesBelow(work());
+
+        EXPECT_FALSE(execute(form, c.option)) << "a refused restore leaves the program running";
+
+        EXPECT_EQ(filesBelow(work()), before);
+        ASSERT_FALSE(platform.messages.shown.isEmpty());
+        const MessageRequest& last = platform.messages.shown.last();
+        EXPECT_EQ(last.kind, MessageKind::Error);
+        EXPECT_TRUE(last.text.contains("Nothing has been restored.")) << last.text.toStdString();
+        EXPECT_TRUE(last.text.contains(QFileInfo(c.neededBackupFile).fileName())) << last.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restores, FileOperations, ::testing::ValuesIn(kRestores),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Restores, DamagedBackup, ::testing::Combine(::testing::ValuesIn(kRestores), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_EmptyFile" : "_MissingFile");
+                         });
+
+namespace {
+class FileOperationsWindow : public test::StartupFixture {};
+} // namespace
+
+TEST_F(FileOperationsWindow, RestoringEventSchemesWritesTheFactorySchemeSettingsAndEnds)
+{
+    TForm1 form;
+    start(form);
+    form.createFileOperationsWindow();
+    form.Form5->Restore4->setChecked(true);
+    try {
+        form.Form5->Button2Click(form.Form5);
+        FAIL() << "the restore ends the program";
+    } catch (const Ended& e) {
+        EXPECT_EQ(e.code, 1);
+    }
+    const IniFile di600(platform.path("DI600.INI"));
+    EXPECT_EQ(di600.readInteger("Settings", "Scheme Count:", -1), 6);
+    EXPECT_EQ(di600.readInteger("Settings", "Scheme Chosen:", -1), 1);
+    EXPECT_EQ(di600.readString("Events", "Scheme Name: 2", "?"), "U.S.A.");
+    EXPECT_EQ(di600.readString("Events", "Scheme Name: 10", "?"), "");
+    EXPECT_EQ(State().Options.SchemeCount, 6);
+    EXPECT_TRUE(platform.messages.texts().last().startsWith("All event schemes now restored! Quen Vradik will now "
+                                                             "close down."));
+}
+
+TEST_F(FileOperationsWindow, TheFloppyBackupSaysItIsNotAvailable)
+{
+    TForm1 form;
+    start(form);
+    const QMap<QString, QByteArray> before = filesBelow(platform.workFolder().folder());
+    form.createFileOperationsWindow();
+    form.Form5->Restore5->setChecked(true);
+    form.Form5->Button2Click(form.Form5);
+    EXPECT_TRUE(platform.messages.texts().last().contains("not available on this system"));
+    EXPECT_EQ(filesBelow(platform.workFolder().folder()), before);
+}
+
+TEST_F(FileOperationsWindow, ABackupShowsItsDateOnTheHelpTabAndTheWorkFolderButtonCopiesIt)
+{
+    TForm1 form;
+    start(form);
+    form.createFileOperationsWindow();
+    form.Form5->Restore6->setChecked(true);
+    form.Form5->Button2Click(form.Form5);
+    EXPECT_EQ(form.online().Help526->text(), "Last Backup: Thursday, 5 March 2026 - 9:30:00");
+
+    form.JvBitBtn31MouseDown(Qt::RightButton);
+    const QString copy = platform.workFolder().folder() + "Data Copy/05_03_2026/QV2003 BACKUP/";
+    EXPECT_EQ(test::fileBytes(copy + "Data/DIARY.TXT"), test::fileBytes(platform.path("Data\\DIARY.TXT")));
+    EXPECT_TRUE(QFileInfo(copy + "DATA.INI").isFile());
+    EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik Data copied successfully to:\r"));
+
+    form.JvBitBtn31MouseDown(Qt::MiddleButton);
+    ASSERT_FALSE(platform.shell.requests.isEmpty());
+    EXPECT_EQ(platform.shell.requests.last().target, platform.workFolder().folder());
+}

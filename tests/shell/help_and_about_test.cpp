@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "platform/ini_file.h"
+#include "printing/page_collector.h"
+#include "platform/text_file.h"
+#include "shell/app_state.h"
+#include "shell/benchmark.h"
+#include "shell/diagnose/diagnose_report.h"
+#include "shell/help/help_topics.h"
+#include "shell/help/help_viewer.h"
+#include "shell/help/tips_window.h"
+#include "shell/system_helpers.h"
+#include "support/file_checks.h"
+#include "support/startup_fixture.h"
+#include "wintools/system_queries.h"
+
+using namespace qv;
+
+namespace {
+
+const QString HelpPages = QStringLiteral(QV_DATA_DIR "/Help/");
+
+// The links of a help page.
+QStringList linksOf(const QString& page)
+{
+    QStringList links;
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (auto it = href.globalMatch(QString::fromUtf8(test::fileBytes(page))); it.hasNext();)
+        links.append(it.next().captured(1));
+    return links;
+}
+
+} // namespace
+
+TEST(HelpPages, EveryTopicHasAPageAndNoPageLinksNowhere)
+{
+    ASSERT_EQ(AllHelpTopics().size(), 27);
+    for (const QString& topic : AllHelpTopics()) {
+        const QString file = HelpPageFile(topic);
+        ASSERT_FALSE(file.isEmpty()) << topic.toStdString();
+        EXPECT_TRUE(QFileInfo(HelpPages + file).isFile()) << file.toStdString();
+    }
+    const QStringList pages = QDir(HelpPages).entryList({"*.html"}, QDir::Files);
+    ASSERT_GE(pages.size(), 26);
+    for (const QString& page : pages) {
+        const QStringList links = linksOf(HelpPages + page);
+        if (page != "index.html") {
+            EXPECT_TRUE(links.contains("index.html")) << page.toStdString() << " has no way back to the contents";
+        }
+        for (const QString& link : links)
+            EXPECT_TRUE(QFileInfo(HelpPages + link).isFile()) << page.toStdString() << " -> " << link.toStdString();
+    }
+    // The contents reach every page.
+    const QStringList fromContents = linksOf(HelpPages + "index.html");
+    for (const QString& page : pages)
+        if (page != "index.html") {
+            EXPECT_TRUE(fromContents.contains(page)) << page.toStdString();
+        }
+}
+
+TEST(HelpPages, EachTabPageHasItsOwnTopic)
+{
+    const struct {
+        int page;
+        const char* topic;
+        const char* file;
+    } cases[] = {{0, "HDK3B9ACA1D", "calendar.html"}, {12, "HDK3B9ACA28", "mini.html"},
+                 {15, "HDK3B9ACACA", "weather.html"}, {21, "HDK3B9ACA2D", "about.html"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PageHelpTopic(c.page), c.topic);
+        EXPECT_EQ(HelpPageFile(c.topic), c.file);
+    }
+    EXPECT_EQ(PageHelpTopic(22), "");
+    QStringList files;
+    for (int page = 0; page < PageCount; ++page)
+        files.append(HelpPageFile(PageHelpTopic(page)));
+    files.removeDuplicates();
+    EXPECT_EQ(files.size(), int(PageCount));
+}
+
+TEST(TipsWindow, TheOpeningTipIsNeverTheSecondOfThreeLines)
+{
+    const QStringList lines{"one", "two", "three"};
+    EXPECT_EQ(TipOnOpening(lines, 0), "three");
+    EXPECT_EQ(TipOnOpening(lines, 1), "three");
+    EXPECT_EQ(TipOnOpening(lines, 2), "one");
+    EXPECT_EQ(NextTip(lines, 0), "one");
+    EXPECT_EQ(NextTip(lines, 1), "two");
+    EXPECT_EQ(NextTip(lines, 2), "three");
+    EXPECT_EQ(TipOnOpening({""}, 0), "");
+}
+
+TEST(DiagnoseReport, ListingLinesPadTheNameToFortyCharacters)
+{
+    QTemporaryDir dir;
+    const QString exact = dir.filePath(QString(36, 'a') + ".txt");  // 40 characters
+    const QString longer = dir.filePath(QString(41, 'b') + ".txt");
+    ASSERT_TRUE(test::writeBytes(exact, "12345"));
+    ASSERT_TRUE(test::writeBytes(longer, ""));
+    const QString stamp = QFileInfo(exact).lastModified().toString("dd/MM/yyyy hh:mm");
+    EXPECT_EQ(DirectoryListingLine(exact), stamp + QString(36, 'a') + ".txt - 5");
+    EXPECT_EQ(DirectoryListingLine(longer).mid(16), QString(41, 'b') + ".txt - 0");
+    const QString shortName = dir.filePath("x.ini");
+    ASSERT_TRUE(test::writeBytes(shortName, "ab"));
+    EXPECT_EQ(DirectoryListingLine(shortName).mid(16), QString(35, ' ') + "x.ini - 2");
+}
+
+TEST(DiagnoseReport, AThirtyTwoBitDisplayCountsItsColoursInFull)
+{
+    DiagnoseFacts facts;
+    facts.ColourDepth = 32;
+    facts.ScreenWidth = 1920;
+    facts.ScreenHeight = 1080;
+    const QString text = DiagnoseReportText(facts, "/nonexistent/", "/nonexistent/");
+    EXPECT_TRUE(text.contains("\r\nVideo Mode: 32 bit, 1920 x 1080, 4294967296\r\n"));
+    EXPECT_TRUE(text.contains("\r\n>>> QV2002.INI MISSING <<<\r\n" + QString(26, '=') + "\r\n"));
+    EXPECT_TRUE(text.contains("\r\n>>> USER DEFINED.TXT MISSING <<<\r\n"));
+    EXPECT_TRUE(text.contains("\r\n>>> Internet not responding !! Firewall blocking QV ?? <<<\r\n"));
+}
+
+TEST(Benchmark, ModesAndTheirClosingMessages)
+{
+    EXPECT_EQ(BenchmarkModeOf(0).FirstYear, 2000);
+    EXPECT_EQ(BenchmarkModeOf(1).Years, 20);
+    EXPECT_EQ(BenchmarkModeOf(2).FirstYear, 1950);
+    EXPECT_EQ(BenchmarkModeOf(2).Years, 60);
+    EXPECT_EQ(BenchmarkResultText(1, 0.25),
+              "20 years of Sun and Moon rise times calculated ...\r\rTime elapsed for computations: 0.250 Seconds.");
+}
+
+namespace {
+class HelpAndAbout : public test::StartupFixture {
+protected:
+    QString work() const { return platform.workFolder().folder(); }
+};
+} // namespace
+
+TEST_F(HelpAndAbout, EveryHelpButtonAndPageJumpOpensAnExistingPage)
+{
+    TForm1 form;
+    start(form);
+    struct Jump {
+        const char* what;
+        std::function<void()> run;
+        const char* page;
+    };
+    std::vector<Jump> jumps{
+        {"Index", [&] { form.Button8->click(); }, "index.html"},
+        {"Manual", [&] { form.JvImgBtn3->click(); }, "index.html"},
+        {"Latest Features", [&] { form.Button10->click(); }, "latest-features.html"},
+        {"Latest Bug Fixes", [&] { form.Button11->click(); }, "latest-fixes.html"},
+    };
+    for (int page = 0; page < PageCount; ++page)
+        jumps.push_back({"caption help", [&form, page] {
+                             form.PageControl1->setCurrentIndex(page);
+                             form.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
+                         },
+                         nullptr});
+    int n = 0;
+    for (const Jump& jump : jumps) {
+        SCOPED_TRACE(std::string(jump.what) + " " + std::to_string(n++));
+        jump.run();
+        ASSERT_NE(form.HelpViewer, nullptr);
+        EXPECT_TRUE(form.HelpViewer->isVisible());
+        const QString shown = form.HelpViewer->CurrentPage().toLocalFile();
+        EXPECT_TRUE(QFileInfo(shown).isFile()) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(work() + "Help/")) << shown.toStdString();
+        if (jump.page) {
+            EXPECT_EQ(QFileInfo(shown).fileName(), jump.page);
+        }
+        EXPECT_FALSE(form.HelpViewer->HelpBrowser->toPlainText().startsWith("The help page of this topic"));
+    }
+    // A link inside a page is followed inside the window.
+    form.Button8->click();
+    emit form.HelpViewer->HelpBrowser->anchorClicked(QUrl("help.html"));
+    EXPECT_EQ(QFileInfo(form.HelpViewer->CurrentPage().toLocalFile()).fileName(), "help.html");
+    EXPECT_TRUE(platform.shell.requests.isEmpty()) << "no web page opened while the notes are present";
+}
+
+TEST_F(HelpAndAbout, WithoutTheNotesTheNotesButtonsOpenTheWebPages)
+{
+    ASSERT_TRUE(QFile::remove(work() + "Help/latest-features.html"));
+    ASSERT_TRUE(QFile::remove(work() + "Help/latest-fixes.html"));
+    IniFile news(work() + "news2014a.ini");
+    news.writeString("Web", "Revisions", "https://example.org/revisions");
+    news.writeString("Web", "Bugs", "https://example.org/bugs");
+    TForm1 form;
+    start(form);
+    form.Button10->click();
+    form.Button11->click();
+    ASSERT_EQ(platform.shell.requests.size(), 2);
+    EXPECT_EQ(platform.shell.requests[0].target, "https://example.org/revisions");
+    EXPECT_EQ(platform.shell.requests[1].target, "https://example.org/bugs");
+}
+
+TEST_F(HelpAndAbout, TheTipsButtonShowsALineOfTheTipsFile)
+{
+    TForm1 form;
+    start(form);
+    const QStringList tips = readTextLines(work() + "TIPS.TXT");
+    ASSERT_GE(tips.size(), 3);
+    form.Button23MouseDown(Qt::LeftButton);
+    ASSERT_NE(form.NewTipForm, nullptr);
+    EXPECT_TRUE(form.NewTipForm->isVisible());
+    EXPECT_EQ(form.NewTipForm->windowTitle(), "Quen Vradik Tips");
+    EXPECT_TRUE(tips.contains(form.NewTipForm->Memo1->toPlainText()));
+    form.NewTipForm->Button4->click();
+    EXPECT_TRUE(tips.contains(form.NewTipForm->Memo1->toPlainText()));
+    TNewTipForm* first = form.NewTipForm;
+    form.Button23MouseDown(Qt::LeftButton);
+    EXPECT_EQ(form.NewTipForm, first) << "made once and kept";
+}
+
+TEST_F(HelpAndAbout, SnapshotsArePicturesOfTheWindowsSize)
+{
+    TForm1 form;
+    start(form);
+    form.resize(576, 454);
+    platform.messages.answers = {mrCancel, mrOk};
+    EXPECT_TRUE(form.FormKeyDown(Qt::Key_F1, Qt::ShiftModifier));
+    EXPECT_TRUE(form.FormKeyDown(Qt::Key_Escape, Qt::ShiftModifier));
+    const QStringList files = QDir(work() + "Snapshots").entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files, (QStringList{"QVSNAP_050326_093000.BMP", "QVSNAP_050326_093000.PNG"}));
+    const QImage png(work() + "Snapshots/" + files[1]);
+    const QImage bmp(work() + "Snapshots/" + files[0]);
+    EXPECT_EQ(png.size(), form.size());
+    EXPECT_EQ(bmp.size(), form.size());
+    EXPECT_EQ(QApplication::clipboard()->image().size(), form.size());
+    ASSERT_EQ(platform.messages.shown.size(), 2);
+    EXPECT_TRUE(platform.messages.shown[0].text.startsWith("Snapshot successfully taken in PNG format!\r\r"));
+    EXPECT_TRUE(platform.messages.shown[1].text.startsWith("Snapshot successfully taken in BITMAP format!\r\r"));
+    // OK on the second opens the picture; Cancel on the first doesn't.
+    ASSERT_EQ(platform.shell.requests.size(), 1);
+    EXPECT_EQ(platform.shell.requests[0].target, work() + "Snapshots/" + files[0]);
+
+    // Esc on its own takes none.
+    form.FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_EQ(QDir(work() + "Snapshots").entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(HelpAndAbout, TheDiagnoseReportHoldsThisMachinesFacts)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_TRUE(QFile::remove(work() + "QV2011.INI"));
+    form.JvImgBtn53Click(form.JvImgBtn53);
+    const QString path = work() + "DIAGNOSTICS/DIAGNOSE.TXT";
+    ASSERT_TRUE(QFileInfo(path).isFile());
+    const QString text = QString::fromUtf8(test::fileBytes(path));
+    const QStringList lines = text.split("\r\n");
+    ASSERT_GT(lines.size(), 60);
+    EXPECT_EQ(lines[0], WindowsVersionText() + " (64 bit)");
+    EXPECT_EQ(lines[1], TotalMemoryText(platform.system.totalMemory));
+    EXPECT_EQ(lines.mid(3, 3), (QStringList{"v1.02", "Build 1", "1st June 2015"}));
+    EXPECT_EQ(lines[7], work());
+    EXPECT_EQ(lines[8], GetTempFolder());
+    EXPECT_TRUE(lines.contains("User Account Control Disabled"));
+    // The drives of this machine, with their real sizes.
+    const QStringList roots = FixedDriveRoots();
+    ASSERT_FALSE(roots.isEmpty());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+        return l.startsWith(roots[0] + " Size: ") && l.contains(" MB, Free: ") && !l.contains("Size: 0 MB");
+    }));
+    EXPECT_TRUE(lines.contains("Internet Explorer not installed!"));
+    EXPECT_TRUE(lines.contains(">>> Internet not responding !! Firewall blocking QV ?? <<<"));
+    EXPECT_TRUE(lines.contains(HasMouse() ? "Mouse located." : "Mouse not found!"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const QString& l) { return l.startsWith("Video Mode: ") && l.contains(" bit, "); }));
+    EXPECT_TRUE(lines.contains("LanguageID        = English"));
+    EXPECT_TRUE(lines.contains("DecimalSeparator  = ."));
+    QString pathValue;
+    int status = -1;
+    RegReadString("Software\\Quen Vradik\\", "Path", pathValue, status);
+    ASSERT_EQ(status, 0);
+    EXPECT_TRUE(lines.contains("34: " + pathValue));
+    // The settings files dumped whole, a missing one marked.
+    EXPECT_TRUE(text.contains(">>> " + work() + "DI600.INI <<<\r\n\r\n" + QString::fromUtf8(test::fileBytes(work() + "DI600.INI"))));
+    EXPECT_TRUE(text.contains("\r\n>>> QV2011.INI MISSING <<<\r\n" + QString(26, '=') + "\r\n\r\n"));
+    // The folder listings.
+    EXPECT_TRUE(lines.contains(work() + "Data"));
+    EXPECT_TRUE(lines.contains(DirectoryListingLine(work() + "Data/SCHEMES.INI")));
+    EXPECT_TRUE(lines.contains(work() + "On This Day\\336 - 366 December"));
+    // Two messages: the connection, then where the report is.
+    EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik diagnostics successfully saved!"));
+    EXPECT_EQ(platform.shell.requests.last().target, path);
+}
+
+TEST_F(HelpAndAbout, TheBenchmarkComputesEveryDayAndKeepsTheWindowAnswering)
+{
+    TForm1 form;
+    start(form);
+    HomeState home = State().Home;
+    int days = 0;
+    for (int year = 2000; year <= 2009; ++year)
+        days += BenchmarkYear(home, State().AstroLib, form.DesktopLocale, year, 0);
+    EXPECT_EQ(days, 3653);
+
+    bool answeredWhileRunning = false;
+    form.About651MouseDown(Qt::LeftButton);
+    ASSERT_TRUE(form.BenchmarkRunning);
+    EXPECT_TRUE(form.ProgressBar2->isVisibleTo(form.AboutTabSheet));
+    EXPECT_EQ(form.ProgressBar2->maximum(), 10);
+    QTimer::singleShot(0, &form, [&] { answeredWhileRunning = form.BenchmarkRunning; });
+    const QDeadlineTimer deadline(60000);
+    while (form.BenchmarkRunning && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(form.BenchmarkRunning);
+    EXPECT_TRUE(answeredWhileRunning) << "other events ran while the benchmark worked";
+    EXPECT_FALSE(form.ProgressBar2->isVisibleTo(form.AboutTabSheet));
+    EXPECT_EQ(form.ProgressBar2->value(), 10);
+    static const QRegularExpression result(
+        "^10 years of Sun and Moon rise times calculated \\.\\.\\.\r\rTime elapsed for computations: "
+        "\\d+\\.\\d{3} Seconds\\.$");
+    EXPECT_TRUE(result.match(platform.messages.texts().last()).hasMatch())
+        << platform.messages.texts().last().toStdString();
+}
+
+TEST_F(HelpAndAbout, TheAboutLabelsAndTheDateSurprise)
+{
+    TForm1 form;
+    start(form);
+    form.About83MouseDown(Qt::RightButton);
+    EXPECT_EQ(form.About274->text(), "v1.02 - Monday 1st June 2015 (Release 1), 8.1/7/Vista/XP");
+    form.About83MouseDown(Qt::LeftButton);
+    EXPECT_EQ(form.About274->text(), "");
+    EXPECT_TRUE(platform.messages.texts().last().startsWith("Data Files Release Date: "));
+
+    platform.messages.clear();
+    platform.sound.played.clear();
+    form.DateSurpriseClick(form.About274);
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << "nothing on another day";
+    EXPECT_TRUE(platform.sound.played.isEmpty());
+    State().Selected.SelectedDay = 23;
+    State().Selected.SelectedMonth = 1;
+    State().Selected.SelectedYear = 1971;
+    form.DateSurpriseClick(form.About274);
+    ASSERT_EQ(platform.sound.played.size(), 1);
+    EXPECT_EQ(QFileInfo(platform.sound.played[0].path).fileName(), "Italy.Mid");
+    ASSERT_TRUE(QFile::remove(work() + "On This Day/Italy.Mid"));
+    form.DateSurpriseClick(form.About274);
+    EXPECT_EQ(platform.messages.shown.size(), 1) << "a message in place of the missing tune";
+
+    ASSERT_NE(form.Register1, nullptr);
+    EXPECT_EQ(form.Register1->text(), "Print Form");
+}
+
+TEST_F(HelpAndAbout, PrintFormPrintsTheWindowOnOnePage)
+{
+    TForm1 form;
+    start(form);
+    const bool keptReference = TPreviewPrinter::useScreenAsReference();
+    const PrintDialogRunner keptDialog = TPreviewPrinter::printDialog();
+    TPreviewPrinter::useScreenAsReference() = true;
+    const QString pdf = work() + "form.pdf";
+    int pages = 0;
+    TPreviewPrinter::printDialog() = [&](QPrinter& target, int pageCount, PrintChoice&) {
+        pages = pageCount;
+        target.setOutputFormat(QPrinter::PdfFormat);
+        target.setOutputFileName(pdf);
+        return true;
+    };
+    form.Register1->trigger();
+    TPreviewPrinter::printDialog() = keptDialog;
+    TPreviewPrinter::useScreenAsReference() = keptReference;
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(test::fileBytes(pdf).startsWith("%PDF"));
+    EXPECT_GT(QFileInfo(pdf).size(), 2000) << "the window's picture is on the page";
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
