@@ -47,11 +47,11 @@ TConvertForm1::TConvertForm1(Conversions& Owner, QWidget* Parent)
     ConvValueIncDec = NamedWidget(new TUpDown(this, ConvValue, -32000, 32000, 1), "ConvValueIncDec", QRect(382, 56, 16, 22));
     ConvResults = NamedWidget(new QListWidget(this), "ConvResults", QRect(222, 82, 213, 244));
     ConvResults->setStyleSheet(QStringLiteral("QListWidget { background: palette(tool-tip-base); }"));
-    Panel1 = NamedWidget(new QFrame(this), "Panel1", QRect(402, 56, 62, 40));
+    Panel1 = NamedWidget(new QFrame(this), "Panel1", QRect(398, 56, 68, 40));
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Label4 = NamedWidget(new QLabel(QStringLiteral("Commission"), Panel1), "Label4", QRect(1, 2, 60, 16));
+    Label4 = NamedWidget(new QLabel(QStringLiteral("Commission"), Panel1), "Label4", QRect(1, 2, 66, 16));
     Label4->setAlignment(Qt::AlignCenter);
-    Label5 = NamedWidget(new QLabel(QStringLiteral("0.0%"), Panel1), "Label5", QRect(1, 20, 60, 16));
+    Label5 = NamedWidget(new QLabel(QStringLiteral("0.0%"), Panel1), "Label5", QRect(1, 20, 66, 16));
     Label5->setAlignment(Qt::AlignCenter);
     RxSlider1 = NamedWidget(new QSlider(Qt::Vertical, this), "RxSlider1", QRect(422, 100, 24, 226));
     RxSlider1->setRange(0, 40);
@@ -96,6 +96,7 @@ void TConvertForm1::showEvent(QShowEvent* event)
 void TConvertForm1::FormShow()
 {
     raise();
+    activateWindow();
     // The families sorted by description; each tab carries its family.
     const ConversionRegistry& registry = owner_.Registry;
     std::vector<int> families = registry.families();

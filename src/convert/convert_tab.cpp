@@ -42,30 +42,30 @@ const std::array<GroupNames, 6>& ConvertGroupNames()
     static const std::array<GroupNames, 6> names{{
         {"TemperatureGroupBox", "TemperatureEdit", "UpDown1",
          {"CentigradeRadioButton", "FahrenheitRadioButton", "KelvinRadioButton"},
-         {"CenEdit1", "FahEdit1", "KelEdit1"}, {"L1", "L2", "L3"}, QRect(4, 4, 186, 106)},
+         {"CenEdit1", "FahEdit1", "KelEdit1"}, {"L1", "L2", "L3"}, QRect(4, 4, 168, 106)},
         {"VolumeGroupBox", "VolumeEdit", "UpDown3", {"PintsRadioButton", "GallonsRadioButton", "LitresRadioButton"},
-         {"PintsEdit1", "GallonsEdit1", "LitresEdit1"}, {"L18", "L19", "L20"}, QRect(4, 114, 186, 106)},
+         {"PintsEdit1", "GallonsEdit1", "LitresEdit1"}, {"L18", "L19", "L20"}, QRect(4, 114, 168, 106)},
         {"DistanceGroupBox", "DistanceEdit", "UpDown2",
          {"MilesRadioButton", "KilometresRadioButton", "InchesRadioButton", "FeetRadioButton", "YardsRadioButton",
           "MillimetresRadioButton", "MetresRadioButton", "CentimetresRadioButton"},
          {"MilesEdit1", "KmEdit1", "InEdit1", "FtEdit1", "YdEdit1", "MmEdit1", "MEdit1", "CmEdit1"},
-         {"L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, QRect(195, 4, 186, 201)},
+         {"L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, QRect(176, 4, 196, 201)},
         {"WeightGroupBox", "WeightEdit", "UpDown6",
          {"OuncesRadioButton", "GramsRadioButton", "PoundsRadioButton", "KilogramsRadioButton", "TonsradioButton",
           "StonesRadioButton"},
          {"OuncesEdit1", "GramsEdit1", "PoundsEdit1", "KgEdit1", "TonsEdit1", "StonesEdit1"},
-         {"L29", "L30", "L31", "L32", "L33", "L34"}, QRect(195, 209, 186, 163)},
+         {"L29", "L30", "L31", "L32", "L33", "L34"}, QRect(176, 209, 196, 163)},
         {"VelocityGroupBox", "VelocityEdit", "UpDown9",
          {"MphRadioButton", "KmhRadioButton", "FpsRadioButton", "MpsRadioButton", "KnotsRadioButton",
           "MachRadioButton"},
          {"MphEdit1", "KmhEdit1", "FtsEdit1", "MtsEdit1", "KnsEdit1", "MachEdit1"},
-         {"L12", "L13", "L14", "L15", "L16", "L17"}, QRect(386, 209, 186, 163)},
+         {"L12", "L13", "L14", "L15", "L16", "L17"}, QRect(376, 209, 196, 163)},
         {"AreaGroupBox", "AreaEdit", "UpDown8",
          {"SqMilesRadioButton", "SqKmRadioButton", "SqFtRadioButton", "SqMetresRadioButton", "SqInchesRadioButton",
           "SqYdsRadioButton", "AcresRadioButton", "HectaresradioButton"},
          {"SqMilesEdit1", "SqKmEdit1", "SqFtEdit1", "SqMtEdit1", "SqInEdit1", "SqYdEdit1", "AcresEdit1",
           "HectaresEdit1"},
-         {"L21", "L22", "L23", "L24", "L25", "L26", "L27", "L28"}, QRect(386, 4, 186, 201)},
+         {"L21", "L22", "L23", "L24", "L25", "L26", "L27", "L28"}, QRect(376, 4, 196, 201)},
     }};
     return names;
 }
@@ -112,26 +112,31 @@ void Conversions::createConvertTab()
         g.box->setGeometry(names.place);
         g.value = Named(new QLineEdit(QStringLiteral("0"), g.box), names.value);
         g.value->setMaxLength(10);
-        g.value->setGeometry(6, 20, 156, 20);
+        const int width = names.place.width();
+        g.value->setGeometry(6, 20, width - 30, 20);
         g.upDown = Named(new TUpDown(g.box, g.value, -32000, 32000, 0), names.upDown);
-        g.upDown->setGeometry(164, 20, 16, 20);
+        g.upDown->setGeometry(width - 22, 20, 16, 20);
+        // Unit captions, then the result edits up to the unit labels at the right.
+        const int radioWidth = info.units.size() > 3 ? 98 : 80;
         for (std::size_t u = 0; u < info.units.size(); ++u) {
             const int y = 44 + int(u) * 19;
             auto* radio = Named(
                 new QRadioButton(QString::fromUtf8(info.units[u].data(), qsizetype(info.units[u].size())), g.box),
                 names.units[u]);
-            radio->setGeometry(6, y, 98, 18);
+            radio->setGeometry(6, y, radioWidth, 18);
             radio->setChecked(u == 0);
             auto* result = Named(new QLineEdit(g.box), names.results[u]);
-            result->setGeometry(104, y, 56, 18);
+            result->setGeometry(6 + radioWidth, y, width - radioWidth - 34, 18);
             auto* label = Named(new QLabel(g.box), names.labels[u]);
-            label->setGeometry(162, y, 22, 18);
+            label->setGeometry(width - 26, y, 22, 18);
             connect(radio, &QRadioButton::clicked, this, [this, unitGroup] { GroupEditChange(unitGroup); });
             g.units.push_back(radio);
             g.results.push_back(result);
             g.labels.push_back(label);
         }
         connect(g.value, &QLineEdit::textChanged, this, [this, unitGroup] { GroupEditChange(unitGroup); });
+        // The results of the start value show from the first sight of the tab.
+        GroupEditChange(unitGroup);
         g.upDown->onMousePress([this, unitGroup](Qt::MouseButton b) { GroupUpDownMouseDown(unitGroup, b); });
     }
 
@@ -150,7 +155,7 @@ void Conversions::createConvertTab()
 
     const auto button = [page](const char* name, const QString& caption, int y) {
         auto* b = Named(new QPushButton(caption, page), name);
-        b->setGeometry(8, y, 148, 24);
+        b->setGeometry(8, y, 132, 24);
         return b;
     };
     CurrencyConverterButton = button("CurrencyConverterButton", QStringLiteral("Currency Converter"), 254);
@@ -185,7 +190,7 @@ void Conversions::createConvertTab()
         {"JvImgBtn15", QStyle::SP_FileDialogListView, "Clothing sizes", 366, "Clothing"},
     };
     for (const PictureLink& p : pictureLinks)
-        link(PictureButton(page, p.name, p.icon, QString::fromLatin1(p.hint), QRect(160, p.y, 26, 24)), p.key);
+        link(PictureButton(page, p.name, p.icon, QString::fromLatin1(p.hint), QRect(144, p.y, 26, 24)), p.key);
     QToolButton* print = PictureButton(page, "JvImgBtn20", QStyle::SP_DialogSaveButton,
                                        QStringLiteral("Print this window"), QRect(8, 400, 32, 32));
     QToolButton* stocks = PictureButton(page, "JvImgBtn22", QStyle::SP_ArrowUp, QStringLiteral("Stock market"),

@@ -68,6 +68,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     ResultEdit->setStyleSheet(QStringLiteral("color: lime; font-weight: bold;"));
     ResultEdit->setFocusPolicy(Qt::ClickFocus);
     Panel6 = Panel(Panel3, "Panel6", QRect(2, 2, 300, 46));
+    Panel6->setAutoFillBackground(true);
     const char* const headings[] = {"Payment        Remaining Number           Balance",
                                     "=====  Interest Paid  ==== This Time            To Date",
                                     "  ===  Capital Amortized  ===      This Time             To Date"};
@@ -106,15 +107,20 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
 
     // The title page over the input captions, and the mortgage page on it.
     Panel5 = Panel(Panel1, "Panel5", QRect(2, 2, 480, 186));
+    Panel5->setAutoFillBackground(true);
     auto* image = NamedWidget(new QLabel(QStringLiteral("Financial Calculator"), Panel5), "Image1", QRect(8, 40, 464, 60));
     image->setAlignment(Qt::AlignCenter);
     QFont big = image->font();
-    big.setPointSize(big.pointSize() + 8);
+    if (big.pixelSize() > 0)
+        big.setPixelSize(big.pixelSize() * 2);
+    else
+        big.setPointSizeF(big.pointSizeF() * 2);
     big.setBold(true);
     image->setFont(big);
     NamedWidget(new QLabel(QStringLiteral("Version 2.30"), Panel5), "Label7", QRect(8, 150, 464, 20))
         ->setAlignment(Qt::AlignCenter);
     Panel7 = Panel(Panel5, "Panel7", QRect(0, 0, 480, 186));
+    Panel7->setAutoFillBackground(true);
     const char* const mortgageLabels[] = {"Amount Borrowed", "Annual Interest (%)", "Term of Loan (Months)",
                                           "Number of repayment / month"};
     const char* const mortgageLabelNames[] = {"Label14", "Label15", "Label16", "Label17"};
@@ -223,6 +229,7 @@ void TFc_Form1::openAsLoanCalculator()
     MortgageRepaymentsEdit->hide();
     show();
     raise();
+    activateWindow();
     selectMode(5);
 }
 
@@ -234,6 +241,7 @@ void TFc_Form1::openAsMortgageCalculator()
     MortgageRepaymentsEdit->hide();
     show();
     raise();
+    activateWindow();
     Mortgage1Click();
 }
 
@@ -438,6 +446,13 @@ void TFc_Form1::ClearBtn2Click()
     setWorkButtons(false);
     CalcMode = 0;
     close();
+}
+
+void TFc_Form1::PrintSetup1Click()
+{
+    QPrinter printer;
+    if (RunPrintDialog)
+        RunPrintDialog(printer);
 }
 
 void TFc_Form1::PrintBtnClick()

@@ -29,7 +29,24 @@ public:
 
     // Modes 1..13 (the mode handlers FinalValue1Click .. NumberofWithdrawals1Click).
     void selectMode(int Mode);
+    void FinalValue1Click() { selectMode(1); }
+    void InitialPrincipal1Click() { selectMode(2); }
+    void InterestRate1Click() { selectMode(3); }
+    void Investmentterm1Click() { selectMode(4); }
     void Payment1Click() { selectMode(5); }
+    void Principal1Click() { selectMode(6); }
+    void LoanTerm1Click() { selectMode(7); }
+    void FinalValue2Click() { selectMode(8); }
+    void RegularDeposit1Click() { selectMode(9); }
+    void AnnuityTerm1Click() { selectMode(10); }
+    void Principal2Click() { selectMode(11); }
+    void WithdrawalAmount1Click() { selectMode(12); }
+    void NumberofWithdrawals1Click() { selectMode(13); }
+    // The window's menu commands (the window shows no menu).
+    void Exit1Click() { close(); }
+    void Print1Click() { PrintBtnClick(); }
+    void Contents1Click() { HelpBtn1Click(); }
+    void PrintSetup1Click();
     void Mortgage1Click();
     void CalcBtnClick();
     void RptBtnClick();

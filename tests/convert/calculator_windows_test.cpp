@@ -1,6 +1,7 @@
 // The conversion calculator and the financial calculator windows driven
 // through their controls.
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,6 +193,21 @@ TEST_F(CalculatorWindowsTest, MortgageScheduleIsShownAndKept)
     EXPECT_EQ(memo[25], " Total payments    =    10327.96");
     EXPECT_EQ(memo[26], " Cost of borrowing =      327.96");
     EXPECT_EQ(readTextLines(platform.path("MORTGAGE.TXT")), memo);
+
+    // Printed (to a PDF file here), then asked whether to close.
+    const QString pdf = platform.path("schedule.pdf");
+    w.RunPrintDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    platform.messages.answers.push_back(mrYes);
+    w.PrintBtnClick();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(platform.messages.shown.last().text,
+              "Required data have been sent to printer.\rDo you want to close Mortgage-Calculation Form?");
+    EXPECT_EQ(w.CalcMode, 0);
+    EXPECT_FALSE(w.Fc_Memo1->isVisible());
 }
 
 TEST_F(CalculatorWindowsTest, MortgageChecksKeepTheEntries)
