@@ -77,6 +77,9 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
         auto* heading = NamedWidget(new QLabel(QString::fromLatin1(headings[k]), Panel6), headingNames[k],
                               QRect(2 + k * 99, 2, 96, 42));
         heading->setWordWrap(true);
+        QFont small = heading->font();
+        small.setPixelSize(9);
+        heading->setFont(small);
     }
     Panel6->hide();
 
