@@ -184,6 +184,7 @@ void Heartbeat::updateCheck(const QDateTime& Now, HeartbeatSteps& Steps)
     if (Steps.RunUpdateCheck() != UpdateCheckResult::NewsIndexStored)
         return;
     beat.UpdateCheckDone = true;
+    Steps.DownloadExchangeRates();
     {
         FlagGuard fromHeartbeat(beat.UpdateCheckFromHeartbeat);
         Steps.UpdateCheck();

@@ -123,6 +123,8 @@ public:
     // Ping, download and store the news index; true when stored.
     virtual bool FetchNewsIndex() = 0;
     virtual void UpdateCheck() = 0;
+    // The day's euro reference rates, after a stored news index.
+    virtual void DownloadExchangeRates() = 0;
 
     // The day change.
     virtual bool DailyDiaryViewDown() = 0;            // JvToolButton55

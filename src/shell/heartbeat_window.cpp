@@ -154,6 +154,7 @@ public:
     void DownloadFeedsClick() override { form_.DownloadFeedsClick(&form_); }
     bool FetchNewsIndex() override { return form_.FetchNewsIndex(); }
     void UpdateCheck() override { form_.UpdateCheck(); }
+    void DownloadExchangeRates() override { form_.DownloadExchangeRates(); }
 
     bool DailyDiaryViewDown() override { return form_.DailyDiaryViewDown(); }
     void PressMoonPhasesView() override { form_.PressMoonPhasesView(); }

@@ -56,6 +56,7 @@ class QWidget;
 
 namespace qv {
 class OnlineServices;
+class Conversions;
 class WorldLocationsView;
 class CityDetailsView;
 enum class RowAction;
@@ -952,6 +953,11 @@ public:
     // .. H5) and the currency converter (conversions).
     void WeatherLabel5Click(int Favourite);
     void CurrencyConverterButtonClick(QObject* Sender);
+    // Conversions and calculator (src/convert): the Convert tab, the euro
+    // reference rates and the calculator windows; made at the first use.
+    void DownloadExchangeRates();
+    qv::Conversions* ConversionsPart = nullptr;
+    qv::Conversions& conversions();
 
     // Quotations, On This Day, contacts and the diary (src/organiser).
     void OpenQuotationsAtStart();

@@ -149,6 +149,9 @@ struct Settings {
     int RssFeedIndex = 0;
     int RssItemIndex = 0;
     int ConverterCommission = 0;
+    // [Converter] "Rates:", the central bank's daily euro reference-rate
+    // document (read only; the published address when absent).
+    QString ConverterRatesAddress = QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
 
     // QV2014.INI
     int WeatherProvider = 0;     // 0, or 2 for the second provider

@@ -289,6 +289,9 @@ void ReadRssAndConverterSettings(AppState& state, const WorkFolder& folder)
     s.RssItemIndex = ini.readInteger(QStringLiteral("RSS"), QStringLiteral("Item:"), s.RssItemIndex);
     s.ConverterCommission =
         ini.readInteger(QStringLiteral("Converter"), QStringLiteral("Commission:"), s.ConverterCommission);
+    const QString rates = ini.readString(QStringLiteral("Converter"), QStringLiteral("Rates:"), QString()).trimmed();
+    if (rates.startsWith(QLatin1String("https://")) || rates.startsWith(QLatin1String("http://")))
+        s.ConverterRatesAddress = rates;
 }
 
 void ReadOnlineSettings(AppState& state, const WorkFolder& folder)

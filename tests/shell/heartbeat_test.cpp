@@ -129,6 +129,7 @@ TEST(Heartbeat, UpdateCheckOnTheThirdSecond45TickThenOnlyAtTheSyncHours)
         EXPECT_EQ(rig.steps.updateChecks, expected) << "sync " << sync;
         EXPECT_EQ(rig.steps.count("SynchronisePcClock"), sync ? 4 : 0);
         EXPECT_EQ(rig.steps.count("UpdateCheck"), int(expected.size()));
+        EXPECT_EQ(rig.steps.count("DownloadExchangeRates"), int(expected.size()));
         EXPECT_TRUE(rig.state.Beat.UpdateCheckDone);
         EXPECT_FALSE(rig.state.Beat.UpdateCheckFromHeartbeat);
     }
@@ -144,6 +145,7 @@ TEST(Heartbeat, UpdateCheckThatFailsIsTriedAgainAtTheNextSecond45)
               (std::vector<QDateTime>{at(2015, 6, 1, 9, 2, 45), at(2015, 6, 1, 9, 3, 45), at(2015, 6, 1, 9, 4, 45)}));
     EXPECT_FALSE(rig.state.Beat.UpdateCheckDone);
     EXPECT_EQ(rig.steps.count("UpdateCheck"), 0);
+    EXPECT_EQ(rig.steps.count("DownloadExchangeRates"), 0);
 }
 
 TEST(Heartbeat, WeatherSchedule)

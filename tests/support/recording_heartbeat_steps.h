@@ -64,6 +64,7 @@ public:
         return newsIndexFetched;
     }
     void UpdateCheck() override { calls.push_back("UpdateCheck"); }
+    void DownloadExchangeRates() override { calls.push_back("DownloadExchangeRates"); }
     bool DailyDiaryViewDown() override { return dailyDiaryDown; }
     void PressMoonPhasesView() override { calls.push_back("PressMoonPhasesView"); }
     void ApplySlotDaylightSaving(int, int, int, int, int) override { calls.push_back("ApplySlotDaylightSaving"); }

@@ -1,0 +1,200 @@
+// The conversions of the main window: the euro reference rates with their
+// banner and base-currency menu, and the main window's operations that hand
+// over to this subsystem.
+#include "convert/conversions.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QUrl>
+
+#include "convert/conversion_calculator.h"
+#include "convert/financial_calculator.h"
+#include "online/online_services.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/clock_texts.h"
+#include "shell/date_format.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
+#include "shell/web_site.h"
+
+namespace qv {
+namespace {
+
+// The stamp of a download: "d/m/yyyy at h:mm am/pm".
+QString RatesStamp(const LocaleNames& Locale, const QDateTime& Moment)
+{
+    return FormatClockText(Locale, QStringLiteral("d/m/yyyy"), Moment) + QStringLiteral(" at ")
+           + FormatClockText(Locale, QStringLiteral("h:mm am/pm"), Moment);
+}
+
+} // namespace
+
+Conversions::Conversions(TForm1& Form) : QObject(&Form), form_(Form)
+{
+    RegisterStandardFamilies(Registry);
+    EuroFamily = RegisterEuroFamily(Registry, Rates.Rates);
+}
+
+Conversions::~Conversions() = default;
+
+QString Conversions::ratesPath() const { return services().workFolder.path(QStringLiteral("EURORATE2.INI")); }
+
+void Conversions::ReadExchangeRates()
+{
+    FileError(ratesPath());
+    Rates.readFile(ratesPath());
+}
+
+bool Conversions::DownloadExchangeRates()
+{
+    const QString address = State().Options.ConverterRatesAddress;
+    QString document;
+    bool stored = false;
+    if (!form_.online().NetworkBusy() && form_.online().DownloadUrlToString(address, document)) {
+        const QString today = ShortDateText(EncodeDate(Now().date().year(), Now().date().month(), Now().date().day()));
+        stored = Rates.storeDocument(document.toUtf8(), ratesPath(), today) == ExchangeRates::Outcome::Stored;
+    }
+    if (!stored) {
+        // The rates held stay, and the banner says which day they are from.
+        if (Label64 && !Rates.RatesDate.isEmpty())
+            showRatesBanner(QStringLiteral("rates of ") + Rates.RatesDate);
+        return false;
+    }
+    Rates.RatesDownloaded = true;
+    if (ConvertForm1)
+        ConvertForm1->showRatesDate(Rates.RatesDate);
+    const QDateTime now = Now();
+    if (form_.Help15)
+        form_.Help15->setText(QStringLiteral(">> Weather and Exchange Rates Downloaded: ")
+                              + FormatClockText(form_.DesktopLocale, QStringLiteral("dddd, d mmmm yyyy"), now)
+                              + QStringLiteral(" at ")
+                              + FormatClockText(form_.DesktopLocale, QStringLiteral("h:mm am/pm"), now)
+                              + QStringLiteral(" <<"));
+    showRatesBanner(RatesStamp(form_.DesktopLocale, now));
+    return true;
+}
+
+void Conversions::showRatesBanner(const QString& Stamp)
+{
+    createRatesBanner();
+    if (!Label64)
+        return;
+    const QString text = Rates.bannerText(Rates.HomeCurrency, Stamp);
+    if (!text.isEmpty())
+        Label64->setText(text);
+}
+
+void Conversions::createRatesBanner()
+{
+    QWidget* page = form_.RSSTabSheet;
+    if (!page || Label64)
+        return;
+    Label64 = new QLabel(QStringLiteral("Euro reference rates"), page);
+    Label64->setObjectName(QStringLiteral("Label64"));
+    Label64->setAlignment(Qt::AlignCenter);
+    QFont bold = Label64->font();
+    bold.setBold(true);
+    Label64->setFont(bold);
+    Label64->setGeometry(4, 430, 544, 20);
+    Label64->setCursor(Qt::PointingHandCursor);
+    OnMousePress(Label64, [this](Qt::MouseButton b) { Label64MouseDown(b); });
+
+    PopupMenu6 = new QMenu(page);
+    PopupMenu6->setObjectName(QStringLiteral("PopupMenu6"));
+    auto* choices = new QActionGroup(PopupMenu6);
+    const char* const names[] = {"GBP1", "EURO1", "USD1", "JPY1"};
+    const char* const captions[] = {"GBP", "EURO", "USD", "JPY"};
+    for (int k = 0; k < 4; ++k) {
+        QAction* item = PopupMenu6->addAction(QString::fromLatin1(captions[k]));
+        item->setObjectName(QString::fromLatin1(names[k]));
+        item->setCheckable(true);
+        item->setChecked(k == Rates.HomeCurrency);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this, [this, k] { HomeCurrencyClick(k); });
+        HomeCurrencyItems[std::size_t(k)] = item;
+    }
+    RatesMenuButton = new QToolButton(page);
+    RatesMenuButton->setObjectName(QStringLiteral("RatesMenuButton"));
+    RatesMenuButton->setText(QStringLiteral("\u20ac"));
+    RatesMenuButton->setToolTip(QStringLiteral("Base currency of the rates"));
+    RatesMenuButton->setMenu(PopupMenu6);
+    RatesMenuButton->setPopupMode(QToolButton::InstantPopup);
+    RatesMenuButton->setGeometry(550, 429, 22, 22);
+}
+
+void Conversions::HomeCurrencyClick(int Home)
+{
+    Rates.HomeCurrency = Home;
+    DownloadExchangeRates();
+    // Without a download the banner still changes to the new base.
+    if (!Rates.RatesDownloaded && !Rates.RatesDate.isEmpty())
+        showRatesBanner(QStringLiteral("rates of ") + Rates.RatesDate);
+    for (int k = 0; k < 4; ++k)
+        if (QAction* item = HomeCurrencyItems[std::size_t(k)])
+            item->setChecked(k == Home);
+}
+
+void Conversions::Label64MouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::LeftButton) {
+        CurrencyConverterButtonClick();
+        return;
+    }
+    const QUrl document(State().Options.ConverterRatesAddress);
+    OpenWebSite(document.scheme() + QStringLiteral("://") + document.authority()
+                + QStringLiteral("/stats/exchange/eurofxref/html/index.en.html"));
+}
+
+void Conversions::CurrencyConverterButtonClick()
+{
+    if (!ConvertForm1) {
+        ConvertForm1 = new TConvertForm1(*this, &form_);
+        ConvertForm1->showRatesDate(Rates.RatesDate);
+    }
+    if (ConvertForm1->isVisible()) {
+        ConvertForm1->raise();
+        ConvertForm1->activateWindow();
+        return;
+    }
+    ConvertForm1->show();
+}
+
+void Conversions::LoanCalculatorButtonClick()
+{
+    if (!Fc_Form1)
+        Fc_Form1 = new TFc_Form1(&form_);
+    Fc_Form1->openAsLoanCalculator();
+}
+
+void Conversions::MrtgageCalculatorClick()
+{
+    if (form_.OnTopCheckBox && form_.OnTopCheckBox->isChecked()) {
+        form_.OnTopCheckBox->setChecked(false);
+        form_.OnTopCheckBoxClick(form_.OnTopCheckBox);
+    }
+    if (!Fc_Form1)
+        Fc_Form1 = new TFc_Form1(&form_);
+    Fc_Form1->openAsMortgageCalculator();
+}
+
+} // namespace qv
+
+qv::Conversions& TForm1::conversions()
+{
+    if (!ConversionsPart) {
+        ConversionsPart = new qv::Conversions(*this);
+        ConversionsPart->createConvertTab();
+        ConversionsPart->createRatesBanner();
+    }
+    return *ConversionsPart;
+}
+
+void TForm1::ReadExchangeRates() { conversions().ReadExchangeRates(); }
+void TForm1::DownloadExchangeRates() { conversions().DownloadExchangeRates(); }
+void TForm1::CurrencyConverterButtonClick(QObject*) { conversions().CurrencyConverterButtonClick(); }

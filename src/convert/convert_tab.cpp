@@ -1,0 +1,281 @@
+// The Convert tab: six unit groups that convert one typed value into every
+// unit of the group, the shared precision, and the buttons of the tab.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "convert/conversions.h"
+#include "convert/up_down.h"
+#include "online/online_services.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
+#include "shell/web_site.h"
+#include "wintools/application_finder.h"
+#include "wintools/tool_launcher.h"
+
+namespace qv {
+namespace {
+
+struct GroupNames {
+    const char* box;
+    const char* value;
+    const char* upDown;
+    std::vector<const char*> units;
+    std::vector<const char*> results;
+    std::vector<const char*> labels;
+    QRect place;
+};
+
+// In the order of kUnitGroups.
+const std::array<GroupNames, 6>& ConvertGroupNames()
+{
+    static const std::array<GroupNames, 6> names{{
+        {"TemperatureGroupBox", "TemperatureEdit", "UpDown1",
+         {"CentigradeRadioButton", "FahrenheitRadioButton", "KelvinRadioButton"},
+         {"CenEdit1", "FahEdit1", "KelEdit1"}, {"L1", "L2", "L3"}, QRect(4, 4, 168, 106)},
+        {"VolumeGroupBox", "VolumeEdit", "UpDown3", {"PintsRadioButton", "GallonsRadioButton", "LitresRadioButton"},
+         {"PintsEdit1", "GallonsEdit1", "LitresEdit1"}, {"L18", "L19", "L20"}, QRect(4, 114, 168, 106)},
+        {"DistanceGroupBox", "DistanceEdit", "UpDown2",
+         {"MilesRadioButton", "KilometresRadioButton", "InchesRadioButton", "FeetRadioButton", "YardsRadioButton",
+          "MillimetresRadioButton", "MetresRadioButton", "CentimetresRadioButton"},
+         {"MilesEdit1", "KmEdit1", "InEdit1", "FtEdit1", "YdEdit1", "MmEdit1", "MEdit1", "CmEdit1"},
+         {"L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, QRect(176, 4, 196, 201)},
+        {"WeightGroupBox", "WeightEdit", "UpDown6",
+         {"OuncesRadioButton", "GramsRadioButton", "PoundsRadioButton", "KilogramsRadioButton", "TonsradioButton",
+          "StonesRadioButton"},
+         {"OuncesEdit1", "GramsEdit1", "PoundsEdit1", "KgEdit1", "TonsEdit1", "StonesEdit1"},
+         {"L29", "L30", "L31", "L32", "L33", "L34"}, QRect(176, 209, 196, 163)},
+        {"VelocityGroupBox", "VelocityEdit", "UpDown9",
+         {"MphRadioButton", "KmhRadioButton", "FpsRadioButton", "MpsRadioButton", "KnotsRadioButton",
+          "MachRadioButton"},
+         {"MphEdit1", "KmhEdit1", "FtsEdit1", "MtsEdit1", "KnsEdit1", "MachEdit1"},
+         {"L12", "L13", "L14", "L15", "L16", "L17"}, QRect(376, 209, 196, 163)},
+        {"AreaGroupBox", "AreaEdit", "UpDown8",
+         {"SqMilesRadioButton", "SqKmRadioButton", "SqFtRadioButton", "SqMetresRadioButton", "SqInchesRadioButton",
+          "SqYdsRadioButton", "AcresRadioButton", "HectaresradioButton"},
+         {"SqMilesEdit1", "SqKmEdit1", "SqFtEdit1", "SqMtEdit1", "SqInEdit1", "SqYdEdit1", "AcresEdit1",
+          "HectaresEdit1"},
+         {"L21", "L22", "L23", "L24", "L25", "L26", "L27", "L28"}, QRect(376, 4, 196, 201)},
+    }};
+    return names;
+}
+
+template <typename W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QToolButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const QString& hint,
+                           const QRect& place)
+{
+    auto* button = Named(new QToolButton(parent), name);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolTip(hint);
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+Conversions::GroupControls& Conversions::group(UnitGroup Group)
+{
+    for (std::size_t k = 0; k < kUnitGroups.size(); ++k)
+        if (kUnitGroups[k] == Group)
+            return Groups[k];
+    return Groups[0];
+}
+
+void Conversions::createConvertTab()
+{
+    QWidget* page = form_.ConversionTabSheet;
+    if (!page || PrecisionEdit)
+        return;
+    for (std::size_t k = 0; k < kUnitGroups.size(); ++k) {
+        const UnitGroup unitGroup = kUnitGroups[k];
+        const GroupNames& names = ConvertGroupNames()[k];
+        const UnitGroupInfo& info = GroupInfo(unitGroup);
+        GroupControls& g = Groups[k];
+        g.box = Named(new QGroupBox(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())), page),
+                      names.box);
+        g.box->setGeometry(names.place);
+        g.value = Named(new QLineEdit(QStringLiteral("0"), g.box), names.value);
+        g.value->setMaxLength(10);
+        const int width = names.place.width();
+        g.value->setGeometry(6, 20, width - 30, 20);
+        g.upDown = Named(new TUpDown(g.box, g.value, -32000, 32000, 0), names.upDown);
+        g.upDown->setGeometry(width - 22, 20, 16, 20);
+        // Unit captions, then the result edits up to the unit labels at the right.
+        const int radioWidth = info.units.size() > 3 ? 98 : 80;
+        for (std::size_t u = 0; u < info.units.size(); ++u) {
+            const int y = 44 + int(u) * 19;
+            auto* radio = Named(
+                new QRadioButton(QString::fromUtf8(info.units[u].data(), qsizetype(info.units[u].size())), g.box),
+                names.units[u]);
+            radio->setGeometry(6, y, radioWidth, 18);
+            radio->setChecked(u == 0);
+            auto* result = Named(new QLineEdit(g.box), names.results[u]);
+            result->setGeometry(6 + radioWidth, y, width - radioWidth - 34, 18);
+            auto* label = Named(new QLabel(g.box), names.labels[u]);
+            label->setGeometry(width - 26, y, 22, 18);
+            connect(radio, &QRadioButton::clicked, this, [this, unitGroup] { GroupEditChange(unitGroup); });
+            g.units.push_back(radio);
+            g.results.push_back(result);
+            g.labels.push_back(label);
+        }
+        connect(g.value, &QLineEdit::textChanged, this, [this, unitGroup] { GroupEditChange(unitGroup); });
+        // The results of the start value show from the first sight of the tab.
+        GroupEditChange(unitGroup);
+        g.upDown->onMousePress([this, unitGroup](Qt::MouseButton b) { GroupUpDownMouseDown(unitGroup, b); });
+    }
+
+    auto* precisionLabel = Named(new QLabel(QStringLiteral("Decimals"), page), "PrecisionLabel");
+    precisionLabel->setGeometry(8, 226, 60, 20);
+    PrecisionEdit = Named(new QLineEdit(QStringLiteral("8"), page), "PrecisionEdit");
+    PrecisionEdit->setGeometry(72, 226, 40, 20);
+    UpDown11 = Named(new TUpDown(page, PrecisionEdit, 0, 9, 8), "UpDown11");
+    UpDown11->setGeometry(114, 226, 16, 20);
+    connect(PrecisionEdit, &QLineEdit::textChanged, this, [this] { PrecisionEditChange(); });
+    // The precision's arrows recompute every group once their step is in.
+    for (QToolButton* arrow : {UpDown11->up(), UpDown11->down()})
+        connect(arrow, &QToolButton::clicked, this, [this] { UpDown11MouseDown(); });
+    OnMousePress(UpDown11->up(), [this](Qt::MouseButton b) { if (b != Qt::LeftButton) UpDown11MouseDown(); });
+    OnMousePress(UpDown11->down(), [this](Qt::MouseButton b) { if (b != Qt::LeftButton) UpDown11MouseDown(); });
+
+    const auto button = [page](const char* name, const QString& caption, int y) {
+        auto* b = Named(new QPushButton(caption, page), name);
+        b->setGeometry(8, y, 132, 24);
+        return b;
+    };
+    CurrencyConverterButton = button("CurrencyConverterButton", QStringLiteral("Currency Converter"), 254);
+    CurrencyConverterButton->setToolTip(QStringLiteral("Live Currency Converter"));
+    LoanCalculatorButton = button("LoanCalculatorButton", QStringLiteral("Loan Calculator"), 282);
+    MrtgageCalculator = button("MrtgageCalculator", QStringLiteral("Mortgage Calculator"), 310);
+    QPushButton* more = button("JvImgBtn9", QStringLiteral("More Conversions"), 338);
+    QPushButton* body = button("JvImgBtn10", QStringLiteral("Body Mass Index"), 366);
+    connect(CurrencyConverterButton, &QPushButton::clicked, this, [this] { CurrencyConverterButtonClick(); });
+    connect(LoanCalculatorButton, &QPushButton::clicked, this, [this] { LoanCalculatorButtonClick(); });
+    connect(MrtgageCalculator, &QPushButton::clicked, this, [this] { MrtgageCalculatorClick(); });
+
+    // The pages the news index names; an address it lacks opens as empty.
+    const auto link = [this](QAbstractButton* b, const char* key) {
+        connect(b, &QAbstractButton::clicked, this,
+                [this, key] { OpenWebSite(form_.online().Web.url(QString::fromLatin1(key))); });
+    };
+    link(more, "Convert");
+    link(body, "Body");
+    struct PictureLink {
+        const char* name;
+        QStyle::StandardPixmap icon;
+        const char* hint;
+        int y;
+        const char* key;
+    };
+    const PictureLink pictureLinks[] = {
+        {"JvImgBtn13", QStyle::SP_DialogApplyButton, "Tourist rates", 254, "Tourist"},
+        {"JvImgBtn11", QStyle::SP_FileDialogDetailedView, "Tax", 282, "Tax"},
+        {"JvImgBtn14", QStyle::SP_DirHomeIcon, "Flexible mortgages", 310, "Flexible"},
+        {"JvImgBtn12", QStyle::SP_FileDialogInfoView, "Unit conversions", 338, "Unit"},
+        {"JvImgBtn15", QStyle::SP_FileDialogListView, "Clothing sizes", 366, "Clothing"},
+    };
+    for (const PictureLink& p : pictureLinks)
+        link(PictureButton(page, p.name, p.icon, QString::fromLatin1(p.hint), QRect(144, p.y, 26, 24)), p.key);
+    QToolButton* print = PictureButton(page, "JvImgBtn20", QStyle::SP_DialogSaveButton,
+                                       QStringLiteral("Print this window"), QRect(8, 400, 32, 32));
+    QToolButton* stocks = PictureButton(page, "JvImgBtn22", QStyle::SP_ArrowUp, QStringLiteral("Stock market"),
+                                        QRect(48, 400, 32, 32));
+    QToolButton* calculator = PictureButton(page, "JvImgBtn23", QStyle::SP_ComputerIcon,
+                                            QStringLiteral("Calculator"), QRect(88, 400, 32, 32));
+    connect(print, &QToolButton::clicked, this, [this] { JvImgBtn20Click(); });
+    connect(stocks, &QToolButton::clicked, this, [this] { JvImgBtn22Click(); });
+    connect(calculator, &QToolButton::clicked, this, [this] { JvImgBtn23Click(); });
+}
+
+void Conversions::GroupEditChange(UnitGroup Group)
+{
+    GroupControls& g = group(Group);
+    if (!g.value)
+        return;
+    const UnitGroupInfo& info = GroupInfo(Group);
+    int source = 0;
+    for (std::size_t u = 0; u < g.units.size(); ++u)
+        if (g.units[u]->isChecked())
+            source = int(u);
+    const std::optional<double> value = ParseDecimalText(g.value->text().toStdString());
+    // A text that is no number shows no results rather than a conversion of 0.
+    g.value->setStyleSheet(value ? QString() : QStringLiteral("color: red;"));
+    const std::vector<double> results = value ? ConvertInGroup(Group, source, *value) : std::vector<double>();
+    for (std::size_t u = 0; u < g.results.size(); ++u) {
+        g.results[u]->setText(u < results.size() ? QString::fromStdString(FixedText(results[u], ConvertDecimals, 3))
+                                                 : QString());
+        g.results[u]->setCursorPosition(0);
+        g.labels[u]->setText(QString::fromUtf8(info.labels[u].data(), qsizetype(info.labels[u].size())));
+    }
+}
+
+void Conversions::GroupUpDownMouseDown(UnitGroup Group, Qt::MouseButton Button)
+{
+    if (Button != Qt::RightButton)
+        return;
+    GroupControls& g = group(Group);
+    g.upDown->setPosition(0);
+    g.value->setText(QStringLiteral("0"));
+    GroupEditChange(Group);
+}
+
+void Conversions::PrecisionEditChange()
+{
+    bool ok = false;
+    const int decimals = PrecisionEdit->text().trimmed().toInt(&ok);
+    if (ok)
+        ConvertDecimals = std::clamp(decimals, 0, 9);
+}
+
+void Conversions::UpDown11MouseDown()
+{
+    for (UnitGroup g : kUnitGroups)
+        GroupEditChange(g);
+}
+
+void Conversions::JvImgBtn20Click()
+{
+    // An image of the main window on the default printer.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        services().messages->warning(QStringLiteral("No default printer is set up."));
+        return;
+    }
+    QPrinter printer(info);
+    const QPixmap shot = form_.grab();
+    QPainter painter(&printer);
+    const QRect area = painter.viewport();
+    const QSize size = shot.size().scaled(area.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(area.topLeft(), size), shot);
+}
+
+void Conversions::JvImgBtn22Click()
+{
+    if (State().Home.HomeUtcOffset >= 0)
+        OpenWebSite(QStringLiteral("https://www.londonstockexchange.com/stocks/ftse350/"));
+    else
+        OpenWebSite(QStringLiteral("https://money.cnn.com/markets/stocks/movers_index_dow.html"));
+}
+
+void Conversions::JvImgBtn23Click()
+{
+    Services& s = services();
+    RunToolItem(QStringLiteral("Calculator1"), ApplicationFinder(), *s.shell, *s.messages);
+}
+
+} // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The central bank's daily euro reference-rate document and the program's
+// rates file built from it. The document is searched as raw text: a rate is
+// the code, the eight characters "' rate='", digits with "." and a closing
+// apostrophe. Only what passes that check counts, so a cut or foreign
+// document can never put a broken rate into the rates file.
+namespace qv {
+
+// The codes looked for, in the order of the rates file.
+inline constexpr std::array<std::string_view, 34> kEuroRateCodes{
+    "USD", "JPY", "BGN", "CZK", "DKK", "EEK", "GBP", "HUF", "LTL", "LVL", "PLN", "RON",
+    "SEK", "SKK", "CHF", "ISK", "NOK", "HRK", "RUB", "TRY", "AUD", "BRL", "CAD", "CNY",
+    "HKD", "IDR", "KRW", "MXN", "MYR", "NZD", "PHP", "SGD", "THB", "ZAR"};
+
+// The twenty rates the currency family reads back, in reading order.
+inline constexpr std::array<std::string_view, 20> kFamilyRateCodes{
+    "USD", "GBP", "JPY", "CZK", "BGN", "DKK", "HUF", "PLN", "SEK", "CHF",
+    "NOK", "CAD", "HKD", "AUD", "MYR", "RUB", "SGD", "ZAR", "THB", "NZD"};
+
+struct EuroRate {
+    std::string code;  // "USD"
+    std::string text;  // the rate as the source gives it, "1.0850" (units per euro)
+    double unitsPerEuro = 0.0;
+};
+
+struct RatesDocument {
+    // In the order of kEuroRateCodes; a code whose first well-formed
+    // occurrence is missing, or whose rate is not a positive number, is left out.
+    std::vector<EuroRate> rates;
+    // The document ends with the close of its envelope (nothing was cut off).
+    bool complete = false;
+};
+
+RatesDocument ReadRatesDocument(std::string_view Document);
+
+// Whether a document is a whole day's rates: complete, and with the three
+// that the banner divides by (USD, GBP, JPY). Anything less replaces nothing.
+bool RatesDocumentUsable(const RatesDocument& Document);
+
+// The lines of the rates file: "[EURORATES]", "USD:=1.0850", ..., "",
+// "[DATES]", "Date:=dd/mm/yyyy". Kept are the rates of the family that the
+// document lacks but the previous file held (Previous), so a currency the
+// bank no longer lists keeps its last rate instead of losing it.
+std::vector<std::string> RatesFileLines(const std::vector<EuroRate>& Rates, const std::vector<EuroRate>& Previous,
+                                        std::string_view DateText);
+
+// A rate value read from the rates file ("1.0850", blanks around allowed);
+// 0 when it is not a positive number.
+double RateFileValue(std::string_view Text);
+
+} // namespace qv

@@ -1,0 +1,120 @@
+// The Convert tab driven through its controls: typed values, unit choices, the
+// precision, the up-down reset, and texts that are no numbers.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "convert/conversions.h"
+#include "convert/up_down.h"
+#include "shell/main_window.h"
+#include "support/fake_platform.h"
+
+using namespace qv;
+
+namespace {
+
+class ConvertTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(platform.copyData({"EURORATE2.INI"}));
+        if (form.Timer1)
+            form.Timer1->stop();
+        conv = &form.conversions();
+    }
+    QString result(const char* name) const
+    {
+        auto* edit = form.ConversionTabSheet->findChild<QLineEdit*>(QString::fromLatin1(name));
+        return edit ? edit->text() : QStringLiteral("<none>");
+    }
+    QLineEdit* edit(const char* name) const { return form.ConversionTabSheet->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    void choose(const char* radio)
+    {
+        form.ConversionTabSheet->findChild<QRadioButton*>(QString::fromLatin1(radio))->click();
+    }
+
+    test::FakePlatform platform;
+    TForm1 form;
+    Conversions* conv = nullptr;
+};
+
+TEST_F(ConvertTabTest, ZeroCentigradeAtTheDefaultPrecision)
+{
+    edit("TemperatureEdit")->setText("1");
+    edit("TemperatureEdit")->setText("0");
+    EXPECT_EQ(result("CenEdit1"), "0.00000000");
+    EXPECT_EQ(result("FahEdit1"), "32.00000000");
+    EXPECT_EQ(result("KelEdit1"), "273.15000000");
+    EXPECT_EQ(form.ConversionTabSheet->findChild<QLabel*>("L1")->text(), QString::fromUtf8("\u00baC"));
+    edit("TemperatureEdit")->setText("-40");
+    EXPECT_EQ(result("FahEdit1"), "-40.00000000");
+}
+
+TEST_F(ConvertTabTest, EachGroupConvertsFromTheCheckedUnit)
+{
+    choose("FeetRadioButton");
+    edit("DistanceEdit")->setText("1");
+    EXPECT_EQ(result("FtEdit1"), "1.00000000");
+    EXPECT_EQ(result("InEdit1"), "12.00000000");
+    EXPECT_EQ(result("MEdit1"), "0.30480000");
+    choose("SqMilesRadioButton");
+    edit("AreaEdit")->setText("1");
+    EXPECT_EQ(result("SqInEdit1"), "4014490000.00000000");
+    choose("GallonsRadioButton");
+    edit("VolumeEdit")->setText("2");
+    EXPECT_EQ(result("LitresEdit1"), "9.09200000");
+    // Stones and Mach recompute at once too.
+    edit("WeightEdit")->setText("14");
+    choose("StonesRadioButton");
+    EXPECT_EQ(result("KgEdit1"), "88.90560000");
+    edit("VelocityEdit")->setText("1");
+    choose("MachRadioButton");
+    EXPECT_EQ(result("MtsEdit1"), "331.46000000");
+}
+
+TEST_F(ConvertTabTest, PrecisionTakesEffectAtTheNextRecomputation)
+{
+    choose("FeetRadioButton");
+    edit("DistanceEdit")->setText("1");
+    edit("PrecisionEdit")->setText("0");
+    EXPECT_EQ(conv->ConvertDecimals, 0);
+    EXPECT_EQ(result("FtEdit1"), "1.00000000");  // shown results keep their decimals
+    conv->UpDown11MouseDown();
+    EXPECT_EQ(result("FtEdit1"), "  1");
+    EXPECT_EQ(result("InEdit1"), " 12");
+    edit("PrecisionEdit")->setText("x");  // no number: the precision held stays
+    EXPECT_EQ(conv->ConvertDecimals, 0);
+}
+
+TEST_F(ConvertTabTest, RightPressOnTheUpDownResetsToZero)
+{
+    edit("WeightEdit")->setText("5");
+    conv->GroupUpDownMouseDown(UnitGroup::Weight, Qt::RightButton);
+    EXPECT_EQ(edit("WeightEdit")->text(), "0");
+    EXPECT_EQ(result("GramsEdit1"), "0.00000000");
+    conv->GroupUpDownMouseDown(UnitGroup::Weight, Qt::LeftButton);
+    EXPECT_EQ(edit("WeightEdit")->text(), "0");
+    conv->group(UnitGroup::Weight).upDown->up()->click();
+    EXPECT_EQ(edit("WeightEdit")->text(), "1");
+    EXPECT_EQ(result("GramsEdit1"), "28.34952000");
+}
+
+TEST_F(ConvertTabTest, TextThatIsNoNumberShowsNoResultsAndNoZero)
+{
+    edit("DistanceEdit")->setText("7");
+    for (const char* text : {"abc", "1,5", "12x", "", "-"}) {
+        edit("DistanceEdit")->setText(text);
+        EXPECT_EQ(result("KmEdit1"), "") << text;
+        EXPECT_FALSE(edit("DistanceEdit")->styleSheet().isEmpty()) << text;
+    }
+    edit("DistanceEdit")->setText("2.5");
+    EXPECT_EQ(result("MilesEdit1"), "2.50000000");
+    EXPECT_TRUE(edit("DistanceEdit")->styleSheet().isEmpty());
+}
+
+} // namespace

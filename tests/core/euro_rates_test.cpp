@@ -1,0 +1,118 @@
+// The central bank's daily reference-rate document read as raw text, from
+// fixtures in the bank's format (tests/convert/data): whole, cut off, without
+// some currencies, and a page that is no rates document at all.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/euro_rates.h"
+
+namespace {
+
+std::string Fixture(const char* name)
+{
+    std::ifstream in(std::string(QV_SOURCE_DIR "/tests/convert/data/") + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const qv::EuroRate* Find(const std::vector<qv::EuroRate>& rates, const char* code)
+{
+    for (const auto& r : rates)
+        if (r.code == code)
+            return &r;
+    return nullptr;
+}
+
+TEST(EuroRates, TheDailyDocumentGivesEveryListedRateInFileOrder)
+{
+    const qv::RatesDocument doc = qv::ReadRatesDocument(Fixture("eurofxref_daily.xml"));
+    ASSERT_TRUE(doc.complete);
+    EXPECT_TRUE(qv::RatesDocumentUsable(doc));
+    // 34 codes looked for; EEK, LTL, LVL, SKK, HRK and RUB are no longer listed.
+    ASSERT_EQ(doc.rates.size(), 28u);
+    EXPECT_EQ(doc.rates.front().code, "USD");
+    EXPECT_EQ(doc.rates.front().text, "1.0479");
+    EXPECT_EQ(doc.rates.back().code, "ZAR");
+    EXPECT_EQ(Find(doc.rates, "GBP")->text, "0.82550");  // the text exactly as given
+    EXPECT_DOUBLE_EQ(Find(doc.rates, "JPY")->unitsPerEuro, 161.15);
+    EXPECT_EQ(Find(doc.rates, "EEK"), nullptr);
+    EXPECT_EQ(Find(doc.rates, "ILS"), nullptr);  // listed by the bank, not looked for
+}
+
+TEST(EuroRates, ACutDocumentReplacesNothing)
+{
+    const qv::RatesDocument doc = qv::ReadRatesDocument(Fixture("eurofxref_truncated.xml"));
+    EXPECT_FALSE(doc.complete);
+    EXPECT_FALSE(qv::RatesDocumentUsable(doc));
+    // The rate cut in the middle is no rate.
+    EXPECT_EQ(Find(doc.rates, "DKK"), nullptr);
+    EXPECT_NE(Find(doc.rates, "CZK"), nullptr);
+}
+
+TEST(EuroRates, GarbageHoldsNoRates)
+{
+    for (const std::string& text : {Fixture("eurofxref_garbage.html"), std::string(), std::string("USD' rate='"),
+                                    std::string("USD' rate='1.5"), std::string("USD' rate=''"),
+                                    std::string("USD' rate='0'"), std::string("USD' rate='1.2.3'")}) {
+        const qv::RatesDocument doc = qv::ReadRatesDocument(text);
+        EXPECT_TRUE(doc.rates.empty()) << text;
+        EXPECT_FALSE(qv::RatesDocumentUsable(doc)) << text;
+    }
+}
+
+TEST(EuroRates, TheFirstWellFormedOccurrenceCounts)
+{
+    const std::string text = "<!-- USD first mentioned here --><Cube currency='USD' rate='1.0850'/>"
+                             "<Cube currency='USD' rate='9.9'/></gesmes:Envelope>";
+    const qv::RatesDocument doc = qv::ReadRatesDocument(text);
+    ASSERT_EQ(doc.rates.size(), 1u);
+    EXPECT_EQ(doc.rates[0].text, "1.0850");
+}
+
+TEST(EuroRates, TheRatesFileKeepsTheFamilysRatesTheDocumentLacks)
+{
+    const qv::RatesDocument doc = qv::ReadRatesDocument(Fixture("eurofxref_missing.xml"));
+    ASSERT_TRUE(qv::RatesDocumentUsable(doc));
+    const std::vector<qv::EuroRate> previous{{"HUF", "325.77", 325.77}, {"EEK", "15.6466", 15.6466},
+                                             {"RUB", "73.5585", 73.5585}};
+    const auto lines = qv::RatesFileLines(doc.rates, previous, "16/12/2024");
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines.front(), "[EURORATES]");
+    EXPECT_EQ(lines[1], "USD:=1.0500");
+    // HUF and RUB are rates of the family: their last rates stay. EEK is not
+    // read by anything and the bank no longer lists it: no line. THB is gone
+    // from both: no line.
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("HUF:=325.77"));
+    EXPECT_TRUE(has("RUB:=73.5585"));
+    EXPECT_FALSE(has("EEK:=15.6466"));
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("THB", 0) == 0; }));
+    EXPECT_EQ(lines[lines.size() - 3], "");
+    EXPECT_EQ(lines[lines.size() - 2], "[DATES]");
+    EXPECT_EQ(lines.back(), "Date:=16/12/2024");
+    // The lines keep the order of the code list.
+    std::size_t usd = 0, huf = 0, pln = 0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (lines[k].rfind("USD", 0) == 0) usd = k;
+        if (lines[k].rfind("HUF", 0) == 0) huf = k;
+        if (lines[k].rfind("PLN", 0) == 0) pln = k;
+    }
+    EXPECT_LT(usd, huf);
+    EXPECT_LT(huf, pln);
+}
+
+TEST(EuroRates, RateValuesAreReadWithAPoint)
+{
+    EXPECT_DOUBLE_EQ(qv::RateFileValue("1.0850"), 1.085);
+    EXPECT_DOUBLE_EQ(qv::RateFileValue(" 161.15 "), 161.15);
+    EXPECT_EQ(qv::RateFileValue("1,0850"), 0.0);
+    EXPECT_EQ(qv::RateFileValue("-1"), 0.0);
+    EXPECT_EQ(qv::RateFileValue("0"), 0.0);
+    EXPECT_EQ(qv::RateFileValue("abc"), 0.0);
+    EXPECT_EQ(qv::RateFileValue("1e-320"), 0.0);  // its inverse is no number
+}
+
+} // namespace
