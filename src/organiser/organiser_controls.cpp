@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -185,6 +186,11 @@ void TForm1::createOrganiserControls()
     PersonalRad1 = named(new QRadioButton(QStringLiteral("Personal"), GroupBox3), "PersonalRad1", 6, 18, 90, 18);
     Businessrad1 = named(new QRadioButton(QStringLiteral("Business"), GroupBox3), "Businessrad1", 6, 38, 90, 18);
     GroupBox3->setEnabled(false);
+    // While browsing the box is disabled, yet the contact's type must still
+    // be seen: the mark of the checked button keeps a dark colour.
+    QPalette typePalette = GroupBox3->palette();
+    typePalette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    GroupBox3->setPalette(typePalette);
 
     // The action buttons beside the fields they act on.
     struct Action {
@@ -219,4 +225,12 @@ void TForm1::createOrganiserControls()
             new qv::MousePressFilter(b, [this](const QMouseEvent& press) { JvImgBtn46MouseDown(press.button()); });
         ContactActionButtons[i] = b;
     }
+    createDiallingCodePanel();
+    createOnThisDayWebButtons();
+
+    // Options: the day details box may open Outlook's calendar.
+    OutLook_Checkbox = new QCheckBox(QStringLiteral("Outlook Calendar Access"), PreferencesTabSheet);
+    OutLook_Checkbox->setObjectName(QStringLiteral("OutLook_Checkbox"));
+    OutLook_Checkbox->move(148, 40);
+    connect(OutLook_Checkbox, &QCheckBox::clicked, this, [this] { OutLook_CheckboxClick(OutLook_Checkbox); });
 }

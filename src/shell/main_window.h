@@ -991,6 +991,40 @@ public:
     void JvImgBtn31Click(QObject* Sender);
     void JvImgBtn32Click(QObject* Sender);
     void JvImgBtn33Click(QObject* Sender);
+    // The help button and the web buttons about the picked day: left of the
+    // day's text Chronicle, Birthdays, Horoscope and Comic Strips (its menu
+    // PopupMenu5), right of it News (JvImgBtn4), Sport (JvImgBtn5), TV
+    // (JvImgBtn6), Finance and Weather.
+    QToolButton* JvImgBtn34 = nullptr;
+    QToolButton* ChronicleButton = nullptr;
+    QToolButton* BirthdaysButton = nullptr;
+    QToolButton* HoroscopeButton = nullptr;
+    QToolButton* ComicStripsButton = nullptr;
+    QToolButton* JvImgBtn4 = nullptr;
+    QToolButton* JvImgBtn5 = nullptr;
+    QToolButton* JvImgBtn6 = nullptr;
+    QToolButton* FinanceButton = nullptr;
+    QToolButton* WeatherButton = nullptr;
+    QMenu* PopupMenu5 = nullptr;
+    void createOnThisDayWebButtons();
+    void JvImgBtn34Click(QObject* Sender);
+    void ChronicleButtonMouseDown(Qt::MouseButton Button);
+    void BirthdaysButtonClick(QObject* Sender);
+    void BirthdaysButtonMouseDown(Qt::MouseButton Button);
+    void HoroscopeButtonClick(QObject* Sender);
+    void ComicStripsButtonClick(QObject* Sender);
+    void AndyCapp1Click(QObject* Sender);
+    void Dilbert1Click(QObject* Sender);
+    void Garfield1Click(QObject* Sender);
+    void Peanuts1Click(QObject* Sender);
+    void JvImgBtn4MouseDown(Qt::MouseButton Button);
+    void JvImgBtn5MouseDown(Qt::MouseButton Button);
+    void JvImgBtn6MouseDown(Qt::MouseButton Button);
+    void FinanceButtonMouseDown(Qt::MouseButton Button);
+    void WeatherButtonClick(QObject* Sender);
+    void WeatherButtonMouseDown(Qt::MouseButton Button);
+    // Shows a topic of the program's help.
+    void Vista_HelpJump(const QString& Topic);
     // The quotation editor ("Q" shows and hides it), its navigation and
     // search buttons.
     QToolButton* QuoteBut2010 = nullptr;
@@ -1082,6 +1116,9 @@ public:
     // copy the address, JvImgBtn47 export.
     std::array<QToolButton*, 10> ContactActionButtons{};
     bool OutlookAvailable = false;
+    // Options: "Outlook Calendar Access", kept on only where Outlook is.
+    QCheckBox* OutLook_Checkbox = nullptr;
+    void OutLook_CheckboxClick(QObject* Sender);
     qv::ContactRecord ShownContact() const;
     void DialContactNumber(qv::ContactField Field);
     void MailContact(qv::ContactField Field);
@@ -1095,6 +1132,26 @@ public:
     void JvImgBtn45Click(QObject* Sender);
     void JvImgBtn46MouseDown(Qt::MouseButton Button);
     void JvImgBtn47Click(QObject* Sender);
+    // The dialling-code panel: Label62 opens Panel4 over the PIM tab (the
+    // world map Image10, the codes by number in ComboBox11 and by name in
+    // ComboBox13), Label61 on the silver Shape39 closes it. The labels light
+    // up while the mouse is over them.
+    QLabel* Label62 = nullptr;
+    QLabel* Label61 = nullptr;
+    QFrame* Panel4 = nullptr;
+    QLabel* Image10 = nullptr;
+    QFrame* Shape39 = nullptr;
+    QComboBox* ComboBox11 = nullptr;
+    QComboBox* ComboBox13 = nullptr;
+    void createDiallingCodePanel();
+    void Label62MouseDown(Qt::MouseButton Button);
+    void Label61MouseDown(Qt::MouseButton Button);
+    void Label62MouseMove(QObject* Sender);
+    void Label61MouseMove(QObject* Sender);
+    void ContactsListBoxMouseMove(QObject* Sender);
+    void ContactsTabSheetMouseMove(QObject* Sender);
+    void Panel4MouseMove(QObject* Sender);
+    void Image10MouseMove(QObject* Sender);
 
     // Calendar tab diary views (src/organiser): the day view's hidden
     // heading TextDiary_2010 and its counter line Label347_2010, the week

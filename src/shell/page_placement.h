@@ -10,6 +10,8 @@ namespace qv {
 inline constexpr int PagePlacementWidth = 576;
 inline constexpr int MiniPlacementWidth = 236;
 inline constexpr int PlacementScreenHeight = 480;
+// The Nature page is narrower than the window's client area.
+inline constexpr int CatalogPageWidth = 536;
 
 constexpr int CentredLeft(int ScreenWidth, int PageWidth)
 {

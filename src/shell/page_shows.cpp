@@ -305,6 +305,8 @@ void TForm1::CatalogTabSheetShow(QObject*)
 {
     noteRefreshStep("CatalogTabSheetShow");
     placeSizeAndMark(*this, CatalogTabSheet);
+    // The page keeps its width of 536 when the page control lays it out again.
+    CatalogTabSheet->setMaximumWidth(qv::CatalogPageWidth);
     ClearJulianCalendar();
 }
 

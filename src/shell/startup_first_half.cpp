@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include "core/calendar.h"
 #include "platform/desktop_facts.h"
@@ -294,6 +295,12 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     Trace("CURRENCY RATES READ OK");
     Trace("INIFILE6 OK");
     qv::ReadLocationViewSettings(state, folder);
+    // Without Outlook its calendar cannot be opened, whatever the settings held.
+    state.Options.OutlookCalendarAccess = state.Options.OutlookCalendarAccess && OutlookAvailable;
+    if (OutLook_Checkbox) {
+        const QSignalBlocker quiet(OutLook_Checkbox);
+        OutLook_Checkbox->setChecked(state.Options.OutlookCalendarAccess);
+    }
     Trace("INNIFILE6 OK 2");
     qv::ReadZoneAndAlarmSettings(state, folder);
     Trace("ALARMS READ OK");

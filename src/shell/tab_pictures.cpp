@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/date_texts.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/month_pictures.h"
+#include "shell/page_placement.h"
 #include "shell/picture_brightness.h"
 
 namespace {
@@ -91,17 +93,25 @@ void TForm1::createPictureControls()
     EventsImage = makePicture(EventsTabSheet, "EventsImage", pageImage);
     SunAndMoonImage = makePicture(AstronomyTabSheet, "SunAndMoonImage", pageImage);
     StarSignImage = makePicture(CalendarTabSheet, "StarSignImage", QRect(0, 0, 568, 408));
-    CatalogImg = makePicture(CatalogTabSheet, "CatalogImg", QRect(0, 0, 460, 330));
+    // The Nature page is 536 wide: the catalogue picture (twelve month
+    // pictures in four columns and three rows, a strip under each for its
+    // month's name) scaled to that width, the set's name below it.
+    constexpr int kCatalogWidth = qv::CatalogPageWidth;
+    constexpr double kCatalogScale = double(kCatalogWidth) / 568.0;
+    CatalogImg = makePicture(CatalogTabSheet, "CatalogImg", QRect(0, 0, kCatalogWidth, int(408 * kCatalogScale)));
 
     dxfLabel14 = new QLabel(CatalogTabSheet);
     dxfLabel14->setObjectName(QStringLiteral("dxfLabel14"));
-    dxfLabel14->setGeometry(470, 8, 100, 20);
-    static const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                            "July",    "August",   "September", "October", "November", "December"};
+    dxfLabel14->setGeometry(8, CatalogImg->height() + 8, 200, 20);
     for (int m = 0; m < 12; ++m) {
-        auto* label = new QLabel(QString::fromLatin1(kMonths[m]), CatalogTabSheet);
-        label->setObjectName(QString::fromLatin1(kMonths[m]).left(3) + QStringLiteral("Label"));
-        label->setGeometry(470, 36 + m * 20, 100, 18);
+        const QString month = QString::fromStdString(qv::EnglishLocaleNames().LongMonthNames[std::size_t(m)]);
+        auto* label = new QLabel(month, CatalogTabSheet);
+        label->setObjectName(month.left(3) + QStringLiteral("Label"));
+        const int column = m % 4;
+        const int row = m / 4;
+        label->setGeometry(int(column * 142 * kCatalogScale) + 4, int((row * 136 + 118) * kCatalogScale), 126, 17);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: white;"));
         MonthNameLabels[std::size_t(m)] = label;
     }
 

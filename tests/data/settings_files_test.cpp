@@ -179,10 +179,20 @@ TEST(SettingsFiles, BackupsHoldTheFactoryCopiesTheRestoresRead)
         << "every settings file of the work folder has its factory copy";
 }
 
+TEST(SettingsFiles, DiallingCodesAreOneCodeAndPlaceALine)
+{
+    static const QRegularExpression entry("^[1-9][0-9]{0,2} - [A-Z][A-Za-z .()-]+$");
+    const QStringList lines = readLines("Data/DIALCODES.TXT");
+    ASSERT_EQ(lines.size(), 221);
+    for (const QString& line : lines)
+        EXPECT_TRUE(entry.match(line).hasMatch()) << line.toStdString();
+    EXPECT_EQ(lines.first(), "1 - Canada");
+}
+
 TEST(SettingsFiles, EveryTextAndDataFileHasAReaderInThisChecker)
 {
     QSet<QString> known(kRequired.cbegin(), kRequired.cend());
-    for (const char* f : {"Data/ALL_LOCATIONS_3.TXT", "Data/v6 Extra Events.TXT"})
+    for (const char* f : {"Data/ALL_LOCATIONS_3.TXT", "Data/v6 Extra Events.TXT", "Data/DIALCODES.TXT"})
         known << f;
     static const QRegularExpression scheme("^Data/Scheme[69]\\d\\d\\.TXT$");
     for (const QString& f : textAndDataFiles({"*.TXT", "*.txt", "*.INI", "*.ini", "*.DAT", "*.dat"})) {

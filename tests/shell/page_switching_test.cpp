@@ -103,7 +103,10 @@ TEST_F(PageSwitching, EveryPageFromTheStripRunsItsRefreshOnceBetweenChangingAndC
         else
             EXPECT_EQ(count(steps, "NewDate"), 0) << where;
         EXPECT_EQ(highlighted(), std::vector<int>{page}) << where;
-        EXPECT_EQ(form.PageControl1->currentWidget()->size(), TForm1::PageClientSize(page, form.Panel11->isVisibleTo(&form))) << where;
+        QSize expected = TForm1::PageClientSize(page, form.Panel11->isVisibleTo(&form));
+        if (page == PageNature)
+            expected.setWidth(qv::CatalogPageWidth);  // narrower than the client area
+        EXPECT_EQ(form.PageControl1->currentWidget()->size(), expected) << where;
     }
     qv::State().Run.RefreshAll = false;
 }

@@ -39,6 +39,7 @@
 
 #include "locations/desk_clock.h"
 #include "shell/elided_label.h"
+#include "shell/page_placement.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -333,8 +334,11 @@ TEST_F(TextFitTest, EveryPageAtItsSizeShowsEveryCaptionWhole)
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
         QWidget* sheet = form.PageControl1->currentWidget();
-        EXPECT_EQ(sheet->size(), TForm1::PageClientSize(page, form.Panel11->isVisibleTo(&form)))
-            << kPages[page].objectName;
+        // The Nature page is narrower than the client area.
+        QSize expected = TForm1::PageClientSize(page, form.Panel11->isVisibleTo(&form));
+        if (page == PageNature)
+            expected.setWidth(qv::CatalogPageWidth);
+        EXPECT_EQ(sheet->size(), expected) << kPages[page].objectName;
         FitCheck check(QString::fromLatin1(kPages[page].caption.data(), qsizetype(kPages[page].caption.size())));
         check.walk(*sheet);
         misfits << check.misfits();

@@ -11,6 +11,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/page_placement.h"
 #include "shell/pages.h"
 #include "shell/program_icon.h"
 #include "sky/sun_tab.h"
@@ -64,8 +65,11 @@ TEST_F(WindowTest, EveryPageShowsItsWholeClientAreaBelowTheTabs)
     for (int page = 0; page < PageCount; ++page) {
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
-        // The Mini page starts with its tool bar shown.
-        const QSize expected = page == PageMini ? QSize(260, 288) : QSize(576, 454);
+        // The Mini page starts with its tool bar shown; the Nature page is
+        // narrower than the client area.
+        QSize expected = page == PageMini ? QSize(260, 288) : QSize(576, 454);
+        if (page == PageNature)
+            expected.setWidth(qv::CatalogPageWidth);
         ExpectWholePage(form, expected, kPages[page].objectName.data());
         EXPECT_EQ(form.PageControl1->rowBar()->rowCount() == 1, page == PageMini) << page;
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The web pages the On This Day tab opens about the picked day.
+namespace qv {
+
+// The chronicle of the day: base + "march/5/default.stm".
+QString ChronicleAddress(const QString& Base, const QDate& Date);
+// Births of the day: base + "?year=2015&month=March&day=05".
+QString BirthdaysAddress(const QString& Base, const QDate& Date);
+// The extended daily horoscope of star sign 0 (Capricorn) .. 11 (Sagittarius).
+QString HoroscopeAddress(int StarSign);
+// The year-by-year almanac.
+QString AlmanacAddress();
+// The US page for a home in the USA or a press with any but the left button,
+// the general page otherwise.
+QString NewsAddress(const QString& HomeCountry, bool LeftButton, const QString& General, const QString& Us);
+
+} // namespace qv
