@@ -134,6 +134,8 @@ void TForm1::runReport(bool toPrinter)
     const QToolButton* chosen = ReportTypeButton(state.Options.FavouriteReport);
     if (!chosen || !chosen->isChecked())
         return;  // no type chosen: nothing is drawn
+    if (runMonthlyReport(state.Options.FavouriteReport))
+        return;
     switch (state.Options.FavouriteReport) {
     case 1:
         if (state.Options.ReportDpi == 360)
