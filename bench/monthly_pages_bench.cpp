@@ -34,7 +34,7 @@ void MonthlyPageToPdf(benchmark::State& state)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("month.pdf"));
     QPrinter& pdf = monthlyPdfPrinter(file);
-    const bool overPicture = QLatin1String(page.Name).contains(QLatin1String("view"));
+    const bool overPicture = qv::test::MonthlyOverPictureColours(page);
     // January 2018: 31 days and five phases.
     qv::HomeState home = qv::test::LondonWithSummerTime();
     qv::EventList events{};

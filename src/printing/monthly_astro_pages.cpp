@@ -192,6 +192,8 @@ void DrawOneMonthWithAstro(PagePainter& canvas, const ReportOrigin& origin, cons
 
     canvas.setFontSize(36);
     canvas.setFontColour(ReportBlack);
+    if (overPicture)
+        canvas.setFontStyle(true, true);  // this page's title is always italic
     DrawMonthlyTitle(canvas, origin, MonthlyTitleText(names, data.Month, data.Year), options.Centred, Y0 + 35);
     astroPageGrid(canvas, origin, overPicture);
 

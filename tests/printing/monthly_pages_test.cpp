@@ -113,7 +113,7 @@ TEST_F(MonthlyPagesTest, EveryPageStaysOnTheSheetInThreeMonths)
     } months[] = {{2, 2015}, {2, 2016}, {1, 2018}};
     for (const auto& m : months) {
         for (const test::MonthlyPageCase& page : test::MonthlyPages()) {
-            const bool overPicture = QLatin1String(page.Name).contains(QLatin1String("view"));
+            const bool overPicture = test::MonthlyOverPictureColours(page);
             const MonthlyPageData data = pageData(m.Month, m.Year, overPicture);
             const QPicture recorded = record(page, optionsFor(page.Dpi, page.TopMarginCm), data);
             const QImage sheet = renderOnSheet(recorded, 2.0, 10);
@@ -132,7 +132,7 @@ TEST_F(MonthlyPagesTest, EveryPageMatchesItsReferencePicture)
     // written again only on purpose: QV_WRITE_MONTHLY_GOLDEN=1.
     const bool write = qEnvironmentVariableIntValue("QV_WRITE_MONTHLY_GOLDEN") == 1;
     for (const test::MonthlyPageCase& page : test::MonthlyPages()) {
-        const bool overPicture = QLatin1String(page.Name).contains(QLatin1String("view"));
+        const bool overPicture = test::MonthlyOverPictureColours(page);
         const MonthlyPageData data = pageData(2, 2016, overPicture);
         const QImage image = renderOnSheet(record(page, optionsFor(page.Dpi, page.TopMarginCm), data), 1.0, 0)
                                  .convertToFormat(QImage::Format_Grayscale8);

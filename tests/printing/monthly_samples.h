@@ -95,6 +95,13 @@ struct MonthlyPageCase {
     std::function<void(PagePainter&, const ReportOrigin&, const ReportOptions&, const MonthlyPageData&)> Draw;
 };
 
+// The astronomy page over the picture has its own colour rule for the grid
+// (the events page over the picture turns black white as it draws).
+inline bool MonthlyOverPictureColours(const MonthlyPageCase& page)
+{
+    return QLatin1String(page.Name) == QLatin1String("month_astro_view");
+}
+
 inline std::vector<MonthlyPageCase> MonthlyPages()
 {
     using GF = GazetteForm;
