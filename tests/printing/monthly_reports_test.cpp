@@ -7,9 +7,16 @@
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QToolButton>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "core/astro_library.h"
+#include "core/calendar.h"
 #include "printing/page_collector.h"
 #include "printing/preview_form.h"
 #include "shell/app_state.h"
@@ -51,12 +58,33 @@ protected:
         State().Options = Settings{};
     }
 
-    void preview(int report)
+    void preview(int report, int year = 2016)
     {
         form.ReportTypeButton(report)->click();
-        State().Selected.SelectedYear = 2016;
+        State().Selected.SelectedYear = year;
         State().Selected.SelectedMonth = 2;
+        // The date refresh keeps the Events tab's year on the selected year.
+        if (form.UpDown5) {
+            const QSignalBlocker quiet(form.UpDown5);
+            form.UpDown5->setValue(year);
+        }
         form.PreviewButton2010->click();
+    }
+
+    // Whether the page last collected holds the text (the recording keeps
+    // every text drawn as UTF-16).
+    bool pageHas(const QString& text) const
+    {
+        const QByteArray recorded(form.PreviewPrinter1->GetPage(0).data(),
+                                  qsizetype(form.PreviewPrinter1->GetPage(0).size()));
+        QByteArray big, little;
+        for (const QChar c : text) {
+            big.append(char(c.unicode() >> 8));
+            big.append(char(c.unicode() & 0xFF));
+            little.append(char(c.unicode() & 0xFF));
+            little.append(char(c.unicode() >> 8));
+        }
+        return recorded.contains(big) || recorded.contains(little);
     }
 
     test::FakePlatform platform;
@@ -103,4 +131,45 @@ TEST_F(MonthlyReportsTest, AMissingEntryPointStopsThePageBeforeItIsDrawn)
     previews.clear();
     preview(14);
     EXPECT_EQ(previews, std::vector<int>{1});
+}
+
+TEST_F(MonthlyReportsTest, TheDiaryPagePrintsTheTextsOfItsYear)
+{
+    // 3 February: day 34 of the year.
+    form.Organiser.Diary.DiaryDecade[33][5] = QStringLiteral("From the decade file");
+    form.Organiser.Diary.Diary2010.setText(34, QStringLiteral("From the 2010 file"));
+    QFile year(platform.path(QStringLiteral("Data\\DIARIES\\DIARY_2015.TXT")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(year.fileName()).path()));
+    ASSERT_TRUE(year.open(QIODevice::WriteOnly));
+    for (int day = 1; day <= 366; ++day)
+        year.write(day == 34 ? "From the year file\r\n" : "\r\n");
+    year.close();
+    const struct {
+        int Year;
+        const char* Text;
+        bool Printed;
+    } cases[] = {{2005, "From the decade file", true},  {2010, "From the 2010 file", true},
+                 {2015, "From the year file", true},    {2004, "From the decade file", false},
+                 {2021, "From the year file", false}};
+    for (const auto& c : cases) {
+        previews.clear();
+        preview(14, c.Year);
+        ASSERT_EQ(previews, std::vector<int>{1}) << c.Year;
+        EXPECT_EQ(pageHas(QString::fromLatin1(c.Text)), c.Printed) << c.Year;
+        EXPECT_TRUE(pageHas(QStringLiteral("Diary %1").arg(c.Year))) << c.Year;
+    }
+}
+
+TEST_F(MonthlyReportsTest, CtrlChoosesTheAstronomyPageOverThePicture)
+{
+    State().Locations.Home.HomeCaption = QStringLiteral("Home line");
+    State().Locations.Home.HomeCaptionWithDst = QStringLiteral("Home line, DST: Inactive");
+    preview(5);
+    EXPECT_TRUE(pageHas(QStringLiteral("Home line")));
+    EXPECT_FALSE(pageHas(QStringLiteral("DST: Inactive")));
+    platform.keyboard.held.leftCtrl = true;
+    preview(5);
+    platform.keyboard.held.leftCtrl = false;
+    EXPECT_TRUE(pageHas(QStringLiteral("Home line, DST: Inactive")));
+    EXPECT_EQ(previews.size(), 2u);
 }
