@@ -144,6 +144,8 @@ void TForm1::runReport(bool toPrinter)
             TwoYearCalendarBClick4();
         return;
     }
+    if (runMonthlyReport(report))
+        return;
     switch (report) {
     case 1:
         at300 ? OneYearCalendarClick() : OneYearCalendar360Click();
@@ -185,6 +187,6 @@ void TForm1::runReport(bool toPrinter)
         ThreeYearHorizontalClick();
         break;
     default:
-        break;  // the monthly pages add their cases here
+        break;  // no layout of its own
     }
 }

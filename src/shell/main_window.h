@@ -619,6 +619,22 @@ public:
     void ThreeMonthWithViewBClick();
     void MoonPhaseCalendarClick();
     void MoonPhaseCalendarClick3();
+    // The monthly pages (src/printing/monthly_*): true when the report
+    // number is one of them (its page then ran).
+    bool runMonthlyReport(int number);
+    void ViewGazette();
+    void ViewGazette360();
+    void ViewGazette360b();
+    void ViewGazette360e();
+    void OneMonthWithEvents();
+    void OneMonthWithEventsAndView();
+    void OneMonthWithEventsAndView2();
+    void OneMonthWithViewClick2();
+    void OneMonthWithAstro();
+    void OneMonthWithAstroView();
+    void OneMonthWithAstroPlanets();
+    void ViewDiary();
+    void ViewDiary360();
 
     // Tab pictures, the month picture, the picture sets (src/shell).
     void LoadTabPicturesAtStart();

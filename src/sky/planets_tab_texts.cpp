@@ -39,16 +39,6 @@ void SplitTime(double Time, int& Hour, int& Minute)
     Minute = int(ms / 60000LL % 60);
 }
 
-// The horizon position of body Index at the standard time loaded in Engine.
-TCoordRec BodyHorizonPosition(TAstronomy& Engine, int Index)
-{
-    TPlanetLocRec rec;
-    Engine.PlanetPosition(Index, rec);
-    TCoordRec horizon;
-    Engine.ConvertCoords(EclipticSystem, HorizonSystem, horizon, rec.Ecliptic);
-    return horizon;
-}
-
 struct ArticleRow {
     int Top, Bottom;
     std::string_view Left, Right;
@@ -61,6 +51,26 @@ constexpr ArticleRow kArticleRows[] = {
 };
 
 } // namespace
+
+PlanetDayTimes PlanetLocalTimes(const TAstronomy& Engine, const TPlanetLocRec& Rec)
+{
+    PlanetDayTimes times;
+    std::string ignored;
+    Engine.ConvertTime(LocalSiderealKind, LocalCivilTime, ignored, times.Rise, false, double(Rec.Elements.RiseTime));
+    Engine.ConvertTime(LocalSiderealKind, LocalCivilTime, ignored, times.Transit, false,
+                       double(Rec.Elements.TransitTime));
+    Engine.ConvertTime(LocalSiderealKind, LocalCivilTime, ignored, times.Set, false, double(Rec.Elements.SetTime));
+    return times;
+}
+
+TCoordRec BodyHorizonPosition(TAstronomy& Engine, int Index)
+{
+    TPlanetLocRec rec;
+    Engine.PlanetPosition(Index, rec);
+    TCoordRec horizon;
+    Engine.ConvertCoords(EclipticSystem, HorizonSystem, horizon, rec.Ecliptic);
+    return horizon;
+}
 
 std::string PlanetRiseSetLine(const LocaleNames& Locale, bool Use24Hour, int RiseMinutes, int SetMinutes)
 {
@@ -127,12 +137,8 @@ void ComputePlanetTable(TAstronomy& Engine, const HomeState& Home, const LocaleN
         GetBaseData2(Engine, date, 0, observer);
         TPlanetLocRec rec;
         Engine.PlanetPosition(k, rec);
-        std::string ignored;
-        double rise = 0, transit = 0, set = 0;
-        Engine.ConvertTime(LocalSiderealKind, LocalCivilTime, ignored, rise, false, double(rec.Elements.RiseTime));
-        Engine.ConvertTime(LocalSiderealKind, LocalCivilTime, ignored, transit, false,
-                           double(rec.Elements.TransitTime));
-        Engine.ConvertTime(LocalSiderealKind, LocalCivilTime, ignored, set, false, double(rec.Elements.SetTime));
+        const PlanetDayTimes times = PlanetLocalTimes(Engine, rec);
+        const double rise = times.Rise, transit = times.Transit, set = times.Set;
         const auto clock = [&](double t) { return PlanetClockMinutes(Home, t, Moment.Year, Moment.Month, Moment.Day); };
         lines.RiseSet = PlanetRiseSetLine(Locale, h24, clock(rise), clock(set));
         lines.Azimuths = PlanetAzimuthLine(double(rec.Elements.RiseAzimuth), double(rec.Elements.SetAzimuth));

@@ -52,6 +52,17 @@ bool PlanetMomentIsSummerTime(const HomeState& Home, const PlanetsMoment& Moment
 void ComputePlanetTable(TAstronomy& Engine, const HomeState& Home, const LocaleNames& Locale,
                         const PlanetsMoment& Moment, PlanetTable& Table);
 
+// Rise, transit and set of a position record as local standard times of
+// day (fractions of a day), from the record's local sidereal times.
+struct PlanetDayTimes {
+    double Rise = 0, Transit = 0, Set = 0;
+};
+PlanetDayTimes PlanetLocalTimes(const TAstronomy& Engine, const TPlanetLocRec& Rec);
+
+// A body's azimuth (Longitude) and altitude (Latitude) at the engine's
+// date, time and place.
+TCoordRec BodyHorizonPosition(TAstronomy& Engine, int Index);
+
 // The encyclopaedia article of the body under a point of the picture
 // (568 x 408): Mercury to Jupiter in the left column, Saturn to Pluto in the
 // right; empty between the columns and outside the rows.
