@@ -12,9 +12,6 @@ void TForm1::ReadExchangeRates()
     qv::FileError(qv::services().workFolder.path("EURORATE2.INI"));
 }
 
-// Online services: the five-day forecast window of a favourite.
-void TForm1::WeatherLabel5Click(int /*Favourite*/) {}
-
 // Conversions: the currency converter.
 void TForm1::CurrencyConverterButtonClick(QObject* /*Sender*/) {}
 
