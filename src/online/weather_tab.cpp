@@ -233,7 +233,11 @@ void WeatherFeeds::createWeatherTab()
     WeatherBackImg->setText(QStringLiteral("Awaiting connection to download weather data. Click here to force update..."));
     WeatherPromptShape = weatherShape(tab, Panel38, QStringLiteral("WeatherPromptShape"), QRect(1, 1, 423, 17));
     setWeatherColour(WeatherPromptShape, QPalette::Window, QColor(0, 0, 128));
-    Label3 = weatherControl<QLabel>(tab, WeatherPromptShape, QStringLiteral("Label3"), QRect(2, 1, 419, 15));
+    // The prompt's line lies on the band and keeps its own ground when the
+    // band is hidden.
+    Label3 = weatherControl<QLabel>(tab, Panel38, QStringLiteral("Label3"), QRect(3, 2, 419, 15));
+    Label3->setAutoFillBackground(true);
+    setWeatherColour(Label3, QPalette::Window, QColor(0, 0, 128));
     Label3->setTextFormat(Qt::PlainText);
     Label3->setAlignment(Qt::AlignCenter);
     QFont small = Label3->font();
@@ -299,7 +303,7 @@ void WeatherFeeds::ShowWeatherTexts(int Location, const QString& Line1, bool NoC
 void WeatherFeeds::ShowWeatherOutcome(const WeatherDisplay& Display)
 {
     Panel38->setVisible(Display.PanelShown);
-    WeatherPromptShape->setVisible(Display.PanelShown);
+    WeatherPromptShape->setVisible(Display.PromptShown);
     if (!Display.ErrorText.isEmpty())
         Label3->setText(Display.ErrorText);
 }
