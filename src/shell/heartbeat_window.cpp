@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "core/astro_library_abi.h"
+#include "online/weather_feeds.h"
 #include "platform/clock.h"
 #include "platform/locale_names.h"
 #include "platform/services.h"
@@ -145,11 +146,13 @@ public:
     {
         if (!display.DownloadedText.isEmpty())
             labels_.setText(QStringLiteral("Help15"), display.DownloadedText);
-        if (!display.ErrorText.isEmpty())
-            labels_.setText(QStringLiteral("Label3"), display.ErrorText);
+        form_.weatherFeeds().ShowWeatherOutcome(display);
     }
 
-    QString SlotName(int Slot) override { return QStringLiteral("location %1").arg(Slot); }
+    QString SlotName(int Slot) override
+    {
+        return Slot >= 1 && Slot <= SlotCount ? State().Locations.World.Slots[std::size_t(Slot)].SlotName : QString();
+    }
     void RefreshFeedClick() override { form_.RefreshFeedClick(&form_); }
     void DownloadFeedsClick() override { form_.DownloadFeedsClick(&form_); }
     bool FetchNewsIndex() override { return form_.FetchNewsIndex(); }

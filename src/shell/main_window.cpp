@@ -18,6 +18,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createDiaryControls();
     createDateNavigation();
     createSkyTabs();
+    createWeatherAndFeeds();
     createWindowsTools();
     wirePageJumps();
     Form1 = this;

@@ -57,6 +57,7 @@ class QWidget;
 namespace qv {
 class OnlineServices;
 class Conversions;
+class WeatherFeeds;
 class WorldLocationsView;
 class CityDetailsView;
 enum class RowAction;
@@ -411,6 +412,11 @@ public:
     bool FetchNewsIndex();
     void RefreshFeedClick(QObject* Sender);
     void DownloadFeedsClick(QObject* Sender);
+    // The weather of the favourites and the news feeds (src/online): the
+    // Weather and RSS tabs, the five-day forecast and the headline fader.
+    qv::WeatherFeeds* WeatherFeeds = nullptr;
+    qv::WeatherFeeds& weatherFeeds();
+    void createWeatherAndFeeds();
     // --- Central date refresh and the month grid ---------------------------
     // The locale's names for the date texts, taken from the desktop at start.
     qv::LocaleNames DesktopLocale;

@@ -4,14 +4,8 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 
-
-
-// Online services: the five-day forecast window of a favourite.
-void TForm1::WeatherLabel5Click(int /*Favourite*/) {}
-
 // Appearance schemes and calendar fonts.
 void TForm1::ReadAppearanceSchemes() {}
-
 
 void TForm1::FreeOwnedPictures()
 {

@@ -189,10 +189,39 @@ TEST(SettingsFiles, DiallingCodesAreOneCodeAndPlaceALine)
     EXPECT_EQ(lines.first(), "1 - Canada");
 }
 
+TEST(SettingsFiles, TheFeedListsNameTwentySixWebFeedsEach)
+{
+    static const QRegularExpression entry("^RSS(\\d\\d)([ABC])=(.*)$");
+    for (const char* f : {"BLOGS2012.TXT", "BLOGS2012b.TXT"}) {
+        const QStringList lines = readLines(f);
+        ASSERT_FALSE(lines.isEmpty()) << f;
+        EXPECT_EQ(lines[0], "[RSS]") << f;
+        QSet<QString> addresses;
+        int names = 0;
+        for (const QString& line : lines.mid(1)) {
+            const QRegularExpressionMatch m = entry.match(line);
+            if (line.isEmpty())
+                continue;
+            ASSERT_TRUE(m.hasMatch()) << f << ": " << line.toStdString();
+            const int n = m.captured(1).toInt();
+            EXPECT_TRUE(n >= 1 && n <= 26) << line.toStdString();
+            if (m.captured(2) == "A" && !m.captured(3).isEmpty())
+                ++names;
+            if (m.captured(2) == "C") {
+                EXPECT_TRUE(m.captured(3).startsWith("https://")) << line.toStdString();
+                addresses << m.captured(3);
+            }
+        }
+        EXPECT_EQ(names, 26) << f;
+        EXPECT_EQ(addresses.size(), 26) << f << ": every entry its own feed";
+    }
+}
+
 TEST(SettingsFiles, EveryTextAndDataFileHasAReaderInThisChecker)
 {
     QSet<QString> known(kRequired.cbegin(), kRequired.cend());
-    for (const char* f : {"Data/ALL_LOCATIONS_3.TXT", "Data/v6 Extra Events.TXT", "Data/DIALCODES.TXT"})
+    for (const char* f : {"Data/ALL_LOCATIONS_3.TXT", "Data/v6 Extra Events.TXT", "Data/DIALCODES.TXT", "BLOGS2012.TXT",
+                          "BLOGS2012b.TXT"})
         known << f;
     static const QRegularExpression scheme("^Data/Scheme[69]\\d\\d\\.TXT$");
     for (const QString& f : textAndDataFiles({"*.TXT", "*.txt", "*.INI", "*.ini", "*.DAT", "*.dat"})) {

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import qvfiles  # noqa: E402
 from gen_schemes import FACTORY  # noqa: E402
 from gen_locations import RELEASE_DATE, RELEASE_VERSION  # noqa: E402
+import rss_feeds  # noqa: E402
 
 REPORTS = range(1, 24)
 REPORT_FONT = 'DejaVu Serif'
@@ -199,6 +200,8 @@ def main():
         ('News', [('Day: ', 0), ('Month: ', 0), ('Year: ', 0)]),
         ('RSS', [('RSS%02d%s' % (n, x), '') for n in range(1, 27) for x in 'ABC']),
     ])
+    ini('BLOGS2012.TXT', [('RSS', rss_feeds.feed_list(rss_feeds.SCIENCE_NEWS))])
+    ini('BLOGS2012b.TXT', [('RSS', rss_feeds.feed_list(rss_feeds.WORLD_NEWS))])
     qvfiles.write_lines('TIPS.TXT', TIPS)
 
     # The organiser's empty files.

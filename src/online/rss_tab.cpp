@@ -1,0 +1,311 @@
+// The RSS tab: the feed list from one of three sources, the items of the
+// chosen feed in a list with their dates, the link of an item opened in the
+// browser, its description as a hint; and the headline fader of the
+// Calendar tab, rebuilt with every refresh.
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolTip>
+#include <QTreeWidget>
+
+#include "online/online_services.h"
+#include "online/text_fader.h"
+#include "online/weather_feeds.h"
+#include "platform/ini_file.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/clock_texts.h"
+#include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
+#include "shell/web_site.h"
+
+namespace qv {
+
+namespace {
+
+const QString kRssNoInternet = QStringLiteral(
+    "Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound access.\r\rPlease check "
+    "your LAN connection/firewall settings and try again!");
+
+// The largest feed read; a longer one is refused as unavailable.
+constexpr qint64 kFeedLimit = 4 * 1024 * 1024;
+
+template <typename T>
+T* rssControl(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* control = new T(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+// Sets the busy cursor for its lifetime.
+struct RssBusyCursor {
+    RssBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~RssBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    RssBusyCursor(const RssBusyCursor&) = delete;
+    RssBusyCursor& operator=(const RssBusyCursor&) = delete;
+};
+
+// Shows a text of the feed as plain text in a tooltip.
+QString plainHint(const QString& text)
+{
+    return text.isEmpty() ? QString() : QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+// The header of the tab: "name - Monday, 1 June 2015 at 3:05 pm".
+QString RssHeaderText(const LocaleNames& Locale, const QString& FeedName, const QDateTime& Now)
+{
+    return FeedName + QStringLiteral(" - ") + FormatClockText(Locale, QStringLiteral("dddd, d mmmm yyyy"), Now)
+           + QStringLiteral(" at ") + FormatClockText(Locale, QStringLiteral("h:mm am/pm"), Now);
+}
+
+} // namespace
+
+void WeatherFeeds::createRssTab()
+{
+    QWidget* tab = form_.RSSTabSheet;
+    dxfLabel18 = rssControl<QLabel>(tab, "dxfLabel18", QRect(8, 6, 555, 18));
+    dxfLabel18->setTextFormat(Qt::PlainText);
+    QFont bold = dxfLabel18->font();
+    bold.setBold(true);
+    dxfLabel18->setFont(bold);
+    dxfLabel18->setText(QStringLiteral("RSS News Feed Reader"));
+    dxfLabel19 = rssControl<QLabel>(tab, "dxfLabel19", QRect(8, 26, 555, 18));
+    dxfLabel19->setTextFormat(Qt::PlainText);
+    dxfLabel19->setCursor(Qt::PointingHandCursor);
+    dxfLabel19->setText(QStringLiteral("Click on the Download RSS Feeds button to view the latest news headlines."));
+    OnMousePress(dxfLabel19, [this](Qt::MouseButton) { dxfLabel19Click(); });
+
+    DownloadFeeds = rssControl<QPushButton>(tab, "DownloadFeeds", QRect(8, 48, 112, 24));
+    DownloadFeeds->setText(QStringLiteral("Download Feeds"));
+    ComboBox10 = rssControl<QComboBox>(tab, "ComboBox10", QRect(126, 48, 290, 24));
+    ComboBox10->setMaxVisibleItems(RssFeedListSize);
+    ComboBox14 = rssControl<QComboBox>(tab, "ComboBox14", QRect(422, 48, 44, 24));
+    ComboBox14->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    ComboBox14->setCurrentIndex(-1);
+    RefreshFeed = rssControl<QPushButton>(tab, "RefreshFeed", QRect(472, 48, 92, 24));
+    RefreshFeed->setText(QStringLiteral("Refresh Feed"));
+
+    Lv = rssControl<QTreeWidget>(tab, "Lv", QRect(8, 78, 556, 310));
+    Lv->setColumnCount(2);
+    Lv->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Date")});
+    Lv->setColumnWidth(0, 365);
+    Lv->setColumnWidth(1, 180);
+    Lv->setRootIsDecorated(false);
+    Lv->setAllColumnsShowFocus(true);
+    Lv->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Lv->setCursor(Qt::PointingHandCursor);
+    Lv->setMouseTracking(true);
+    Lv->viewport()->setMouseTracking(true);
+    Lv->viewport()->setCursor(Qt::PointingHandCursor);
+
+    Label64 = form_.findChild<QLabel*>(QStringLiteral("Label64"));
+    if (Label64 == nullptr)
+        Label64 = rssControl<QLabel>(tab, "Label64", QRect(8, 392, 556, 16));
+    Label64->setTextFormat(Qt::PlainText);
+
+    connect(DownloadFeeds, &QPushButton::clicked, this, [this] { DownloadFeedsClick(); });
+    connect(RefreshFeed, &QPushButton::clicked, this, [this] { RefreshFeedClick(); });
+    connect(ComboBox10, &QComboBox::activated, this, [this](int) { ComboBox10Change(); });
+    connect(ComboBox14, &QComboBox::activated, this, [this](int) { ComboBox14Change(); });
+    connect(Lv, &QTreeWidget::itemClicked, this, [this] { LvClick(); });
+    connect(Lv, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem*, int) {
+        LvMouseMove(Lv->viewport()->mapFromGlobal(QCursor::pos()));
+    });
+}
+
+void WeatherFeeds::createFader()
+{
+    QWidget* tab = form_.CalendarTabSheet;
+    TextFader1 = new TextFader(tab);
+    TextFader1->setObjectName(QStringLiteral("TextFader1"));
+    TextFader1->setGeometry(8, 400, 540, 18);
+    QFont f = TextFader1->font();
+    f.setBold(true);
+    f.setStyleHint(QFont::TypeWriter);
+    TextFader1->setFont(f);
+    QPalette p = TextFader1->palette();
+    p.setColor(QPalette::Window, QColor(0, 128, 128));
+    p.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    TextFader1->setPalette(p);
+    TextFader1->Lines = QStringList(FaderLineCount, QString());
+    TextFader1->Lines[0] = QStringLiteral("RSS News Feed");
+    TextFader1->hide();
+    TextFader1->onMousePress = [this](Qt::MouseButton b, int line) { TextFader1MouseDown(b, line); };
+}
+
+void WeatherFeeds::writeRssSettings()
+{
+    const Settings& s = State().Options;
+    IniFile ini(services().workFolder.path(QStringLiteral("QV2011.INI")));
+    ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Feed:"), s.RssFeedIndex);
+    ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Item:"), s.RssItemIndex);
+}
+
+void WeatherFeeds::DownloadFeedsClick()
+{
+    if (busy_ || form_.online().NetworkBusy())
+        return;
+    bool reached = false;
+    {
+        RssBusyCursor cursor;
+        reached = siteAnswers();
+    }
+    if (!reached) {
+        services().messages->warning(kRssNoInternet);
+        return;
+    }
+    if (!rssSourceApplied_) {
+        // The list source saved in the settings, as the start-up left it.
+        rssSourceApplied_ = true;
+        const int source = State().Options.RssFeedIndex - 1;
+        ComboBox14->setCurrentIndex(source >= 0 && source <= 2 ? source : -1);
+    }
+    {
+        RssBusyCursor cursor;
+        RssFeedListLoaded = true;
+        ComboBox10->clear();
+        ReadRssFeedList(services().workFolder.path(RssFeedListFile(ComboBox14->currentIndex())), RssFeedList);
+        for (const RSSBlog& entry : RssFeedList)
+            ComboBox10->addItem(entry.FeedName);
+        ComboBox10->setCurrentIndex(State().Options.RssItemIndex);
+    }
+    ComboBox10Change();
+}
+
+void WeatherFeeds::ComboBox10Change()
+{
+    const int i = ComboBox10->currentIndex();
+    RssHoverText.clear();
+    if (i < 0 || i >= RssFeedListSize)
+        return;  // no feed chosen
+    const RSSBlog& entry = RssFeedList[std::size_t(i)];
+    RssCurrentUrl = entry.FeedUrl;
+    State().Options.RssItemIndex = i;
+    dxfLabel18->setText(RssHeaderText(form_.DesktopLocale, entry.FeedName, Now()));
+    dxfLabel19->setText(RssCurrentUrl);
+    Lv->clear();
+    writeRssSettings();
+    RefreshFeedClick();
+}
+
+void WeatherFeeds::ComboBox14Change()
+{
+    State().Options.RssFeedIndex = ComboBox14->currentIndex() + 1;
+    writeRssSettings();
+    DownloadFeedsClick();
+}
+
+void WeatherFeeds::RefreshFeedClick()
+{
+    if (busy_ || form_.online().NetworkBusy())
+        return;
+    QString message;
+    {
+        RssBusyCursor cursor;
+        if (!siteAnswers()) {
+            message = kRssNoInternet;
+        } else if (RssFeedListLoaded) {
+            RssItemCount = 0;
+            QByteArray document;
+            int status = 0;
+            busy_ = true;
+            const bool fetched = downloadBytes(RssCurrentUrl, document, status, kFeedLimit);
+            busy_ = false;
+            FeedItems feed;
+            if (!fetched)
+                feed.Error = status == 0 ? FeedError::Unavailable : FeedError::Other;
+            else
+                feed = ReadRssItems(document, RssMaxItems);
+            if (feed.Error != FeedError::None) {
+                // The list, the items and the fader keep what they showed.
+                message = FeedFailureMessage(feed.Error);
+            } else {
+                Lv->clear();
+                for (std::size_t k = 0; k < feed.Items.size(); ++k) {
+                    const RSSFeed& item = feed.Items[k];
+                    auto* row = new QTreeWidgetItem(Lv);
+                    row->setText(0, CleanFeedText(item.Title));
+                    if (!item.PubDate.isEmpty())
+                        row->setText(1, CleanFeedText(item.PubDate));
+                    RssItems[k + 1] = item;
+                }
+                RssItemCount = int(feed.Items.size());
+                rebuildFaderLines(feed.Items);
+                const int i = ComboBox10->currentIndex();
+                if (i >= 0 && i < RssFeedListSize)
+                    dxfLabel18->setText(
+                        RssHeaderText(form_.DesktopLocale, RssFeedList[std::size_t(i)].FeedName, Now()));
+                dxfLabel19->setText(RssCurrentUrl);
+                TextFader1->show();
+                RssFeedShown = true;
+            }
+        }
+    }
+    if (!message.isEmpty())
+        services().messages->warning(message);
+}
+
+void WeatherFeeds::rebuildFaderLines(const std::vector<RSSFeed>& Items)
+{
+    FaderExtras extras;
+    extras.WeatherDownloaded = State().Beat.WeatherDownloaded;
+    for (int n = 1; n <= WeatherLocations; ++n)
+        extras.WeatherSummary[std::size_t(n)] = WeatherSummary[std::size_t(n)];
+    // The banner is written only by a rates download.
+    extras.RatesDownloaded = !Label64->text().isEmpty();
+    extras.RatesBanner = Label64->text();
+    constexpr const char* skyLabels[4] = {"SolarEclipseLabel", "LunarEclipseLabel", "RXAstroLabel22", "AstroLabel644"};
+    for (int i = 0; i < 4; ++i)
+        if (const QLabel* l = form_.findChild<QLabel*>(QString::fromLatin1(skyLabels[i])))
+            extras.SkyTexts[std::size_t(i)] = l->text();
+    BuildFaderLines(TextFader1->Lines, Items, extras);
+    TextFader1->update();
+}
+
+void WeatherFeeds::LvClick()
+{
+    const QModelIndex current = Lv->currentIndex();
+    const int j = current.isValid() ? current.row() : -1;
+    if (j >= 0 && j < RssItemCount)
+        OpenWebSite(RssItems[std::size_t(j + 1)].Link);
+}
+
+void WeatherFeeds::LvMouseMove(const QPoint& Position)
+{
+    const QModelIndex at = Lv->indexAt(Position);
+    const int j = at.isValid() ? at.row() : -1;
+    if (j < 0 || j >= RssItemCount) {
+        RssHoverText.clear();
+        Lv->setToolTip(QString());
+        return;
+    }
+    RssHoverText = RssHintText(RssItems[std::size_t(j + 1)].Description);
+    Lv->setToolTip(plainHint(RssHoverText));
+    if (!RssHoverText.isEmpty() && Lv->isVisible())
+        QToolTip::showText(Lv->viewport()->mapToGlobal(Position), plainHint(RssHoverText), Lv);
+}
+
+void WeatherFeeds::TextFader1MouseDown(Qt::MouseButton Button, int Line)
+{
+    if (Button == Qt::LeftButton) {
+        if (Line >= 0 && Line < RssItemCount)
+            OpenWebSite(RssItems[std::size_t(Line + 1)].Link);
+        return;
+    }
+    QString all;
+    for (const QString& line : TextFader1->Lines)
+        all += line + QLatin1Char('\r');
+    services().messages->information(all);
+}
+
+void WeatherFeeds::dxfLabel19Click()
+{
+    if (RssFeedShown)
+        OpenWebSite(dxfLabel19->text());
+}
+
+} // namespace qv

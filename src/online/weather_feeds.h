@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "online/rss_feed.h"
+#include "online/weather_readers.h"
+#include "online/weather_tables.h"
+#include "shell/heartbeat.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class TForm1;
+
+namespace qv {
+
+class TextFader;
+class TWeatherForm;
+
+// One favourite's panel of the Weather tab: labels 1..4 on the day-and-
+// night shape, the picture with label 9 under it, labels 5..8 on the
+// temperature-coloured background.
+struct WeatherPanelControls {
+    QFrame* Panel = nullptr;       // WeatherPanel1, Panel37, WeatherPanel3 .. 8
+    QFrame* Shape = nullptr;       // WeatherShapeA ..
+    QLabel* Image = nullptr;       // WeatherImageA ..
+    QFrame* Background = nullptr;  // WeatherBackground1 ..
+    std::array<QLabel*, 10> Labels{};  // 1..9
+};
+
+// The weather of the eight favourite locations and the news feeds: the
+// Weather tab, the five-day forecast window, the RSS tab and the headline
+// fader of the Calendar tab. Runs on the window's thread; the downloads
+// block the window while they run, and a heartbeat tick or a click that
+// comes meanwhile starts nothing.
+class WeatherFeeds : public QObject {
+public:
+    explicit WeatherFeeds(TForm1& Form);
+
+    // --- Weather records and settings ---
+    WeatherRecords Records;
+    std::array<QString, WeatherLocations + 1> WeatherSummary;  // 1..8
+    QString WeatherFeedUrl, WeatherTitle, WeatherDescription;
+    bool WeatherSecondProvider = false;
+    WeatherUnits units() const;
+    // After the news index has been read: the provider for everybody or the
+    // user's choice, and the pictures' cursors.
+    void ApplyWeatherSettingsAtStart();
+
+    // --- Weather tab ---
+    std::array<WeatherPanelControls, WeatherLocations + 1> Panels{};  // 1..8
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel38 = nullptr;
+    QLabel* WeatherBackImg = nullptr;
+    QFrame* WeatherPromptShape = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Image11 = nullptr;  // refresh
+    QLabel* Image12 = nullptr;  // satellite menu
+    QLabel* Image14 = nullptr;  // second provider, not visible
+    QLabel* WeatherProviderName = nullptr;
+    QMenu* PopupMenu4 = nullptr;
+    QAction* TemperatureGauge = nullptr;
+    QAction* SpeedGauge = nullptr;
+
+    WeatherOutcome DownloadWeather(bool FirstDownload);
+    void READ_WEATHER_FEED(int Location, bool& Ok, bool SecondProvider);
+    void ShowWeatherIcon(int Location, int Icon);
+    void ShowTemperatureColours(int Location, int Temperature, bool NoCode);
+    void ShowWeatherTexts(int Location, const QString& Line1, bool NoCode, const QString& ConditionLine,
+                          const QString& HumidityLine, const QString& Day2Line, const QString& Day1Line);
+    void ShowWeatherOutcome(const WeatherDisplay& Display);
+    void Image11MouseDown(Qt::MouseButton Button);
+    void Image12MouseDown();
+    void Image14MouseDown();
+    void TemperatureGaugeClick();
+    void SpeedGaugeClick();
+    void WeatherLabel1MouseDown(int Location, Qt::MouseButton Button);
+    void WeatherLabel4MouseDown(int Location, Qt::MouseButton Button);
+    void WeatherImageMouseDown(int Location);
+    void Panel38DblClick();
+    void WeatherBackImgDblClick();
+    void Label3Click();
+
+    // --- Five-day forecast window ---
+    TWeatherForm* WeatherForm = nullptr;
+    void WeatherLabel5Click(int Location);
+    void FillForecastWindow(int Location);
+
+    // --- RSS tab and headline fader ---
+    std::array<RSSBlog, RssFeedListSize> RssFeedList{};
+    std::array<RSSFeed, RssMaxItems + 1> RssItems{};  // 1..29
+    int RssItemCount = 0;
+    QString RssCurrentUrl;
+    bool RssFeedListLoaded = false;
+    bool RssFeedShown = false;
+    QString RssHoverText;
+    QLabel* dxfLabel18 = nullptr;
+    QLabel* dxfLabel19 = nullptr;
+    QPushButton* DownloadFeeds = nullptr;
+    QComboBox* ComboBox10 = nullptr;
+    QComboBox* ComboBox14 = nullptr;
+    QPushButton* RefreshFeed = nullptr;
+    QTreeWidget* Lv = nullptr;
+    QLabel* Label64 = nullptr;
+    TextFader* TextFader1 = nullptr;
+
+    void DownloadFeedsClick();
+    void RefreshFeedClick();
+    void ComboBox10Change();
+    void ComboBox14Change();
+    void LvClick();
+    // The hint of the row at a point of the list's viewport.
+    void LvMouseMove(const QPoint& Position);
+    void TextFader1MouseDown(Qt::MouseButton Button, int Line);
+    void dxfLabel19Click();
+
+private:
+    void createWeatherTab();
+    void createRssTab();
+    void createFader();
+    void writeWeatherSettings();
+    void requestWeather();
+    void chooseProvider(bool Second);
+    bool downloadBytes(const QString& Url, QByteArray& Body, int& HttpStatus, qint64 Limit);
+    bool siteAnswers();
+    void writeRssSettings();
+    void rebuildFaderLines(const std::vector<RSSFeed>& Items);
+    bool isNight(int Location) const;
+    QString slotCode(int Location) const;
+    TForm1& form_;
+    bool busy_ = false;
+    bool settingsApplied_ = false;
+    bool rssSourceApplied_ = false;
+    bool speedSwitched_ = false;  // " kph" after the user's switch to km/h
+};
+
+} // namespace qv

@@ -1,0 +1,423 @@
+#include "online/weather_readers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/sky_texts.h"
+#include "online/rss_feed.h"
+#include "platform/text_file.h"
+
+namespace qv {
+
+namespace {
+
+const QString kNoWeatherCode = QStringLiteral("XXXXXXXX");
+const QString kDefaultWeatherCode = QStringLiteral("UKXX0023");
+
+// A downloaded text read character by character from its start.
+class WeatherTextScanner {
+public:
+    explicit WeatherTextScanner(const QByteArray& text) : text_(text) {}
+
+    void rewind() { pos_ = 0; }
+    void skip(qsizetype n)
+    {
+        if (n > 0)
+            pos_ = std::min(text_.size(), pos_ + n);
+    }
+    // The offset of the first occurrence of a mark, or -1.
+    qsizetype find(const char* mark) const { return text_.indexOf(mark); }
+    // Reads up to and including the next c; false when the text ends first.
+    bool readThrough(char c)
+    {
+        const qsizetype at = text_.indexOf(c, pos_);
+        if (at < 0) {
+            pos_ = text_.size();
+            return false;
+        }
+        pos_ = at + 1;
+        return true;
+    }
+    // Reads up to and including the next c and keeps all but the c; false
+    // (with what was read kept) when the text ends first.
+    bool collectUntil(char c, QByteArray& out)
+    {
+        const qsizetype from = pos_;
+        const bool found = readThrough(c);
+        out = text_.mid(from, pos_ - from - (found ? 1 : 0));
+        return found;
+    }
+    // Reads up to and including the next double quote (or to the end) and
+    // keeps the characters of the set.
+    QByteArray takeUntilQuote(std::string_view set)
+    {
+        QByteArray out;
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_++];
+            if (c == '"')
+                break;
+            if (set.find(c) != std::string_view::npos)
+                out.append(c);
+        }
+        return out;
+    }
+    // Reads until the first '-' or digit and keeps that one character.
+    QByteArray firstNumberCharacter()
+    {
+        while (pos_ < text_.size()) {
+            const char c = text_[pos_++];
+            if (c == '-' || (c >= '0' && c <= '9'))
+                return QByteArray(1, c);
+        }
+        return {};
+    }
+    // The rest of the current line; the position moves to the next line.
+    QByteArray readLine()
+    {
+        qsizetype end = pos_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r')
+            ++end;
+        QByteArray line = text_.mid(pos_, end - pos_);
+        if (end < text_.size() && text_[end] == '\r')
+            ++end;
+        if (end < text_.size() && text_[end] == '\n')
+            ++end;
+        pos_ = end;
+        return line;
+    }
+    // Reads until Count characters c have been read; false at the end.
+    bool readCount(char c, int Count)
+    {
+        for (int i = 0; i < Count; ++i)
+            if (!readThrough(c))
+                return false;
+        return true;
+    }
+
+private:
+    const QByteArray& text_;
+    qsizetype pos_ = 0;
+};
+
+constexpr std::string_view kInteger = "-0123456789";
+constexpr std::string_view kDecimal = "-.0123456789";
+
+QString weatherText(const QByteArray& bytes)
+{
+    return decodeText(bytes);
+}
+
+// The second provider's texts as the panels show them.
+QString secondProviderCondition(const QString& text)
+{
+    if (text == u"Sprinkles")
+        return QStringLiteral("Light Showers");
+    if (text == u"T-storms")
+        return QStringLiteral("Thunderstorms");
+    if (text == u"Snow Showers / Sun")
+        return QStringLiteral("Snow Showers");
+    return text;
+}
+
+// A picture number of the second provider: its digits, after anything
+// else that the fixed distance left in front of them.
+int secondProviderIconNumber(const QByteArray& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && !(text[i] >= '0' && text[i] <= '9'))
+        ++i;
+    if (i == text.size())
+        return -1;
+    return LeadingInteger(QString::fromLatin1(text.mid(i)));
+}
+
+QString dayMonth(const QDate& day)
+{
+    return QString::number(day.day()) + QLatin1Char('/') + QString::number(day.month());
+}
+
+constexpr const char* kWeekdayNames[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// The wind speed in the unit asked for: the feed gives km/h with Celsius
+// and mph with Fahrenheit.
+QString convertedSpeed(const QString& speed, const WeatherUnits& units)
+{
+    const bool toMph = units.Mph && units.Celsius;
+    const bool toKmh = !units.Mph && !units.Celsius;
+    if (!toMph && !toKmh)
+        return speed;
+    const int whole = LeadingInteger(speed.section(QLatin1Char('.'), 0, 0));
+    return QString::number(whole * (toMph ? 0.621371 : 1.609), 'f', 2);
+}
+
+} // namespace
+
+bool HasWeatherCode(const QString& SlotCode)
+{
+    return SlotCode != kNoWeatherCode;
+}
+
+QString FirstProviderUrl(const QString& Prefix, const QString& SlotCode, bool Celsius)
+{
+    const QString code = HasWeatherCode(SlotCode) ? SlotCode : kDefaultWeatherCode;
+    return Prefix + code + (Celsius ? QStringLiteral("_c.xml") : QStringLiteral("_f.xml"));
+}
+
+QString SecondProviderUrl(const QString& Prefix, const QString& SlotCode)
+{
+    const QString code = HasWeatherCode(SlotCode) ? SlotCode : kDefaultWeatherCode;
+    return Prefix + code + QStringLiteral("&weadegreetype=C");
+}
+
+QString TidyForecastLine(const QString& Line, const QString& UnitText)
+{
+    QString out;
+    bool inNumber = false;
+    const qsizetype end = std::min<qsizetype>(Line.size(), 255);
+    for (qsizetype i = 0; i < end; ++i) {
+        const QChar c = Line[i];
+        if (c == QLatin1Char('<'))
+            break;
+        if (c == QLatin1Char(' ') && i < 2)
+            continue;
+        if (!inNumber) {
+            inNumber = c.isDigit() && c.unicode() < 128;
+            out.append(c);
+        } else if (c == QLatin1Char(' ')) {
+            out += UnitText + QLatin1Char(' ');
+            inNumber = false;
+        } else {
+            out.append(c);
+        }
+    }
+    return out + UnitText + QLatin1Char(' ');
+}
+
+QString TextBetween(const QString& Text, const QString& StartMark, const QString& EndMark)
+{
+    // Positions count from 1, 0 when a mark is missing.
+    const qsizetype s = Text.indexOf(StartMark) + 1;
+    const qsizetype e = Text.indexOf(EndMark) + 1;
+    const qsizetype from = s + StartMark.size();
+    const qsizetype count = e - from;
+    if (count <= 0 || from < 1)
+        return {};
+    return Text.mid(from - 1, count);
+}
+
+WeatherDay FirstProviderForecastDay(const QString& TidiedLine, const QDate& Today, int K, const QString& Code)
+{
+    WeatherDay day;
+    day.Code = Code;
+    const QString& t = TidiedLine;
+    day.DayText = t.left(3) + QStringLiteral(" - ") + dayMonth(Today.addDays(K - 1));
+    // Positions below count from 0: the condition starts at the 7th character.
+    if (t.size() <= 6)
+        return day;
+    qsizetype dot = t.indexOf(QLatin1Char('.'), 6);
+    day.Condition = t.mid(6, dot < 0 ? -1 : dot - 6);
+    if (dot < 0)
+        return day;
+    const qsizetype highFrom = dot + 8;
+    if (highFrom >= t.size())
+        return day;
+    const qsizetype blank = t.indexOf(QLatin1Char(' '), highFrom);
+    day.High = t.mid(highFrom, blank < 0 ? -1 : blank - highFrom);
+    if (blank < 0)
+        return day;
+    const qsizetype lowFrom = blank + 6;
+    if (lowFrom >= t.size())
+        return day;
+    const qsizetype lowEnd = t.indexOf(QLatin1Char(' '), lowFrom);
+    day.Low = t.mid(lowFrom, lowEnd < 0 ? -1 : lowEnd - lowFrom);
+    return day;
+}
+
+int NightWeatherIcon(int Icon)
+{
+    switch (Icon) {
+    case 11: return 7;
+    case 12: return 5;
+    case 13: return 3;
+    case 14: return 2;
+    case 15: return 1;
+    default: return Icon;
+    }
+}
+
+WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits& Units, const QDate& Today)
+{
+    WeatherReading r;
+    if (Feed.size() <= 1000)
+        return r;
+    const FeedItems first = ReadRssItems(Feed, 1);
+    if (first.Error != FeedError::None || first.Items.empty())
+        return r;
+    r.Title = first.Items[0].Title;
+    r.Description = first.Items[0].Description;
+    r.WeatherDate = first.Items[0].PubDate;
+
+    WeatherTextScanner scan(Feed);
+    scan.skip(scan.find("wind chill=") + 12);
+    const QString windChill = weatherText(scan.takeUntilQuote(kInteger));
+    scan.readThrough('d');
+    scan.skip(10);
+    QString direction = weatherText(scan.takeUntilQuote(kInteger));
+    if (direction.isEmpty())
+        direction = QStringLiteral("0");
+    scan.readThrough('s');
+    scan.skip(6);
+    QString speed = weatherText(scan.takeUntilQuote(kDecimal));
+    if (speed.isEmpty())
+        speed = QStringLiteral("0");
+
+    scan.rewind();
+    scan.skip(scan.find("humidity=") + 10);
+    QString humidity = weatherText(scan.takeUntilQuote(kInteger));
+
+    scan.rewind();
+    scan.skip(scan.find("yweather:condition"));
+    QByteArray codeText = scan.firstNumberCharacter();
+    if (!codeText.isEmpty())
+        codeText += scan.takeUntilQuote(kInteger);
+    // No code at all reads as "not available".
+    const int currentCode = codeText.isEmpty() ? 3200 : LeadingInteger(QString::fromLatin1(codeText));
+    scan.readThrough('"');
+    r.CurrentTemperature = LeadingInteger(weatherText(scan.takeUntilQuote(kInteger)));
+
+    scan.rewind();
+    scan.skip(scan.find("yweather:forecast"));
+    std::array<QString, ForecastDays + 1> codes;
+    for (int k = 1; k <= ForecastDays; ++k)
+        codes[std::size_t(k)] =
+            TextBetween(weatherText(scan.readLine()), QStringLiteral("code=\""), QStringLiteral("\" /"));
+
+    // The title, then the description: its lines 6 to 10 are the five days.
+    const QStringList lines = splitLines(r.Title + QLatin1Char('\n') + r.Description);
+    std::array<QString, ForecastDays + 1> tidied;
+    for (int k = 1; k <= ForecastDays; ++k) {
+        const qsizetype at = 5 + k;
+        tidied[std::size_t(k)] = TidyForecastLine(at < lines.size() ? lines[at] : QString(), Units.TemperatureUnitText);
+        r.Days[std::size_t(k)] = FirstProviderForecastDay(tidied[std::size_t(k)], Today, k, codes[std::size_t(k)]);
+    }
+
+    speed = convertedSpeed(speed, Units);
+    std::string compass;
+    CompassPoint(compass, LeadingInteger(direction));
+    r.Line1 = QStringLiteral("Wind Chill: ") + windChill + Units.TemperatureUnitText + QStringLiteral(" , Speed: ")
+              + speed + Units.SpeedUnitText + QStringLiteral(", Direction: ") + direction + QStringLiteral("° ")
+              + QString::fromStdString(compass);
+    r.HumidityLine = (humidity.isEmpty() ? QStringLiteral("0") : humidity) + QStringLiteral("% Humidity on ")
+                     + r.WeatherDate;
+    const QString temperature = QStringLiteral(", ") + QString::number(r.CurrentTemperature)
+                                + Units.TemperatureUnitText + QLatin1Char(' ');
+    if (currentCode == 3200) {
+        r.Icon = WeatherIconForCode(LeadingInteger(r.Days[1].Code));
+        r.ConditionLine = r.Days[1].Condition + temperature;
+    } else {
+        r.Icon = WeatherIconForCode(currentCode);
+        const QString name = WeatherConditionName(currentCode);
+        r.ConditionLine = (name.isEmpty() ? QStringLiteral("N/A") : name) + temperature;
+    }
+    r.Day1Line = tidied[1];
+    r.Day2Line = tidied[2];
+    r.Ok = true;
+    return r;
+}
+
+WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits& Units, const QDate& Today)
+{
+    WeatherReading r;
+    WeatherTextScanner scan(Page);
+    QByteArray text;
+
+    scan.skip(scan.find("pubDate") + 8);
+    if (!scan.collectUntil('<', text))
+        return r;
+    r.WeatherDate = weatherText(text);
+
+    scan.rewind();
+    const qsizetype width = scan.find("width=");
+    if (width - 8 > 0)
+        scan.skip(width - 8);
+    if (!scan.collectUntil('.', text))
+        return r;
+    int iconCode = 0;
+    SecondProviderCode(secondProviderIconNumber(text), iconCode);
+
+    scan.rewind();
+    scan.skip(scan.find("alt=") + 4);
+    scan.skip(1);
+    if (!scan.collectUntil('"', text))
+        return r;
+    const QString condition = secondProviderCondition(weatherText(text));
+    if (!scan.readThrough('.'))
+        return r;
+    scan.skip(1);
+    if (!scan.collectUntil('&', text))
+        return r;
+    const QString temperature = weatherText(text);
+
+    scan.rewind();
+    scan.skip(scan.find("Humidity:") + 9);
+    scan.collectUntil('%', text);
+    const QString humidity = weatherText(text);
+
+    scan.rewind();
+    QString wind = QStringLiteral("N/A");
+    const qsizetype winds = scan.find("Winds:");
+    if (winds >= 0) {
+        scan.skip(winds + 6);
+        scan.collectUntil('.', text);
+        wind = weatherText(text);
+    }
+
+    scan.rewind();
+    scan.skip(scan.find("Today</a>: </strong>") + 20);
+    for (int k = 1; k <= ForecastDays; ++k) {
+        WeatherDay& day = r.Days[std::size_t(k)];
+        scan.collectUntil('.', text);
+        day.Condition = secondProviderCondition(weatherText(text));
+        const QDate date = Today.addDays(k - 1);
+        day.DayText = QString::fromLatin1(kWeekdayNames[date.dayOfWeek() - 1]) + QLatin1Char(' ') + dayMonth(date);
+        if (!scan.readCount('/', 8) || !scan.collectUntil('.', text))
+            return r;
+        int code = 3200;  // a picture number the table lacks: not available
+        SecondProviderCode(secondProviderIconNumber(text), code);
+        day.Code = QString::number(code);
+        if (!scan.readThrough('>'))
+            return r;
+        scan.skip(4);
+        if (!scan.collectUntil('&', text))
+            return r;
+        day.Low = weatherText(text) + Units.TemperatureUnitText;
+        if (!scan.readThrough('.'))
+            return r;
+        scan.skip(4);
+        if (!scan.collectUntil('&', text))
+            return r;
+        day.High = weatherText(text) + Units.TemperatureUnitText;
+        if (!scan.readThrough(':') || !scan.collectUntil('%', text))
+            return r;
+        r.RainChance[std::size_t(k)] = weatherText(text);
+        scan.readCount('>', 5);
+    }
+
+    r.Line1 = QStringLiteral("Temperature: ") + temperature + Units.TemperatureUnitText + QStringLiteral(", Wind Speed: ")
+              + wind;
+    r.HumidityLine = QStringLiteral("Humidity: ") + (humidity.isEmpty() ? QStringLiteral("0") : humidity)
+                     + QStringLiteral("% on ") + r.WeatherDate;
+    const auto dayLine = [](const WeatherDay& d) {
+        return d.DayText + QStringLiteral(" - ") + d.Condition + QStringLiteral(", High: ") + d.High
+               + QStringLiteral(", Low: ") + d.Low;
+    };
+    r.Day1Line = dayLine(r.Days[1]);
+    r.Day2Line = dayLine(r.Days[2]);
+    r.Icon = WeatherIconForCode(iconCode);
+    r.ConditionLine = condition + QStringLiteral(", ") + temperature + Units.TemperatureUnitText + QLatin1Char(' ');
+    r.CurrentTemperature = LeadingInteger(temperature.trimmed());
+    r.Ok = true;
+    return r;
+}
+
+} // namespace qv

@@ -1,0 +1,461 @@
+// The Weather tab: one panel per favourite location with its name, place
+// and local time, the weather picture and the current condition, the wind,
+// humidity and the forecasts of today and tomorrow on a background coloured
+// by the temperature; the units and provider settings, the download
+// requests, the links and the chance of rain.
+#include "online/weather_feeds.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QStyle>
+#include <QUrl>
+
+#include <functional>
+
+#include "online/online_services.h"
+#include "platform/ini_file.h"
+#include "platform/keyboard.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
+#include "shell/web_site.h"
+
+namespace qv {
+
+namespace {
+
+const QColor kMoneyGreen(192, 220, 192);
+// The scheme colour of the band from 15 to 20 degrees when no appearance
+// scheme names one.
+const QColor kDefaultTopBack(166, 202, 240);
+const QString kNoInternet = QStringLiteral(
+    "Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound access.\r\rPlease check "
+    "your LAN connection/firewall settings and try again!");
+
+void setWeatherColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    if (widget == nullptr)
+        return;
+    QPalette p = widget->palette();
+    if (p.color(role) == colour)
+        return;
+    p.setColor(role, colour);
+    widget->setPalette(p);
+}
+
+// Finds a control of the tab by name, or makes it; either way it sits on
+// Parent at Geometry.
+template <typename T>
+T* weatherControl(QWidget* tab, QWidget* parent, const QString& name, const QRect& geometry)
+{
+    T* control = tab->findChild<T*>(name);
+    if (control == nullptr) {
+        control = new T(parent);
+        control->setObjectName(name);
+    } else if (control->parentWidget() != parent) {
+        control->setParent(parent);
+    }
+    control->setGeometry(geometry);
+    control->show();
+    return control;
+}
+
+QLabel* panelLabel(QWidget* tab, QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* label = weatherControl<QLabel>(tab, parent, name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    QFont f = label->font();
+    f.setPixelSize(9);
+    label->setFont(f);
+    return label;
+}
+
+QFrame* weatherShape(QWidget* tab, QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* shape = weatherControl<QFrame>(tab, parent, name, geometry);
+    shape->setFrameShape(QFrame::Box);
+    shape->setAutoFillBackground(true);
+    return shape;
+}
+
+// A picture button of the first panel.
+QLabel* panelButton(QWidget* tab, QWidget* parent, const QString& name, const QRect& geometry,
+                    QStyle::StandardPixmap picture, const QString& hint)
+{
+    auto* button = weatherControl<QLabel>(tab, parent, name, geometry);
+    button->setPixmap(parent->style()->standardIcon(picture).pixmap(geometry.size()));
+    button->setToolTip(hint);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// Hands double clicks on the prompt panel and its picture to a handler.
+class WeatherDoubleClickFilter : public QObject {
+public:
+    WeatherDoubleClickFilter(QObject* owner, std::function<void(QObject*)> handler)
+        : QObject(owner), handler_(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            handler_(watched);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QObject*)> handler_;
+};
+
+constexpr const char* kPanelNames[WeatherLocations] = {"WeatherPanel1", "Panel37",       "WeatherPanel3",
+                                                       "WeatherPanel4", "WeatherPanel5", "WeatherPanel6",
+                                                       "WeatherPanel7", "WeatherPanel8"};
+
+} // namespace
+
+WeatherFeeds::WeatherFeeds(TForm1& Form) : QObject(&Form), form_(Form)
+{
+    createWeatherTab();
+    createRssTab();
+    createFader();
+}
+
+WeatherUnits WeatherFeeds::units() const
+{
+    const Settings& s = State().Options;
+    WeatherUnits u;
+    u.Celsius = s.TemperatureCelsius;
+    u.Mph = s.SpeedInMph;
+    u.TemperatureUnitText = u.Celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+    u.SpeedUnitText = u.Mph ? QStringLiteral(" mph") : (speedSwitched_ ? QStringLiteral(" kph") : QStringLiteral(" kmh"));
+    return u;
+}
+
+void WeatherFeeds::ApplyWeatherSettingsAtStart()
+{
+    if (settingsApplied_)
+        return;
+    settingsApplied_ = true;
+    const Settings& s = State().Options;
+    TemperatureGauge->setChecked(s.TemperatureCelsius);
+    SpeedGauge->setChecked(s.SpeedInMph);
+    WeatherProviderName->setText(s.WeatherProvider == 2 ? QStringLiteral("MSN") : QStringLiteral("Yahoo!"));
+    const int f = form_.online().Web.WeatherFeed;
+    WeatherSecondProvider = f == 0 ? (s.WeatherProvider != 0 && s.WeatherProvider != 1) : f != 1;
+    const bool hand = f == 2 || s.WeatherProvider == 2;
+    for (int n = 1; n <= WeatherLocations; ++n)
+        Panels[n].Image->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void WeatherFeeds::createWeatherTab()
+{
+    QWidget* tab = form_.WeatherTabSheet1;
+    Panel1 = weatherControl<QFrame>(tab, tab, QStringLiteral("Panel1"), QRect(0, 0, 569, 408));
+    for (int n = 1; n <= WeatherLocations; ++n) {
+        const QChar x = QLatin1Char(char('A' + n - 1));
+        WeatherPanelControls& p = Panels[n];
+        p.Panel = weatherControl<QFrame>(tab, Panel1, QString::fromLatin1(kPanelNames[n - 1]),
+                                         QRect(0, 51 * (n - 1), 569, 50));
+        p.Shape = weatherShape(tab, p.Panel, QStringLiteral("WeatherShape") + x, QRect(0, 0, 143, 50));
+        for (int k = 1; k <= 4; ++k)
+            p.Labels[k] = panelLabel(tab, p.Shape, QStringLiteral("WeatherLabel%1%2").arg(x).arg(k),
+                                     QRect(3, 1 + 12 * (k - 1), 138, 12));
+        p.Labels[1]->setCursor(Qt::PointingHandCursor);
+        p.Labels[1]->setToolTip(n == 1 ? QStringLiteral("Click here for a 10 day weather forecast")
+                                       : QStringLiteral("Click here for a 10 day weather forecast."));
+        p.Image = weatherControl<QLabel>(tab, p.Panel, QStringLiteral("WeatherImage") + x, QRect(175, 2, 61, 32));
+        p.Image->setAlignment(Qt::AlignCenter);
+        p.Labels[9] = panelLabel(tab, p.Panel, QStringLiteral("WeatherLabel%19").arg(x), QRect(145, 36, 122, 12));
+        p.Labels[9]->setAlignment(Qt::AlignCenter);
+        p.Background = weatherShape(tab, p.Panel, QStringLiteral("WeatherBackground%1").arg(n), QRect(269, 0, 300, 50));
+        for (int k = 5; k <= 8; ++k) {
+            p.Labels[k] = panelLabel(tab, p.Background, QStringLiteral("WeatherLabel%1%2").arg(x).arg(k),
+                                     QRect(3, 1 + 12 * (k - 5), 294, 12));
+            p.Labels[k]->setCursor(Qt::PointingHandCursor);
+            p.Labels[k]->setToolTip(QStringLiteral("Click here for a 5-day Weather Forecast."));
+            OnMousePress(p.Labels[k], [this, n](Qt::MouseButton) { WeatherLabel5Click(n); });
+        }
+        OnMousePress(p.Labels[1], [this, n](Qt::MouseButton b) { WeatherLabel1MouseDown(n, b); });
+        OnMousePress(p.Labels[4], [this, n](Qt::MouseButton b) { WeatherLabel4MouseDown(n, b); });
+        OnMousePress(p.Image, [this, n](Qt::MouseButton) { WeatherImageMouseDown(n); });
+    }
+
+    QWidget* first = Panels[1].Panel;
+    Image11 = panelButton(tab, first, QStringLiteral("Image11"), QRect(146, 2, 16, 16), QStyle::SP_BrowserReload,
+                          QStringLiteral("Refresh Weather"));
+    Image12 = panelButton(tab, first, QStringLiteral("Image12"), QRect(250, 2, 16, 16), QStyle::SP_DriveNetIcon,
+                          QStringLiteral("View Satellite Imagery Menu"));
+    Image14 = panelButton(tab, first, QStringLiteral("Image14"), QRect(146, 20, 16, 16), QStyle::SP_BrowserReload,
+                          QStringLiteral("Download MSN Weather"));
+    Image14->hide();
+    WeatherProviderName = panelLabel(tab, first, QStringLiteral("WeatherProviderName"), QRect(146, 20, 40, 12));
+    WeatherProviderName->setText(QStringLiteral("Yahoo!"));
+    WeatherProviderName->hide();
+    OnMousePress(Image11, [this](Qt::MouseButton b) { Image11MouseDown(b); });
+    OnMousePress(Image12, [this](Qt::MouseButton) { Image12MouseDown(); });
+    OnMousePress(Image14, [this](Qt::MouseButton) { Image14MouseDown(); });
+
+    PopupMenu4 = new QMenu(&form_);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    TemperatureGauge = PopupMenu4->addAction(QStringLiteral("Temperature in °C"));
+    TemperatureGauge->setObjectName(QStringLiteral("TemperatureGauge"));
+    SpeedGauge = PopupMenu4->addAction(QStringLiteral("Wind Speed in mph"));
+    SpeedGauge->setObjectName(QStringLiteral("SpeedGauge"));
+    for (QAction* a : {TemperatureGauge, SpeedGauge})
+        a->setCheckable(true);
+    // The menu ticks its items itself; the handlers decide.
+    connect(TemperatureGauge, &QAction::triggered, this, [this] {
+        TemperatureGauge->setChecked(!TemperatureGauge->isChecked());
+        TemperatureGaugeClick();
+    });
+    connect(SpeedGauge, &QAction::triggered, this, [this] {
+        SpeedGauge->setChecked(!SpeedGauge->isChecked());
+        SpeedGaugeClick();
+    });
+    PopupMenu4->addSeparator();
+
+    Panel38 = weatherShape(tab, Panel1, QStringLiteral("Panel38"), QRect(144, 0, 425, 407));
+    setWeatherColour(Panel38, QPalette::Window, kMoneyGreen);
+    Panel38->setCursor(Qt::PointingHandCursor);
+    Panel38->setToolTip(QStringLiteral("Click here for immediate download of weather data."));
+    WeatherBackImg = weatherControl<QLabel>(tab, Panel38, QStringLiteral("WeatherBackImg"), QRect(1, 1, 423, 405));
+    WeatherBackImg->setAlignment(Qt::AlignCenter);
+    WeatherBackImg->setTextFormat(Qt::PlainText);
+    WeatherBackImg->setWordWrap(true);
+    WeatherBackImg->setText(QStringLiteral("Awaiting connection to download weather data. Click here to force update..."));
+    WeatherPromptShape = weatherShape(tab, Panel38, QStringLiteral("WeatherPromptShape"), QRect(1, 1, 423, 17));
+    setWeatherColour(WeatherPromptShape, QPalette::Window, QColor(0, 0, 128));
+    // The prompt's line lies on the band and keeps its own ground when the
+    // band is hidden.
+    Label3 = weatherControl<QLabel>(tab, Panel38, QStringLiteral("Label3"), QRect(3, 2, 419, 15));
+    Label3->setAutoFillBackground(true);
+    setWeatherColour(Label3, QPalette::Window, QColor(0, 0, 128));
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setAlignment(Qt::AlignCenter);
+    QFont small = Label3->font();
+    small.setPixelSize(10);
+    Label3->setFont(small);
+    setWeatherColour(Label3, QPalette::WindowText, QColor(255, 255, 255));
+    Label3->setText(QStringLiteral("Awaiting Internet connection - click here with your mouse to force connection ..."));
+    Panel38->raise();
+    OnMousePress(Label3, [this](Qt::MouseButton) { Label3Click(); });
+    auto* doubleClicks = new WeatherDoubleClickFilter(this, [this](QObject* o) {
+        if (o == WeatherBackImg)
+            WeatherBackImgDblClick();
+        else
+            Panel38DblClick();
+    });
+    Panel38->installEventFilter(doubleClicks);
+    WeatherBackImg->installEventFilter(doubleClicks);
+}
+
+void WeatherFeeds::ShowWeatherIcon(int Location, int Icon)
+{
+    if (Icon < 1 || Icon > WeatherIconCount || Location < 1 || Location > WeatherLocations)
+        return;
+    Panels[Location].Image->setPixmap(QPixmap::fromImage(form_.WeatherIcons[std::size_t(Icon)]));
+}
+
+void WeatherFeeds::ShowTemperatureColours(int Location, int Temperature, bool NoCode)
+{
+    WeatherPanelControls& p = Panels[Location];
+    if (NoCode) {
+        setWeatherColour(p.Background, QPalette::Window, kMoneyGreen);
+        return;
+    }
+    const QWidget* band = form_.findChild<QWidget*>(QStringLiteral("Shape50"));
+    const QColor scheme = band ? band->palette().color(QPalette::Window) : kDefaultTopBack;
+    const TemperatureColourPair c = TemperatureColours(Temperature, State().Options.TemperatureCelsius, scheme);
+    setWeatherColour(p.Background, QPalette::Window, c.Back);
+    for (int k = 5; k <= 8; ++k)
+        setWeatherColour(p.Labels[k], QPalette::WindowText, c.Font);
+}
+
+void WeatherFeeds::ShowWeatherTexts(int Location, const QString& Line1, bool NoCode, const QString& ConditionLine,
+                                    const QString& HumidityLine, const QString& Day2Line, const QString& Day1Line)
+{
+    WeatherPanelControls& p = Panels[Location];
+    if (NoCode) {
+        p.Labels[5]->clear();
+        p.Labels[6]->setText(QStringLiteral(">>> User Defined Location <<<"));
+        p.Labels[7]->setText(QStringLiteral("Weather conditions not available for this location."));
+        p.Labels[8]->clear();
+        p.Labels[9]->setText(QStringLiteral("Current Weather: N/A"));
+        WeatherSummary[std::size_t(Location)].clear();
+        return;
+    }
+    p.Labels[5]->setText(Line1);
+    p.Labels[6]->setText(Day1Line);
+    p.Labels[7]->setText(Day2Line);
+    p.Labels[8]->setText(HumidityLine);
+    p.Labels[9]->setText(ConditionLine);
+    WeatherSummary[std::size_t(Location)] = p.Labels[1]->text() + QStringLiteral(" - ") + ConditionLine;
+}
+
+void WeatherFeeds::ShowWeatherOutcome(const WeatherDisplay& Display)
+{
+    Panel38->setVisible(Display.PanelShown);
+    WeatherPromptShape->setVisible(Display.PromptShown);
+    if (!Display.ErrorText.isEmpty())
+        Label3->setText(Display.ErrorText);
+}
+
+void WeatherFeeds::requestWeather()
+{
+    State().Beat.WeatherDownloaded = false;
+    State().Beat.WeatherRequested = true;
+}
+
+void WeatherFeeds::chooseProvider(bool Second)
+{
+    ApplyWeatherSettingsAtStart();
+    WeatherSecondProvider = Second;
+    State().Options.WeatherProvider = Second ? 2 : 0;
+    OnlineServices& online = form_.online();
+    online.PingQVWebsiteNotify();
+    if (!online.InternetReachable)
+        return;
+    requestWeather();
+    for (int n = 1; n <= WeatherLocations; ++n)
+        Panels[n].Image->setCursor(Second ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    IniFile(services().workFolder.path(QStringLiteral("QV2014.INI")))
+        .writeInteger(QStringLiteral("Weather"), QStringLiteral("Feed:"), Second ? 2 : 0);
+    WeatherProviderName->setText(Second ? QStringLiteral("MSN") : QStringLiteral("Yahoo!"));
+    if (form_.PageControl1 && form_.PageControl1->currentWidget() == form_.WeatherTabSheet1)
+        form_.setWindowTitle(QStringLiteral("Quen Vradik 2015 - ") + WeatherProviderName->text());
+}
+
+void WeatherFeeds::Image11MouseDown(Qt::MouseButton Button)
+{
+    if (Button == Qt::LeftButton)
+        chooseProvider(false);
+}
+
+void WeatherFeeds::Image14MouseDown()
+{
+    chooseProvider(true);
+}
+
+void WeatherFeeds::Image12MouseDown()
+{
+    ApplyWeatherSettingsAtStart();
+    PopupMenu4->popup(form_.frameGeometry().topLeft() + QPoint(98, 98));
+}
+
+void WeatherFeeds::writeWeatherSettings()
+{
+    const Settings& s = State().Options;
+    IniFile ini(services().workFolder.path(QStringLiteral("QV2014.INI")));
+    ini.writeBool(QStringLiteral("Weather"), QStringLiteral("Temperature:"), s.TemperatureCelsius);
+    ini.writeBool(QStringLiteral("Weather"), QStringLiteral("Speed:"), s.SpeedInMph);
+}
+
+void WeatherFeeds::TemperatureGaugeClick()
+{
+    ApplyWeatherSettingsAtStart();
+    const bool celsius = !TemperatureGauge->isChecked();
+    TemperatureGauge->setChecked(celsius);
+    State().Options.TemperatureCelsius = celsius;
+    requestWeather();
+    writeWeatherSettings();
+}
+
+void WeatherFeeds::SpeedGaugeClick()
+{
+    ApplyWeatherSettingsAtStart();
+    const bool mph = !SpeedGauge->isChecked();
+    SpeedGauge->setChecked(mph);
+    State().Options.SpeedInMph = mph;
+    speedSwitched_ = true;
+    requestWeather();
+    writeWeatherSettings();
+}
+
+void WeatherFeeds::Panel38DblClick()
+{
+    requestWeather();
+}
+
+void WeatherFeeds::WeatherBackImgDblClick()
+{
+    if (siteAnswers())
+        requestWeather();
+}
+
+void WeatherFeeds::Label3Click()
+{
+    if (siteAnswers())
+        requestWeather();
+    else
+        services().messages->warning(kNoInternet);
+}
+
+bool WeatherFeeds::siteAnswers()
+{
+    OnlineServices& online = form_.online();
+    online.PingQVWebsite();
+    return online.InternetReachable;
+}
+
+QString WeatherFeeds::slotCode(int Location) const
+{
+    return State().Locations.World.Slots[std::size_t(Location)].SlotWeatherCode;
+}
+
+void WeatherFeeds::WeatherLabel1MouseDown(int Location, Qt::MouseButton Button)
+{
+    const QString code = slotCode(Location);
+    if (!HasWeatherCode(code) || code.isEmpty())
+        return;
+    const QString path = QString::fromLatin1(QUrl::toPercentEncoding(code));
+    if (Button == Qt::RightButton)
+        OpenWebSite(QStringLiteral("https://weather.yahoo.com/forecast/") + path + QStringLiteral("_c.html"));
+    else
+        OpenWebSite(QStringLiteral("https://weather.com/weather/tenday/") + path);
+}
+
+void WeatherFeeds::WeatherLabel4MouseDown(int Location, Qt::MouseButton Button)
+{
+    if (!State().Beat.WeatherDownloaded)
+        return;
+    if (Button == Qt::RightButton) {
+        if (services().keyboard->heldKeys().shift())
+            OpenWebSite(QStringLiteral("https://uk.weather.yahoo.com/"));
+        else
+            OpenWebSite(QStringLiteral("https://www.msn.com/en-us/weather"));
+        return;
+    }
+    const QString code = slotCode(Location);
+    if (HasWeatherCode(code) && !code.isEmpty())
+        OpenWebSite(FirstProviderUrl(form_.online().Web.url(QStringLiteral("WeatherRSS1")), code, true));
+}
+
+void WeatherFeeds::WeatherImageMouseDown(int Location)
+{
+    if (!Records.WeatherSecondProviderUsed)
+        return;
+    QString text = Panels[Location].Labels[1]->text() + QStringLiteral("\r\rChance of Rain: \r\r");
+    for (int k = 1; k <= ForecastDays; ++k) {
+        if (k > 1)
+            text += QLatin1Char('\r');
+        text += Records.WeatherForecastTable[std::size_t(Location)][std::size_t(k)].DayText + QStringLiteral(", ")
+                + Records.WeatherRainChance[std::size_t(Location)][std::size_t(k)] + QLatin1Char('%');
+    }
+    services().messages->information(text, mbOK | mbCancel);
+}
+
+bool WeatherFeeds::isNight(int Location) const
+{
+    const QFrame* shape = Panels[Location].Shape;
+    return shape && shape->palette().color(QPalette::Window) == QColor(0, 0, 0);
+}
+
+} // namespace qv

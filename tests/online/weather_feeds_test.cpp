@@ -1,0 +1,330 @@
+// The Weather tab, the five-day forecast window and the RSS tab of the main
+// window against web servers on 127.0.0.1 that the test starts, serving
+// fixture documents in each provider's layout and news feeds.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "online/online_services.h"
+#include "online/text_fader.h"
+#include "online/weather_feeds.h"
+#include "online/weather_forecast_window.h"
+#include "platform/ini_file.h"
+#include "platform/locale_names.h"
+#include "shell/app_state.h"
+#include "shell/main_window.h"
+#include "support/fake_platform.h"
+#include "support/local_http_server.h"
+
+using namespace qv;
+using qv::test::LocalHttpServer;
+
+namespace {
+
+QByteArray onlineFixture(const QString& name)
+{
+    QFile f(QStringLiteral(QV_SOURCE_DIR "/tests/online/data/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString kCodes[8] = {"UKXX0085", "FRXX0076", "XXXXXXXX", "USNY0996", "JAXX0085", "ASXX0112", "GMXX0007", "ITXX0067"};
+
+class WeatherFeedsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        State().Run = RunState{};
+        State().Beat = HeartbeatState{};
+        State().Options.TemperatureCelsius = true;
+        State().Options.SpeedInMph = false;
+        State().Options.WeatherProvider = 0;
+        State().Options.RssFeedIndex = 0;
+        State().Options.RssItemIndex = 0;
+        ASSERT_TRUE(platform.copyData({"news2014a.ini", "OLDNEWS9.INI", "QV2014.INI", "QV2011.INI", "BLOGS2012b.TXT"}));
+        platform.clock.set(QDateTime(QDate(2015, 6, 14), QTime(15, 5)));
+        if (form.Timer1)
+            form.Timer1->stop();
+        form.DesktopLocale = LocaleNamesFromQLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        for (int i = 1; i <= 16; ++i) {
+            form.WeatherIcons[std::size_t(i)] = QImage(61, 32, QImage::Format_RGB32);
+            form.WeatherIcons[std::size_t(i)].fill(QColor(i * 10, 0, 0));
+        }
+        for (int n = 1; n <= 8; ++n) {
+            LocationSlot& slot = State().Locations.World.Slots[std::size_t(n)];
+            slot.SlotWeatherCode = kCodes[n - 1];
+            slot.SlotName = QStringLiteral("City %1, Land").arg(n);
+            feeds().Panels[n].Labels[1]->setText(QStringLiteral("City %1").arg(n));
+        }
+        IniFile index(platform.path("news2014a.ini"));
+        index.writeString("Web", "Site", server.url());
+        index.writeString("Web", "WeatherRSS1", server.url("/forecastrss/"));
+        index.writeString("Web", "WeatherRSS2", server.url("/page?code="));
+        form.online().ReadNewsIndexAtStart();
+        const QByteArray feed = onlineFixture("weather/first_provider.xml");
+        const QByteArray page = onlineFixture("weather/second_provider.html");
+        for (const QString& code : kCodes) {
+            const QString c = code == "XXXXXXXX" ? QStringLiteral("UKXX0023") : code;
+            server.serve(("/forecastrss/" + c + "_c.xml").toUtf8(), feed);
+            server.serve(("/page?code=" + c + "&weadegreetype=C").toUtf8(), page);
+        }
+    }
+    void TearDown() override
+    {
+        State().Run = RunState{};
+        State().Beat = HeartbeatState{};
+    }
+    WeatherFeeds& feeds() { return form.weatherFeeds(); }
+    QString label(int n, int k) { return feeds().Panels[n].Labels[k]->text(); }
+    // Serves one document for every location of one provider.
+    void serveAll(const char* provider, const LocalHttpServer::Route& answer)
+    {
+        for (const QString& code : kCodes) {
+            const QString c = code == "XXXXXXXX" ? QStringLiteral("UKXX0023") : code;
+            const QString path = provider == QLatin1String("first") ? "/forecastrss/" + c + "_c.xml"
+                                                                    : "/page?code=" + c + "&weadegreetype=C";
+            server.route(path.toUtf8(), answer);
+        }
+    }
+
+    test::FakePlatform platform;
+    LocalHttpServer server;
+    TForm1 form;
+};
+
+} // namespace
+
+TEST_F(WeatherFeedsTest, EightLocationsFromTheFirstProvider)
+{
+    const WeatherOutcome outcome = feeds().DownloadWeather(true);
+    ASSERT_EQ(outcome.Result, WeatherResult::AllSucceeded);
+    EXPECT_EQ(label(1, 5), QStringLiteral("Wind Chill: 9°C , Speed: 11.27 kmh, Direction: 230° SW"));
+    EXPECT_EQ(label(1, 6), QStringLiteral("Sun - Showers. High: 13°C Low: 8°C "));
+    EXPECT_EQ(label(1, 7), QStringLiteral("Mon - Scattered Showers. High: 17°C Low: 9°C "));
+    EXPECT_EQ(label(1, 8), QStringLiteral("82% Humidity on Sun, 14 Jun 2015 3:50 pm BST"));
+    EXPECT_EQ(label(1, 9), QStringLiteral("Cloudy, 12°C "));
+    EXPECT_EQ(feeds().WeatherSummary[1], QStringLiteral("City 1 - Cloudy, 12°C "));
+    EXPECT_EQ(feeds().Records.WeatherForecastTable[4][3].DayText, QStringLiteral("Tue - 16/6"));
+    EXPECT_FALSE(feeds().Records.WeatherSecondProviderUsed);
+    // 12 degrees: yellow behind black text.
+    EXPECT_EQ(feeds().Panels[1].Background->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(feeds().Panels[1].Labels[5]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+    // The slot without a code: the fixed texts, money green, no summary.
+    EXPECT_TRUE(label(3, 5).isEmpty());
+    EXPECT_EQ(label(3, 6), QStringLiteral(">>> User Defined Location <<<"));
+    EXPECT_EQ(label(3, 7), QStringLiteral("Weather conditions not available for this location."));
+    EXPECT_EQ(label(3, 9), QStringLiteral("Current Weather: N/A"));
+    EXPECT_TRUE(feeds().WeatherSummary[3].isEmpty());
+    EXPECT_EQ(feeds().Panels[3].Background->palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
+TEST_F(WeatherFeedsTest, SecondProviderWhenTheFeedFails)
+{
+    serveAll("first", {404, "gone", LocalHttpServer::Behaviour::Normal, {}, 0});
+    ASSERT_EQ(feeds().DownloadWeather(false).Result, WeatherResult::AllSucceeded);
+    EXPECT_TRUE(feeds().Records.WeatherSecondProviderUsed);
+    EXPECT_EQ(label(2, 5), QStringLiteral("Temperature: 12°C, Wind Speed: SW 17 km/h"));
+    EXPECT_EQ(label(2, 6), QStringLiteral("Sun 14/6 - Thunderstorms, High: 13°C, Low: 8°C"));
+    EXPECT_EQ(label(2, 9), QStringLiteral("Light Showers, 12°C "));
+
+    // The chance of rain of the second provider on the picture.
+    feeds().WeatherImageMouseDown(2);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              QStringLiteral("City 2\r\rChance of Rain: \r\rSun 14/6, 40%\rMon 15/6, 10%\rTue 16/6, 60%\rWed 17/6, "
+                             "0%\rThu 18/6, 70%"));
+}
+
+TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
+{
+    ASSERT_EQ(feeds().DownloadWeather(true).Result, WeatherResult::AllSucceeded);
+    const WeatherRecords before = feeds().Records;
+    const QString shown = label(1, 5) + label(1, 6) + label(1, 9);
+    const QByteArray feed = onlineFixture("weather/first_provider.xml");
+    const QByteArray hostile[] = {
+        {},
+        feed.left(feed.size() / 2),
+        QByteArray("<html><body>Service unavailable</body></html>").repeated(40),
+        QByteArray(feed).replace("<item>", "<entry>").replace("</item>", "</entry>"),
+        QByteArray(feed).replace("Cloudy", "<script>alert(1)</script>"),
+        QByteArray(2 * 1024 * 1024, 'h'),
+        QByteArray(feed).replace("UTF-8", "UTF-16"),
+    };
+    for (const QByteArray& doc : hostile) {
+        platform.messages.clear();
+        serveAll("first", {200, doc, LocalHttpServer::Behaviour::Normal, {}, 0});
+        serveAll("second", {200, doc.left(300), LocalHttpServer::Behaviour::Normal, {}, 0});
+        const WeatherOutcome outcome = feeds().DownloadWeather(false);
+        EXPECT_EQ(outcome.Result, WeatherResult::FeedFailed) << doc.left(40).toStdString();
+        EXPECT_EQ(outcome.FailedSlot, 1);
+        EXPECT_EQ(label(1, 5) + label(1, 6) + label(1, 9), shown);
+        EXPECT_EQ(feeds().Records.WeatherForecastTable, before.WeatherForecastTable);
+        EXPECT_TRUE(platform.messages.shown.isEmpty());  // the panel's line is the message
+    }
+    // A truncated download is refused whole.
+    serveAll("first", {200, feed, LocalHttpServer::Behaviour::Truncate, {}, 0});
+    serveAll("second", {200, onlineFixture("weather/second_provider.html"), LocalHttpServer::Behaviour::Truncate, {}, 0});
+    EXPECT_EQ(feeds().DownloadWeather(false).Result, WeatherResult::FeedFailed);
+    EXPECT_EQ(feeds().Records.WeatherForecastTable, before.WeatherForecastTable);
+
+    // The heartbeat's error line names the location.
+    WeatherDisplay display;
+    display.PanelShown = true;
+    display.ErrorText = QStringLiteral(">>> Error downloading weather data! Please replace City 1, Land <<<");
+    feeds().ShowWeatherOutcome(display);
+    EXPECT_EQ(feeds().Label3->text(), display.ErrorText);
+    EXPECT_TRUE(feeds().Panel38->isVisibleTo(form.WeatherTabSheet1));
+}
+
+TEST_F(WeatherFeedsTest, ForecastWindowShortensConditions)
+{
+    ASSERT_EQ(feeds().DownloadWeather(true).Result, WeatherResult::AllSucceeded);
+    feeds().WeatherLabel5Click(1);
+    TWeatherForm* window = feeds().WeatherForm;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("5 Day Weather Forecast for: City 1"));
+    EXPECT_EQ(window->DayLabels[1]->text(), QStringLiteral("Sun - 14/6"));
+    EXPECT_EQ(window->HighLabels[2]->text(), QStringLiteral("17°C"));
+    EXPECT_EQ(window->LowLabels[2]->text(), QStringLiteral("9°C"));
+    EXPECT_EQ(window->ConditionLabels[2]->text(), QStringLiteral("Showers"));
+    EXPECT_EQ(window->ConditionLabels[5]->text(), QStringLiteral("AM Fog"));
+    EXPECT_EQ(feeds().Records.WeatherForecastTable[1][2].Condition, QStringLiteral("Showers"));
+    // The panel keeps the long form it showed.
+    EXPECT_EQ(label(1, 7), QStringLiteral("Mon - Scattered Showers. High: 17°C Low: 9°C "));
+    ASSERT_FALSE(window->ForecastImages[1]->pixmap().isNull());
+
+    // A location without a code leaves the window as it was.
+    feeds().WeatherLabel5Click(3);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("5 Day Weather Forecast for: City 1"));
+    // Another location replaces everything.
+    feeds().WeatherLabel5Click(4);
+    EXPECT_EQ(window->Label1->text(), QStringLiteral("5 Day Weather Forecast for: City 4"));
+    window->hide();
+}
+
+TEST_F(WeatherFeedsTest, UnitSwitchesRequestADownload)
+{
+    feeds().ApplyWeatherSettingsAtStart();
+    feeds().TemperatureGaugeClick();
+    EXPECT_FALSE(State().Options.TemperatureCelsius);
+    feeds().TemperatureGaugeClick();
+    EXPECT_TRUE(State().Options.TemperatureCelsius);
+    EXPECT_TRUE(State().Beat.WeatherRequested);
+    feeds().SpeedGaugeClick();
+    EXPECT_EQ(feeds().units().SpeedUnitText, QStringLiteral(" mph"));
+    feeds().SpeedGaugeClick();
+    EXPECT_EQ(feeds().units().SpeedUnitText, QStringLiteral(" kph"));
+    IniFile ini(platform.path("QV2014.INI"));
+    EXPECT_TRUE(ini.readBool("Weather", "Temperature:", false));
+    EXPECT_FALSE(ini.readBool("Weather", "Speed:", true));
+    // A right click on the refresh picture does nothing.
+    State().Beat.WeatherRequested = false;
+    feeds().Image11MouseDown(Qt::RightButton);
+    EXPECT_FALSE(State().Beat.WeatherRequested);
+}
+
+class RssTabTest : public WeatherFeedsTest {
+protected:
+    void SetUp() override
+    {
+        WeatherFeedsTest::SetUp();
+        IniFile list(platform.path("BLOGS2012b.TXT"));
+        list.writeString("RSS", "RSS01A", "Test World News");
+        list.writeString("RSS", "RSS01C", server.url("/world.xml"));
+        list.writeString("RSS", "RSS02A", "Many Items");
+        list.writeString("RSS", "RSS02C", server.url("/many.xml"));
+        server.serve("/world.xml", onlineFixture("rss/world_news.xml"));
+        QByteArray many = "<rss version=\"2.0\"><channel><title>Many</title>";
+        for (int i = 1; i <= 500; ++i)
+            many += "<item><title>Headline " + QByteArray::number(i) + "</title><link>https://news.example/" +
+                    QByteArray::number(i) + "</link><description>About " + QByteArray::number(i) +
+                    "</description></item>";
+        server.serve("/many.xml", many + "</channel></rss>");
+    }
+};
+
+TEST_F(RssTabTest, RefreshBeforeTheListDoesNothing)
+{
+    feeds().RefreshFeedClick();
+    EXPECT_FALSE(server.requested.contains("/world.xml"));
+    EXPECT_FALSE(feeds().RssFeedShown);
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
+TEST_F(RssTabTest, DownloadFeedsListsTheSavedFeed)
+{
+    feeds().DownloadFeedsClick();
+    ASSERT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.shown[0].text.toStdString();
+    EXPECT_EQ(feeds().ComboBox10->count(), 26);
+    EXPECT_EQ(feeds().ComboBox10->itemText(0), QStringLiteral("Test World News"));
+    QTreeWidget* lv = feeds().Lv;
+    ASSERT_EQ(lv->topLevelItemCount(), 3);
+    EXPECT_EQ(lv->topLevelItem(0)->text(0), QStringLiteral("Rivers rise after <b>storm</b> & floods"));
+    EXPECT_EQ(lv->topLevelItem(1)->text(1), QStringLiteral("Mon, 01 Jun 2015 14:00:00 GMT"));
+    EXPECT_TRUE(lv->topLevelItem(2)->text(1).isEmpty());
+    EXPECT_EQ(feeds().dxfLabel18->text(), QStringLiteral("Test World News - Sunday, 14 June 2015 at 3:05 pm"));
+    EXPECT_EQ(feeds().dxfLabel18->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(feeds().RssFeedShown);
+    EXPECT_TRUE(feeds().TextFader1->isVisibleTo(form.CalendarTabSheet));
+    EXPECT_EQ(feeds().TextFader1->Lines[0], QStringLiteral("Rivers rise after <b>storm</b> & floods"));
+
+    // Links open through the shell, http and https only.
+    lv->setCurrentItem(lv->topLevelItem(0));
+    feeds().LvClick();
+    lv->setCurrentItem(lv->topLevelItem(2));
+    feeds().LvClick();
+    ASSERT_EQ(platform.shell.requests.size(), 1);
+    EXPECT_EQ(platform.shell.requests[0].target, QStringLiteral("https://news.example/story/1"));
+    feeds().TextFader1MouseDown(Qt::LeftButton, 1);
+    ASSERT_EQ(platform.shell.requests.size(), 2);
+    EXPECT_EQ(platform.shell.requests[1].target, QStringLiteral("https://news.example/story/2"));
+    feeds().TextFader1MouseDown(Qt::LeftButton, 20);  // a repeated title opens nothing
+    EXPECT_EQ(platform.shell.requests.size(), 2);
+
+    // A feed of 500 items lists 29, and the choice is saved.
+    feeds().ComboBox10->setCurrentIndex(1);
+    feeds().ComboBox10Change();
+    EXPECT_EQ(lv->topLevelItemCount(), 29);
+    EXPECT_EQ(feeds().RssItemCount, 29);
+    EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Item:", -1), 1);
+}
+
+TEST_F(RssTabTest, HostileFeedsKeepTheList)
+{
+    feeds().DownloadFeedsClick();
+    ASSERT_EQ(feeds().Lv->topLevelItemCount(), 3);
+    const QStringList fader = feeds().TextFader1->Lines;
+    const QByteArray good = onlineFixture("rss/world_news.xml");
+    struct Case {
+        LocalHttpServer::Route route;
+        QString message;
+    } cases[] = {
+        {{200, {}, LocalHttpServer::Behaviour::Normal, {}, 0}, FeedFailureMessage(FeedError::NotWellFormed)},
+        {{200, good, LocalHttpServer::Behaviour::Truncate, {}, 0}, FeedFailureMessage(FeedError::Other)},
+        {{200, good.left(good.size() / 2), LocalHttpServer::Behaviour::Normal, {}, 0},
+         FeedFailureMessage(FeedError::NotWellFormed)},
+        {{200, "<html>Moved</html>", LocalHttpServer::Behaviour::Normal, {}, 0},
+         FeedFailureMessage(FeedError::Other)},
+        {{200, "<rss><channel><title>none</title></channel></rss>", LocalHttpServer::Behaviour::Normal, {}, 0},
+         FeedFailureMessage(FeedError::Other)},
+        {{200, QByteArray(5 * 1024 * 1024, '<'), LocalHttpServer::Behaviour::Normal, {}, 0},
+         FeedFailureMessage(FeedError::Other)},
+        {{500, good, LocalHttpServer::Behaviour::Normal, {}, 0}, FeedFailureMessage(FeedError::Other)},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        server.route("/world.xml", c.route);
+        feeds().RefreshFeedClick();
+        ASSERT_EQ(platform.messages.shown.size(), 1);
+        EXPECT_EQ(platform.messages.shown[0].text, c.message);
+        EXPECT_EQ(feeds().Lv->topLevelItemCount(), 3);
+        EXPECT_EQ(feeds().TextFader1->Lines, fader);
+    }
+}
