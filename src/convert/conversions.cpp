@@ -95,8 +95,13 @@ void Conversions::createRatesBanner()
     QWidget* page = form_.RSSTabSheet;
     if (!page || Label64)
         return;
-    Label64 = new QLabel(QStringLiteral("Euro reference rates"), page);
-    Label64->setObjectName(QStringLiteral("Label64"));
+    // The RSS page may have made the banner's label already: it becomes ours.
+    Label64 = page->findChild<QLabel*>(QStringLiteral("Label64"));
+    if (!Label64) {
+        Label64 = new QLabel(QStringLiteral("Euro reference rates"), page);
+        Label64->setObjectName(QStringLiteral("Label64"));
+    }
+    Label64->setTextFormat(Qt::PlainText);
     Label64->setAlignment(Qt::AlignCenter);
     QFont bold = Label64->font();
     bold.setBold(true);
