@@ -1045,8 +1045,6 @@ public:
     void FinanceButtonMouseDown(Qt::MouseButton Button);
     void WeatherButtonClick(QObject* Sender);
     void WeatherButtonMouseDown(Qt::MouseButton Button);
-    // Shows a topic of the program's help.
-    void Vista_HelpJump(const QString& Topic);
     // The quotation editor ("Q" shows and hides it), its navigation and
     // search buttons.
     QToolButton* QuoteBut2010 = nullptr;
