@@ -16,9 +16,4 @@ void TForm1::OneYearJulianCalendar360Click(QObject* /*Sender*/)
     // calendar layouts of the reports.
 }
 
-void TForm1::FadeOut()
-{
-    noteRefreshStep("FadeOut");
-    // The About picture rising from black: drawn by the tab pictures.
-}
 

@@ -18,8 +18,6 @@ void TForm1::WeatherLabel5Click(int /*Favourite*/) {}
 // Conversions: the currency converter.
 void TForm1::CurrencyConverterButtonClick(QObject* /*Sender*/) {}
 
-// Appearance schemes and calendar fonts.
-void TForm1::ReadAppearanceSchemes() {}
 
 
 void TForm1::FreeOwnedPictures()

@@ -65,7 +65,9 @@ TEST_F(WindowTest, EveryPageShowsItsWholeClientAreaBelowTheTabs)
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
         // The Mini page starts with its tool bar shown.
-        const QSize expected = page == PageMini ? QSize(260, 288) : QSize(576, 454);
+        const QSize expected = page == PageMini      ? QSize(260, 288)
+                               : page == PageOptions ? QSize(576, 506)
+                                                     : QSize(576, 454);
         ExpectWholePage(form, expected, kPages[page].objectName.data());
         EXPECT_EQ(form.PageControl1->rowBar()->rowCount() == 1, page == PageMini) << page;
     }
