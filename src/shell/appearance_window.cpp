@@ -45,13 +45,24 @@ QString appearanceCssColour(std::uint32_t bgr)
     return qv::ColourFromBgr(bgr).name();
 }
 
-// Text and background of a band control, in its style sheet: a sheet of a
-// parent (the Mini page's bars carry one) would otherwise undo a palette
-// whenever it changes. The rest of a sheet the control has stays.
+// Text and background of a band control. A control that carries a style
+// sheet (the month title bar, the Mini page's bars) has the colours changed
+// in it, the rest of the sheet kept; the others get theirs in the palette.
 void paintBandControl(QWidget* widget, const std::uint32_t* text, const std::uint32_t* back)
 {
     if (!widget)
         return;
+    if (widget->styleSheet().isEmpty()) {
+        QPalette palette = widget->palette();
+        if (text)
+            palette.setColor(QPalette::WindowText, qv::ColourFromBgr(*text));
+        if (back) {
+            palette.setColor(QPalette::Window, qv::ColourFromBgr(*back));
+            widget->setAutoFillBackground(true);
+        }
+        widget->setPalette(palette);
+        return;
+    }
     QString sheet = widget->styleSheet();
     if (text)
         sheet.remove(QRegularExpression(QStringLiteral("(?<![-\\w])color\\s*:[^;]*;?")));
@@ -64,13 +75,10 @@ void paintBandControl(QWidget* widget, const std::uint32_t* text, const std::uin
         sheet += QStringLiteral("color:%1;").arg(appearanceCssColour(*text));
     if (back)
         sheet += QStringLiteral("background:%1;").arg(appearanceCssColour(*back));
-    if (sheet == widget->styleSheet())
-        return;
-    // A control under a style sheet would take the application's font in
-    // place of the one it has from its page: it keeps the one it shows.
-    if (!widget->testAttribute(Qt::WA_SetFont))
-        widget->setFont(widget->font());
-    widget->setStyleSheet(sheet);
+    // An unchanged sheet is not set again: setting one restyles the
+    // control's children, which would undo their palettes.
+    if (sheet != widget->styleSheet())
+        widget->setStyleSheet(sheet);
 }
 
 // A grid of the sixteen standard colours; a click hands the cell's colour
@@ -242,6 +250,8 @@ void TForm1::ShowAppearanceAtStart()
     pressed(CalendarTabSheet, "Label489_2010", [this](Qt::MouseButton b) { BandLineMouseDown(1, b); });
     pressed(CalendarTabSheet, "Label490_2010", [this](Qt::MouseButton b) { BandLineMouseDown(1, b); });
     if (auto* saint = PreferencesTabSheet->findChild<QLabel*>(QStringLiteral("Label71"))) {
+        // The two preview lines alike.
+        Label70->setFont(saint->font());
         saint->setToolTip(QStringLiteral("Select Status Colour"));
         qv::OnMousePress(saint, [this](Qt::MouseButton b) { BandLineMouseDown(4, b); });
     }
@@ -366,10 +376,11 @@ void TForm1::ApplyBandColours(const qv::BandColours& Colours)
         for (std::size_t i = 0; i < count; ++i)
             paintBandControl(byName.value(QString::fromLatin1(names[i])), text, back);
     };
-    paint(kTopTextNames, std::size(kTopTextNames), &Colours.TopText, &Colours.TopBack);
+    // The backgrounds first: a changed sheet of a bar restyles the lines on it.
     paint(kTopBackNames, std::size(kTopBackNames), nullptr, &Colours.TopBack);
-    paint(kBottomTextNames, std::size(kBottomTextNames), &Colours.BottomText, &Colours.BottomBack);
     paint(kBottomBackNames, std::size(kBottomBackNames), nullptr, &Colours.BottomBack);
+    paint(kTopTextNames, std::size(kTopTextNames), &Colours.TopText, &Colours.TopBack);
+    paint(kBottomTextNames, std::size(kBottomTextNames), &Colours.BottomText, &Colours.BottomBack);
 }
 
 void TForm1::ReadAppearanceSchemes()
