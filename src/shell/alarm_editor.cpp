@@ -119,6 +119,7 @@ void TForm1::createSoundAndAlarmControls()
     connect(TimeCheck, &QCheckBox::toggled, this, [this] { TimeCheckClick(TimeCheck); });
     connect(JvToolButton54, &QToolButton::toggled, this, [this] { JvToolButton54Click(JvToolButton54); });
     connect(JvBitBtn23, &QToolButton::clicked, this, [this] { JvBitBtn23Click(JvBitBtn23); });
+    createAlarmEditorExtras();
 }
 
 void TForm1::ChimeComboBoxChange(QObject* /*Sender*/)

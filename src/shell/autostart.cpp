@@ -48,8 +48,15 @@ QString AutostartEntries::defaultFolder()
 
 QString AutostartEntries::filePath(AutostartKind kind) const
 {
-    return folder_ + (kind == AutostartKind::Run ? QStringLiteral("/quen-vradik-2015.desktop")
-                                                 : QStringLiteral("/quen-vradik-2015-once.desktop"));
+    switch (kind) {
+    case AutostartKind::Run:
+        return folder_ + QStringLiteral("/quen-vradik-2015.desktop");
+    case AutostartKind::RunOnce:
+        return folder_ + QStringLiteral("/quen-vradik-2015-once.desktop");
+    case AutostartKind::LogonTask:
+        return folder_ + QStringLiteral("/quen-vradik-2015-logon-task.desktop");
+    }
+    return {};
 }
 
 bool AutostartEntries::write(AutostartKind kind, const QString& programPath)

@@ -12,7 +12,9 @@
 // entry marked Hidden, which the desktop treats as switched off.
 namespace qv {
 
-enum class AutostartKind { Run, RunOnce };
+// LogonTask stands for the scheduled task "Quen Vradik 2015" that starts the
+// program at every logon, made from the Help page: an entry of its own.
+enum class AutostartKind { Run, RunOnce, LogonTask };
 
 // The argument the run-once entry starts the program with; the program
 // removes that entry when it sees it, as the system did with RunOnce values.

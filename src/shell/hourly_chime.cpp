@@ -37,7 +37,7 @@ void TForm1::JvImgBtn8Click(QObject* /*Sender*/)
     HourlyChime();
 }
 
-void TForm1::SoundButtonClick(QObject* /*Sender*/)
+QString TForm1::chooseSoundFile()
 {
     // The dialog is a child of the main window, so it stays above it also
     // when the window is kept on top.
@@ -48,13 +48,21 @@ void TForm1::SoundButtonClick(QObject* /*Sender*/)
         };
     const QString file = OpenDialog2(qv::services().workFolder.path(QStringLiteral("Sounds")));
     if (file.isEmpty())
-        return;
+        return {};
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix != QLatin1String("wav") && suffix != QLatin1String("mid")) {
         qv::services().messages->error(QStringLiteral("Not a recognized file type!"));
-        return;
+        return {};
     }
+    return file.left(255);
+}
+
+void TForm1::SoundButtonClick(QObject* /*Sender*/)
+{
+    const QString file = chooseSoundFile();
+    if (file.isEmpty())
+        return;
     qv::Settings& options = qv::State().Options;
     options.ChimeKind = qv::ChimeUserSound;
-    options.ChimeSoundPath = file.left(255);
+    options.ChimeSoundPath = file;
 }

@@ -33,6 +33,7 @@
 #include "platform/message_boxes.h"
 #include "shell/tab_sheet.h"
 #include "shell/web_site.h"
+#include "shell/appearance_schemes.h"
 
 class QAction;
 class QCheckBox;
@@ -697,6 +698,9 @@ public:
     void ThumbNail1Click(QObject* Sender);
     void Thumbnail2Click(QObject* Sender);
     void Thumbnail3Click(QObject* Sender);
+    // Shows File as the picture of the Events, Astronomy or Moon Phases page
+    // (its path, thumbnail and brightness); false when it is no picture.
+    bool ReplaceTabPicture(int Page, const QString& File);
     // The thumbnails' picture dialog: opens in the folder and returns the
     // chosen file, empty when cancelled. Tests put in their own.
     std::function<QString(const QString& Folder)> OpenPictureDialog1;
@@ -743,6 +747,9 @@ public:
     // The chime file dialog: opens in the folder and returns the chosen file,
     // empty when cancelled. Tests put in their own.
     std::function<QString(const QString& Folder)> OpenDialog2;
+    // The sound file dialog and its check: the file chosen (at most 255
+    // characters), empty when cancelled or refused.
+    QString chooseSoundFile();
     // Options tab, "Alarm Clock": the editor of alarms 1..4. ComboBox9's item
     // data holds the AlarmSound value, so a missing optional sound never
     // changes what a stored value means.
@@ -784,6 +791,86 @@ public:
     // The editor's controls for the alarm of a slot; `On` decides the on button.
     void showAlarmInEditor(int Slot, bool On);
     // [sounds and alarms members]
+    // The alarm editor's user sound, note and "Date"/"Time" labels
+    // (src/shell/alarm_editor_extras.cpp). The note's input box: tests put in
+    // their own (empty optional: Cancel).
+    QToolButton* JvBitBtn22 = nullptr;  // the note
+    QLabel* Label344 = nullptr;         // "Time": the time picker to now
+    QLabel* Label345 = nullptr;         // "Date": the date picker to today
+    void JvToolButton59Click(QObject* Sender);
+    void JvBitBtn22Click(QObject* Sender);
+    void Label344MouseDown(Qt::MouseButton Button);
+    void Label345MouseDown(Qt::MouseButton Button);
+    void createAlarmEditorExtras();
+    std::function<std::optional<QString>(const QString& Title, const QString& Prompt, const QString& Text)>
+        AlarmNoteInput;
+
+    // Options page: automatic updates, the star sign, "&Save Settings" and
+    // its right-click default set; Help page: "Run QV At Start", the logon
+    // task (src/shell/save_settings_controls.cpp).
+    QCheckBox* AutomaticUpdatesCheckBox = nullptr;
+    QComboBox* HoroscopeList = nullptr;
+    QPushButton* BitBtnApply2010 = nullptr;
+    QPushButton* JvBitBtn34 = nullptr;
+    void createSaveSettingsControls();
+    void AutomaticUpdatesCheckBoxClick(QObject* Sender);
+    void HoroscopeListChange(QObject* Sender);
+    void BitBtnApply2010Click(QObject* Sender);
+    void BitBtnApply2010MouseDown(Qt::MouseButton Button);
+    void JvBitBtn34Click(QObject* Sender);
+    // Sets the check box and runs its handler whenever the state changes.
+    void ApplyDefaultOptionSet();
+
+    // Appearance schemes and calendar fonts (src/shell/appearance_window.cpp):
+    // the font and size of the three month grids, the band colours, the ring
+    // of saved schemes.
+    qv::AppearanceState Appearance;
+    QFontComboBox* dxfFontBox = nullptr;   // "Select Calendar Font"
+    class QSpinBox* UpDown4 = nullptr;     // "Change Font Size" (shows Edit1's number)
+    QPushButton* Button3 = nullptr;        // "Save Scheme"
+    QComboBox* ComboBox3 = nullptr;        // the saved schemes
+    QComboBox* ComboBox1 = nullptr;        // hidden: the screen fonts
+    QWidget* ColorGrid1 = nullptr;         // Calendar page, 16 colours in a row
+    QWidget* ColorGrid2 = nullptr;         // Options page, two rows of 8
+    QToolButton* SaveColourButton = nullptr;   // "Save Colour"
+    QToolButton* SaveColourButton2 = nullptr;  // "Save Font Colour"
+    QFrame* Shape7 = nullptr;              // Options page top preview
+    QFrame* Shape8 = nullptr;              // Options page bottom preview
+    QLabel* Label70 = nullptr;             // Options page top preview line
+    // The colour dialog: tests put in their own (nothing: cancelled).
+    std::function<std::optional<std::uint32_t>(std::uint32_t Initial)> ColorDialog1;
+    void createAppearanceControls();
+    void dxfFontBoxChange(QObject* Sender);
+    void ComboBox1Change(QObject* Sender);
+    void Edit1Change(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void ComboBox3Change(QObject* Sender);
+    void ChangeBackground1Colour(Qt::MouseButton Button);
+    // A press on a band line: the target, then the colour pick.
+    void BandLineMouseDown(int Target, Qt::MouseButton Button);
+    void ColorGrid1Click(std::uint32_t Colour);
+    void ColorGrid2Click(std::uint32_t Colour);
+    void SaveColourButtonClick(QObject* Sender);
+    void SaveColourButton2Click(QObject* Sender);
+    // The colours in use on every band control, and the font on the grids.
+    void ApplyBandColours(const qv::BandColours& Colours);
+    void ApplyCalendarFontName(const QString& Name);
+    void ApplyCalendarFontSize(int Size);
+    // At the end of the start-up, with every page made: the band lines take
+    // their clicks and the colours in use.
+    void ShowAppearanceAtStart();
+
+    // The About picture: the fade-in when the page opens, grey and colour
+    // (src/shell/about_picture.cpp).
+    QLabel* AboutImg = nullptr;
+    QImage FAboutBitmap;
+    QTimer* AboutFadeTimer = nullptr;
+    int AboutFadeStep = 0;
+    void createAboutPicture();
+    void AboutImgMouseDown(Qt::MouseButton Button);
+    void AboutGrayscale();
+    void AboutColour();
+    void showAboutFadeStep();
 
     // World locations, world clocks and the desk clock (src/locations).
     void LoadMemorisedLocationsAtStart();

@@ -118,6 +118,7 @@ void TForm1::createOptionSwitches()
     connect(TwilightBox, &QComboBox::activated, this, [this] { TwilightBoxChange(TwilightBox); });
     connect(DaylightCombo, &QComboBox::activated, this, [this] { DaylightComboChange(DaylightCombo); });
     connect(PageSelector, &QComboBox::activated, this, [this] { PageSelectorChange(PageSelector); });
+    createSaveSettingsControls();
 }
 
 void TForm1::CheckBox1Click(QObject* /*Sender*/)

@@ -36,17 +36,23 @@ QImage choosePicture(TForm1& form, QString& file)
 
 // A tab picture: its path setting, picture, 24-bit source, page image and
 // thumbnail; the caller applies the brightness.
+void showTabPicture(const QString& file, const QImage& chosen, QString& path, QImage& picture, QImage& source,
+                    QLabel* image, QLabel* thumbnail)
+{
+    path = file;
+    picture = chosen;
+    image->setPixmap(QPixmap::fromImage(picture));
+    thumbnail->setPixmap(QPixmap::fromImage(picture));
+    source = picture.convertToFormat(QImage::Format_RGB888);
+}
+
 bool chooseTabPicture(TForm1& form, QString& path, QImage& picture, QImage& source, QLabel* image, QLabel* thumbnail)
 {
     QString file;
     const QImage chosen = choosePicture(form, file);
     if (chosen.isNull())
         return false;
-    path = file;
-    picture = chosen;
-    image->setPixmap(QPixmap::fromImage(picture));
-    thumbnail->setPixmap(QPixmap::fromImage(picture));
-    source = picture.convertToFormat(QImage::Format_RGB888);
+    showTabPicture(file, chosen, path, picture, source, image, thumbnail);
     return true;
 }
 
@@ -97,4 +103,31 @@ void TForm1::ThumbNail0Click(QObject* /*Sender*/)
     ThumbNail0->setPixmap(QPixmap::fromImage(FMonthPicture));
     options.UseOwnCalendarImage = true;
     Label10->setText(QStringLiteral("Calendar Image-Own"));
+}
+
+bool TForm1::ReplaceTabPicture(int Page, const QString& File)
+{
+    createPictureControls();
+    const QImage chosen(File);
+    if (chosen.isNull())
+        return false;
+    qv::Settings& options = qv::State().Options;
+    switch (Page) {
+    case PageEvents:
+        showTabPicture(File, chosen, options.EventsPicturePath, FEventsPicture, FEventsSource, EventsImage, Thumbnail2);
+        ApplyEventsImageBrightness();
+        return true;
+    case PageAstronomy:
+        showTabPicture(File, chosen, options.AstronomyPicturePath, FAstronomyPicture, FSunAndMoonSource,
+                       SunAndMoonImage, Thumbnail3);
+        ApplyAstronomyImageBrightness();
+        return true;
+    case PageMoonPhases:
+        showTabPicture(File, chosen, options.MoonPhasePicturePath, FMoonPhasePicture, FMoonPhaseSource,
+                       MoonPhaseImage, ThumbNail1);
+        ApplyMoonPhasesImageBrightness();
+        return true;
+    default:
+        return false;
+    }
 }

@@ -1,11 +1,7 @@
-// Operations of other features that the start-up and the window call by
-// name. Each says which feature fills it; until then it does nothing.
+// The pictures the window owns, let go at its end.
 #include "platform/services.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
-
-// Appearance schemes and calendar fonts.
-void TForm1::ReadAppearanceSchemes() {}
 
 void TForm1::FreeOwnedPictures()
 {

@@ -111,6 +111,8 @@ void TForm1::ApplyReportAndStatisticsSettingsAtStart()
     // shown.
     SynchCheckBox->setChecked(s.SyncPcClock);
     AutoBackCheckBox->setChecked(s.AutomaticBackups);
+    AutomaticUpdatesCheckBox->setChecked(s.AutomaticUpdates == 1);
+    HoroscopeList->setCurrentIndex(s.StarSign >= 0 && s.StarSign < HoroscopeList->count() ? s.StarSign : -1);
     {
         // Checking the button is what sets the resolution: 360 or else 300.
         const bool dpi360 = s.ReportDpi == 360;

@@ -87,7 +87,7 @@ void TForm1::FormCreateSecondHalf()
     Trace("BITMAP BRIGHTNESS OK");
     LoadMonthPictureAtStart();
     LoadNaturePackAtStart();
-    FAboutPicture = LoadCheckedPicture(folder, "Backgrounds\\QV 2001 About.JPG");
+    AboutColour();
     Trace("ABOUTJPG OK");
 
     // The time zones, one list item a line.
@@ -195,6 +195,7 @@ void TForm1::FormCreateSecondHalf()
     ShowQuoteEditorAtStart();
     RunAutomaticBackupAtStart();
 
+    ShowAppearanceAtStart();
     state.Run.StartupInProgress = false;
     UpdateSunGraphButtonClick(this);
     qv::ShowReplacedValuesNotice();

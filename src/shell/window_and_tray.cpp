@@ -131,6 +131,10 @@ QSize TForm1::PageClientSize(int Page, bool Panel11Visible)
 {
     if (Page == PageMini)
         return {260, Panel11Visible ? 288 : 258};
+    // The Options page holds the calendar font and "&Save Settings" in two
+    // rows below the others.
+    if (Page == PageOptions)
+        return {576, 506};
     return {576, 454};
 }
 

@@ -313,3 +313,53 @@ TEST_F(SoundListTest, TheStartShowsAlarmOneAndTheEditorChangesOnlyTheShownAlarm)
     EXPECT_FALSE(form.JvToolButton54->isChecked());
     EXPECT_EQ(one.Sound, 5);
 }
+
+TEST_F(SoundListTest, TheUserSoundNoteAndLabelsChangeTheShownAlarm)
+{
+    platform.clock.set(QDateTime(QDate(2027, 3, 4), QTime(8, 15, 20)));
+    TForm1 form;
+    form.FillSoundLists();
+    form.ShowAlarmOneAtStart();
+    form.JvAlarm3Button->click();
+    ASSERT_EQ(form.SelectedAlarmSlot, 3);
+    AlarmRecord& three = State().Options.AlarmSlots[3];
+
+    // The user sound: the box's sound and the file; another extension is refused.
+    form.ComboBox9->setCurrentIndex(form.ComboBox9->findData(AlarmUserSound));
+    QString answer = "/home/me/bell.txt";
+    form.OpenDialog2 = [&](const QString&) { return answer; };
+    three.Path.clear();
+    form.JvToolButton59->click();
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Not a recognized file type!"});
+    EXPECT_TRUE(three.Path.isEmpty());
+    answer = "/home/me/bell.wav";
+    form.JvToolButton59->click();
+    EXPECT_EQ(three.Path, answer);
+    EXPECT_EQ(three.Sound, AlarmUserSound);
+    EXPECT_TRUE(State().Options.AlarmSlots[1].Path.isEmpty()) << "only the shown alarm";
+
+    // The note: the alarm's text is offered, Cancel keeps it.
+    three.Note = "Old";
+    QString offered;
+    std::optional<QString> reply = QStringLiteral("Dentist at nine");
+    form.AlarmNoteInput = [&](const QString&, const QString&, const QString& text) {
+        offered = text;
+        return reply;
+    };
+    form.JvBitBtn22->click();
+    EXPECT_EQ(offered, "Old");
+    EXPECT_EQ(three.Note, "Dentist at nine");
+    reply.reset();
+    form.JvBitBtn22->click();
+    EXPECT_EQ(three.Note, "Dentist at nine");
+
+    // "Date" and "Time": today and now into the pickers, and so into the alarm.
+    form.JvToolButton54->setChecked(true);
+    form.Label345MouseDown(Qt::LeftButton);
+    EXPECT_EQ(form.DateTimePicker4->date(), QDate(2027, 3, 4));
+    EXPECT_EQ(std::tuple(three.Year, three.Month, three.Day), std::tuple(2027, 3, 4));
+    form.Label344MouseDown(Qt::LeftButton);
+    EXPECT_EQ(std::tuple(three.Hours, three.Minutes, three.Seconds), std::tuple(8, 15, 20));
+    EXPECT_EQ(form.Label345->text(), "Date");
+    EXPECT_EQ(form.Label344->text(), "Time");
+}

@@ -66,8 +66,10 @@ TEST_F(WindowTest, EveryPageShowsItsWholeClientAreaBelowTheTabs)
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
         // The Mini page starts with its tool bar shown; the Nature page is
-        // narrower than the client area.
-        QSize expected = page == PageMini ? QSize(260, 288) : QSize(576, 454);
+        // narrower than the client area; the Options page is taller.
+        QSize expected = page == PageMini      ? QSize(260, 288)
+                         : page == PageOptions ? QSize(576, 506)
+                                               : QSize(576, 454);
         if (page == PageNature)
             expected.setWidth(qv::CatalogPageWidth);
         ExpectWholePage(form, expected, kPages[page].objectName.data());

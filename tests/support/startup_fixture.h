@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
@@ -39,6 +42,18 @@ protected:
         } catch (const Ended& e) {
             FAIL() << "the start-up ended with code " << e.code;
         }
+    }
+
+    // Ends the program held in `form` and starts a new one on the same work
+    // folder, as a user's restart does.
+    void restart(std::unique_ptr<TForm1>& form)
+    {
+        const QString program = State().Run.ProgramPath;
+        form.reset();
+        ResetStartupState();
+        State().Run.ProgramPath = program;
+        form = std::make_unique<TForm1>();
+        start(*form);
     }
 
     FakePlatform platform;

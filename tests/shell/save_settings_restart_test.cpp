@@ -1,0 +1,175 @@
+// "&Save Settings" on the running program: every settings file is written,
+// and the next start reads back what was saved. The right-click default set
+// and the Help page's logon task.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QThread>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include "platform/ini_file.h"
+#include "shell/app_state.h"
+#include "shell/autostart.h"
+#include "shell/main_window.h"
+#include "support/file_checks.h"
+#include "support/startup_fixture.h"
+
+using namespace qv;
+
+namespace {
+
+// The files the save writes.
+const char* const kSavedFiles[] = {"DI600.INI",  "QV2002.INI",   "QV2003.INI", "Data/SCHEMES.INI", "QV2014.INI",
+                                   "QV2004.INI", "DU2005.INI",   "CONTRAST.INI", "QV2006.INI",     "QV2011.INI"};
+
+class SaveSettingsRestartTest : public test::StartupFixture {
+protected:
+    void TearDown() override
+    {
+        AutostartEntries entries;
+        for (AutostartKind kind : {AutostartKind::Run, AutostartKind::RunOnce, AutostartKind::LogonTask})
+            entries.remove(kind);
+        test::StartupFixture::TearDown();
+    }
+
+    // The files' texts, without the start count (each start adds one).
+    QMap<QString, QByteArray> savedTexts()
+    {
+        QMap<QString, QByteArray> texts;
+        for (const char* name : kSavedFiles) {
+            QByteArray bytes = test::fileBytes(platform.path(name));
+            const qsizetype at = bytes.indexOf("Times QV Used:=");
+            if (at >= 0)
+                bytes.remove(at, bytes.indexOf('\n', at) - at);
+            texts.insert(QString::fromLatin1(name), bytes);
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(SaveSettingsRestartTest, SaveWritesEveryFileAndTheNextStartReadsTheSameValues)
+{
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    QMap<QString, QDateTime> written;
+    for (const char* name : kSavedFiles)
+        written.insert(name, QFileInfo(platform.path(name)).lastModified());
+    QThread::msleep(20);
+
+    // A user's changes, through the controls.
+    TForm1& f = *form;
+    const bool hour24 = !f.Hour24CheckBox->isChecked();
+    f.Hour24CheckBox->setChecked(hour24);
+    const bool prompt = !f.CheckBox2->isChecked();
+    f.CheckBox2->setChecked(prompt);
+    const bool updates = !f.AutomaticUpdatesCheckBox->isChecked();
+    f.AutomaticUpdatesCheckBox->setChecked(updates);
+    f.HoroscopeList->setCurrentIndex(7);
+    f.HoroscopeListChange(f.HoroscopeList);
+    f.DistanceBox->setCurrentIndex(1);
+    f.DistanceBoxChange(f.DistanceBox);
+    f.PageSelector->setCurrentIndex(3);
+    f.PageSelectorChange(f.PageSelector);
+    f.JvAlarm2Button->click();
+    f.TimeCheck->setChecked(true);
+    f.JvToolButton54->setChecked(true);
+    f.JvDateTimePicker5->setTime(QTime(6, 45, 0));
+    f.AlarmNoteInput = [](const QString& title, const QString& prompt, const QString&) -> std::optional<QString> {
+        EXPECT_EQ(title, "Alarm Note");
+        EXPECT_EQ(prompt, "Please enter your alarm note.");
+        return QStringLiteral("Feed the cat");
+    };
+    f.JvBitBtn22->click();
+    f.BitBtnApply2010->click();
+
+    for (const char* name : kSavedFiles)
+        EXPECT_GT(QFileInfo(platform.path(name)).lastModified(), written.value(name)) << name << " written";
+    EXPECT_EQ(IniFile(platform.path("QV2002.INI")).readInteger("Horoscope", "Starsign: ", -1), 7);
+    EXPECT_EQ(IniFile(platform.path("QV2014.INI")).readInteger("Updates", "Automatic:", -1), updates ? 1 : 0);
+    EXPECT_EQ(IniFile(platform.path("QV2004.INI")).readString("Alarm Clock 2", "Note:", ""), "Feed the cat");
+    const QMap<QString, QByteArray> firstSave = savedTexts();
+
+    restart(form);
+    TForm1& g = *form;
+    EXPECT_EQ(g.Hour24CheckBox->isChecked(), hour24);
+    EXPECT_EQ(g.CheckBox2->isChecked(), prompt);
+    EXPECT_EQ(g.AutomaticUpdatesCheckBox->isChecked(), updates);
+    EXPECT_EQ(g.HoroscopeList->currentText(), "Leo");
+    EXPECT_EQ(g.DistanceBox->currentIndex(), 1);
+    EXPECT_EQ(g.PageSelector->currentIndex(), 3);
+    const AlarmRecord& alarm = State().Options.AlarmSlots[2];
+    EXPECT_TRUE(alarm.AlarmOn && alarm.AlarmTime);
+    EXPECT_EQ(alarm.Hours * 60 + alarm.Minutes, 6 * 60 + 45);
+    EXPECT_EQ(alarm.Note, "Feed the cat");
+
+    // What was read is what was saved: a second save writes the same texts.
+    g.BitBtnApply2010->click();
+    const QMap<QString, QByteArray> secondSave = savedTexts();
+    for (const QString& name : firstSave.keys())
+        EXPECT_EQ(secondSave.value(name), firstSave.value(name)) << name.toStdString();
+}
+
+TEST_F(SaveSettingsRestartTest, TheRightClickDefaultsChangeMemoryOnly)
+{
+    TForm1 form;
+    start(form);
+    form.CheckBox13->setChecked(true);
+    form.Hour24CheckBox->setChecked(true);
+    form.CheckBox4->setChecked(false);
+    form.CheckBox3->setChecked(true);
+    const QByteArray before = test::fileBytes(platform.path("DI600.INI"));
+
+    form.BitBtnApply2010MouseDown(Qt::LeftButton);
+    EXPECT_TRUE(form.Hour24CheckBox->isChecked()) << "only the right button";
+    form.BitBtnApply2010MouseDown(Qt::RightButton);
+    const Settings& s = State().Options;
+    EXPECT_FALSE(s.DisableSundial);
+    EXPECT_FALSE(State().Home.Use24HourClock);
+    EXPECT_TRUE(s.RunAtStartup);
+    EXPECT_FALSE(s.ShowAtStartup);
+    EXPECT_TRUE(s.CountdownSolarEvent && s.NightDayIconEnabled && s.ShowSaints && s.ShowQuotations);
+    EXPECT_TRUE(s.OneClickOpen && s.AutoCentreWindows);
+    EXPECT_EQ(s.CalendarViewMode, 0);
+    EXPECT_TRUE(s.EventsPicturePath.endsWith("Sea3.JPG", Qt::CaseInsensitive) ||
+                !QFileInfo::exists(platform.path("Backgrounds/Sea3.JPG")));
+    ASSERT_FALSE(platform.messages.shown.isEmpty());
+    EXPECT_TRUE(platform.messages.shown.last().text.startsWith("The default settings are now active."));
+    EXPECT_EQ(test::fileBytes(platform.path("DI600.INI")), before) << "nothing written until the next save";
+}
+
+TEST_F(SaveSettingsRestartTest, TheLogonTaskIsAnAutostartEntryOfItsOwn)
+{
+    TForm1 form;
+    start(form);
+    AutostartEntries entries;
+    form.CheckBox4->setChecked(false);
+
+    platform.messages.answers = {mrYes};
+    form.JvBitBtn34->click();
+    const QStringList texts = platform.messages.texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_TRUE(texts[texts.size() - 2].contains("UAC is currently Disabled!"));
+    EXPECT_TRUE(texts.last().startsWith("Quen Vradik 2015 automated startup task created!"));
+    EXPECT_EQ(entries.read(AutostartKind::LogonTask), State().Run.ProgramPath);
+    EXPECT_TRUE(form.CheckBox4->isChecked());
+    EXPECT_TRUE(IniFile(platform.path("DI600.INI")).readBool("Settings", "Run At Startup: ", false))
+        << "saved silently";
+    EXPECT_EQ(entries.read(AutostartKind::Run), State().Run.ProgramPath);
+
+    platform.messages.answers = {mrCancel};
+    form.JvBitBtn34->click();
+    EXPECT_TRUE(entries.read(AutostartKind::LogonTask).has_value()) << "Cancel changes nothing";
+
+    platform.messages.answers = {mrNo};
+    form.JvBitBtn34->click();
+    EXPECT_FALSE(entries.read(AutostartKind::LogonTask).has_value());
+    EXPECT_FALSE(form.CheckBox4->isChecked());
+    EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik 2015 automated startup task deleted!"));
+    EXPECT_FALSE(IniFile(platform.path("DI600.INI")).readBool("Settings", "Run At Startup: ", true));
+}
