@@ -173,7 +173,7 @@ void DrawMonthlyGazette(PagePainter& canvas, const ReportOrigin& origin, const R
     const int nextYear = data.Month == 12 ? data.Year + 1 : data.Year;
     const int length = MonthLength(data.Month, data.Year);
 
-    canvas.setBrush(0xFFFFFF);
+    canvas.clearBrush();  // texts stay transparent over the shaded weekends and the picture
     canvas.setPen(ReportBlack);
     if (form == GazetteForm::WithPicture) {
         const int bottom = options.Dpi == 360 ? 2850 : 2600;

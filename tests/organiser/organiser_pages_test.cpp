@@ -26,6 +26,7 @@
 #include "platform/ini_file.h"
 #include "organiser/on_this_day_links.h"
 #include "shell/app_state.h"
+#include "shell/help/help_viewer.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/startup_fixture.h"
@@ -258,9 +259,12 @@ TEST_F(OrganiserPages, TheWebButtonsOpenThePagesOfThePickedDay)
     EXPECT_EQ(form.PopupMenu5->actions()[0]->text(), "Andy Capp");
     EXPECT_EQ(form.PopupMenu5->actions()[3]->text(), "Peanuts");
 
-    // Help shows the program's help.
+    // Help shows the page's help.
     form.JvImgBtn34->click();
-    EXPECT_EQ(form.PageControl1->currentIndex(), PageHelp);
+    ASSERT_NE(form.HelpViewer, nullptr);
+    EXPECT_TRUE(form.HelpViewer->isVisible());
+    EXPECT_TRUE(form.HelpViewer->CurrentPage().path().endsWith("/on-this-day.html"))
+        << form.HelpViewer->CurrentPage().toString().toStdString();
 }
 
 TEST_F(OrganiserPages, TheNaturePageIs536Wide)
