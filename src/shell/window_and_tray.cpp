@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "online/online_services.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
+#include "sky/sundial_tab.h"
 
 namespace {
 
@@ -184,6 +186,8 @@ void TForm1::Details1Click(QObject* /*Sender*/)
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const int screenHeight = s ? s->geometry().height() : PlacementHeight;
     move(x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2);
+    if (!qv::State().Beat.UpdateCheckDone)
+        online().FetchNewsIndexOnShow();
 }
 
 void TForm1::FormClose()
