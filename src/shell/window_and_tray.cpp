@@ -158,6 +158,13 @@ void TForm1::ApplyPageSize()
 
 void TForm1::FormShow()
 {
+    // The enlarged Sundial as the page shown opens in its full-screen layout.
+    if (PageControl1 && PageControl1->currentIndex() == PageSundial && LargeSundial) {
+        SundialTabPage& tab = *sundialTab();
+        tab.LargeSundialButton2010->setChecked(true);
+        LargeSundialButton2010Click(tab.LargeSundialButton2010);
+        return;
+    }
     ApplyPageSize();
 }
 
