@@ -190,9 +190,12 @@ void TForm1::Details1Click(QObject* /*Sender*/)
     showNormal();
     raise();
     activateWindow();
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = s ? s->geometry().height() : PlacementHeight;
-    move(x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2);
+    // The enlarged Sundial's full-screen layout places the window itself.
+    if (!(PageControl1 && PageControl1->currentIndex() == PageSundial && LargeSundial)) {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int screenHeight = s ? s->geometry().height() : PlacementHeight;
+        move(x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2);
+    }
     if (!qv::State().Beat.UpdateCheckDone)
         online().FetchNewsIndexOnShow();
 }

@@ -87,6 +87,14 @@ TEST(LargeSundialButton2010Click, ShowingTheWindowOnTheEnlargedSundialEntersFull
     EXPECT_DOUBLE_EQ(form.Globe41.ScaleFactor(), SundialFullScreenScale(form.SundialScreenSize()));
     const QSize page = form.PageControl1->currentWidget()->size();
     EXPECT_EQ(tab.Globe41View->width(), page.width() - 14);
+    // The start-up sets the view after the first showing, and the window
+    // show command keeps the full-screen window where the layout put it.
+    form.SetSundialGlobeAtStart();
+    EXPECT_DOUBLE_EQ(form.Globe41.ScaleFactor(), SundialFullScreenScale(form.SundialScreenSize()));
+    const QPoint placed = form.pos();
+    form.Details1Click(&form);
+    EXPECT_EQ(form.pos(), placed);
+    EXPECT_TRUE(tab.LargeSundialButton2010->isChecked());
     form.hide();
 
     // On another page the window keeps the page's own size.
