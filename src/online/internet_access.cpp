@@ -120,13 +120,15 @@ bool OnlineServices::DownloadUrlToFile(const QString& Url, const QString& FileNa
     return onlineNetwork().downloadToFile(Url, FileName, {30000, kTextLimit}).ok;
 }
 
-void OnlineServices::PingQVWebsite()
+void OnlineServices::pingHost(const QString& Address)
 {
     InternetReachable = false;
     PingReplyText.clear();
     QString host;
     int port = 0;
-    if (!siteHostAndPort(Web.Site, host, port))
+    // A bare host name or address stands for its https port.
+    const QString site = Address.contains(QLatin1String("://")) ? Address : QStringLiteral("https://") + Address;
+    if (Address.isEmpty() || !siteHostAndPort(site, host, port))
         return;
     const NetworkBusyGuard busy(*this);
     const ReachResult reply = onlineNetwork().reach(host, port, kPingTimeoutMs);
@@ -134,6 +136,28 @@ void OnlineServices::PingQVWebsite()
     PingReplyText = ReplyText(reply, port);
     if (IsWorkOffline())
         InternetReachable = false;
+}
+
+void OnlineServices::PingQVWebsite()
+{
+    pingHost(Web.Site);
+}
+
+void OnlineServices::PingMSNWebsite()
+{
+    pingHost(PageAddress(QStringLiteral("PingHost1")));
+}
+
+void OnlineServices::PingMSN2Website()
+{
+    pingHost(PageAddress(QStringLiteral("PingHost2")));
+}
+
+void OnlineServices::Button21Click()
+{
+    PingMSN2Website();
+    if (InternetReachable)
+        services().messages->showMessage(QStringLiteral("Success"));
 }
 
 void OnlineServices::PingQVWebsiteNotify()

@@ -10,6 +10,7 @@
 class TForm1;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -45,6 +46,11 @@ public:
     void PingQVWebsite();
     void PingQVWebsiteNotify();
     void PingQVWebsiteNotifyDiagnostic();
+    // The two test pings of public hosts (news index [Web] "PingHost1" and
+    // "PingHost2"); the second is run by the hidden Moon tab button.
+    void PingMSNWebsite();
+    void PingMSN2Website();
+    void Button21Click();
     void Label645MouseDown(Qt::MouseButton Button);
     void Image4MouseDown(Qt::MouseButton Button);
     void RaiseMainWindow();
@@ -95,7 +101,10 @@ public:
     void JvImgBtn1Click();
     void JvImgBtn1MouseDown(Qt::MouseButton Button);
     void JvBitBtn2Click();
+    void Button22Click();
     void RichEditButtonClick();
+    // The window-show command's fetch of the news index (once a run).
+    void FetchNewsIndexOnShow();
 
     // --- Update and location-data downloads ---
     void StartProgramUpdate();
@@ -117,8 +126,44 @@ public:
     // Where the last download was kept ("" when it failed its checks).
     QString KeptDownload;
 
+    // --- Web links ---
+    // The address of a page: the news index key when it names one, else
+    // the program's own address for that page.
+    QString PageAddress(const QString& Key) const;
+    // The satellite-picture menu; the Weather tab's gauge items go above
+    // its first separator.
+    QMenu* satelliteMenu();
+    QMenu* PopupMenu4 = nullptr;
+    void NorthAmericaInfraRed1Click();
+    void UKVisible21Click();
+    void UKRainRadar1Click();
+    void Africa2Click();
+    void EuroPressureChart1Click();
+    void EuropeTemperature1Click();
+    void AsiaEast1Click();
+    void AsiaSouth1Click();
+    void NorthAmericaTemperature1Click();
+    void Australasia2Click();
+    void SouthAmerica2Click();
+    void AmericaNorth1Click();
+    void SouthAmerica3Click();
+    void EuropeInfraRed1Click();
+    void AsiaSouthEast1Click();
+    void MiddleEast2Click();
+    void EuropeNorth1Click();
+    void EuropeWest1Click();
+    void EuropeEast1Click();
+    void SpeedButton74Click();
+    void SpeedButton76Click();
+    void ToolButton31Click();
+    void BitBtn8Click();
+    void Button26MouseDown(Qt::MouseButton Button);
+    void Button25MouseDown(Qt::MouseButton Button);
+    void BitBtn54Click();
+
     // --- Help tab controls ---
     void createHelpControls();
+    void createAboutTitle();
     void hookNoticeLine();
     QPushButton* JvImgBtn2 = nullptr;     // "Latest Updates"
     QPushButton* QVNewsButton = nullptr;  // "Quen Vradik News"
@@ -134,8 +179,17 @@ public:
     QPlainTextEdit* RichEdit1 = nullptr;  // the newsletter, as plain text
     QPushButton* RichEditButton = nullptr;
     QLabel* Help526 = nullptr;
+    // The hidden test buttons of the Help tab and the Moon tab.
+    QPushButton* JvBitBtn1 = nullptr;
+    QPushButton* JvBitBtn2 = nullptr;
+    QPushButton* Button22 = nullptr;
+    QPushButton* Button12 = nullptr;
+    QPushButton* Button21 = nullptr;
+    // The About tab's title label (right button: the connection report).
+    QLabel* Label645 = nullptr;
 
 private:
+    void pingHost(const QString& Address);
     bool runDownload(const QString& Address, const QString& Target);
     bool passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const;
     void readLatestFromIndex();

@@ -75,10 +75,46 @@ void OnlineServices::createHelpControls()
     connect(RichEditButton, &QPushButton::clicked, this, [this] { RichEditButtonClick(); });
     RichEditButton->hide();
 
+    // The hidden test buttons: never shown, they run their checks when clicked.
+    JvBitBtn1 = helpButton(page, "JvBitBtn1", QStringLiteral("Test"), QRect(16, 330, 60, 24));
+    JvBitBtn2 = helpButton(page, "JvBitBtn2", QStringLiteral("Test"), QRect(80, 330, 60, 24));
+    Button22 = helpButton(page, "Button22", QStringLiteral("Test"), QRect(144, 330, 60, 24));
+    Button12 = helpButton(page, "Button12", QStringLiteral("Test"), QRect(208, 330, 60, 24));
+    connect(JvBitBtn1, &QPushButton::clicked, this, [this] { JvBitBtn1Click(); });
+    connect(JvBitBtn2, &QPushButton::clicked, this, [this] { JvBitBtn2Click(); });
+    connect(Button22, &QPushButton::clicked, this, [this] { Button22Click(); });
+    connect(Button12, &QPushButton::clicked, this, [this] { Button12Click(); });
+    if (form_.MoonTabSheet) {
+        Button21 = helpButton(form_.MoonTabSheet, "Button21", QStringLiteral("Test"), QRect(16, 330, 60, 24));
+        connect(Button21, &QPushButton::clicked, this, [this] { Button21Click(); });
+    }
+    for (QPushButton* hidden : {JvBitBtn1, JvBitBtn2, Button22, Button12, Button21})
+        if (hidden)
+            hidden->hide();
+    createAboutTitle();
+
     Help526 = new QLabel(page);
     Help526->setObjectName(QStringLiteral("Help526"));
     Help526->setGeometry(16, 360, 540, 18);
     hookNoticeLine();
+}
+
+void OnlineServices::createAboutTitle()
+{
+    QWidget* page = form_.AboutTabSheet;
+    if (!page || Label645)
+        return;
+    Label645 = page->findChild<QLabel*>(QStringLiteral("Label645"));
+    if (!Label645) {
+        Label645 = new QLabel(QStringLiteral("Quen Vradik 2015"), page);
+        Label645->setObjectName(QStringLiteral("Label645"));
+        QFont title = Label645->font();
+        title.setPixelSize(20);
+        title.setBold(true);
+        Label645->setFont(title);
+        Label645->setGeometry(16, 12, 300, 28);
+    }
+    OnMousePress(Label645, [this](Qt::MouseButton b) { Label645MouseDown(b); });
 }
 
 void OnlineServices::hookNoticeLine()

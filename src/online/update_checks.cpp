@@ -440,6 +440,22 @@ void OnlineServices::JvBitBtn2Click()
     IniFile(seenPath()).writeString(kUpdatesSection, QStringLiteral("Locations: "), QStringLiteral("2"));
 }
 
+void OnlineServices::Button22Click()
+{
+    CheckForNewNews();
+}
+
+void OnlineServices::FetchNewsIndexOnShow()
+{
+    // A fresh index once a run, when the user brings the window up; the
+    // start-up leaves it to the heartbeat's update check.
+    HeartbeatState& beat = State().Beat;
+    if (beat.UpdateCheckDone || State().Run.StartupInProgress)
+        return;
+    if (FetchNewsIndex())
+        beat.UpdateCheckDone = true;
+}
+
 void OnlineServices::RichEditButtonClick()
 {
     RichEdit1->hide();

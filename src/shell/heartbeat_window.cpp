@@ -139,7 +139,11 @@ public:
     UpdateCheckResult RunUpdateCheck() override { return form_.RunUpdateCheck(); }
     void SynchronisePcClock() override { form_.SynchronisePcClock(); }
     void ShowNewsNotices() override { form_.ShowNewsNotices(); }
-    void SetWebIcon() override {}
+    void SetWebIcon() override
+    {
+        // Until the next tick puts the sky state's icon back.
+        SetTrayIcon(QStringLiteral("WEBICON"));
+    }
     WeatherOutcome DownloadWeather(bool FirstDownload) override { return form_.DownloadWeather(FirstDownload); }
 
     void ShowWeatherOutcome(const WeatherDisplay& display) override

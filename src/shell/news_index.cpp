@@ -43,6 +43,10 @@ const QStringList& NewsIndexWebKeys()
         for (int i = 1; i <= 4; ++i)
             k << QStringLiteral("Comic%1").arg(i);
         k << "WeatherRSS1" << "WeatherRSS2" << "DSTNews" << "DSTNews2" << "Query";
+        // Pages the program knows its own address for, and the two hosts of
+        // the test pings: an index may name others.
+        k << "SatelliteUK" << "SpaceFlight" << "SkyChart" << "SharesUK" << "SharesUS" << "WeatherLocal"
+          << "PingHost1" << "PingHost2";
         return k;
     }();
     return keys;

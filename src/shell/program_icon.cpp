@@ -1,5 +1,8 @@
 #include "shell/program_icon.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,7 +11,9 @@ namespace qv {
 
 namespace {
 
-QPixmap IconPixmap(int size)
+// An icon of a size: a disc of the ground colour, and what Paint draws on it.
+template <typename Paint>
+QPixmap DiscIcon(int size, const QColor& ground, Paint&& paint)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
@@ -16,45 +21,65 @@ QPixmap IconPixmap(int size)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(0.5, 0.5, size - 1.0, size - 1.0);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 85));
+    p.setBrush(ground);
     p.drawEllipse(disc);
-    // The crescent: a lit disc with a second disc taken out of it.
-    const double r = size * 0.34;
-    const QPointF c(size * 0.5, size * 0.5);
-    QPainterPath lit;
-    lit.addEllipse(c, r, r);
-    QPainterPath shade;
-    shade.addEllipse(c + QPointF(r * 0.55, -r * 0.2), r, r);
-    p.setBrush(QColor(255, 236, 150));
-    p.drawPath(lit.subtracted(shade));
+    paint(p, disc);
     return pixmap;
+}
+
+QPixmap IconPixmap(int size)
+{
+    return DiscIcon(size, QColor(0, 0, 85), [size](QPainter& p, const QRectF&) {
+        // The crescent: a lit disc with a second disc taken out of it.
+        const double r = size * 0.34;
+        const QPointF c(size * 0.5, size * 0.5);
+        QPainterPath lit;
+        lit.addEllipse(c, r, r);
+        QPainterPath shade;
+        shade.addEllipse(c + QPointF(r * 0.55, -r * 0.2), r, r);
+        p.setBrush(QColor(255, 236, 150));
+        p.drawPath(lit.subtracted(shade));
+    });
 }
 
 // The sun: a yellow disc on a day-blue ground; at twilight the sun sits
 // half below an orange horizon.
 QPixmap SunPixmap(int size, bool twilight)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF disc(0.5, 0.5, size - 1.0, size - 1.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(twilight ? QColor(60, 40, 110) : QColor(70, 150, 230));
-    p.drawEllipse(disc);
-    const double r = size * 0.3;
-    const QPointF c(size * 0.5, twilight ? size * 0.62 : size * 0.5);
-    p.setBrush(twilight ? QColor(255, 160, 40) : QColor(255, 220, 40));
-    p.drawEllipse(c, r, r);
-    if (twilight) {
-        QPainterPath ground;
-        ground.addEllipse(disc);
-        QPainterPath below;
-        below.addRect(QRectF(0, size * 0.62, size, size));
-        p.setBrush(QColor(30, 20, 60));
-        p.drawPath(ground.intersected(below));
-    }
-    return pixmap;
+    const QColor ground = twilight ? QColor(60, 40, 110) : QColor(70, 150, 230);
+    return DiscIcon(size, ground, [size, twilight](QPainter& p, const QRectF& disc) {
+        const double r = size * 0.3;
+        const QPointF c(size * 0.5, twilight ? size * 0.62 : size * 0.5);
+        p.setBrush(twilight ? QColor(255, 160, 40) : QColor(255, 220, 40));
+        p.drawEllipse(c, r, r);
+        if (twilight) {
+            QPainterPath ground;
+            ground.addEllipse(disc);
+            QPainterPath below;
+            below.addRect(QRectF(0, size * 0.62, size, size));
+            p.setBrush(QColor(30, 20, 60));
+            p.drawPath(ground.intersected(below));
+        }
+    });
+}
+
+// The web icon shown while the program works online: a globe with its
+// meridians and parallels.
+QPixmap WebPixmap(int size)
+{
+    return DiscIcon(size, QColor(40, 110, 210), [size](QPainter& p, const QRectF& disc) {
+        p.setPen(QPen(QColor(230, 240, 255), std::max(1.0, size / 16.0)));
+        p.setBrush(Qt::NoBrush);
+        const QPointF c = disc.center();
+        const double r = disc.width() / 2;
+        p.drawEllipse(c, r * 0.45, r);
+        p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+        p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+        for (double f : {-0.55, 0.55}) {
+            const double half = r * std::sqrt(1 - f * f);
+            p.drawLine(QPointF(c.x() - half, c.y() + f * r), QPointF(c.x() + half, c.y() + f * r));
+        }
+    });
 }
 
 QIcon IconAtSizes(QPixmap (*draw)(int))
@@ -75,6 +100,10 @@ QIcon TrayStateIcon(const QString& Name)
         return day;
     if (Name == QLatin1String("PQVTWI") || Name == QLatin1String("ZTWI"))
         return twilight;
+    if (Name == QLatin1String("WEBICON")) {
+        static const QIcon web = IconAtSizes(WebPixmap);
+        return web;
+    }
     return ProgramIcon();
 }
 

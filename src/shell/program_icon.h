@@ -11,7 +11,8 @@ QIcon ProgramIcon();
 
 // The tray icon of a sky state by its name: "PQVDAY"/"ZDAY" the sun,
 // "PQVTWI"/"ZTWI" the sun on the horizon, any other the program's icon
-// (night). Drawn once per name.
+// (night); "WEBICON" a globe, shown while the program works online. Drawn
+// once per name.
 QIcon TrayStateIcon(const QString& Name);
 
 } // namespace qv

@@ -12,10 +12,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "online/online_services.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
+#include "sky/sundial_tab.h"
 
 namespace {
 
@@ -160,6 +162,13 @@ void TForm1::ApplyPageSize()
 
 void TForm1::FormShow()
 {
+    // The enlarged Sundial as the page shown opens in its full-screen layout.
+    if (PageControl1 && PageControl1->currentIndex() == PageSundial && LargeSundial) {
+        SundialTabPage& tab = *sundialTab();
+        tab.LargeSundialButton2010->setChecked(true);
+        LargeSundialButton2010Click(tab.LargeSundialButton2010);
+        return;
+    }
     ApplyPageSize();
 }
 
@@ -185,9 +194,14 @@ void TForm1::Details1Click(QObject* /*Sender*/)
     showNormal();
     raise();
     activateWindow();
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = s ? s->geometry().height() : PlacementHeight;
-    move(x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2);
+    // The enlarged Sundial's full-screen layout places the window itself.
+    if (!(PageControl1 && PageControl1->currentIndex() == PageSundial && LargeSundial)) {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int screenHeight = s ? s->geometry().height() : PlacementHeight;
+        move(x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2);
+    }
+    if (!qv::State().Beat.UpdateCheckDone)
+        online().FetchNewsIndexOnShow();
 }
 
 void TForm1::FormClose()

@@ -6,6 +6,8 @@
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/page_control.h"
+#include "shell/pages.h"
 #include "sky/sundial_tab.h"
 #include "sky/sundial_view.h"
 
@@ -43,4 +45,8 @@ void TForm1::SetSundialGlobeAtStart()
         region = RegionHome;  // a damaged setting shows the home view
     CheckSundialRegionItem(region);
     ApplyStoredSundialRegion();
+    // The window was shown before the view was set: an enlarged Sundial on
+    // show takes its full-screen view again.
+    if (isVisible() && PageControl1->currentIndex() == PageSundial && LargeSundial)
+        FormShow();
 }

@@ -25,15 +25,31 @@ const QColor kSea(70, 110, 200);
 const QColor kSelectedOutline(255, 255, 0);
 const QColor kGraticule(192, 192, 192);
 
+// Points of a shape closer than this (in pixels, along x plus along y) to
+// the last point kept are left out: at the scales of a whole map a coast
+// has many points to the pixel, and leaving them out moves no edge by more
+// than a fraction of a pixel.
+constexpr double kShapeStepPixels = 0.3;
+
+void KeepPoint(QPolygonF& out, const QPointF& at)
+{
+    if (!out.isEmpty()) {
+        const QPointF d = at - out.constLast();
+        if (std::fabs(d.x()) + std::fabs(d.y()) < kShapeStepPixels)
+            return;
+    }
+    out.append(at);
+}
+
 // The points of a part in the view; on the map the longitudes run on across
 // the date line, so a shape is drawn whole and again one map width away.
 void ProjectPart(const GlobeProjector& projector, const std::vector<QPointF>& points, QPolygonF& out)
 {
     out.clear();
     out.reserve(int(points.size()));
+    QPointF at, last;
     if (projector.Spherical()) {
         for (const QPointF& p : points) {
-            QPointF at;
             if (!projector.ToView(p.y(), p.x(), at)) {
                 // A point on the far side is pulled onto the rim.
                 const QPointF c = projector.ViewCentre();
@@ -43,27 +59,118 @@ void ProjectPart(const GlobeProjector& projector, const std::vector<QPointF>& po
                     d *= projector.Radius() / len;
                 at = c + d;
             }
-            out.append(at);
+            last = at;
+            KeepPoint(out, last);
         }
-        return;
+    } else {
+        projector.ToView(points.front().y(), points.front().x(), last);
+        out.append(last);
+        double previousLon = points.front().x();
+        double x = last.x();
+        for (size_t i = 1; i < points.size(); ++i) {
+            double step = points[i].x() - previousLon;
+            if (step > 180)
+                step -= 360;
+            else if (step < -180)
+                step += 360;
+            previousLon = points[i].x();
+            x += step * projector.PixelsPerDegree();
+            projector.ToView(points[i].y(), points[i].x(), at);
+            last = QPointF(x, at.y());
+            KeepPoint(out, last);
+        }
     }
-    QPointF first;
-    projector.ToView(points.front().y(), points.front().x(), first);
-    out.append(first);
+    // A line ends at its own last point.
+    if (!out.isEmpty() && out.constLast() != last)
+        out.append(last);
+}
+
+} // namespace
+
+// A part of a map shape in the map's own degrees: longitudes run on from
+// the first point across the date line, latitudes are Mercator degrees.
+// They depend on the layer alone, so they are worked out once.
+struct SundialGlobeView::MapShape {
+    double FirstLongitude = 0;
+    std::vector<QPointF> Points;  // (longitude - FirstLongitude, Mercator y)
+    double West = 0, East = 0, South = 0, North = 0;  // of Points
+};
+
+namespace {
+
+SundialGlobeView::MapShape MakeMapShape(const std::vector<QPointF>& points)
+{
+    SundialGlobeView::MapShape shape;
+    shape.FirstLongitude = points.front().x();
+    shape.Points.reserve(points.size());
     double previousLon = points.front().x();
-    double x = first.x();
-    for (size_t i = 1; i < points.size(); ++i) {
-        double step = points[i].x() - previousLon;
+    double x = 0;
+    for (const QPointF& at : points) {
+        double step = at.x() - previousLon;
         if (step > 180)
             step -= 360;
         else if (step < -180)
             step += 360;
-        previousLon = points[i].x();
-        x += step * projector.PixelsPerDegree();
-        QPointF at;
-        projector.ToView(points[i].y(), points[i].x(), at);
-        out.append(QPointF(x, at.y()));
+        previousLon = at.x();
+        x += step;
+        shape.Points.emplace_back(x, GlobeProjector::MercatorY(at.y()));
     }
+    shape.West = shape.East = 0;
+    shape.South = shape.North = shape.Points.front().y();
+    for (const QPointF& at : shape.Points) {
+        shape.West = std::min(shape.West, at.x());
+        shape.East = std::max(shape.East, at.x());
+        shape.South = std::min(shape.South, at.y());
+        shape.North = std::max(shape.North, at.y());
+    }
+    return shape;
+}
+
+// Where the map's degrees go in the view: the same for every shape of one drawing.
+struct MapFrame {
+    double ppd, cy, centreY, width, height;
+};
+
+MapFrame FrameOf(const TGlobe& globe, const GlobeProjector& projector)
+{
+    return {projector.PixelsPerDegree(), projector.ViewCentre().y(), GlobeProjector::MercatorY(globe.CentreLatitude),
+            double(globe.ViewWidth), double(globe.ViewHeight)};
+}
+
+// The view's x of a shape's first point.
+double FirstX(const GlobeProjector& projector, const SundialGlobeView::MapShape& shape)
+{
+    QPointF first;
+    projector.ToView(0, shape.FirstLongitude, first);
+    return first.x();
+}
+
+void ProjectMapShape(const MapFrame& m, double x0, const SundialGlobeView::MapShape& shape, QPolygonF& out)
+{
+    out.clear();
+    out.reserve(int(shape.Points.size()));
+    QPointF last;
+    for (const QPointF& at : shape.Points) {
+        last = QPointF(x0 + at.x() * m.ppd, m.cy - (at.y() - m.centreY) * m.ppd);
+        KeepPoint(out, last);
+    }
+    if (out.constLast() != last)
+        out.append(last);
+}
+
+bool MapShapeNearView(const MapFrame& m, double x0, const SundialGlobeView::MapShape& shape)
+{
+    constexpr double margin = 2;
+    const double top = m.cy - (shape.North - m.centreY) * m.ppd, bottom = m.cy - (shape.South - m.centreY) * m.ppd;
+    if (bottom < -margin || top > m.height + margin)
+        return false;
+    const double mapWidth = 360 * m.ppd;
+    for (int shift = -1; shift <= 1; ++shift) {
+        const double left = x0 + shape.West * m.ppd + shift * mapWidth, right = x0 + shape.East * m.ppd + shift * mapWidth;
+        if (right >= -margin && left <= m.width + margin)
+            return true;
+    }
+    return false;
 }
 
 // A circle of a radius in km about a place, as a polygon of Segments sides
@@ -122,6 +229,8 @@ SundialGlobeView::SundialGlobeView(TGlobe& globe, std::function<SundialScene()> 
             view->update();
     };
 }
+
+SundialGlobeView::~SundialGlobeView() = default;
 
 void SundialGlobeView::resizeEvent(QResizeEvent* event)
 {
@@ -244,6 +353,9 @@ void SundialGlobeView::renderLayers()
     }
 
     QPolygonF polygon;
+    const std::vector<const MapShape*> shapes = projector.Spherical() ? std::vector<const MapShape*>{} : mapShapes();
+    size_t shapeIndex = 0;
+    const MapFrame frame = FrameOf(globe_, projector);
     for (const GlobeLayerEntry& entry : globe_.Layers()) {
         const GlobeLayer& layer = *entry.Layer;
         p.setPen(QPen(ColourFromBgr(layer.Pen), 0.6));
@@ -260,14 +372,28 @@ void SundialGlobeView::renderLayers()
                 if (part.empty())
                     continue;
                 if (layer.Kind == GlobeLayerKind::Point) {
-                    for (const QPointF& at : part) {
-                        QPointF view;
-                        if (projector.ToView(at.y(), at.x(), view))
-                            drawShifted(QRectF(view, QSizeF(0, 0)), [&] { p.drawEllipse(view, 1.5, 1.5); });
+                    if (selected) {
+                        for (const QPointF& at : part) {
+                            QPointF view;
+                            if (projector.ToView(at.y(), at.x(), view))
+                                drawShifted(QRectF(view, QSizeF(0, 0)), [&] { p.drawEllipse(view, 1.5, 1.5); });
+                        }
+                    } else {
+                        drawPointMarks(p, projector, part, pointMarks(layer));
                     }
                     continue;
                 }
-                ProjectPart(projector, part, polygon);
+                if (projector.Spherical()) {
+                    ProjectPart(projector, part, polygon);
+                } else {
+                    const MapShape& shape = *shapes[shapeIndex++];
+                    const double x0 = FirstX(projector, shape);
+                    // A shape that lies wholly outside the view and the map
+                    // widths beside it costs no projecting.
+                    if (!MapShapeNearView(frame, x0, shape))
+                        continue;
+                    ProjectMapShape(frame, x0, shape, polygon);
+                }
                 if (layer.Kind == GlobeLayerKind::Area)
                     drawShifted(polygon.boundingRect(), [&] { p.drawPolygon(polygon); });
                 else
@@ -275,6 +401,91 @@ void SundialGlobeView::renderLayers()
             }
             if (selected)
                 p.restore();
+        }
+    }
+}
+
+std::vector<const SundialGlobeView::MapShape*> SundialGlobeView::mapShapes()
+{
+    // Made again only when the globe's layers change.
+    std::vector<std::shared_ptr<const GlobeLayer>> layers;
+    for (const GlobeLayerEntry& entry : globe_.Layers())
+        if (entry.Layer->Kind != GlobeLayerKind::Point)
+            layers.push_back(entry.Layer);
+    if (layers != shapeLayers_) {
+        shapeLayers_ = std::move(layers);
+        mapShapes_.clear();
+        for (const auto& layer : shapeLayers_)
+            for (const GlobeObject& object : layer->Objects)
+                for (const auto& part : object.Parts)
+                    if (!part.empty())
+                        mapShapes_.push_back(MakeMapShape(part));
+    }
+    std::vector<const MapShape*> shapes;
+    shapes.reserve(mapShapes_.size());
+    for (const MapShape& shape : mapShapes_)
+        shapes.push_back(&shape);
+    return shapes;
+}
+
+// A place mark drawn once at each quarter-pixel offset, so the many marks of
+// the point layers are copied, not drawn: the same antialiased dot as
+// drawing it at the place, to within an eighth of a pixel.
+struct SundialGlobeView::PointMarks {
+    static constexpr int Steps = 4;
+    static constexpr int Half = 3;  // the dot's reach: radius 1.5 plus half the pen and the antialiasing
+    QImage Stamp[Steps][Steps];
+};
+
+const SundialGlobeView::PointMarks& SundialGlobeView::pointMarks(const GlobeLayer& layer)
+{
+    const quint64 key = (quint64(layer.Pen) << 33) | (quint64(layer.Brush) << 1) | (layer.Filled ? 1 : 0);
+    auto found = pointMarks_.find(key);
+    if (found != pointMarks_.end())
+        return *found->second;
+    auto marks = std::make_unique<PointMarks>();
+    const int side = 2 * PointMarks::Half + 1;
+    for (int sy = 0; sy < PointMarks::Steps; ++sy)
+        for (int sx = 0; sx < PointMarks::Steps; ++sx) {
+            QImage& stamp = marks->Stamp[sy][sx];
+            stamp = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+            stamp.fill(Qt::transparent);
+            QPainter q(&stamp);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.setPen(QPen(ColourFromBgr(layer.Pen), 0.6));
+            q.setBrush(layer.Filled ? QBrush(ColourFromBgr(layer.Brush)) : Qt::NoBrush);
+            q.drawEllipse(QPointF(PointMarks::Half + double(sx) / PointMarks::Steps,
+                                  PointMarks::Half + double(sy) / PointMarks::Steps),
+                          1.5, 1.5);
+        }
+    return *pointMarks_.emplace(key, std::move(marks)).first->second;
+}
+
+void SundialGlobeView::drawPointMarks(QPainter& p, const GlobeProjector& projector, const std::vector<QPointF>& part,
+                                      const PointMarks& marks)
+{
+    const double mapWidth = 360 * projector.PixelsPerDegree();
+    const int shifts = projector.Spherical() ? 0 : 1;
+    const double reach = PointMarks::Half + 1;
+    for (const QPointF& at : part) {
+        QPointF view;
+        if (!projector.ToView(at.y(), at.x(), view))
+            continue;
+        for (int shift = -shifts; shift <= shifts; ++shift) {
+            const double x = view.x() + shift * mapWidth, y = view.y();
+            if (x < -reach || y < -reach || x > globe_.ViewWidth + reach || y > globe_.ViewHeight + reach)
+                continue;
+            int ix = int(std::floor(x)), iy = int(std::floor(y));
+            int sx = int(std::lround((x - ix) * PointMarks::Steps)), sy = int(std::lround((y - iy) * PointMarks::Steps));
+            if (sx == PointMarks::Steps) {
+                sx = 0;
+                ++ix;
+            }
+            if (sy == PointMarks::Steps) {
+                sy = 0;
+                ++iy;
+            }
+            p.drawImage(QPoint(ix - PointMarks::Half, iy - PointMarks::Half), marks.Stamp[sy][sx]);
         }
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +13,8 @@
 namespace qv {
 
 class TGlobe;
+class GlobeProjector;
+struct GlobeLayer;
 
 // What the Sundial overlay shows on one drawing of the globe.
 struct SundialScene {
@@ -47,6 +52,7 @@ class SundialGlobeView : public QWidget {
     Q_OBJECT
 public:
     SundialGlobeView(TGlobe& globe, std::function<SundialScene()> scene, QWidget* parent);
+    ~SundialGlobeView() override;
 
     std::function<void(QMouseEvent*)> MouseMoved;
     std::function<void(QMouseEvent*)> MousePressed;
@@ -56,6 +62,8 @@ public:
     double SubsolarLatitude = 0, SubsolarLongitude = 0;
     // The whole drawing as a picture (tests and snapshots).
     QImage Render();
+
+    struct MapShape;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,12 +78,22 @@ private:
     // Night and twilight for the subsolar point of this drawing.
     void shade(QPainter& painter);
     void overlay(QPainter& painter, const SundialScene& scene);
+    struct PointMarks;
+    // The map shapes of the area and line layers, in drawing order.
+    std::vector<const MapShape*> mapShapes();
+    // The marks of a point layer's colours, made on first use.
+    const PointMarks& pointMarks(const GlobeLayer& layer);
+    void drawPointMarks(QPainter& p, const GlobeProjector& projector, const std::vector<QPointF>& part,
+                        const PointMarks& marks);
 
     TGlobe& globe_;
     std::function<SundialScene()> scene_;
     QImage layers_;
     QString layersKey_;
     QImage shading_;
+    std::map<quint64, std::unique_ptr<PointMarks>> pointMarks_;
+    std::vector<std::shared_ptr<const GlobeLayer>> shapeLayers_;
+    std::vector<MapShape> mapShapes_;
     // What shading_ was worked out for: the layers' key and the subsolar point.
     QString shadingKey_;
     double shadingLatitude_ = 0, shadingLongitude_ = 0;

@@ -42,7 +42,7 @@ TEST(NewsIndexWeb, ReadsAddressesSizesAndTheSite)
     EXPECT_EQ(web.DownloadSha256, "abcdef");
     EXPECT_EQ(web.LocationSize, 99);  // a negative size is no size
     EXPECT_EQ(web.WeatherFeed, qint16(70000));
-    EXPECT_EQ(NewsIndexWebKeys().size(), 29 + 12 + 4 + 5);
+    EXPECT_EQ(NewsIndexWebKeys().size(), 29 + 12 + 4 + 5 + 8);
 }
 
 TEST(NewsIndexWeb, MissingFileKeepsEverything)

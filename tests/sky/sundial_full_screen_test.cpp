@@ -12,6 +12,8 @@
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/page_control.h"
+#include "shell/pages.h"
 #include "sky/sundial_globe_view.h"
 #include "sky/sundial_tab.h"
 #include "sky/sundial_view.h"
@@ -63,4 +65,48 @@ TEST(LargeSundialButton2010Click, FullScreenAndBack)
     form.JvImgBtn38Click(nullptr);
     form.JvImgBtn38MouseDown(Qt::RightButton);
     EXPECT_EQ(form.Globe41.ProjectionAltitude, 0);
+}
+
+TEST(LargeSundialButton2010Click, ShowingTheWindowOnTheEnlargedSundialEntersFullScreen)
+{
+    test::FakePlatform platform;
+    State().Options.SundialGlobe3D = false;
+    State().Options.SundialRegion = RegionHome;
+    TForm1 form;
+    form.SetSundialGlobeAtStart();
+    SundialTabPage& tab = *form.sundialTab();
+    form.PageControl1->setCurrentIndex(PageSundial);
+    ASSERT_FALSE(tab.LargeSundialButton2010->isChecked());
+    // "Use Enlarged Sundial" read at start, with the Sundial as the start page.
+    form.LargeSundial = true;
+    State().Options.LargeSundial = true;
+    form.show();
+    EXPECT_TRUE(tab.LargeSundialButton2010->isChecked());
+    EXPECT_EQ(tab.LargeSundialButton2010->y(), 0) << "the tool panels move to the top";
+    EXPECT_TRUE(form.CheckBox14 == nullptr || form.CheckBox14->isChecked());
+    EXPECT_DOUBLE_EQ(form.Globe41.ScaleFactor(), SundialFullScreenScale(form.SundialScreenSize()));
+    const QSize page = form.PageControl1->currentWidget()->size();
+    EXPECT_EQ(tab.Globe41View->width(), page.width() - 14);
+    // The start-up sets the view after the first showing, and the window
+    // show command keeps the full-screen window where the layout put it.
+    form.SetSundialGlobeAtStart();
+    EXPECT_DOUBLE_EQ(form.Globe41.ScaleFactor(), SundialFullScreenScale(form.SundialScreenSize()));
+    const QPoint placed = form.pos();
+    form.Details1Click(&form);
+    EXPECT_EQ(form.pos(), placed);
+    EXPECT_TRUE(tab.LargeSundialButton2010->isChecked());
+    form.hide();
+
+    // On another page the window keeps the page's own size.
+    form.LargeSundial = false;
+    State().Options.LargeSundial = false;
+    tab.LargeSundialButton2010->setChecked(false);
+    form.LargeSundialButton2010Click(tab.LargeSundialButton2010);
+    form.PageControl1->setCurrentIndex(PageSun);
+    form.LargeSundial = true;
+    State().Options.LargeSundial = true;
+    form.show();
+    EXPECT_FALSE(tab.LargeSundialButton2010->isChecked());
+    form.hide();
+    State().Options = Settings{};
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/globe.h"
+#include "shell/globe_projection.h"
 
 using namespace qv;
 
@@ -41,4 +42,84 @@ TEST(SundialGlobeView, ShadingFollowsTheMomentAndTheProjection)
     globe.ProjectionClass = MercatorProjection;
     globe.FitWholeGlobe();
     EXPECT_EQ(view.Render(), midnight);
+}
+
+namespace {
+
+std::shared_ptr<GlobeLayer> TestLayer(GlobeLayerKind kind, quint32 bgr, std::vector<std::vector<QPointF>> parts)
+{
+    auto layer = std::make_shared<GlobeLayer>();
+    layer->Kind = kind;
+    layer->Pen = bgr;
+    layer->Brush = bgr;
+    layer->Filled = true;
+    GlobeObject object;
+    object.Parts = std::move(parts);
+    layer->Objects.push_back(std::move(object));
+    return layer;
+}
+
+QColor PixelAt(const QImage& image, const GlobeProjector& projector, double latitude, double eastLongitude)
+{
+    QPointF at;
+    projector.ToView(latitude, eastLongitude, at);
+    return image.pixelColor(at.toPoint());
+}
+
+// A mark's middle pixel is covered all but for the antialiasing.
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 40;
+}
+
+} // namespace
+
+TEST(SundialGlobeView, MapLayersFollowTheViewAndTheLayerList)
+{
+    TGlobe globe;
+    globe.ProjectionClass = MercatorProjection;
+    globe.SetViewSize(400, 200);
+    globe.SetScaleFactor(1.0 / GlobeUnitsPerDegree);  // a pixel to the degree: 360 of the 400
+    globe.SetCentre(0, 0);
+    SundialScene scene;
+    scene.Shade = false;
+    scene.ScaleBar = false;
+    scene.HomeLatitude = -60;
+    SundialGlobeView view(globe, [&scene] { return scene; }, nullptr);
+    const QColor sea = PixelAt(view.Render(), GlobeProjector(globe), 15, 45);
+
+    // A square, a shape across the date line and a place mark ($00BBGGRR colours).
+    const auto square = TestLayer(GlobeLayerKind::Area, 0x0000FF, {{{10, 10}, {30, 10}, {30, 30}, {10, 30}, {10, 10}}});
+    const auto dateLine =
+        TestLayer(GlobeLayerKind::Area, 0x00FF00, {{{170, -10}, {-170, -10}, {-170, 10}, {170, 10}, {170, -10}}});
+    const auto mark = TestLayer(GlobeLayerKind::Point, 0xFF0000, {{{-60, 40}}});
+    globe.AddLayer(square);
+    globe.AddLayer(dateLine);
+    globe.AddLayer(mark);
+    QImage image = view.Render();
+    GlobeProjector projector(globe);
+    EXPECT_EQ(PixelAt(image, projector, 20, 20), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(image, projector, 0, 178), QColor(0, 255, 0)) << "the east edge of the map";
+    EXPECT_EQ(PixelAt(image, projector, 0, -178), QColor(0, 255, 0)) << "the west edge of the map";
+    EXPECT_EQ(PixelAt(image, projector, 5, 160), sea);
+    EXPECT_TRUE(Near(PixelAt(image, projector, 40, -60), QColor(0, 0, 255))) << "the place mark";
+    EXPECT_EQ(PixelAt(image, projector, 20, 40), sea);
+
+    // Another centre moves every shape with it.
+    globe.SetCentre(20, 100);
+    image = view.Render();
+    projector = GlobeProjector(globe);
+    EXPECT_EQ(PixelAt(image, projector, 20, 20), QColor(255, 0, 0));
+    EXPECT_EQ(PixelAt(image, projector, 0, 175), QColor(0, 255, 0));
+    EXPECT_EQ(PixelAt(image, projector, 0, -175), QColor(0, 255, 0));
+    EXPECT_TRUE(Near(PixelAt(image, projector, 40, -60), QColor(0, 0, 255)));
+    EXPECT_EQ(PixelAt(image, projector, 20, 40), sea);
+
+    // Without its layer the square is gone.
+    globe.Clear();
+    globe.AddLayer(dateLine);
+    globe.AddLayer(mark);
+    image = view.Render();
+    EXPECT_EQ(PixelAt(image, projector, 20, 20), sea);
+    EXPECT_EQ(PixelAt(image, projector, 0, 175), QColor(0, 255, 0));
 }
