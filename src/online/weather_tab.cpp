@@ -203,12 +203,14 @@ void WeatherFeeds::createWeatherTab()
     OnMousePress(Image12, [this](Qt::MouseButton) { Image12MouseDown(); });
     OnMousePress(Image14, [this](Qt::MouseButton) { Image14MouseDown(); });
 
-    PopupMenu4 = new QMenu(&form_);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    TemperatureGauge = PopupMenu4->addAction(QStringLiteral("Temperature in °C"));
+    // The satellite pictures' menu, with the two gauges above its links.
+    PopupMenu4 = form_.online().satelliteMenu();
+    QAction* firstLink = PopupMenu4->actions().value(0);
+    TemperatureGauge = new QAction(QStringLiteral("Temperature in °C"), PopupMenu4);
     TemperatureGauge->setObjectName(QStringLiteral("TemperatureGauge"));
-    SpeedGauge = PopupMenu4->addAction(QStringLiteral("Wind Speed in mph"));
+    SpeedGauge = new QAction(QStringLiteral("Wind Speed in mph"), PopupMenu4);
     SpeedGauge->setObjectName(QStringLiteral("SpeedGauge"));
+    PopupMenu4->insertActions(firstLink, {TemperatureGauge, SpeedGauge});
     for (QAction* a : {TemperatureGauge, SpeedGauge})
         a->setCheckable(true);
     // The menu ticks its items itself; the handlers decide.
@@ -220,7 +222,6 @@ void WeatherFeeds::createWeatherTab()
         SpeedGauge->setChecked(!SpeedGauge->isChecked());
         SpeedGaugeClick();
     });
-    PopupMenu4->addSeparator();
 
     Panel38 = weatherShape(tab, Panel1, QStringLiteral("Panel38"), QRect(144, 0, 425, 407));
     setWeatherColour(Panel38, QPalette::Window, kMoneyGreen);

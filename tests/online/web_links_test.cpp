@@ -103,12 +103,13 @@ TEST_F(WebLinksTest, TheSatelliteMenuOpensEachItsPage)
     QStringList pages;
     for (QAction* item : menu->actions()) {
         captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
-        if (!item->isSeparator()) {
+        if (!item->isSeparator() && !item->isCheckable()) {
             item->trigger();
             pages << opened();
         }
     }
-    EXPECT_EQ(captions, QStringList({"-", "UK Visible", "UK Visible 2", "UK Rain Radar", "-", "Europe Rain Radar",
+    // The Weather page's two gauges stand above the links.
+    EXPECT_EQ(captions, QStringList({"Temperature in °C", "Wind Speed in mph", "-", "UK Visible", "UK Visible 2", "UK Rain Radar", "-", "Europe Rain Radar",
                                      "Europe Pressure Chart", "Europe Temperature", "Europe Visible", "-",
                                      "North America", "North America Temperature", "-", "Africa", "-", "Asia", "-",
                                      "Australasia", "-", "South America"}));

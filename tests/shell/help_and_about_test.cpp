@@ -50,7 +50,7 @@ QStringList linksOf(const QString& page)
 
 TEST(HelpPages, EveryTopicHasAPageAndNoPageLinksNowhere)
 {
-    ASSERT_EQ(AllHelpTopics().size(), 27);
+    ASSERT_EQ(AllHelpTopics().size(), 28);
     for (const QString& topic : AllHelpTopics()) {
         const QString file = HelpPageFile(topic);
         ASSERT_FALSE(file.isEmpty()) << topic.toStdString();
