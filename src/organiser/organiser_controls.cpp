@@ -231,6 +231,6 @@ void TForm1::createOrganiserControls()
     // Options: the day details box may open Outlook's calendar.
     OutLook_Checkbox = new QCheckBox(QStringLiteral("Outlook Calendar Access"), PreferencesTabSheet);
     OutLook_Checkbox->setObjectName(QStringLiteral("OutLook_Checkbox"));
-    OutLook_Checkbox->move(148, 40);
+    OutLook_Checkbox->move(276, 482);  // on the foot row, between "Automatic Updates" and "Save Settings"
     connect(OutLook_Checkbox, &QCheckBox::clicked, this, [this] { OutLook_CheckboxClick(OutLook_Checkbox); });
 }

@@ -39,10 +39,10 @@ void TForm1::createSaveSettingsControls()
     HoroscopeList->setObjectName(QStringLiteral("HoroscopeList"));
     HoroscopeList->addItems({"Capricorn", "Aquarius", "Pisces", "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
                              "Libra", "Scorpio", "Sagittarius"});
-    HoroscopeList->setGeometry(16, 480, 150, 22);
+    HoroscopeList->setGeometry(16, 480, 116, 22);
     AutomaticUpdatesCheckBox = new QCheckBox(QStringLiteral("Automatic Updates"), page);
     AutomaticUpdatesCheckBox->setObjectName(QStringLiteral("AutomaticUpdatesCheckBox"));
-    AutomaticUpdatesCheckBox->move(176, 482);
+    AutomaticUpdatesCheckBox->move(140, 482);
     BitBtnApply2010 = new QPushButton(QStringLiteral("&Save Settings"), page);
     BitBtnApply2010->setObjectName(QStringLiteral("BitBtnApply2010"));
     BitBtnApply2010->setGeometry(446, 480, 120, 22);
