@@ -41,6 +41,22 @@ void TForm1::createAboutPicture()
     connect(AboutFadeTimer, &QTimer::timeout, this, [this] { showAboutFadeStep(); });
 }
 
+void TForm1::lightenAboutTexts()
+{
+    if (!AboutImg)
+        return;
+    const QRect picture = AboutImg->geometry();
+    for (QLabel* label : AboutTabSheet->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label == AboutImg || !picture.contains(label->geometry()))
+            continue;
+        QPalette light = label->palette();
+        if (light.color(QPalette::WindowText) == Qt::white)
+            continue;
+        light.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(light);
+    }
+}
+
 void TForm1::AboutColour()
 {
     createAboutPicture();

@@ -867,6 +867,8 @@ public:
     QTimer* AboutFadeTimer = nullptr;
     int AboutFadeStep = 0;
     void createAboutPicture();
+    // The texts that lie across the dark About picture are drawn light.
+    void lightenAboutTexts();
     void AboutImgMouseDown(Qt::MouseButton Button);
     void AboutGrayscale();
     void AboutColour();

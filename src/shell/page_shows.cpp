@@ -329,6 +329,7 @@ void TForm1::AboutTabSheetShow(QObject*)
 {
     noteRefreshStep("AboutTabSheetShow");
     placeSizeAndMark(*this, AboutTabSheet);
+    lightenAboutTexts();
     ClearJulianCalendar();
 }
 

@@ -9,6 +9,7 @@
 
 #include "shell/about_picture_effects.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -105,4 +106,21 @@ TEST_F(AboutPictureTest, TheFadeInRunsOnTheTimerAndEndsOnThePicture)
     EXPECT_EQ(form.AboutImg->pixmap().toImage().pixelColor(100, 100), grey);
     form.AboutImgMouseDown(Qt::LeftButton);
     EXPECT_EQ(form.FAboutBitmap, form.FAboutPicture.convertToFormat(QImage::Format_RGB888));
+}
+
+TEST_F(AboutPictureTest, TheTextsAcrossThePictureAreLightAndTheOnesBelowItAreNot)
+{
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentIndex(PageAbout);
+    QCoreApplication::processEvents();
+    ASSERT_NE(form.About83, nullptr);
+    ASSERT_TRUE(form.AboutImg->geometry().contains(form.About83->geometry()));
+    EXPECT_EQ(form.About83->palette().color(QPalette::WindowText), QColor(Qt::white));
+    for (QLabel* label : form.AboutTabSheet->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label != form.AboutImg && !form.AboutImg->geometry().intersects(label->geometry())) {
+            EXPECT_NE(label->palette().color(QPalette::WindowText), QColor(Qt::white))
+                << label->objectName().toStdString() << " lies on the page's own ground";
+        }
+    }
 }

@@ -79,7 +79,7 @@ void TForm1::createAboutControls()
     About209 = qv::MakeNamedLabel(AboutTabSheet, QStringLiteral("About209"), {16, 16, 130, 17}, Qt::AlignLeft);
     ProgressBar2 = new QProgressBar(AboutTabSheet);
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    ProgressBar2->setGeometry(16, 320, 540, 14);
+    ProgressBar2->setGeometry(16, 300, 540, 14);
     ProgressBar2->hide();
     new AboutPageMouse(*this, AboutTabSheet);
 
