@@ -39,7 +39,7 @@ void WeatherFeeds::createCodeTestCaption()
         // Under the map's buttons, beside the latitude's row.
         caption = new QLabel(QStringLiteral("Lat"), page);
         caption->setObjectName(QStringLiteral("Label72"));
-        caption->setGeometry(553, 384, 24, 14);
+        caption->setGeometry(553, 384, 22, 14);
         caption->setAlignment(Qt::AlignCenter);
     }
     OnMousePress(caption, [this](Qt::MouseButton b) { Label72MouseDown(b); });
