@@ -54,7 +54,7 @@ void TForm1::createSaveSettingsControls()
 
     JvBitBtn34 = new QPushButton(QStringLiteral("Run QV At Start"), HelpTabSheet);
     JvBitBtn34->setObjectName(QStringLiteral("JvBitBtn34"));
-    JvBitBtn34->setGeometry(16, 340, 160, 26);
+    JvBitBtn34->setGeometry(152, 282, 128, 26);  // beside "QV Work Folder", above the status lines
     connect(JvBitBtn34, &QPushButton::clicked, this, [this] { JvBitBtn34Click(JvBitBtn34); });
 }
 
