@@ -24,6 +24,7 @@
 #include "online/online_services.h"
 #include "organiser/dialling_codes.h"
 #include "platform/ini_file.h"
+#include "shell/help/help_viewer.h"
 #include "organiser/on_this_day_links.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -258,9 +259,11 @@ TEST_F(OrganiserPages, TheWebButtonsOpenThePagesOfThePickedDay)
     EXPECT_EQ(form.PopupMenu5->actions()[0]->text(), "Andy Capp");
     EXPECT_EQ(form.PopupMenu5->actions()[3]->text(), "Peanuts");
 
-    // Help shows the program's help.
+    // Help opens the program's help window.
     form.JvImgBtn34->click();
-    EXPECT_EQ(form.PageControl1->currentIndex(), PageHelp);
+    ASSERT_NE(form.HelpViewer, nullptr);
+    EXPECT_TRUE(form.HelpViewer->isVisible());
+    form.HelpViewer->hide();
 }
 
 TEST_F(OrganiserPages, TheNaturePageIs536Wide)
