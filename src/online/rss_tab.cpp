@@ -115,6 +115,8 @@ void WeatherFeeds::createRssTab()
     connect(Lv, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem*, int) {
         LvMouseMove(Lv->viewport()->mapFromGlobal(QCursor::pos()));
     });
+    createHiddenRssControls();
+    putDownSourceButton();
 }
 
 void WeatherFeeds::createFader()
@@ -158,11 +160,13 @@ void WeatherFeeds::DownloadFeedsClick()
         services().messages->warning(kRssNoInternet);
         return;
     }
+    form_.DownloadExchangeRates();
     if (!rssSourceApplied_) {
         // The list source saved in the settings, as the start-up left it.
         rssSourceApplied_ = true;
         const int source = State().Options.RssFeedIndex - 1;
         ComboBox14->setCurrentIndex(source >= 0 && source <= 2 ? source : -1);
+        putDownSourceButton();
     }
     {
         RssBusyCursor cursor;

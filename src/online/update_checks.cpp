@@ -384,6 +384,7 @@ void OnlineServices::QVNewsButtonClick()
     RichEdit1->show();
     RichEditButton->show();
     setBusy(false);
+    form_.DownloadExchangeRates();
 }
 
 void OnlineServices::Label369MouseDown(Qt::MouseButton Button)

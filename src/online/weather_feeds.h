@@ -14,6 +14,8 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGroupBox;
+class QToolButton;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -88,6 +90,15 @@ public:
     void Panel38DblClick();
     void WeatherBackImgDblClick();
     void Label3Click();
+    // Started by no visible control.
+    void JvHTButton1Click();
+    void Shape78MouseDown();
+    void WeatherLabelA6Click();
+    // A right click on the Location tab's "Lat" caption.
+    void Label72MouseDown(Qt::MouseButton Button);
+    // Downloads the first provider's feed of every city of the alphabetical
+    // list and writes which codes answer into Data\LOCATION_TEST.TXT.
+    void TestWeatherCodes();
 
     // --- Five-day forecast window ---
     TWeatherForm* WeatherForm = nullptr;
@@ -121,11 +132,26 @@ public:
     void LvMouseMove(const QPoint& Position);
     void TextFader1MouseDown(Qt::MouseButton Button, int Line);
     void dxfLabel19Click();
+    // The list-source buttons (their group is hidden) and the feed box
+    // beyond the tab's edge.
+    QGroupBox* GroupBox7 = nullptr;
+    std::array<QToolButton*, 3> JvSpeedButtons{};
+    QComboBox* ComboBox10X = nullptr;
+    void JvSpeedButton1Click();
+    void JvSpeedButton2Click();
+    void JvSpeedButton3Click();
+    void ComboBox10XChange();
+    // Pops up the base-currency menu of the rates banner near the cursor.
+    void Image9MouseDown(const QPoint& CursorPosition);
 
 private:
     void createWeatherTab();
     void createRssTab();
     void createFader();
+    void createHiddenRssControls();
+    void createCodeTestCaption();
+    void putDownSourceButton();
+    void speedButtonClick(int Number);
     void writeWeatherSettings();
     void requestWeather();
     void chooseProvider(bool Second);

@@ -126,6 +126,7 @@ WeatherFeeds::WeatherFeeds(TForm1& Form) : QObject(&Form), form_(Form)
     createWeatherTab();
     createRssTab();
     createFader();
+    createCodeTestCaption();
 }
 
 WeatherUnits WeatherFeeds::units() const

@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "online/online_services.h"
@@ -16,6 +21,8 @@
 #include "online/weather_forecast_window.h"
 #include "platform/ini_file.h"
 #include "platform/locale_names.h"
+#include "platform/services.h"
+#include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
@@ -327,4 +334,108 @@ TEST_F(RssTabTest, HostileFeedsKeepTheList)
         EXPECT_EQ(feeds().Lv->topLevelItemCount(), 3);
         EXPECT_EQ(feeds().TextFader1->Lines, fader);
     }
+}
+
+TEST_F(WeatherFeedsTest, HiddenWeatherHandlers)
+{
+    feeds().JvHTButton1Click();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text, server.url("/forecastrss/") + "\r" + server.url("/page?code="));
+
+    feeds().Shape78MouseDown();
+    EXPECT_FALSE(State().Beat.WeatherDownloaded);
+    EXPECT_TRUE(State().Beat.WeatherRequested);
+
+    ASSERT_EQ(feeds().DownloadWeather(true).Result, WeatherResult::AllSucceeded);
+    feeds().WeatherLabelA6Click();
+    ASSERT_NE(feeds().WeatherForm, nullptr);
+    EXPECT_TRUE(feeds().WeatherForm->isVisible());
+    EXPECT_EQ(feeds().WeatherForm->Label1->text(), QStringLiteral("5 Day Weather Forecast for: City 1"));
+    feeds().WeatherForm->hide();
+
+    // The hidden second-provider picture chooses the second provider (set
+    // before the ping, whatever it answers).
+    feeds().Image14MouseDown();
+    EXPECT_TRUE(feeds().WeatherSecondProvider);
+    EXPECT_EQ(State().Options.WeatherProvider, 2);
+}
+
+TEST_F(WeatherFeedsTest, TestWeatherCodesChecksEveryCity)
+{
+    // Three cities of 18 lines each; the weather code on line 17.
+    auto city = [](const QString& name, const QString& country, const QString& code) {
+        QStringList lines{name, country};
+        for (int k = 3; k <= 16; ++k)
+            lines << QStringLiteral("0");
+        return lines << code << QStringLiteral("");
+    };
+    QStringList list{QStringLiteral("3"), QString()};
+    list << city("Leeds", "United Kingdom", "UKXX0085") << city("Nowhere", "Land", "NOXX0001")
+         << city("Odd", "Place", "A/../b?c=1#");
+    const QString alpha = services().workFolder.path("Data\\ALPHA_3.TXT");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(alpha).path()));
+    ASSERT_TRUE(writeTextLines(alpha, list));
+    server.serve("/forecastrss/NOXX0001_c.xml", "<rss/>");  // too small to be weather
+    form.setWindowTitle(QStringLiteral("Quen Vradik 2015"));
+
+    feeds().Label72MouseDown(Qt::LeftButton);  // only the right button starts it
+    EXPECT_FALSE(QFile::exists(services().workFolder.path("Data\\LOCATION_TEST.TXT")));
+    feeds().Label72MouseDown(Qt::RightButton);
+
+    EXPECT_EQ(readTextLines(services().workFolder.path("Data\\LOCATION_TEST.TXT")),
+              (QStringList{"Leeds - United Kingdom, UKXX0085 - OK", "Nowhere - Land, NOXX0001 - FAIL",
+                           "Odd - Place, A/../b?c=1# - FAIL"}));
+    // The code goes into the address as one encoded path segment.
+    EXPECT_TRUE(server.requested.contains("/forecastrss/A%2F..%2Fb%3Fc%3D1%23_c.xml"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Quen Vradik 2015"));
+}
+
+TEST_F(RssTabTest, HiddenListSourceButtonsAndFeedBox)
+{
+    // The start-up puts down the button of the saved source, the third for none.
+    EXPECT_TRUE(feeds().JvSpeedButtons[2]->isChecked());
+    EXPECT_FALSE(feeds().GroupBox7->isVisibleTo(form.RSSTabSheet));
+    EXPECT_EQ(feeds().ComboBox10X->count(), 0);
+    EXPECT_EQ(feeds().ComboBox10X->toolTip(), QStringLiteral("Seelct Your RSS News Feed"));
+
+    feeds().DownloadFeedsClick();  // as the heartbeat does first
+    feeds().JvSpeedButtons[1]->setChecked(true);
+    feeds().JvSpeedButton2Click();
+    EXPECT_EQ(State().Options.RssFeedIndex, 2);
+    // The source box is not changed: the list still comes from the third source.
+    EXPECT_EQ(feeds().ComboBox10->itemText(0), QStringLiteral("Test World News"));
+    EXPECT_TRUE(feeds().RssFeedShown);
+    // A button that is not down leaves the number.
+    feeds().JvSpeedButton3Click();
+    EXPECT_EQ(State().Options.RssFeedIndex, 2);
+
+    feeds().ComboBox10->setCurrentIndex(1);
+    feeds().ComboBox10XChange();
+    EXPECT_EQ(feeds().RssItemCount, 29);
+    EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Feed:", -1), 2);
+    EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Item:", -1), 1);
+}
+
+TEST_F(RssTabTest, CurrencyMenuAndRatesWithTheFeeds)
+{
+    form.conversions();
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("PopupMenu6"));
+    ASSERT_NE(menu, nullptr);
+    feeds().Image9MouseDown(QPoint(300, 200));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), QPoint(240, 210));
+    menu->hide();
+
+    // Downloading the feed list and the news button fetch the rates too.
+    State().Options.ConverterRatesAddress = server.url("/rates.xml");
+    server.serve("/rates.xml", "<gesmes/>");
+    feeds().DownloadFeedsClick();
+    EXPECT_EQ(server.requested.count("/rates.xml"), 1);
+    QFile index(platform.path("news2014a.ini"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    server.serve("/news2014a.ini", index.readAll());
+    server.serve("/news2014.rtf", "{\\rtf1 News}");
+    form.online().QVNewsButtonClick();
+    EXPECT_TRUE(server.requested.contains("/news2014.rtf"));
+    EXPECT_EQ(server.requested.count("/rates.xml"), 2);
 }

@@ -265,6 +265,7 @@ TEST_F(OrganiserPages, TheWebButtonsOpenThePagesOfThePickedDay)
     EXPECT_TRUE(form.HelpViewer->isVisible());
     EXPECT_TRUE(form.HelpViewer->CurrentPage().path().endsWith("/on-this-day.html"))
         << form.HelpViewer->CurrentPage().toString().toStdString();
+    form.HelpViewer->hide();
 }
 
 TEST_F(OrganiserPages, TheNaturePageIs536Wide)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,15 @@ TEST_F(PageSwitching, TheChangeOnTheStripSetsTheCaption)
     EXPECT_EQ(form.windowTitle(), "Selected Date: 5 Mar 2015");
     form.PageControl1->selectFromStrip(PageClocks);
     EXPECT_EQ(form.windowTitle(), "Quen Vradik 2015");
+    // The Weather page names the weather provider.
+    auto* provider = form.findChild<QLabel*>(QStringLiteral("WeatherProviderName"));
+    ASSERT_NE(provider, nullptr);
+    for (const char* name : {"Yahoo!", "MSN"}) {
+        provider->setText(QString::fromLatin1(name));
+        form.PageControl1->selectFromStrip(PageWeather);
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Quen Vradik 2015 - ") + QString::fromLatin1(name));
+        form.PageControl1->selectFromStrip(PageClocks);
+    }
 }
 
 TEST_F(PageSwitching, AutoCentreViewPlacesTheWindowForThePage)
