@@ -367,6 +367,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         Trace("XP SHORTCUTS GENERATED");
         qv::WriteInstallValues(programPath);
         Trace("PATH / PRODUCT /BUILD ETC STORED");
+        FirstRunFontLists();
         qv::WriteUninstallEntry(folder.folder());
         Trace("QVINSTALL.EXE PATH STORED");
         qv::CopyFirstSettingsBackups(folder);
