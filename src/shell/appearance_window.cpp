@@ -449,6 +449,22 @@ void TForm1::ReadAppearanceSchemes()
     // (ShowAppearanceAtStart).
 }
 
+void TForm1::FirstRunFontLists()
+{
+    createAppearanceControls();
+    // The program's own fonts were added after the lists were first filled.
+    ComboBox3Change(ComboBox3);
+    const QString name = Appearance.Schemes[qv::SchemeInUse].Name;
+    {
+        const QSignalBlocker quiet(ComboBox1);
+        ComboBox1->clear();
+        ComboBox1->addItems(QFontDatabase::families());
+        ComboBox1->setCurrentIndex(ComboBox1->findText(name));
+    }
+    const QSignalBlocker quiet(dxfFontBox);
+    dxfFontBox->setCurrentFont(QFont(name));
+}
+
 void TForm1::BandLineMouseDown(int Target, Qt::MouseButton Button)
 {
     Appearance.ColourPickTarget = Target;

@@ -382,6 +382,9 @@ public:
     // The Sundial's "Show Compass Position" as the setting has it, and its handler run.
     void SetCompassPositionButtonAtStart();
     void ReadAppearanceSchemes();
+    // The very first start, once the program's fonts are in place: the saved
+    // scheme applied again and the font lists filled with them.
+    void FirstRunFontLists();
     void FillSchemeMenus();
     void GenerateShortcuts(bool FirstRun);
     void SplitOnThisDay();

@@ -4,7 +4,9 @@
 #include "shell/startup_first_half.h"
 
 #include <limits>
+#include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -30,6 +32,7 @@
 #include "shell/settings_files.h"
 #include "shell/startup_repairs.h"
 #include "shell/system_helpers.h"
+#include "shell/tray_menu_pictures.h"
 
 namespace {
 
@@ -333,9 +336,14 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         }
     }
 
-    // 42. Tools menu by version (applied in step 23).
+    // 42. The tray menu's pictures by version (its items were shown and
+    // hidden in step 23), and the update panel's buttons.
     if (versionCode > 5)
         Trace("ALTER MENU SIZE");
+    qv::ApplyTrayMenuPictures(*PopupMenu1, versionCode);
+    for (const auto& [button, image] : {std::pair{"BitBtn63", 39}, {"BitBtn64", 52}})
+        if (auto* glyph = findChild<QAbstractButton*>(QString::fromLatin1(button)))
+            glyph->setIcon(qv::ImageList1(image));
     Trace("ALTER MENU SIZES OK");
 
     // 43. The program fonts: on this system in the work folder's FONTS
@@ -359,6 +367,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
         Trace("XP SHORTCUTS GENERATED");
         qv::WriteInstallValues(programPath);
         Trace("PATH / PRODUCT /BUILD ETC STORED");
+        FirstRunFontLists();
         qv::WriteUninstallEntry(folder.folder());
         Trace("QVINSTALL.EXE PATH STORED");
         qv::CopyFirstSettingsBackups(folder);
@@ -382,13 +391,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
 void TForm1::ApplyToolsMenuVisibility(int VersionCode)
 {
     const qv::MenuVisibility m = qv::ToolsMenuByVersion(VersionCode);
-    auto item = [this](const QString& name) -> QAction* {
-        if (auto* action = PopupMenu1->findChild<QAction*>(name))
-            return action;
-        if (auto* submenu = PopupMenu1->findChild<QMenu*>(name))
-            return submenu->menuAction();
-        return nullptr;
-    };
+    auto item = [this](const QString& name) { return qv::TrayMenuItem(*PopupMenu1, name); };
     for (const QString& name : m.hide)
         if (QAction* a = item(name))
             a->setVisible(false);

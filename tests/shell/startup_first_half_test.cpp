@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -16,7 +19,10 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/appearance_schemes.h"
 #include "shell/startup_first_half.h"
+#include "shell/system_helpers.h"
+#include "shell/tray_menu_pictures.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "support/program_end.h"
@@ -255,6 +261,33 @@ TEST_F(StartupTest, TheFirstStartOnANewComputerWritesTheInstallValuesAndBackups)
     EXPECT_EQ(uninstall, "Quen Vradik 2015");
     EXPECT_TRUE(QFileInfo::exists(platform.path("BACKUPS\\INI\\DI600.INI")));
     EXPECT_TRUE(QFileInfo::exists(platform.path("BACKUPS\\Data\\Memorised Locations_3.TXT")));
+}
+
+TEST_F(StartupTest, TheFirstStartRefillsTheFontListsAndPicturesTheTrayMenu)
+{
+    ASSERT_TRUE(QFontDatabase::families().contains("DejaVu Sans"));
+    TForm1 form;
+    ASSERT_EQ(run(form), -1);
+    ASSERT_EQ(State().Options.TimesUsed, 1);
+    // The saved scheme in use is applied again, and the hidden font list
+    // holds the fonts with the program's own among them.
+    const AppearanceScheme& inUse = form.Appearance.Schemes[SchemeInUse];
+    EXPECT_EQ(inUse, form.Appearance.Schemes[1]);
+    EXPECT_EQ(inUse.Name, "DejaVu Sans");
+    QStringList listed;
+    for (int i = 0; i < form.ComboBox1->count(); ++i)
+        listed << form.ComboBox1->itemText(i);
+    EXPECT_EQ(listed.join(", ").toStdString(), QFontDatabase::families().join(", ").toStdString());
+    EXPECT_TRUE(listed.contains("Apropal"));
+    EXPECT_EQ(form.ComboBox1->currentText(), "DejaVu Sans");
+    EXPECT_EQ(form.dxfFontBox->currentFont().family(), "DejaVu Sans");
+    // The tray menu's items carry their pictures (this system: every item).
+    for (const MenuPicture& p : TrayMenuPicturesByVersion(WindowsVersionCode())) {
+        const QAction* action = TrayMenuItem(*form.PopupMenu1, QString::fromLatin1(p.item));
+        ASSERT_NE(action, nullptr) << p.item;
+        EXPECT_FALSE(action->icon().isNull()) << p.item;
+    }
+    EXPECT_TRUE(form.PopupMenu1->findChild<QAction*>("FreeCell1")->icon().isNull());
 }
 
 TEST_F(StartupTest, AMissingRequiredFileEndsWithItsMessageLogLineAndCodeOne)
