@@ -23,6 +23,7 @@
 #include "printing/report_month_grid.h"
 #include "printing/monthly_samples.h"
 #include "support/london_home.h"
+#include "support/report_layout_render.h"
 
 using namespace qv;
 
@@ -45,36 +46,17 @@ protected:
         return options;
     }
 
-    // The page recorded as a layout draws it, with the font resolution and
-    // the report font of the run.
     static QPicture record(const test::MonthlyPageCase& page, const ReportOptions& options, const MonthlyPageData& data)
     {
-        QPicture picture;
-        PagePainter canvas(picture);
-        canvas.setFontDpi(options.Dpi);
-        canvas.setFontName(options.FontName);
-        canvas.setFontStyle(true, options.Italic);
-        const ReportOrigin origin{ReportMarginUnits(ReportMarginCentimetres(options.LeftMargin)),
-                                  -ReportMarginUnits(ReportMarginCentimetres(options.TopMargin))};
-        page.Draw(canvas, origin, options, data);
-        canvas.finish();
-        return picture;
+        return test::RecordReportPage(options, [&](PagePainter& canvas, const ReportOrigin& origin) {
+            page.Draw(canvas, origin, options, data);
+        });
     }
 
     // An A4 sheet (white) in a band of `band` mm of magenta, `pixelsPerMm`.
     static QImage renderOnSheet(const QPicture& page, double pixelsPerMm, int band)
     {
-        const int width = int(std::lround((210 + 2 * band) * pixelsPerMm));
-        const int height = int(std::lround((297 + 2 * band) * pixelsPerMm));
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::magenta);
-        QPainter painter(&image);
-        painter.fillRect(QRectF(band * pixelsPerMm, band * pixelsPerMm, 210 * pixelsPerMm, 297 * pixelsPerMm),
-                         Qt::white);
-        PagePlayer::play(painter, page, QPointF(band * pixelsPerMm, band * pixelsPerMm), 25.4 * pixelsPerMm,
-                         25.4 * pixelsPerMm);
-        painter.end();
-        return image;
+        return test::RenderOnSheet(page, 25.4 * pixelsPerMm, band * 10);
     }
 
     // Pixels of the band that are no longer magenta.

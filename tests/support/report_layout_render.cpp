@@ -60,19 +60,25 @@ ReportOptions LayoutOptions(int dpi)
     return o;
 }
 
-QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs)
+QPicture RecordReportPage(const ReportOptions& options,
+                          const std::function<void(PagePainter&, const ReportOrigin&)>& draw)
 {
     QPicture page;
-    {
-        PagePainter canvas(page);
-        canvas.setFontDpi(options.Dpi);
-        canvas.setFontName(options.FontName);
-        canvas.setFontStyle(true, options.Italic);
-        const ReportOrigin origin{ReportMarginUnits(ReportMarginCentimetres(options.LeftMargin)),
-                                  -ReportMarginUnits(ReportMarginCentimetres(options.TopMargin))};
-        DrawReportLayout(id, canvas, origin, options, inputs);
-    }
+    PagePainter canvas(page);
+    canvas.setFontDpi(options.Dpi);
+    canvas.setFontName(options.FontName);
+    canvas.setFontStyle(true, options.Italic);
+    draw(canvas, ReportOrigin{ReportMarginUnits(ReportMarginCentimetres(options.LeftMargin)),
+                              -ReportMarginUnits(ReportMarginCentimetres(options.TopMargin))});
+    canvas.finish();
     return page;
+}
+
+QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs)
+{
+    return RecordReportPage(options, [&](PagePainter& canvas, const ReportOrigin& origin) {
+        DrawReportLayout(id, canvas, origin, options, inputs);
+    });
 }
 
 QImage RenderOnSheet(const QPicture& page, double pixelsPerInch, int border)

@@ -6,6 +6,8 @@
 #include <QPicture>
 #include <QString>
 
+#include <functional>
+
 #include "printing/report_layouts.h"
 
 namespace qv::test {
@@ -18,6 +20,10 @@ ReportPageInputs LayoutInputs(int year);
 // The Reports page's options: DejaVu Sans, margins 0.75 cm, English.
 ReportOptions LayoutOptions(int dpi);
 
+// Records a page drawn by `draw` as a report run records it: the report
+// font at the run's resolution, the origin from the margins.
+QPicture RecordReportPage(const ReportOptions& options,
+                          const std::function<void(PagePainter&, const ReportOrigin&)>& draw);
 // Records the layout's page.
 QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs);
 // Plays a page onto an A4 sheet of `pixelsPerInch` surrounded by a band of
