@@ -1,8 +1,11 @@
 #include "organiser/on_this_day.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QTextLayout>
 
 #include "platform/paths.h"
@@ -79,9 +82,15 @@ QStringList MemoDisplayLines(const QString& text, const QFont& font, int width, 
     return out;
 }
 
-bool MemoNeedsScrollBar(const QStringList& displayLines)
+int MemoVisibleLines(const QFont& font, int height, qreal documentMargin)
 {
-    return displayLines.size() > OnThisDayVisibleLines && !displayLines[OnThisDayVisibleLines].isEmpty();
+    const qreal line = QFontMetricsF(font).height();
+    return std::max(1, int((height - 2 * documentMargin) / line));
+}
+
+bool MemoNeedsScrollBar(const QStringList& displayLines, int visibleLines)
+{
+    return visibleLines >= 0 && displayLines.size() > visibleLines && !displayLines[visibleLines].isEmpty();
 }
 
 } // namespace qv

@@ -13,8 +13,6 @@ namespace qv {
 
 inline constexpr int OnThisDayLinesPerDay = 10;
 inline constexpr int OnThisDayFileDays = 366;
-// The memo shows this many lines before it needs a scroll bar.
-inline constexpr int OnThisDayVisibleLines = 18;
 
 // The ten lines of day `day` (1..366, in a leap year's order) of the
 // source's lines; lines the source does not reach are empty.
@@ -42,7 +40,12 @@ QString MemoText(const QStringList& lines);
 QStringList MemoDisplayLines(const QString& text, const QFont& font, int width,
                              qsizetype maxLines = std::numeric_limits<qsizetype>::max());
 
-// The memo gets a vertical scroll bar when its 19th display line holds text.
-bool MemoNeedsScrollBar(const QStringList& displayLines);
+// How many whole display lines of `font` a memo `height` pixels high shows
+// inside its document margin (at least one).
+int MemoVisibleLines(const QFont& font, int height, qreal documentMargin);
+
+// The memo gets a vertical scroll bar when the display line just below the
+// last one it shows holds text.
+bool MemoNeedsScrollBar(const QStringList& displayLines, int visibleLines);
 
 } // namespace qv

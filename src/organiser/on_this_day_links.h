@@ -18,4 +18,21 @@ QString AlmanacAddress();
 // the general page otherwise.
 QString NewsAddress(const QString& HomeCountry, bool LeftButton, const QString& General, const QString& Us);
 
+// The famous-people picture: seventeen portraits, each in its rectangle of
+// picture pixels (edges included); Bottom -1 reaches the picture's foot and
+// Right -1 its right edge.
+struct FamousPortrait {
+    int Left, Right, Top, Bottom;
+    const char* Name;     // as the picture's plaque shows it
+    const char* Article;  // the encyclopaedia path, "/wiki/..."
+};
+inline constexpr int FamousPortraitCount = 17;
+extern const FamousPortrait FamousPortraits[FamousPortraitCount];
+
+// The portrait at picture pixel (X, Y), the first in the table's order;
+// -1 between and beside the portraits.
+int FamousPortraitAt(int X, int Y);
+// The encyclopaedia article of that portrait; empty for -1.
+QString FamousPortraitAddress(int Portrait);
+
 } // namespace qv

@@ -1,11 +1,15 @@
 // The On This Day tab's help button and its web buttons about the picked
 // day; every page opens in the desktop's browser (http and https only).
+#include <algorithm>
+#include <array>
+
 #include <QDateEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "online/online_services.h"
+#include "organiser/on_this_day_layout.h"
 #include "organiser/on_this_day_links.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -14,13 +18,32 @@
 
 namespace {
 
-QToolButton* WebDayButton(QWidget* page, const char* name, const char* caption, int x, int y)
+QToolButton* WebDayButton(QWidget* page, const char* name, const char* caption)
 {
     auto* b = new QToolButton(page);
     b->setObjectName(QString::fromLatin1(name));
     b->setText(QString::fromLatin1(caption));
-    b->setGeometry(x, y, 66, 24);
     return b;
+}
+
+// The buttons share the row across the picture's width: each as wide as
+// its caption needs, the room left over shared out evenly.
+void LayOutWebRow(const std::array<QToolButton*, 9>& row)
+{
+    constexpr int gap = 2;
+    std::array<int, 9> widths{};
+    int used = gap * int(row.size() - 1);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        widths[i] = row[i]->fontMetrics().horizontalAdvance(row[i]->text()) + 14;
+        used += widths[i];
+    }
+    const int spare = std::max(0, qv::OnThisDayPictureWidth - used);
+    int x = qv::OnThisDayPictureLeft;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int width = widths[i] + spare / int(row.size()) + (int(i) < spare % int(row.size()) ? 1 : 0);
+        row[i]->setGeometry(x, qv::OnThisDayWebRowTop, width, qv::OnThisDayRowHeight);
+        x += width + gap;
+    }
 }
 
 QString WebUrl(TForm1& form, const char* key)
@@ -45,20 +68,22 @@ void TForm1::createOnThisDayWebButtons()
     QWidget* page = OnThisDayTabSheet;
     JvImgBtn34 = new QToolButton(page);
     JvImgBtn34->setObjectName(QStringLiteral("JvImgBtn34"));
-    JvImgBtn34->setGeometry(500, 8, 28, 24);
+    JvImgBtn34->setGeometry(500, qv::OnThisDayDateRowTop, 28, qv::OnThisDayRowHeight);
     JvImgBtn34->setToolTip(QStringLiteral("Help"));
     JvImgBtn34->setText(QStringLiteral("?"));
     connect(JvImgBtn34, &QToolButton::clicked, this, [this] { JvImgBtn34Click(JvImgBtn34); });
 
-    ChronicleButton = WebDayButton(page, "ChronicleButton", "Chronicle", 2, 38);
-    BirthdaysButton = WebDayButton(page, "BirthdaysButton", "Birthdays", 2, 66);
-    HoroscopeButton = WebDayButton(page, "HoroscopeButton", "Horoscope", 2, 94);
-    ComicStripsButton = WebDayButton(page, "ComicStripsButton", "Comic Strips", 2, 122);
-    JvImgBtn4 = WebDayButton(page, "JvImgBtn4", "News", 506, 38);
-    JvImgBtn5 = WebDayButton(page, "JvImgBtn5", "Sport", 506, 66);
-    JvImgBtn6 = WebDayButton(page, "JvImgBtn6", "TV", 506, 94);
-    FinanceButton = WebDayButton(page, "FinanceButton", "Finance", 506, 122);
-    WeatherButton = WebDayButton(page, "WeatherButton", "Weather", 506, 150);
+    ChronicleButton = WebDayButton(page, "ChronicleButton", "Chronicle");
+    BirthdaysButton = WebDayButton(page, "BirthdaysButton", "Birthdays");
+    HoroscopeButton = WebDayButton(page, "HoroscopeButton", "Horoscope");
+    ComicStripsButton = WebDayButton(page, "ComicStripsButton", "Comic Strips");
+    JvImgBtn4 = WebDayButton(page, "JvImgBtn4", "News");
+    JvImgBtn5 = WebDayButton(page, "JvImgBtn5", "Sport");
+    JvImgBtn6 = WebDayButton(page, "JvImgBtn6", "TV");
+    FinanceButton = WebDayButton(page, "FinanceButton", "Finance");
+    WeatherButton = WebDayButton(page, "WeatherButton", "Weather");
+    LayOutWebRow({ChronicleButton, BirthdaysButton, HoroscopeButton, ComicStripsButton, JvImgBtn4, JvImgBtn5,
+                  JvImgBtn6, FinanceButton, WeatherButton});
 
     qv::OnMousePress(ChronicleButton, [this](Qt::MouseButton b) { ChronicleButtonMouseDown(b); });
     connect(BirthdaysButton, &QToolButton::clicked, this, [this] { BirthdaysButtonClick(BirthdaysButton); });

@@ -30,9 +30,11 @@ void TForm1::SplitOnThisDay()
 void TForm1::ShowOnThisDayText()
 {
     Memo1->setPlainText(qv::MemoText(qv::readTextLines(OnThisDayBase + QStringLiteral(".TXT"))));
-    const int width = Memo1->contentsRect().width() - 2 * int(Memo1->document()->documentMargin());
+    const qreal margin = Memo1->document()->documentMargin();
+    const int width = Memo1->contentsRect().width() - 2 * int(margin);
+    const int visible = qv::MemoVisibleLines(Memo1->font(), Memo1->contentsRect().height(), margin);
     const bool scroll = qv::MemoNeedsScrollBar(
-        qv::MemoDisplayLines(Memo1->toPlainText(), Memo1->font(), width, qv::OnThisDayVisibleLines + 1));
+        qv::MemoDisplayLines(Memo1->toPlainText(), Memo1->font(), width, visible + 1), visible);
     Memo1->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 

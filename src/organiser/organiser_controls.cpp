@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "organiser/on_this_day_layout.h"
 #include "shell/elided_label.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -65,10 +66,15 @@ void TForm1::createOrganiserControls()
     Label102 = named(new PressLabel(CalendarTabSheet, [this] { RandomButtonClick(Label102); }), "Label102", 8, 400,
                      540, 18);
 
-    // On This Day: the day's text and the quotation editor.
+    // On This Day: the famous-people picture under everything, the day's
+    // text in its free middle, and the quotation editor.
     QWidget* page = OnThisDayTabSheet;
-    Memo1 = named(new QPlainTextEdit(page), "Memo1", 72, 38, 430, 270);
-    OnThisDayPicker = named(new QDateEdit(page), "OnThisDayPicker", 72, 8, 200, 24);
+    createOnThisDayPicture();
+    const QRect textFrame = qv::OnThisDayTextFrame.translated(qv::OnThisDayPictureLeft, qv::OnThisDayPictureTop);
+    Memo1 = named(new QPlainTextEdit(page), "Memo1", textFrame.x(), textFrame.y(), textFrame.width(),
+                  textFrame.height());
+    const int dateRow = qv::OnThisDayDateRowTop;
+    OnThisDayPicker = named(new QDateEdit(page), "OnThisDayPicker", 72, dateRow, 200, qv::OnThisDayRowHeight);
     OnThisDayPicker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
     OnThisDayPicker->setDisplayFormat(QStringLiteral("dd   MMMM   yyyy"));
     // Only the user's change runs the handler: the date steps of the other
@@ -77,11 +83,12 @@ void TForm1::createOrganiserControls()
         if (OnThisDayPicker->hasFocus())
             OnThisDayPickerChange(OnThisDayPicker);
     });
-    Button13 = named(new QPushButton(QStringLiteral("Today"), page), "Button13", 278, 8, 64, 24);
+    Button13 = named(new QPushButton(QStringLiteral("Today"), page), "Button13", 278, dateRow, 64,
+                     qv::OnThisDayRowHeight);
     connect(Button13, &QPushButton::clicked, this, [this] { Button13Click(Button13); });
     auto textButton = [&](const char* name, const char* hint, QStyle::StandardPixmap icon, int x,
                           void (TForm1::*click)(QObject*)) {
-        auto* b = imageButton(page, name, "", x, 8);
+        auto* b = imageButton(page, name, "", x, dateRow);
         b->setToolTip(QString::fromLatin1(hint));
         b->setIcon(b->style()->standardIcon(icon));
         connect(b, &QToolButton::clicked, this, [this, b, click] { (this->*click)(b); });
@@ -94,40 +101,48 @@ void TForm1::createOrganiserControls()
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QuoteBut2010 = imageButton(page, "QuoteBut2010", "Q", 540, 8);
+    QuoteBut2010 = imageButton(page, "QuoteBut2010", "Q", 540, dateRow);
     QuoteBut2010->setCheckable(true);
     QuoteBut2010->setChecked(true);
     QuoteBut2010->setToolTip(QStringLiteral("Show/Hide Quotation Editor"));
     connect(QuoteBut2010, &QToolButton::clicked, this, [this] { QuoteBut2010Click(QuoteBut2010); });
 
-    QuotePanel = named(new QGroupBox(QStringLiteral("Quotations"), page), "QuotePanel", 8, 314, 460, 136);
-    Memo3 = named(new QPlainTextEdit(QuotePanel), "Memo3", 8, 20, 444, 56);
-    AuthorEdit = named(new QLineEdit(QuotePanel), "AuthorEdit", 8, 82, 250, 22);
-    CategoryEdit = named(new QLineEdit(QuotePanel), "CategoryEdit", 266, 82, 130, 22);
-    Label333 = named(new QLabel(QuotePanel), "Label333", 404, 84, 50, 18);
+    // The editor covers the picture's bottom row while it is shown: the
+    // quotation with its author and type left, the browse buttons right on
+    // the panel's ground.
+    const int quoteTop = qv::OnThisDayQuoteTop;
+    QuotePanel = named(new QGroupBox(QStringLiteral("Quotations"), page), "QuotePanel", qv::OnThisDayPictureLeft,
+                       quoteTop, qv::OnThisDayPictureWidth, 90);
+    QuotePanel->setAutoFillBackground(true);
+    Memo3 = named(new QPlainTextEdit(QuotePanel), "Memo3", 6, 18, 458, 40);
+    AuthorEdit = named(new QLineEdit(QuotePanel), "AuthorEdit", 6, 62, 150, 22);
+    CategoryEdit = named(new QLineEdit(QuotePanel), "CategoryEdit", 160, 62, 90, 22);
     auto quoteCommand = [&](const char* name, const char* caption, int x, void (TForm1::*click)(QObject*)) {
-        auto* b = named(new QPushButton(QString::fromLatin1(caption), QuotePanel), name, x, 108, 64, 22);
+        auto* b = named(new QPushButton(QString::fromLatin1(caption), QuotePanel), name, x, 62, 52, 22);
         connect(b, &QPushButton::clicked, this, [this, b, click] { (this->*click)(b); });
         return b;
     };
-    Button18 = quoteCommand("Button18", "New", 8, &TForm1::Button18Click);
-    Button20 = quoteCommand("Button20", "Save", 76, &TForm1::Button20Click);
-    Button15 = quoteCommand("Button15", "Insert", 144, &TForm1::Button15Click);
-    Button6 = quoteCommand("Button6", "Delete", 212, &TForm1::Button6Click);
+    Button18 = quoteCommand("Button18", "New", 254, &TForm1::Button18Click);
+    Button20 = quoteCommand("Button20", "Save", 307, &TForm1::Button20Click);
+    Button15 = quoteCommand("Button15", "Insert", 360, &TForm1::Button15Click);
+    Button6 = quoteCommand("Button6", "Delete", 413, &TForm1::Button6Click);
+    Label333 = named(new QLabel(QuotePanel), "Label333", 380, 1, 84, 15);
+    Label333->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     new qv::MousePressFilter(Button20, [this](const QMouseEvent& press) { Button20MouseDown(press.button()); });
     Memo3->setToolTip(QStringLiteral("Quote"));
     AuthorEdit->setToolTip(QStringLiteral("Author"));
     CategoryEdit->setToolTip(QStringLiteral("Type"));
 
-    JvImgBtn27 = imageButton(page, "JvImgBtn27", "|<", 476, 320);
-    JvImgBtn28 = imageButton(page, "JvImgBtn28", "<", 506, 320);
-    JvImgBtn29 = imageButton(page, "JvImgBtn29", ">", 536, 320);
-    JvImgBtn30 = imageButton(page, "JvImgBtn30", ">|", 476, 348);
-    JvImgBtn24 = imageButton(page, "JvImgBtn24", "A?", 506, 348);
-    JvImgBtn25 = imageButton(page, "JvImgBtn25", "T?", 536, 348);
-    JvImgBtn26 = imageButton(page, "JvImgBtn26", "T>", 476, 376);
-    RandomButton = named(new QPushButton(QStringLiteral("Random"), page), "RandomButton", 476, 404, 88, 22);
-    NextButton = named(new QPushButton(QStringLiteral("Next .."), page), "NextButton", 506, 376, 58, 24);
+    const int browse = quoteTop + 2;
+    JvImgBtn27 = imageButton(page, "JvImgBtn27", "|<", 478, browse);
+    JvImgBtn28 = imageButton(page, "JvImgBtn28", "<", 510, browse);
+    JvImgBtn29 = imageButton(page, "JvImgBtn29", ">", 542, browse);
+    JvImgBtn30 = imageButton(page, "JvImgBtn30", ">|", 478, browse + 22);
+    JvImgBtn24 = imageButton(page, "JvImgBtn24", "A?", 510, browse + 22);
+    JvImgBtn25 = imageButton(page, "JvImgBtn25", "T?", 542, browse + 22);
+    JvImgBtn26 = imageButton(page, "JvImgBtn26", "T>", 478, browse + 44);
+    NextButton = named(new QPushButton(QStringLiteral("Next .."), page), "NextButton", 510, browse + 44, 60, 22);
+    RandomButton = named(new QPushButton(QStringLiteral("Random"), page), "RandomButton", 478, browse + 66, 92, 22);
     JvImgBtn24->setToolTip(QStringLiteral("Search Quotations By Author"));
     JvImgBtn25->setToolTip(QStringLiteral("Search Quotations By Type"));
     connect(JvImgBtn27, &QToolButton::clicked, this, [this] { MoveToQuote(qv::QuoteMove::First); });

@@ -73,11 +73,7 @@ void TForm1::ShowQuotationAndContactsAtStart()
 void TForm1::LoadOnThisDayMemoAtStart()
 {
     OnThisDayBase = qv::services().workFolder.path(QStringLiteral("On This Day\\") + OnThisDayFileName);
-    Memo1->setPlainText(qv::MemoText(qv::readTextLines(OnThisDayBase + QStringLiteral(".TXT"))));
-    const int width = Memo1->contentsRect().width() - 2 * int(Memo1->document()->documentMargin());
-    const bool scroll = qv::MemoNeedsScrollBar(
-        qv::MemoDisplayLines(Memo1->toPlainText(), Memo1->font(), width, qv::OnThisDayVisibleLines + 1));
-    Memo1->setVerticalScrollBarPolicy(scroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    ShowOnThisDayText();
 }
 
 void TForm1::ShowQuoteEditorAtStart()

@@ -1105,10 +1105,16 @@ public:
     void JvImgBtn31Click(QObject* Sender);
     void JvImgBtn32Click(QObject* Sender);
     void JvImgBtn33Click(QObject* Sender);
-    // The help button and the web buttons about the picked day: left of the
-    // day's text Chronicle, Birthdays, Horoscope and Comic Strips (its menu
-    // PopupMenu5), right of it News (JvImgBtn4), Sport (JvImgBtn5), TV
-    // (JvImgBtn6), Finance and Weather.
+    // The famous-people picture: a press on a portrait opens the person's
+    // encyclopaedia article.
+    QLabel* OnThisDayImg = nullptr;
+    void createOnThisDayPicture();
+    void ShowOnThisDayPicture();
+    void OnThisDayImgMouseDown(Qt::MouseButton Button, int X, int Y);
+    // The help button and the row of web buttons about the picked day:
+    // Chronicle, Birthdays, Horoscope, Comic Strips (its menu PopupMenu5),
+    // News (JvImgBtn4), Sport (JvImgBtn5), TV (JvImgBtn6), Finance and
+    // Weather.
     QToolButton* JvImgBtn34 = nullptr;
     QToolButton* ChronicleButton = nullptr;
     QToolButton* BirthdaysButton = nullptr;

@@ -72,6 +72,7 @@ void TForm1::FormCreateSecondHalf()
     FReportTypePicture = LoadCheckedPicture(folder, "Backgrounds\\Type-01.bmp");
     Trace("TYPE_01 OK");
     FOnThisDayPicture = LoadCheckedPicture(folder, "Backgrounds\\On This Day 2.jpg");
+    ShowOnThisDayPicture();
     Trace("OTD2 JPG OK");
     FCloudsPicture = LoadCheckedPicture(folder, "Backgrounds\\Clouds.jpg");
     Trace("CLOUDSJPG OK");

@@ -2,9 +2,15 @@
 // news index names.
 #pragma once
 
+#include <string_view>
+
 #include <QString>
 
 namespace qv {
+
+// The online encyclopaedia the planet and famous-people links open (paths
+// "/wiki/...").
+inline constexpr std::string_view EncyclopaediaHost = "https://en.wikipedia.org";
 
 // Opens a web page: the address is trimmed and must be an http or https
 // address with a host; anything else is refused and written to the error

@@ -13,9 +13,6 @@
 
 namespace qv {
 
-// The online encyclopaedia the planet links open (paths "/wiki/...").
-inline constexpr std::string_view EncyclopaediaHost = "https://en.wikipedia.org";
-
 // The four seasons of a year in the zone, spring first, with the home's
 // summer hour: "Spring Equinox: 20 March 2015 at 22:45", lines joined by "\r".
 std::string SeasonsOfYearText(const HomeState& Home, const LocaleNames& Locale, int Year, double ZoneHours);

@@ -2,16 +2,20 @@
 // text's save with its one-level backup, restore and undo.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 
+#include "organiser/on_this_day.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
@@ -95,4 +99,34 @@ TEST_F(OnThisDayEditing, SaveTwiceThenRestoreGivesTheTextFromBeforeTheFirstSave)
     EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands and more");
     form.JvImgBtn31Click(form.JvImgBtn31);
     EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+}
+
+TEST_F(OnThisDayEditing, TheScrollBarComesWithTheFirstLineTheTextBoxCannotShow)
+{
+    TForm1 form;
+    start(form);
+    form.show();
+    form.PageControl1->setCurrentIndex(PageOnThisDay);
+    QApplication::processEvents();
+    QPlainTextEdit& memo = *form.Memo1;
+    const qreal margin = memo.document()->documentMargin();
+    const int visible = MemoVisibleLines(memo.font(), memo.contentsRect().height(), margin);
+    ASSERT_GE(visible, 10);  // a day's ten lines fit when none wraps
+    const auto dayWithLines = [&](int count) {
+        QByteArray text;
+        for (int i = 1; i <= count; ++i)
+            text += "line " + QByteArray::number(i) + "\r\n";
+        EXPECT_TRUE(test::writeBytes(march + "/061MAR01.TXT", text));
+        pick(form, 2013, 3, 1);
+        QApplication::processEvents();
+        return memo.verticalScrollBarPolicy();
+    };
+    EXPECT_EQ(dayWithLines(visible), Qt::ScrollBarAlwaysOff);
+    // The box really shows all of them: its last line ends inside it.
+    const QTextBlock last = memo.document()->lastBlock();
+    EXPECT_EQ(last.text(), "line " + QString::number(visible));
+    QTextCursor end(memo.document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(memo.cursorRect(end).bottom(), memo.viewport()->height());
+    EXPECT_EQ(dayWithLines(visible + 1), Qt::ScrollBarAlwaysOn);
 }

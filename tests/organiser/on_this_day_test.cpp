@@ -1,5 +1,7 @@
 // On This Day: the day files split from the shipped text and the memo's
 // scroll bar.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,16 +15,34 @@
 
 using namespace qv;
 
-TEST(OnThisDayScrollBar, OnlyWhenTheNineteenthDisplayLineHoldsText)
+TEST(OnThisDayScrollBar, OnlyWhenTheLineBelowTheLastShownHoldsText)
 {
-    QStringList lines;
-    for (int i = 1; i <= 18; ++i)
-        lines << "line " + QString::number(i);
-    EXPECT_FALSE(MemoNeedsScrollBar(lines));
-    EXPECT_FALSE(MemoNeedsScrollBar(lines + QStringList{""}));
-    EXPECT_FALSE(MemoNeedsScrollBar(lines + QStringList{"", "line 20"}));
-    EXPECT_TRUE(MemoNeedsScrollBar(lines + QStringList{"line 19"}));
-    EXPECT_FALSE(MemoNeedsScrollBar({}));
+    for (const int visible : {18, 13, 1}) {
+        SCOPED_TRACE(visible);
+        QStringList lines;
+        for (int i = 1; i <= visible; ++i)
+            lines << "line " + QString::number(i);
+        EXPECT_FALSE(MemoNeedsScrollBar(lines, visible));
+        EXPECT_FALSE(MemoNeedsScrollBar(lines + QStringList{""}, visible));
+        EXPECT_FALSE(MemoNeedsScrollBar(lines + QStringList{"", "two below"}, visible));
+        EXPECT_TRUE(MemoNeedsScrollBar(lines + QStringList{"one below"}, visible));
+        EXPECT_TRUE(MemoNeedsScrollBar(lines.mid(1) + QStringList{"a", "one below"}, visible));
+        EXPECT_FALSE(MemoNeedsScrollBar({}, visible));
+    }
+}
+
+TEST(OnThisDayScrollBar, VisibleLinesAreTheWholeLinesInsideTheMargin)
+{
+    const QFont font("Liberation Sans", 10);
+    const qreal line = QFontMetricsF(font).height();
+    struct Case {
+        qreal lines;  // the memo's inner height in lines
+        int shown;
+    };
+    for (const Case c : {Case{13.0, 13}, Case{13.9, 13}, Case{18.2, 18}, Case{0.5, 1}}) {
+        const int height = int(std::ceil(c.lines * line)) + 8;
+        EXPECT_EQ(MemoVisibleLines(font, height, 4), c.shown) << c.lines;
+    }
 }
 
 TEST(OnThisDayScrollBar, LongLinesWrapIntoDisplayLines)
@@ -48,8 +68,9 @@ TEST(OnThisDayScrollBar, LongLinesWrapIntoDisplayLines)
     QStringList seventeen;
     for (int i = 1; i <= 17; ++i)
         seventeen << QString::number(i);
-    EXPECT_TRUE(MemoNeedsScrollBar(MemoDisplayLines((seventeen + QStringList{longLine}).join('\n'), font, width)));
-    EXPECT_FALSE(MemoNeedsScrollBar(MemoDisplayLines(seventeen.join('\n'), font, width)));
+    EXPECT_TRUE(
+        MemoNeedsScrollBar(MemoDisplayLines((seventeen + QStringList{longLine}).join('\n'), font, width), 18));
+    EXPECT_FALSE(MemoNeedsScrollBar(MemoDisplayLines(seventeen.join('\n'), font, width), 18));
     // An empty text line stays one empty display line.
     EXPECT_EQ(MemoDisplayLines("a\n\nb", font, width), (QStringList{"a", "", "b"}));
 }
@@ -83,10 +104,10 @@ TEST(OnThisDayMemo, TheScrollBarTestLaysOutOnlyTheLinesItNeeds)
     const QString text = MemoText({words});
     QElapsedTimer clock;
     clock.start();
-    const QStringList shown = MemoDisplayLines(text, font, 300, OnThisDayVisibleLines + 1);
+    const QStringList shown = MemoDisplayLines(text, font, 300, 14);
     EXPECT_LT(clock.elapsed(), 2000);
-    EXPECT_EQ(shown.size(), OnThisDayVisibleLines + 1);
-    EXPECT_TRUE(MemoNeedsScrollBar(shown));
+    EXPECT_EQ(shown.size(), 14);
+    EXPECT_TRUE(MemoNeedsScrollBar(shown, 13));
     EXPECT_EQ(MemoDisplayLines("a\nb\nc", font, 300, 2), (QStringList{"a", "b"}));
 }
 

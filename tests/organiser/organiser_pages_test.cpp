@@ -1,6 +1,7 @@
 // The PIM tab's dialling-code panel and the contact type after a restart,
-// the On This Day tab's web buttons, the Nature page's width and the
-// Outlook option on a computer without Outlook, after a whole start-up.
+// the On This Day tab's web buttons and famous-people picture, the Nature
+// page's width and the Outlook option on a computer without Outlook, after
+// a whole start-up.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "online/online_services.h"
 #include "organiser/dialling_codes.h"
 #include "platform/ini_file.h"
+#include "organiser/on_this_day_layout.h"
 #include "organiser/on_this_day_links.h"
 #include "shell/app_state.h"
 #include "shell/help/help_viewer.h"
@@ -266,6 +268,126 @@ TEST_F(OrganiserPages, TheWebButtonsOpenThePagesOfThePickedDay)
     EXPECT_TRUE(form.HelpViewer->CurrentPage().path().endsWith("/on-this-day.html"))
         << form.HelpViewer->CurrentPage().toString().toStdString();
     form.HelpViewer->hide();
+}
+
+TEST(FamousPortraits, APressFindsThePortraitUnderIt)
+{
+    struct Press {
+        int x, y;
+        const char* name;  // nullptr: no portrait
+    };
+    const Press presses[] = {
+        {0, 0, "Shakespeare"},    {68, 102, "Shakespeare"}, {69, 50, nullptr},        {70, 0, "Newton"},
+        {204, 102, "Mozart"},     {205, 50, nullptr},       {364, 50, nullptr},       {365, 0, "Curie"},
+        {500, 102, "Einstein"},   {502, 50, nullptr},       {570, 0, "Leonardo"},     {571, 0, nullptr},
+        {503, 103, nullptr},      {503, 104, "Darwin"},     {570, 193, "Darwin"},     {503, 194, nullptr},
+        {503, 195, "Lincoln"},    {10, 150, "Galileo"},     {10, 250, "Victoria"},    {10, 285, nullptr},
+        {300, 200, nullptr},      {10, 306, nullptr},       {0, 307, "Napoleon"},     {110, 395, "Napoleon"},
+        {112, 320, nullptr},      {113, 307, "Beethoven"},  {180, 320, "Beethoven"},  {181, 320, "Nightingale"},
+        {249, 320, nullptr},      {336, 320, "Gandhi"},     {338, 320, "Gandhi"},     {339, 320, "Austen"},
+        {389, 320, nullptr},      {390, 320, "Columbus"},   {458, 320, nullptr},      {459, 307, "Armstrong"},
+        {5000, 5000, "Armstrong"}, {-1, 0, nullptr},        {0, -1, nullptr},
+    };
+    for (const Press& p : presses) {
+        const int at = FamousPortraitAt(p.x, p.y);
+        if (!p.name) {
+            EXPECT_EQ(at, -1) << p.x << "," << p.y;
+            EXPECT_EQ(FamousPortraitAddress(at), "");
+            continue;
+        }
+        ASSERT_GE(at, 0) << p.x << "," << p.y;
+        EXPECT_STREQ(FamousPortraits[at].Name, p.name) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(FamousPortraitAddress(FamousPortraitAt(336, 320)), "https://en.wikipedia.org/wiki/Mahatma_Gandhi");
+    // Each portrait is found at its own middle, and its article is a page
+    // of the encyclopaedia.
+    for (int i = 0; i < FamousPortraitCount; ++i) {
+        const FamousPortrait& p = FamousPortraits[i];
+        const int right = p.Right < 0 ? OnThisDayPictureWidth - 1 : p.Right;
+        const int bottom = p.Bottom < 0 ? OnThisDayPictureHeight - 1 : p.Bottom;
+        EXPECT_EQ(FamousPortraitAt((p.Left + right) / 2, (p.Top + bottom) / 2), i) << p.Name;
+        EXPECT_TRUE(FamousPortraitAddress(i).startsWith("https://en.wikipedia.org/wiki/")) << p.Name;
+    }
+}
+
+TEST_F(OrganiserPages, APressOnAPortraitOpensThePersonsArticle)
+{
+    TForm1 form;
+    start(form);
+    // The picture is shown whole and at its own size, so that a press's
+    // place on the control is its place on the picture.
+    ASSERT_FALSE(form.OnThisDayImg->pixmap().isNull());
+    EXPECT_EQ(form.OnThisDayImg->pixmap().size(), QSize(OnThisDayPictureWidth, OnThisDayPictureHeight));
+    EXPECT_EQ(form.OnThisDayImg->size(), form.OnThisDayImg->pixmap().size());
+    platform.shell.requests.clear();
+
+    const auto pressAt = [&](QPoint at, Qt::MouseButton button) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), form.OnThisDayImg->mapToGlobal(QPointF(at)), button,
+                         button, Qt::NoModifier);
+        QApplication::sendEvent(form.OnThisDayImg, &down);
+    };
+    pressAt({336, 320}, Qt::LeftButton);
+    pressAt({10, 150}, Qt::RightButton);
+    pressAt({280, 50}, Qt::LeftButton);   // the title between the top portraits
+    pressAt({300, 200}, Qt::LeftButton);  // under the day's text
+    EXPECT_EQ(openedUrls(), (QStringList{"https://en.wikipedia.org/wiki/Mahatma_Gandhi",
+                                         "https://en.wikipedia.org/wiki/Galileo_Galilei"}));
+
+    // The pointer is a hand over a portrait only.
+    const auto moveTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), form.OnThisDayImg->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form.OnThisDayImg, &move);
+        return form.OnThisDayImg->cursor().shape();
+    };
+    EXPECT_EQ(moveTo({336, 320}), Qt::PointingHandCursor);
+    EXPECT_EQ(moveTo({280, 50}), Qt::ArrowCursor);
+}
+
+TEST_F(OrganiserPages, TheDayTextAndTheButtonsLeaveEveryPortraitInSight)
+{
+    TForm1 form;
+    start(form);
+    form.show();
+    form.PageControl1->setCurrentIndex(PageOnThisDay);
+    QApplication::processEvents();
+    QWidget* page = form.OnThisDayTabSheet;
+    const QRect picture = form.OnThisDayImg->geometry();
+    EXPECT_TRUE(page->rect().contains(picture)) << page->width() << "x" << page->height();
+    EXPECT_TRUE(OnThisDayTextFrame.translated(picture.topLeft()).contains(form.Memo1->geometry()));
+
+    const auto portraitOnPage = [&](const FamousPortrait& p) {
+        const int right = p.Right < 0 ? picture.width() - 1 : p.Right;
+        const int bottom = p.Bottom < 0 ? picture.height() - 1 : p.Bottom;
+        return QRect(QPoint(p.Left, p.Top), QPoint(right, bottom)).translated(picture.topLeft());
+    };
+    const auto coveringControls = [&] {
+        QStringList covering;
+        for (QWidget* control : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control == form.OnThisDayImg || !control->isVisibleTo(page))
+                continue;
+            for (const FamousPortrait& p : FamousPortraits)
+                if (control->geometry().intersects(portraitOnPage(p)))
+                    covering << control->objectName() + " over " + p.Name;
+        }
+        return covering;
+    };
+    // With the quotation editor hidden every portrait can be pressed.
+    form.QuoteBut2010->setChecked(false);
+    form.QuoteBut2010Click(form.QuoteBut2010);
+    EXPECT_EQ(coveringControls(), QStringList());
+
+    // Shown, the editor takes the bottom row only: the day's text and the
+    // portraits above stay free.
+    form.QuoteBut2010->setChecked(true);
+    form.QuoteBut2010Click(form.QuoteBut2010);
+    ASSERT_TRUE(form.QuotePanel->isVisibleTo(page));
+    EXPECT_FALSE(form.QuotePanel->geometry().intersects(form.Memo1->geometry()));
+    EXPECT_TRUE(page->rect().contains(form.QuotePanel->geometry()));
+    for (const QString& covering : coveringControls())
+        EXPECT_TRUE(covering.contains(QRegularExpression(
+            " over (Napoleon|Beethoven|Nightingale|Gandhi|Austen|Columbus|Armstrong)$")))
+            << covering.toStdString();
 }
 
 TEST_F(OrganiserPages, TheNaturePageIs536Wide)
