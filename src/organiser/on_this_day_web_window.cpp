@@ -138,9 +138,10 @@ void TForm1::HoroscopeButtonClick(QObject* /*Sender*/)
     qv::OpenWebSite(qv::HoroscopeAddress(qv::State().Options.StarSign));
 }
 
+// The menus open under their buttons in the row above the picture.
 void TForm1::ComicStripsButtonClick(QObject* /*Sender*/)
 {
-    PopupMenu5->popup(geometry().topLeft() + QPoint(481, 342));
+    PopupMenu5->popup(ComicStripsButton->mapToGlobal(QPoint(0, ComicStripsButton->height())));
 }
 
 void TForm1::AndyCapp1Click(QObject* /*Sender*/) { qv::OpenWebSite(WebUrl(*this, "Comic1")); }
@@ -177,7 +178,7 @@ void TForm1::FinanceButtonMouseDown(Qt::MouseButton Button)
 void TForm1::WeatherButtonClick(QObject* /*Sender*/)
 {
     if (auto* menu = findChild<QMenu*>(QStringLiteral("PopupMenu4")))
-        menu->popup(geometry().topLeft() + QPoint(291, 341));
+        menu->popup(WeatherButton->mapToGlobal(QPoint(0, WeatherButton->height())));
 }
 
 void TForm1::WeatherButtonMouseDown(Qt::MouseButton Button)

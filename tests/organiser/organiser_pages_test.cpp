@@ -257,6 +257,22 @@ TEST_F(OrganiserPages, TheWebButtonsOpenThePagesOfThePickedDay)
                                          "https://history.example/births?year=2015&month=March&day=05",
                                          "https://news.example/", "https://news.example/us", "https://tv.example/us",
                                          "https://weather.example/", "https://comics.example/garfield"}));
+    // The two menus open under their buttons.
+    form.show();
+    form.PageControl1->setCurrentIndex(PageOnThisDay);
+    QApplication::processEvents();
+    for (QToolButton* button : {form.ComicStripsButton, form.WeatherButton}) {
+        button->click();
+        QMenu* menu = button == form.WeatherButton ? form.findChild<QMenu*>("PopupMenu4") : form.PopupMenu5;
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->isVisible()) << button->objectName().toStdString();
+        // Right under the button; a menu at the screen's edge moves left.
+        const QRect under(button->mapToGlobal(QPoint(0, button->height())), button->size());
+        EXPECT_EQ(menu->y(), under.y()) << button->objectName().toStdString();
+        EXPECT_LE(menu->x(), under.x());
+        EXPECT_TRUE(menu->geometry().intersects(under)) << button->objectName().toStdString();
+        menu->hide();
+    }
     ASSERT_EQ(form.PopupMenu5->actions().size(), 4);
     EXPECT_EQ(form.PopupMenu5->actions()[0]->text(), "Andy Capp");
     EXPECT_EQ(form.PopupMenu5->actions()[3]->text(), "Peanuts");
