@@ -18,7 +18,8 @@ inline constexpr int OnThisDayPictureHeight = 396;
 // The picture's free middle, in picture pixels: between the side columns
 // and from below the top row to above the bottom row.
 inline constexpr QRect OnThisDayTextFrame{70, 104, 433, 202};
-// The quotation editor's top: the picture's bottom row.
-inline constexpr int OnThisDayQuoteTop = OnThisDayPictureTop + 306;
+// The quotation editor's top: right under the free middle, over the
+// picture's bottom row.
+inline constexpr int OnThisDayQuoteTop = OnThisDayPictureTop + OnThisDayTextFrame.y() + OnThisDayTextFrame.height();
 
 } // namespace qv
