@@ -86,7 +86,7 @@ void TForm1::DateTimePicker1Change(QObject* /*Sender*/)
 
     // 11. The grid fill with today's date as the clock has it.
     noteRefreshStep("GridFill");
-    const QDate today = qv::services().clock->now().date();
+    const QDate today = qv::Now().date();
     qv::MonthGridMarks marks;
     qv::FillMonthGrid({y, m, d, options.WeekStartsSunday, s.LargeCalendarFont, today.year(), today.month(),
                        today.day()},

@@ -41,6 +41,6 @@ void TForm1::ShowSavedCalendarViewAtStart()
 void TForm1::ShowMoonPhasesViewAfter2010AtStart()
 {
     const int mode = qv::State().Options.CalendarViewMode;
-    if (qv::services().clock->now().date().year() > 2010 && (mode == 3 || mode == 4))
+    if (qv::Now().date().year() > 2010 && (mode == 3 || mode == 4))
         PressMoonPhasesView();
 }

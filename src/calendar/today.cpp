@@ -32,7 +32,7 @@ void TForm1::RightButtonCal(QObject* /*Sender*/)
 {
     qv::SelectedDateState& s = qv::State().Selected;
     s.TodayMode = true;
-    const QDateTime now = qv::services().clock->now();
+    const QDateTime now = qv::Now();
     const QDate today = now.date();
 
     if (!qv::JulianMode) {

@@ -97,6 +97,9 @@ void TForm1::LoadHomeLocationAtStart()
     } else {
         qv::LoadHomeCityLocation(state, qv::services().workFolder, TimeZoneNames, Now());
     }
+    // From here on the clock shows the home's own time, whatever the system's zone.
+    qv::services().home = &state.Home;
+    qv::RefreshHomeDaylight(state, Now());
     const qv::HomeCity& city = state.Locations.Home;
     {
         const QSignalBlocker quiet(TimeZoneCombo);

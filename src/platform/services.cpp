@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cmath>
+
 namespace qv {
 namespace {
 
@@ -32,8 +34,24 @@ Services makeSystemServices()
 
 QDateTime Now()
 {
-    const Clock* clock = services().clock;
-    return clock ? clock->now() : QDateTime::currentDateTime();
+    const Services& s = services();
+    const QDateTime reading = s.clock ? s.clock->now() : QDateTime::currentDateTimeUtc();
+    // A test clock set to a wall time already reads as the home's time.
+    if (reading.timeSpec() == Qt::LocalTime)
+        return reading;
+    return s.home ? HomeTime(reading, *s.home) : reading.toLocalTime();
+}
+
+QDateTime AtHome(const QDate& Date, const QTime& Time)
+{
+    const HomeState* home = services().home;
+    if (!home)
+        return QDateTime(Date, Time);
+    const QDateTime wall(Date, Time, Qt::UTC);
+    // The standard offset first; then the offset in force at that moment.
+    const qint64 standard = std::llround(home->HomeUtcOffset * 3600.0);
+    const QDateTime guess = HomeTime(wall.addSecs(-standard), *home);
+    return HomeTime(wall.addSecs(-guess.offsetFromUtc()), *home);
 }
 
 Services& services()

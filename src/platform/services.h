@@ -31,13 +31,22 @@ struct Services {
     NotificationArea* notificationArea = nullptr;
     ClockSetter* clockSetter = nullptr;  // setting the PC clock
     Network* network = nullptr;
+    // The home whose zone turns the clock's universal time into the time the
+    // program shows; set once the home location is read (before that, the
+    // system's zone stands in).
+    const HomeState* home = nullptr;
 };
 
 // The services in force: the Linux implementations unless replaced.
 Services& services();
 
-// The time by the services' clock; the system time when none is set.
+// The home's local time now, by the services' clock (the system's universal
+// time when none is set) and the home's own zone and daylight saving.
 QDateTime Now();
+
+// A date and time on the home's clock as a moment (its toUTC() is right); a
+// plain local date-time while the home is not yet known.
+QDateTime AtHome(const QDate& Date, const QTime& Time);
 
 // Puts other services in force for its lifetime (a test's doubles).
 class ScopedServices {

@@ -1,5 +1,7 @@
 #include "shell/alarm_clocks.h"
 
+#include <QTimeZone>
+
 namespace qv {
 
 bool AlarmDue(const AlarmRecord& Alarm, const QDateTime& From, const QDateTime& To)
@@ -11,13 +13,13 @@ bool AlarmDue(const AlarmRecord& Alarm, const QDateTime& From, const QDateTime& 
     if (Alarm.AlarmTime && !Alarm.AlarmDate) {
         if (!time.isValid())
             return false;
-        QDateTime latest(To.date(), time);
+        QDateTime latest(To.date(), time, To.timeZone());
         if (latest > To)
             latest = latest.addDays(-1);
         return latest > From;
     }
     if (Alarm.AlarmTime && Alarm.AlarmDate) {
-        const QDateTime moment(date, time);
+        const QDateTime moment(date, time, To.timeZone());
         return date.isValid() && time.isValid() && From < moment && moment <= To;
     }
     if (Alarm.AlarmDate)

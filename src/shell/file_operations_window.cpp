@@ -206,7 +206,7 @@ void TForm5::backupDataToHardDisk()
     hide();
     qv::Services& platform = qv::services();
     qv::MessageBoxes& boxes = *platform.messages;
-    const QDateTime now = platform.clock ? platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = qv::Now();
     // The Windows folder of the original design is the work folder here.
     const QString windowsFolder = platform.workFolder.folder();
     const qv::BackupOutcome outcome = qv::BackupDataToHardDisk(

@@ -95,7 +95,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
 {
     qv::AppState& state = qv::State();
     qv::Services& platform = qv::services();
-    const QDateTime now = platform.clock ? platform.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = qv::Now();
 
     // 1-2. Version code, trace switch.
     const int versionCode = qv::WindowsVersionCode();

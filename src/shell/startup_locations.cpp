@@ -336,20 +336,24 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
         city.HomeDstEndHour = SwitchHours(city.DstEndTime);
     }
 
-    if (city.HomeDstActive) {
-        const int year = context.Now.date().year();
-        city.HomeDstStartDay = DstRuleDayOfYear(city.HomeDstRule[0], city.HomeDstRule[1], city.HomeDstRule[2], year);
-        city.HomeDstEndDay = DstRuleDayOfYear(city.HomeDstRule[3], city.HomeDstRule[4], city.HomeDstRule[5], year);
-        city.HomeDstActive = DstInEffect(city.HomeDstStartDay, city.HomeDstEndDay, context.HomeDaylightType,
-                                         city.HomeDstStartHour, city.HomeDstEndHour, context.Now);
-    }
-
     caption += ", TZ: " + ZoneOffsetText(city.ZoneLine);
     city.HomeCaption = caption;
     city.GlobeHomeLatitude = city.HomeLatitude;
     city.GlobeHomeLongitude = -city.HomeLongitude;
-    city.HomeCaptionWithDst = CaptionWithDstState(caption, city.HomeDstActive);
+    SetHomeCityDaylight(city, context.HomeDaylightType, context.Now);
     return city;
+}
+
+void SetHomeCityDaylight(HomeCity& city, int daylightType, const QDateTime& now)
+{
+    if (city.HasDstRule) {
+        const int year = now.date().year();
+        city.HomeDstStartDay = DstRuleDayOfYear(city.HomeDstRule[0], city.HomeDstRule[1], city.HomeDstRule[2], year);
+        city.HomeDstEndDay = DstRuleDayOfYear(city.HomeDstRule[3], city.HomeDstRule[4], city.HomeDstRule[5], year);
+        city.HomeDstActive = DstInEffect(city.HomeDstStartDay, city.HomeDstEndDay, daylightType,
+                                         city.HomeDstStartHour, city.HomeDstEndHour, now);
+    }
+    city.HomeCaptionWithDst = CaptionWithDstState(city.HomeCaption, city.HomeDstActive);
 }
 
 } // namespace qv
@@ -439,6 +443,16 @@ void LoadHomeCityLocationFromLines(AppState& state, const QString& list, const Q
         home.HomeDstStartOccurrence = home.HomeDstEndOccurrence = 0;
         home.HomeDstStartMonth = home.HomeDstEndMonth = 1;
     }
+}
+
+void RefreshHomeDaylight(AppState& state, const QDateTime& now)
+{
+    HomeCity& city = state.Locations.Home;
+    SetHomeCityDaylight(city, state.Home.HomeDaylightType, now);
+    HomeState& home = state.Home;
+    home.HomeDstStartDay = home.HomeDstStartDayNow = city.HomeDstStartDay;
+    home.HomeDstEndDay = home.HomeDstEndDayNow = city.HomeDstEndDay;
+    home.HomeDstActive = city.HomeDstActive;
 }
 
 void LoadHomeAndFavouriteLocations(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,

@@ -143,6 +143,10 @@ QString CaptionWithDstState(const QString& caption, bool dstActive);
 HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex,
                       const LocationReadContext& context);
 
+// The home city's daylight-saving window of the year of `now` (its local
+// time), whether the hour applies then, and the caption that says so.
+void SetHomeCityDaylight(HomeCity& city, int daylightType, const QDateTime& now);
+
 } // namespace qv
 
 namespace qv {
@@ -173,6 +177,10 @@ void LoadFavouriteLocationsFromLines(AppState& state, const QString& path, const
 // rule and window into state.Home.
 void LoadHomeCityLocation(AppState& state, const WorkFolder& folder, const QStringList& timeZoneLines,
                           const QDateTime& now);
+
+// The home's daylight-saving window and state again at `now`, once the home's
+// own clock can be read (the home was read by the clock of the home before).
+void RefreshHomeDaylight(AppState& state, const QDateTime& now);
 
 // The same from the list file's lines (path: the file they came from).
 void LoadHomeCityLocationFromLines(AppState& state, const QString& path, const QStringList& lines,

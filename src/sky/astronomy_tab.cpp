@@ -127,7 +127,7 @@ void TForm1::AstroLabel565MouseDown(Qt::MouseButton Button)
     if (Button == Qt::LeftButton) {
         int year = state.Beat.TodayYear;
         if (year == 0)
-            year = services().clock->now().date().year();
+            year = Now().date().year();
         SeasonsOfYearMessage(year, state.Home.HomeUtcOffset);
         return;
     }

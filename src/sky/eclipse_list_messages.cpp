@@ -23,13 +23,13 @@ double NowValue(const QDateTime& now)
 void DisplayAllSolarEclipses(int Lunar, const HomeState& Home, const LocaleNames& Locale)
 {
     std::string text;
-    EclipseListText(services().clock->now().date().year(), Lunar, Home, Locale, text);
+    EclipseListText(Now().date().year(), Lunar, Home, Locale, text);
     services().messages->information(QString::fromStdString(text));
 }
 
 void RXAstroLabel22MouseDown(Qt::MouseButton Button, const LocaleNames& Locale)
 {
-    const QDateTime now = services().clock->now();
+    const QDateTime now = Now();
     std::string text;
     if (Button == Qt::LeftButton)
         MoonEventsText(NowValue(now), Locale, text);

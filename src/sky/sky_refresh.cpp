@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QTimeZone>
+
 #include "core/astro_library_abi.h"
 #include "core/calendar.h"
 #include "core/date_time.h"
@@ -363,7 +365,7 @@ void SkyRefresh::seasonText(const SkyTick& Tick, SkyLabels& Labels)
         bool dayChanged = false;
         ApplyDaylightSaving(home.HomeDstStartDay, home.HomeDstEndDay, home.HomeDaylightType, home.HomeDstStartHour,
                             home.HomeDstEndHour, hour, 0, day, month, year, dayChanged);
-        seasonAt_ = QDateTime(QDate(year, month, day), QTime(hour, minute));
+        seasonAt_ = QDateTime(QDate(year, month, day), QTime(hour, minute), Tick.Now.timeZone());
         seasonFor_ = d;
         static const char* const kNames[4] = {" - Winter Solstice", " - Spring Equinox", " - Summer Solstice",
                                               " - Autumn Equinox"};

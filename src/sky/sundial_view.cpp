@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/services.h"
 #include "shell/globe.h"
 #include "sky/sundial_labels.h"
 
@@ -150,7 +151,8 @@ SundialSliders SundialSlidersOf(const QDateTime& Moment)
 
 QDateTime SundialTimeOf(const QDate& YearStart, int DatePosition, int TimePosition)
 {
-    return QDateTime(YearStart.addDays(DatePosition), QTime(0, 0)).addSecs(qint64(TimePosition) * 60);
+    const int minutes = std::max(TimePosition, 0);
+    return AtHome(YearStart.addDays(DatePosition + minutes / 1440), QTime(0, 0).addSecs(minutes % 1440 * 60));
 }
 
 QString GlobeAngleText(double Degrees, bool Longitude)
