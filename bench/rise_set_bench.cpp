@@ -1,4 +1,5 @@
-// Rise, transit and set of the Sun and of the Moon, one local day per call, through the
+// Rise, transit and set of the Sun and of the Moon, and the Sun's astronomical twilight
+// (its begin and end searched like rise and set), one local day per call, through the
 // astronomy library loaded from the build's work folder as the program loads it.
 #include <benchmark/benchmark.h>
 
@@ -45,5 +46,7 @@ void RiseAndSetSun(benchmark::State& state) { RiseAndSetDays(state, 1); }
 void RiseAndSetMoon(benchmark::State& state) { RiseAndSetDays(state, 0); }
 BENCHMARK(RiseAndSetSun)->Unit(benchmark::kMicrosecond);
 BENCHMARK(RiseAndSetMoon)->Unit(benchmark::kMicrosecond);
+void RiseAndSetTwilight(benchmark::State& state) { RiseAndSetDays(state, 4); }
+BENCHMARK(RiseAndSetTwilight)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -124,10 +124,23 @@ QV_ASTRO_EXPORT void RiseAndSet(std::int32_t Body, std::int32_t /*Weekday*/, std
     qv::RiseSetDay day;
     Note[0] = '\0';
     try {
-        qv::RiseSetOfDay(Body == 1 ? qv::BodySun : qv::BodyMoon, Day, Month, Year, Latitude, Longitude,
-                         ZoneHours + (DstApplies != 0 ? 1 : 0), day);
-        if (Body == 1)
-            SunNote(day, Note);
+        const double clockZone = ZoneHours + (DstApplies != 0 ? 1 : 0);
+        if (Body >= qv::BodyCivilTwilight && Body <= qv::BodyAstronomicalTwilight) {
+            // Twilight: its begin in the rise slots, its end in the set slots.
+            qv::TwilightDay twilight;
+            qv::TwilightOfDay(6.0 * (Body - qv::BodyCivilTwilight + 1), Day, Month, Year, Latitude, Longitude,
+                              clockZone, twilight);
+            day.Rise = twilight.Begin;
+            day.Set = twilight.End;
+            day.Above = twilight.Above;
+            if (day.Rise == qv::NoEvent && day.Set == qv::NoEvent)
+                day.Status = qv::StatusNoRiseNoSet;
+        } else {
+            qv::RiseSetOfDay(Body == 1 ? qv::BodySun : qv::BodyMoon, Day, Month, Year, Latitude, Longitude, clockZone,
+                             day);
+            if (Body == 1)
+                SunNote(day, Note);
+        }
     } catch (...) {
         day = qv::RiseSetDay{};
     }

@@ -3,7 +3,6 @@
 #include "core/astro_library_abi.h"
 #include "core/rise_set.h"
 #include "core/rise_set_texts.h"
-#include "core/sky_texts.h"
 
 namespace qv {
 
@@ -19,6 +18,7 @@ SelectedDayAstronomy ComputeSelectedDayAstronomy(HomeState& Home, const AstroLib
     if (!facts.Call.Ok())
         return facts;
     facts.BritishDstStartDay = Home.BritishDstStartDay;
+    facts.Weekday = Weekday;
     facts.SunStatus = sun.Status;
     facts.SunAbove = sun.Above;
     facts.LibraryNote = sun.Note;
@@ -49,24 +49,17 @@ SelectedDayAstronomy ComputeSelectedDayAstronomy(HomeState& Home, const AstroLib
     return facts;
 }
 
-void AddTwilightLine(const HomeState& Home, const AstroLibrary& Library, int Day, int Month, int Year,
+void AddTwilightLine(HomeState& Home, const AstroLibrary& Library, int Day, int Month, int Year,
                      SelectedDayAstronomy& Facts)
 {
-    auto* gregToJul = Library.Find<GregToJulFn>("GregToJul");
-    if (gregToJul == nullptr) {
-        Facts.Call = {"GregToJul"};
+    LibraryRiseSet twilight;
+    Facts.Call = HomeRiseAndSet(Home, Library, TwilightBodyOf(Home.TwilightType), Facts.Weekday, Day, Month, Year, twilight);
+    // The twilight's call sets the flag again for the same date; the sun's value stands.
+    Home.BritishDstStartDay = Facts.BritishDstStartDay;
+    if (!Facts.Call.Ok())
         return;
-    }
-    double jd = 0;
-    gregToJul(Month, Year, &jd, Day);
-    double distance = 0, twilightHours = 0, equationOfTime = 0;
-    std::string twilightLength;
-    SunDistanceAndTimeEquation(Facts.SunStatus, Home.DistanceUnit, Home.TwilightType, jd, Home.HomeLatitude,
-                               Facts.RiseDeclination, Facts.RiseHourAngle, distance, twilightHours, equationOfTime,
-                               twilightLength);
-    const SunDayTimes& sun = Facts.Sun;
-    Facts.TwilightLine = TwilightLineText(sun.RiseHour + sun.RiseMinute / 60.0, sun.SetHour + sun.SetMinute / 60.0,
-                                          Facts.SunRisesAndSets() ? twilightHours : 0, Home.Use24HourClock);
+    Facts.TwilightLine = TwilightLineText(twilight.RiseHour, twilight.RiseMinute, twilight.SetHour, twilight.SetMinute,
+                                          Home.Use24HourClock);
     Facts.TwilightBuilt = true;
 }
 

@@ -20,7 +20,8 @@ struct SelectedDayAstronomy {
     bool SunAbove = false;
     SunDayTimes Sun;
     std::string LibraryNote;   // the library's short text of the Sun's day
-    double RiseDeclination = 0, RiseHourAngle = 0;  // degrees, for the twilight length
+    double RiseDeclination = 0, RiseHourAngle = 0;  // degrees
+    int Weekday = 0;           // of the day, as the library's calls take it
     bool TwilightBuilt = false;
     std::string TwilightLine;  // "Twilight: begin, end", once AddTwilightLine ran
     std::string MoonText1;     // compact form (Mini tab)
@@ -34,9 +35,9 @@ struct SelectedDayAstronomy {
 SelectedDayAstronomy ComputeSelectedDayAstronomy(HomeState& Home, const AstroLibrary& Library,
                                                  const LocaleNames& Locale, int Weekday, int Day, int Month,
                                                  int Year);
-// Adds the twilight line of the same day: GregToJul and the twilight length of the home's
-// twilight type around the Sun's rise and set.
-void AddTwilightLine(const HomeState& Home, const AstroLibrary& Library, int Day, int Month, int Year,
+// Adds the twilight line of the same day: the begin and end of the home's twilight type
+// from the library.
+void AddTwilightLine(HomeState& Home, const AstroLibrary& Library, int Day, int Month, int Year,
                      SelectedDayAstronomy& Facts);
 
 class SelectedDayAstronomyCache {

@@ -23,8 +23,10 @@ using NowTimesFn = void(std::uint8_t DstActive, std::int32_t Kind, double* SunRA
                         double* SunAltitude, double* SunAzimuth, double* MoonAltitude, double* MoonAzimuth,
                         double* Spare, double* MoonParallacticAngle);
 
-// Body 1 the Sun, 0 the Moon. Local clock times; hour 88 for an event that does not happen
-// that day. Status and Above as the rise-and-set statuses of core/rise_set.h.
+// Body 1 the Sun, 0 the Moon; 2, 3 and 4 the Sun's civil, nautical and astronomical
+// twilight (begin in the rise slots, end in the set slots, status 1 when neither). Local
+// clock times; hour 88 for an event that does not happen that day. Status and Above as the
+// rise-and-set statuses of core/rise_set.h.
 using RiseAndSetFn = void(std::int32_t Body, std::int32_t Weekday, std::int32_t BritishDstStartDay, std::int32_t Day,
                           std::int32_t Month, std::int32_t Year, double Latitude, double Longitude, double ZoneHours,
                           std::int32_t Reserved1, std::int16_t DaylightMode, std::uint8_t DstApplies,

@@ -1,5 +1,6 @@
-// Solar and lunar eclipses at a new or full moon (Meeus' method).
-// The instants given out are moon-unit day values in UT.
+// Solar and lunar eclipses at a new or full moon: the lunation's syzygy by Meeus' method,
+// then greatest eclipse and the kind from the full positions of the Sun and the Moon
+// (core/eclipse_geometry.h). The instants given out are moon-unit day values in UT.
 #pragma once
 
 namespace qv {
@@ -19,7 +20,8 @@ enum EclipseKind : int {
 };
 
 // The eclipse kind at the full (lunar) or new (solar) moon of the lunation picked by the
-// date; the date becomes the instant of that moon (the mean one when no eclipse is possible).
+// date; the date becomes the instant of greatest eclipse (that of the mean moon when the
+// Moon is too far from its node for any eclipse).
 int EclipseAtLunation(double& date, int flag);
 
 // The kind for the first full (lunar) or new (solar) moon at or after the date, whose

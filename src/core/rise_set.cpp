@@ -92,6 +92,14 @@ public:
     }
     double LimbHeight(double t) const { return LimbHeight(At(t)); }
 
+    // Topocentric geometric altitude of the body's centre, degrees.
+    double CentreAltitude(const State& s) const
+    {
+        const double altitude = std::asin(sinLat_ * std::sin(s.declination * Rad) +
+                                          cosLat_ * std::cos(s.declination * Rad) * std::cos(s.hourAngle * Rad));
+        return (altitude - EarthEquatorialRadiusKm / s.distance * std::cos(altitude)) / Rad;
+    }
+
     double HourAngle(double t) const { return At(t).hourAngle; }
     double Latitude() const { return latitude_; }
 
@@ -160,6 +168,31 @@ double Extreme(const F& f, double a, double b, bool Maximum, double& value)
     return t;
 }
 
+// The pairs of crossings of zero that the samples of f step over: inside each high point
+// of the samples just below zero and each low point just above it, where the curve may
+// touch zero between two samples (near the polar circles). Sample i is f at the time
+// (i + First) / Steps. Pair(up, down) gets the upward and the downward crossing of each.
+template <typename F, std::size_t N, typename P>
+void GrazingCrossings(const F& f, const std::array<double, N>& height, int First, const P& Pair)
+{
+    for (std::size_t i = 1; i + 1 < N; ++i) {
+        const bool peak = height[i] < 0 && height[i] > -1.0 && height[i] >= height[i - 1] && height[i] >= height[i + 1];
+        const bool dip = height[i] >= 0 && height[i] < 1.0 && height[i] <= height[i - 1] && height[i] <= height[i + 1];
+        if (!peak && !dip)
+            continue;
+        const double a = double(int(i) - 1 + First) / Steps, b = double(int(i) + 1 + First) / Steps;
+        double extreme = 0;
+        const double t = Extreme(f, a, b, peak, extreme);
+        if (peak ? extreme < 0 : extreme >= 0)
+            continue;
+        const double up = Root(f, peak ? a : t, peak ? t : b, peak ? height[i - 1] : extreme,
+                               peak ? extreme : height[i + 1]);
+        const double down = Root(f, peak ? t : a, peak ? b : t, peak ? extreme : height[i - 1],
+                                 peak ? height[i + 1] : extreme);
+        Pair(up, down);
+    }
+}
+
 } // namespace
 
 void RiseSetOfDay(int Body, int Day, int Month, int Year, double Latitude, double Longitude,
@@ -192,27 +225,13 @@ void RiseSetOfDay(int Body, int Day, int Month, int Year, double Latitude, doubl
             transit = Root(hourAngleAt, a, b, hourAngle[i], hourAngle[i + 1]);
     }
 
-    // Near the polar circles the body may just touch the horizon between two samples: look
-    // into each high point below the horizon and each low point above it.
-    for (int i = 1; i < Steps; ++i) {
-        const bool peak = height[i] < 0 && height[i] > -1.0 && height[i] >= height[i - 1] && height[i] >= height[i + 1];
-        const bool dip = height[i] >= 0 && height[i] < 1.0 && height[i] <= height[i - 1] && height[i] <= height[i + 1];
-        if (!peak && !dip)
-            continue;
-        const double a = double(i - 1) / Steps, b = double(i + 1) / Steps;
-        double extreme = 0;
-        const double t = Extreme(heightAt, a, b, peak, extreme);
-        if (peak ? extreme < 0 : extreme >= 0)
-            continue;
-        const double up = Root(heightAt, peak ? a : t, peak ? t : b, peak ? height[i - 1] : extreme,
-                               peak ? extreme : height[i + 1]);
-        const double down = Root(heightAt, peak ? t : a, peak ? b : t, peak ? extreme : height[i - 1],
-                                 peak ? height[i + 1] : extreme);
+    // Near the polar circles the body may just touch the horizon between two samples.
+    GrazingCrossings(heightAt, height, 0, [&rise, &set](double up, double down) {
         if (rise == NoEvent || up < rise)
             rise = up;
         if (set == NoEvent || down < set)
             set = down;
-    }
+    });
 
     const double north = Latitude >= 0 ? 1 : -1;
     if (rise != NoEvent) {
@@ -259,6 +278,55 @@ void RiseSetOfDay(int Body, int Day, int Month, int Year, double Latitude, doubl
         Result.Status = transitFirst ? StatusTransitThenSetFirst : StatusSetFirst;
     else
         Result.Status = transitFirst ? StatusTransitFirst : StatusNormal;
+}
+
+void TwilightOfDay(double DepthDegrees, int Day, int Month, int Year, double Latitude, double Longitude,
+                   double ClockZoneHours, TwilightDay& Result)
+{
+    Result = TwilightDay{};
+    const double midnight = static_cast<double>(CalendarToJDWithChange(Year, Month, Day, CalendarChangeJD));
+    const double startUT = midnight - ClockZoneHours / 24.0;
+    const DayTrack track(BodySun, startUT, DeltaTSeconds(Year + (Month - 0.5) / 12.0) / 86400.0, Latitude,
+                         Longitude);
+    const auto heightAt = [&track, DepthDegrees](double t) { return track.CentreAltitude(track.At(t)) + DepthDegrees; };
+    const auto hourAngleAt = [&track](double t) { return track.HourAngle(t); };
+
+    // Samples from an hour before midnight to an hour after the next, so that a crossing
+    // pair around either midnight is looked into as well.
+    std::array<double, Steps + 3> height{}, hourAngle{};
+    for (int i = 0; i < Steps + 3; ++i) {
+        const DayTrack::State state = track.At(double(i - 1) / Steps);
+        height[i] = track.CentreAltitude(state) + DepthDegrees;
+        hourAngle[i] = state.hourAngle;
+    }
+    double transit = 0.5;
+    for (int i = 1; i <= Steps; ++i)
+        if (hourAngle[i] < 0 && hourAngle[i + 1] >= 0 && hourAngle[i + 1] - hourAngle[i] < 180) {
+            transit = Root(hourAngleAt, double(i - 1) / Steps, double(i) / Steps, hourAngle[i], hourAngle[i + 1]);
+            break;
+        }
+    Result.Above = heightAt(transit) >= 0;
+
+    // Every crossing of the day: between two samples of opposite sign, and in pairs inside a
+    // high point below the depth or a low point above it that the hourly samples step over.
+    double begin = NoEvent, end = NoEvent;
+    const auto crossing = [&](double t, bool up) {
+        if (t < 0 || t >= 1)
+            return;
+        if (up && t <= transit && t > begin)
+            begin = t;
+        if (!up && t >= transit && (end == NoEvent || t < end))
+            end = t;
+    };
+    for (int i = 1; i <= Steps; ++i)
+        if ((height[i] < 0) != (height[i + 1] < 0))
+            crossing(Root(heightAt, double(i - 1) / Steps, double(i) / Steps, height[i], height[i + 1]), height[i] < 0);
+    GrazingCrossings(heightAt, height, -1, [&crossing](double up, double down) {
+        crossing(up, true);
+        crossing(down, false);
+    });
+    Result.Begin = begin == NoEvent ? NoEvent : begin * 24.0;
+    Result.End = end == NoEvent ? NoEvent : end * 24.0;
 }
 
 void EventHourMinute(double Hours, int& Hour, int& Minute)

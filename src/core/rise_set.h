@@ -6,6 +6,9 @@
 namespace qv {
 
 enum RiseSetBody : int { BodyMoon = 0, BodySun = 1 };
+// The astronomy library's RiseAndSet also gives the Sun's twilight of the day for these
+// bodies: its begin in the rise slots, its end in the set slots (see TwilightOfDay).
+enum TwilightBody : int { BodyCivilTwilight = 2, BodyNauticalTwilight = 3, BodyAstronomicalTwilight = 4 };
 
 inline constexpr double NoEvent = -1.0;
 // The hour the astronomy library reports for an event that does not happen that day.
@@ -42,6 +45,20 @@ struct RiseSetDay {
 // them (Julian before 15 October 1582).
 void RiseSetOfDay(int Body, int Day, int Month, int Year, double Latitude, double Longitude,
                   double ClockZoneHours, RiseSetDay& Result);
+
+// Twilight of one local day: the instants when the centre of the Sun crosses DepthDegrees
+// (6 civil, 12 nautical, 18 astronomical) below the geometric horizon, no refraction. Begin
+// is its last upward crossing between local midnight and the Sun's transit, End its first
+// downward crossing between the transit and the next midnight; NoEvent where the Sun does
+// not cross the depth there (it stays below all day in a deep polar night, above it in the
+// white nights and the midnight sun, or crosses on the neighbouring day).
+struct TwilightDay {
+    double Begin = NoEvent; // local clock hours, 0 <= value < 24, or NoEvent
+    double End = NoEvent;
+    bool Above = false;     // the Sun's centre at the transit stands above the depth
+};
+void TwilightOfDay(double DepthDegrees, int Day, int Month, int Year, double Latitude, double Longitude,
+                   double ClockZoneHours, TwilightDay& Result);
 
 // Hour and minute of a clock time rounded to the minute (an event that rounds to 24:00 stays
 // at 23:59); NoEvent gives hour 88, minute 0.

@@ -232,6 +232,13 @@ AstroCallStatus MoonRiseSetText(HomeState& Home, const AstroLibrary& Library, co
     return {};
 }
 
+int TwilightBodyOf(int TwilightType)
+{
+    return TwilightType == NauticalTwilight       ? BodyNauticalTwilight
+           : TwilightType == AstronomicalTwilight ? BodyAstronomicalTwilight
+                                                  : BodyCivilTwilight;
+}
+
 void TwilightLength(int NoTwilight, int TwilightType, double Latitude, double Declination, double RiseHourAngle,
                     double& Hours, std::string& Text)
 {

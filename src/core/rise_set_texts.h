@@ -59,6 +59,10 @@ AstroCallStatus MoonRiseSetText(HomeState& Home, const AstroLibrary& Library, co
                                 int Weekday, int Day, int Month, int Year, bool Use24Hour, std::string& ShortText,
                                 std::string& LongText, std::string& MediumText, int& Status, bool& Complete);
 
+// The RiseAndSet body of the twilight of TwilightType (0 civil, 1 nautical, 2 astronomical;
+// civil for any other type): the library gives its begin as the rise and its end as the set.
+int TwilightBodyOf(int TwilightType);
+
 // Hours between the Sun's rising (declination and hour angle at rising, degrees) and the
 // twilight's zenith distance of TwilightType (96, 102 or 108 degrees; civil for any other
 // type). Hours 0 and Text untouched when NoTwilight is 1 or the Sun never reaches it.

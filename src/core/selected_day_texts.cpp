@@ -26,23 +26,11 @@ std::string azimuthWithCompass(double azimuth)
     return std::string(degrees) + "\u00B0 " + compass;
 }
 
-// One twilight time: whole hours and rounded minutes, 60 minutes carried into the hour.
+// One twilight time of the library: hour and minute.
 struct ClockTime {
     int Hour = 0;
     int Minute = 0;
 };
-
-ClockTime splitHours(double hours)
-{
-    ClockTime t;
-    t.Hour = static_cast<int>(std::floor(hours));
-    t.Minute = static_cast<int>(std::nearbyint((hours - t.Hour) * 60.0));
-    if (t.Minute == 60) {
-        t.Minute = 0;
-        ++t.Hour;
-    }
-    return t;
-}
 
 std::string twilightTimeText(ClockTime t, bool use24Hour)
 {
@@ -117,14 +105,12 @@ std::string SunCountdownText(const SunDayTimes& Sun, int Hour, int Minute)
            (future ? "time " : "ago ") + "(" + *target->Text + ")";
 }
 
-std::string TwilightLineText(double RiseHours, double SetHours, double TwilightHours, bool Use24Hour)
+std::string TwilightLineText(int BeginHour, int BeginMinute, int EndHour, int EndMinute, bool Use24Hour)
 {
-    if (TwilightHours == 0)
+    if (BeginHour == NoEventHour && EndHour == NoEventHour)
         return "Twilight: N/A";
-    const ClockTime begin = splitHours(RiseHours - TwilightHours);
-    const ClockTime end = splitHours(SetHours + TwilightHours);
-    const std::string beginText = begin.Hour < 0 ? "N/A" : twilightTimeText(begin, Use24Hour);
-    const std::string endText = end.Hour > 23 ? "N/A" : twilightTimeText(end, Use24Hour);
+    const std::string beginText = BeginHour == NoEventHour ? "N/A" : twilightTimeText({BeginHour, BeginMinute}, Use24Hour);
+    const std::string endText = EndHour == NoEventHour ? "N/A" : twilightTimeText({EndHour, EndMinute}, Use24Hour);
     return "Twilight: " + beginText + ", " + endText;
 }
 

@@ -30,10 +30,10 @@ std::string SunLineWithAzimuths(const SunDayTimes& Sun);
 // or the time since sunset: "The sun will rise in 2 hrs 5 mins time (07:45)".
 std::string SunCountdownText(const SunDayTimes& Sun, int Hour, int Minute);
 
-// "Twilight: begin, end" from rise and set (hours with the minute fraction) widened by the
-// twilight length in hours; "Twilight: N/A" for a length of 0. A begin before midnight or an
-// end after it is "N/A".
-std::string TwilightLineText(double RiseHours, double SetHours, double TwilightHours, bool Use24Hour);
+// "Twilight: begin, end" from the library's twilight of the day (hour 88: the Sun does not
+// cross the twilight's depth that morning or evening, "N/A"); "Twilight: N/A" when it
+// crosses neither.
+std::string TwilightLineText(int BeginHour, int BeginMinute, int EndHour, int EndMinute, bool Use24Hour);
 
 // The sun line in the form chosen by the modifier keys held: Shift rise, transit and set;
 // Ctrl the azimuths; Alt the library's note; none the twilight.

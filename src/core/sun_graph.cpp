@@ -17,26 +17,36 @@ void SplitHours(double Hours, int& Hour, int& Minute)
 
 } // namespace
 
-void SunGraphTwilightOf(double RiseHours, double SetHours, double TwilightHours, SunGraphTwilight& Result)
+void SunGraphTwilightOf(double RiseHours, double SetHours, double BeginHours, double EndHours,
+                        SunGraphTwilight& Result)
 {
-    Result.HasTwilight = TwilightHours != 0;
+    Result.HasTwilight = BeginHours >= 0 || EndHours >= 0;
     if (!Result.HasTwilight)
         return;
-    const double start = RiseHours - TwilightHours;
-    Result.StartMissing = start < 0;
-    if (Result.StartMissing) {
-        Result.StartFraction = 0;
-    } else {
-        SplitHours(start, Result.StartHour, Result.StartMinute);
-        Result.StartFraction = (Result.StartHour + Result.StartMinute / 60.0) / 24.0;
-    }
-    const double end = SetHours + TwilightHours;
-    SplitHours(end, Result.EndHour, Result.EndMinute);
-    Result.EndMissing = Result.EndHour >= 24;
-    Result.EndFraction = Result.EndMissing ? 1.0 : (Result.EndHour + Result.EndMinute / 60.0) / 24.0;
+    // An edge the day lacks lies at midnight, its fraction 0 (start) or 1 (end).
+    const auto edge = [](double hours, double missingAt, bool& missing, int& hour, int& minute, double& fraction) {
+        missing = hours < 0;
+        if (missing) {
+            fraction = missingAt / 24.0;
+            return missingAt;
+        }
+        SplitHours(hours, hour, minute);
+        fraction = (hour + minute / 60.0) / 24.0;
+        return hours;
+    };
+    const double start =
+        edge(BeginHours, 0.0, Result.StartMissing, Result.StartHour, Result.StartMinute, Result.StartFraction);
+    const double end = edge(EndHours, 24.0, Result.EndMissing, Result.EndHour, Result.EndMinute, Result.EndFraction);
+    double rise = RiseHours, set = SetHours;
+    if (rise < 0 && set < 0)
+        rise = set = (start + end) / 2;
+    else if (rise < 0)
+        rise = 0;
+    else if (set < 0)
+        set = 24;
     Result.TwilightStartX = SunGraphX(start);
-    Result.RiseX = SunGraphX(RiseHours);
-    Result.SetX = SunGraphX(SetHours);
+    Result.RiseX = SunGraphX(rise);
+    Result.SetX = SunGraphX(set);
     Result.TwilightEndX = SunGraphX(end);
 }
 

@@ -22,11 +22,11 @@ inline int SunGraphY(double Altitude)
     return SunGraphHorizonRow - static_cast<int>(std::nearbyint(Altitude * SunGraphRowsPerDegree));
 }
 
-// The morning twilight before the rise and the evening twilight after the set, each
-// TwilightHours long. A start before midnight or an end at 24:00 or later is missing
+// The twilight of the day from its begin to its end. A begin or end that the day lacks (the
+// Sun crosses the twilight's depth before midnight, after it, or not at all) is missing
 // ("N/A"); the fractions are those the sky state of the heartbeat compares with.
 struct SunGraphTwilight {
-    bool HasTwilight = false;        // TwilightHours is not 0
+    bool HasTwilight = false;        // the day has a begin or an end
     bool StartMissing = false;
     bool EndMissing = false;
     int StartHour = 0, StartMinute = 0;
@@ -36,9 +36,13 @@ struct SunGraphTwilight {
     int TwilightStartX = 0, RiseX = 0, SetX = 0, TwilightEndX = 0;
 };
 
-// RiseHours and SetHours are the day's clock times of sunrise and sunset in hours. With
-// TwilightHours 0 only HasTwilight is set (false): the caller keeps its earlier values.
-void SunGraphTwilightOf(double RiseHours, double SetHours, double TwilightHours, SunGraphTwilight& Result);
+// The day's clock times in hours of sunrise, sunset and the twilight's begin and end, each
+// negative when the day has none. Without a begin and an end only HasTwilight is set
+// (false): the caller keeps its earlier values. A day without rise and set but with a
+// twilight (the polar night) has its day band, RiseX to SetX, empty in the middle of the
+// twilight; a missing rise (set) of a day with a set (rise) lies at midnight.
+void SunGraphTwilightOf(double RiseHours, double SetHours, double BeginHours, double EndHours,
+                        SunGraphTwilight& Result);
 
 // One colour channel of a row of a vertical gradient from Start (row 0) towards End over
 // Height rows: Start + ceil(Row x (End - Start) / Height).

@@ -35,17 +35,6 @@ void EventTimeText(const LocaleNames& locale, int hour, int minute, bool use24Ho
     TimeText(locale, hour, minute, use24Hour, text);
 }
 
-// Hours and rounded minutes of a time in hours; 60 minutes carry.
-void SplitHours(double hours, int& whole, int& minutes)
-{
-    whole = static_cast<int>(hours);
-    minutes = static_cast<int>(std::nearbyint(std::fabs(hours - whole) * 60.0));
-    if (minutes == 60) {
-        ++whole;
-        minutes = 0;
-    }
-}
-
 // "hh:mm" with the 24-hour option, else "h:mm am" / "h:mm pm".
 void TwilightTimeText(int hour, int minute, bool use24Hour, std::string& text)
 {
@@ -72,8 +61,7 @@ void WholeDegreesText(double value, std::string& text)
 } // namespace
 
 void SlotSunTimesFromDay(const LocaleNames& Locale, bool Use24HourClock, int TextKind, const SlotSunDay& Sun,
-                         double TwilightHours, std::string_view Note, SlotSunFractions& Fractions,
-                         SlotSunTexts& Texts)
+                         std::string_view Note, SlotSunFractions& Fractions, SlotSunTexts& Texts)
 {
     Fractions.Sunrise = (Sun.RiseHour + Sun.RiseMinute / 60.0) / 24.0;
     Fractions.Sunset = (Sun.SetHour + Sun.SetMinute / 60.0) / 24.0;
@@ -82,26 +70,18 @@ void SlotSunTimesFromDay(const LocaleNames& Locale, bool Use24HourClock, int Tex
     // allocate once they have grown.
     thread_local std::string dawn, dusk, rise, transit, set;
     Texts.TwilightText.clear();
-    if (TwilightHours != 0) {
-        const bool riseKnown = Sun.RiseHour != NoEventHour;
-        const bool setKnown = Sun.SetHour != NoEventHour;
-        int hours = 0, minutes = 0;
-        // A dawn before midnight belongs to the day before: truncating it
-        // toward zero would show it as a time just after midnight.
-        const double dawnHours = Sun.RiseHour + Sun.RiseMinute / 60.0 - TwilightHours;
-        SplitHours(dawnHours, hours, minutes);
-        if (!riseKnown || dawnHours < 0) {
+    if (Sun.DawnHour != NoEventHour || Sun.DuskHour != NoEventHour) {
+        if (Sun.DawnHour == NoEventHour) {
             AssignShortString(dawn, "N/A", Cap);
         } else {
-            Fractions.Dawn = (hours + minutes / 60.0) / 24.0;
-            TwilightTimeText(hours, minutes, Use24HourClock, dawn);
+            Fractions.Dawn = (Sun.DawnHour + Sun.DawnMinute / 60.0) / 24.0;
+            TwilightTimeText(Sun.DawnHour, Sun.DawnMinute, Use24HourClock, dawn);
         }
-        SplitHours(Sun.SetHour + Sun.SetMinute / 60.0 + TwilightHours, hours, minutes);
-        if (!setKnown || hours > 23) {
+        if (Sun.DuskHour == NoEventHour) {
             AssignShortString(dusk, "N/A", Cap);
         } else {
-            Fractions.Dusk = (hours + minutes / 60.0) / 24.0;
-            TwilightTimeText(hours, minutes, Use24HourClock, dusk);
+            Fractions.Dusk = (Sun.DuskHour + Sun.DuskMinute / 60.0) / 24.0;
+            TwilightTimeText(Sun.DuskHour, Sun.DuskMinute, Use24HourClock, dusk);
         }
         Join(Texts.TwilightText, {"Twilight: ", dawn, ", ", dusk});
     }
@@ -157,11 +137,20 @@ AstroCallStatus UpdateSlotSunTimes(const AstroLibrary& Library, const LocaleName
     sun.Status = status;
     sun.Above = above != 0;
 
-    thread_local std::string lengthText;
-    double twilightHours = 0;
-    TwilightLength(status == 1 ? 1 : 0, In.TwilightType, In.Latitude, sun.RiseDeclination, sun.RiseHourAngle,
-                   twilightHours, lengthText);
-    SlotSunTimesFromDay(Locale, In.Use24HourClock, In.TextKind, sun, twilightHours, note, Fractions, Texts);
+    // The twilight of the chosen kind: its begin in the rise slots, its end in the set slots.
+    std::int32_t unusedHour = 0, unusedMinute = 0;
+    double unused[8] = {};
+    AstroText twilightNote = {};
+    riseAndSet(TwilightBodyOf(In.TwilightType), In.WeekdayOfFirstJan, 0, In.Day, In.Month, In.Year, In.Latitude,
+               In.Longitude, In.ZoneHours, 0, static_cast<std::int16_t>(In.DaylightMode), In.DstActive ? 1 : 0, 0, 0,
+               0, &riseHour, &riseMinute, &unusedHour, &unusedMinute, &setHour, &setMinute, &unused[0], &unused[1],
+               &unused[2], &unused[3], &spare[0], &spare[1], &spare[2], &spare[3], &unused[4], twilightNote, &status,
+               &above);
+    sun.DawnHour = riseHour;
+    sun.DawnMinute = riseMinute;
+    sun.DuskHour = setHour;
+    sun.DuskMinute = setMinute;
+    SlotSunTimesFromDay(Locale, In.Use24HourClock, In.TextKind, sun, note, Fractions, Texts);
     return {};
 }
 

@@ -15,12 +15,14 @@
 namespace qv {
 
 // What the sun texts of a row are built from: the library's rise, transit
-// and set of one day at the place (hour 88: the event does not happen).
+// and set of one day at the place and the begin (dawn) and end (dusk) of its
+// twilight (hour 88: the event does not happen that day).
 struct SlotSunDay {
     int RiseHour = 0, RiseMinute = 0, TransitHour = 0, TransitMinute = 0, SetHour = 0, SetMinute = 0;
     double RiseAzimuth = 0, SetAzimuth = 0, RiseDeclination = 0, RiseHourAngle = 0;
     int Status = 0;      // 1 or 2: the sun neither rises nor sets
     bool Above = false;  // then: it stays above the horizon
+    int DawnHour = 88, DawnMinute = 0, DuskHour = 88, DuskMinute = 0;
 };
 
 // Today's sun at a place as fractions of the day in local time. Dawn and
@@ -36,12 +38,11 @@ struct SlotSunTexts {
     std::string RiseAzimuthText, SetAzimuthText;
 };
 
-// The texts and fractions of a day's sun with a twilight of TwilightHours
-// (0: none). TextKind 1 long, 2 compact, 3 rise and set, other with the
-// library's Note.
+// The texts and fractions of a day's sun and twilight (no twilight text
+// when the day has neither dawn nor dusk). TextKind 1 long, 2 compact, 3 rise
+// and set, other with the library's Note.
 void SlotSunTimesFromDay(const LocaleNames& Locale, bool Use24HourClock, int TextKind, const SlotSunDay& Sun,
-                         double TwilightHours, std::string_view Note, SlotSunFractions& Fractions,
-                         SlotSunTexts& Texts);
+                         std::string_view Note, SlotSunFractions& Fractions, SlotSunTexts& Texts);
 
 struct SlotSunInput {
     int WeekdayOfFirstJan = 0;

@@ -17,7 +17,6 @@
 #include "core/moon_phases.h"
 #include "core/rise_set.h"
 #include "core/seasons.h"
-#include "core/sun_moon_horizon.h"
 #include "core/sky_positions.h"
 #include "core/sky_texts.h"
 #include "shell/app_state.h"
@@ -200,36 +199,13 @@ void SkyRefresh::SunTexts(const SkyTick& Tick, SkyLabels& Labels)
     if (day_.Twilight.HasTwilight) {
         beat.TwilightStartFraction = day_.Twilight.StartFraction;
         beat.TwilightEndFraction = day_.Twilight.EndFraction;
-    } else if (noRiseNoSet && !sun.Above) {
-        polarNightTwilight(Tick.Now.date());
+    } else {
+        // The Sun stays above the twilight's depth all day (day or twilight throughout) or
+        // below it (night throughout).
+        const bool above = day_.TwilightDay.Above;
+        beat.TwilightStartFraction = above ? 0 : 1;
+        beat.TwilightEndFraction = above ? 1 : 0;
     }
-}
-
-// A day without sunrise can still have twilight around noon: the span in which the Sun's
-// centre stands above the twilight's depression, from the day's altitude samples.
-void SkyRefresh::polarNightTwilight(const QDate& Today)
-{
-    const HomeState& home = state_.Home;
-    static const double kDepression[3] = {-6, -12, -18};
-    const double limit = kDepression[home.TwilightType >= 0 && home.TwilightType <= 2 ? home.TwilightType : 0];
-    DaySamples sun, moon;
-    DayAltitudeSamples(Today.day(), Today.month(), Today.year(), home.HomeLatitude, home.HomeLongitude,
-                       home.HomeUtcOffset + (day_.DstApplies ? 1 : 0), sun, moon);
-    int first = -1, last = -1;
-    for (int i = 0; i < DaySampleCount; ++i)
-        if (sun[std::size_t(i)].Altitude >= limit) {
-            if (first < 0)
-                first = i;
-            last = i;
-        }
-    HeartbeatState& beat = state_.Beat;
-    if (first < 0) {
-        beat.TwilightStartFraction = 1;  // no twilight: night all day
-        beat.TwilightEndFraction = 0;
-        return;
-    }
-    beat.TwilightStartFraction = first * DaySampleMinutes / 1440.0;
-    beat.TwilightEndFraction = (last + 1) * DaySampleMinutes / 1440.0;
 }
 
 void SkyRefresh::PositionTexts(const SkyTick& Tick, SkyLabels& Labels)

@@ -71,7 +71,6 @@ public:
 
 private:
     void dayTexts(const SkyTick& Tick);
-    void polarNightTwilight(const QDate& Today);
     void distanceTexts(const SkyTick& Tick, bool PerMinute, SkyLabels& Labels);
     void seasonText(const SkyTick& Tick, SkyLabels& Labels);
     void orbitEvents(const SkyTick& Tick, SkyLabels& Labels);

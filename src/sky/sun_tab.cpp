@@ -242,6 +242,7 @@ void TForm1::UpdateSunGraphButtonClick(QObject*)
         tab.TwilightStartX = texts.Twilight.TwilightStartX;
         tab.RiseX = texts.Twilight.RiseX;
         tab.SetX = texts.Twilight.SetX;
+        tab.TwilightEndX = texts.Twilight.TwilightEndX;
         state.Beat.TwilightStartFraction = texts.Twilight.StartFraction;
         state.Beat.TwilightEndFraction = texts.Twilight.EndFraction;
     }
@@ -258,7 +259,7 @@ void TForm1::UpdateSunGraphButtonClick(QObject*)
     const int t0 = texts.Twilight.HasTwilight ? tab.TwilightStartX : 0;
     const int rise = texts.Twilight.HasTwilight ? tab.RiseX : 0;
     const int set = texts.Twilight.HasTwilight ? tab.SetX : 0;
-    const int eveningEnd = set + rise - t0;
+    const int eveningEnd = texts.Twilight.HasTwilight ? tab.TwilightEndX : 0;
     const QColor night0(10, 30, 60), night1(60, 80, 120), twi0(30, 80, 120), twi1(170, 180, 200);
     SkyGradientBand(painter, QRect(0, 0, t0, kBandBottom), night0, night1);
     SkyGradientBand(painter, QRect(t0, 0, rise - t0, kBandBottom), twi0, twi1);

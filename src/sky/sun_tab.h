@@ -67,7 +67,7 @@ public:
     qv::DaySamples MoonAltitudeSamples{};
     // Twilight start, sunrise and sunset columns of the last day that had a
     // twilight of the chosen kind.
-    int TwilightStartX = 0, RiseX = 0, SetX = 0;
+    int TwilightStartX = 0, RiseX = 0, SetX = 0, TwilightEndX = 0;
     QImage Graph;
 
 private:

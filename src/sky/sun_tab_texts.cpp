@@ -30,6 +30,27 @@ std::string TwilightClockText(int hour, int minute, bool use24Hour)
 
 double Hours(int hour, int minute) { return hour + minute / 60.0; }
 
+// A library time in hours, or -1 for hour 88 (no such event that day).
+double EventHours(int hour, int minute) { return hour == NoEventHour ? -1.0 : Hours(hour, minute); }
+
+// The length of the morning twilight, from its begin to sunrise, or where the day lacks one
+// of them that of the evening twilight, or on a day without rise and set (the polar night)
+// the whole twilight, as "(1h 5m)"; empty when the day has none of them.
+std::string TwilightDurationText(double Begin, double Rise, double Set, double End)
+{
+    double hours = 0;
+    if (Begin >= 0 && Rise >= 0)
+        hours = Rise - Begin;
+    else if (Set >= 0 && End >= 0)
+        hours = End - Set;
+    else if (Begin >= 0 && End >= 0 && Rise < 0 && Set < 0)
+        hours = End - Begin;
+    else
+        return {};
+    const int minutes = static_cast<int>(std::lround(hours * 60));
+    return "(" + std::to_string(minutes / 60) + "h " + std::to_string(minutes % 60) + "m)";
+}
+
 } // namespace
 
 std::string OneDecimalAngle(double Value)
@@ -95,26 +116,31 @@ AstroCallStatus DayTextsInYearWindow(HomeState& Home, const AstroLibrary& Librar
             "Sun's Altitude at Transit: " + OneDecimalAngle(sky.SunAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
     }
 
-    // The twilight of the chosen kind around sunrise and sunset.
+    // The twilight of the chosen kind: its begin and end from the library.
+    if (AstroCallStatus call = HomeRiseAndSet(Home, Library, TwilightBodyOf(Home.TwilightType), weekday, Day, Month,
+                                              Year, Texts.TwilightDay);
+        !call.Ok())
+        return call;
     auto* gregToJul = Library.Find<GregToJulFn>("GregToJul");
     if (gregToJul == nullptr)
         return {"GregToJul"};
     double jd = 0;
     gregToJul(Month, Year, &jd, Day);
     double distance = 0, twilightHours = 0, equationOfTime = 0;
-    std::string durationText;
-    SunDistanceAndTimeEquation(sun.Status == 1 ? 1 : 0, Home.DistanceUnit, Home.TwilightType, jd, Home.HomeLatitude,
-                               sun.RiseDeclination, sun.RiseHourAngle, distance, twilightHours, equationOfTime,
-                               durationText);
+    std::string lengthText;
+    SunDistanceAndTimeEquation(1, Home.DistanceUnit, Home.TwilightType, jd, Home.HomeLatitude, sun.RiseDeclination,
+                               sun.RiseHourAngle, distance, twilightHours, equationOfTime, lengthText);
     Texts.Sun = sun;
     Texts.EquationOfTimeHours = equationOfTime;
     static const char* const Kinds[3] = {"Civil Twilight: ", "Nautical Twilight: ", "Astronomical Twilight: "};
     const char* kind = Kinds[Home.TwilightType >= 0 && Home.TwilightType <= 2 ? Home.TwilightType : 0];
-    // Without a sunrise or a sunset there is no twilight to place around them.
-    if (sun.RiseHour == NoEventHour || sun.SetHour == NoEventHour)
-        twilightHours = 0;
-    SunGraphTwilightOf(Hours(sun.RiseHour, sun.RiseMinute), Hours(sun.SetHour, sun.SetMinute), twilightHours,
+    const LibraryRiseSet& twilight = Texts.TwilightDay;
+    SunGraphTwilightOf(EventHours(sun.RiseHour, sun.RiseMinute), EventHours(sun.SetHour, sun.SetMinute),
+                       EventHours(twilight.RiseHour, twilight.RiseMinute), EventHours(twilight.SetHour, twilight.SetMinute),
                        Texts.Twilight);
+    const std::string durationText =
+        TwilightDurationText(EventHours(twilight.RiseHour, twilight.RiseMinute), EventHours(sun.RiseHour, sun.RiseMinute),
+                             EventHours(sun.SetHour, sun.SetMinute), EventHours(twilight.SetHour, twilight.SetMinute));
     const SunGraphTwilight& t = Texts.Twilight;
     if (t.HasTwilight) {
         const std::string start = t.StartMissing ? "N/A, " : TwilightClockText(t.StartHour, t.StartMinute, use24);

@@ -26,6 +26,9 @@ struct SunTabTexts {
     double EquationOfTimeHours = 0;
     // The Moon transits above the horizon (its altitude at transit is shown).
     bool MoonTransitAbove = false;
+    // What the library gave for the twilight of the chosen kind (begin in the
+    // rise slots, end in the set slots; Above: the Sun stays above its depth).
+    LibraryRiseSet TwilightDay;
     // Band edges and the twilight fractions; when HasTwilight is false the
     // caller keeps the values it had.
     SunGraphTwilight Twilight;

@@ -2,7 +2,9 @@
 // (tests/core/data/eclipses_1900_2100.txt, made by tools/gen_eclipse_catalogue.py).
 #include "core/eclipse_lists.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/delta_t.h"
+#include "core/eclipse_geometry.h"
 #include "core/eclipses.h"
 #include "core/julian_dates.h"
 
@@ -80,74 +83,23 @@ int CatalogueKind(const CatalogueEclipse& e)
     }
 }
 
-// Where the catalogue's eclipse lies within a few hundredths of magnitude of a boundary of
-// the kinds, the eclipse method decides the other way, and its own decision is expected
-// (0: not listed). The method finds gamma within 0.007 of the catalogue's, but its shadow
-// radii are close to Danjon's rule while the catalogue enlarges the Earth's shadow by
-// Chauvenet's 1/50: over the 462 lunar eclipses its magnitudes come out smaller by 0.030
-// (penumbral, at most 0.038) and 0.010 (umbral, at most 0.019). So:
-// - penumbral lunar eclipses whose Moon barely touches the penumbra, by penumbral
-//   magnitudes of 0.007 to 0.030: no eclipse;
-// - partial lunar eclipses by umbral magnitudes of 0.001 to 0.003: penumbral;
-// - 2015 April 4, total by an umbral magnitude of 1.005: partial, as the method's own worked
-//   example says;
-// - 1935 January 5, partial by a solar magnitude of 0.0013: no eclipse;
-// - 1948 May 9, annular by a solar magnitude of 0.9999: annular-total;
-// - 1957 April 30, annular without a central line, the shadow axis passing 0.9992 Earth
-//   radii from the centre (gamma): annular, the method's central limit being 0.9972.
-struct MethodDecision {
-    bool Solar;
-    int Year, Month, Day;
-    double Figure; // the catalogue's magnitude, or its gamma where the central line is in question
-    int Kind;
-};
-constexpr MethodDecision Borderline[] = {
-    {false, 1900, 6, 13, 0.001, PenumbralEclipse}, {false, 1951, 2, 21, 0.007, NoEclipse},
-    {false, 1988, 3, 3, 0.003, PenumbralEclipse},  {false, 2015, 4, 4, 1.005, PartialEclipse},
-    {false, 2016, 8, 18, 0.017, NoEclipse},        {false, 2027, 7, 18, 0.028, NoEclipse},
-    {false, 2042, 9, 29, 0.003, PenumbralEclipse}, {false, 2042, 10, 28, 0.008, NoEclipse},
-    {false, 2096, 6, 6, 0.030, NoEclipse},         {true, 1935, 1, 5, 0.0013, NoEclipse},
-    {true, 1948, 5, 9, 0.9999, AnnularTotalEclipse}, {true, 1957, 4, 30, 0.9992, AnnularEclipse},
-};
-
-// How far the catalogue's figure lies from the boundary the method crossed.
-double MarginFromBoundary(const CatalogueEclipse& e, const MethodDecision& d)
-{
-    if (std::fabs(e.Gamma - d.Figure) < 1e-9)
-        return std::fabs(e.Gamma) - 1;
-    if (e.Solar)
-        return e.Type[0] == 'P' ? e.Magnitude : std::fabs(e.Magnitude - 1);
-    return e.Type[0] == 'T' ? e.Magnitude - 1 : e.Magnitude;
-}
-
-const MethodDecision* BorderlineDecision(const CatalogueEclipse& e)
-{
-    for (const MethodDecision& d : Borderline)
-        if (d.Solar == e.Solar && d.Year == e.Year && d.Month == e.Month && d.Day == e.Day)
-            return &d;
-    return nullptr;
-}
-
 std::string Name(const CatalogueEclipse& e)
 {
     return (e.Solar ? "solar " : "lunar ") + std::to_string(e.Year) + "-" + std::to_string(e.Month) + "-" +
            std::to_string(e.Day) + " " + e.Type;
 }
 
-TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf1900To2100)
+// Every eclipse of the catalogue, with the catalogue's kind, and no other: the eclipses
+// whose magnitude lies within a few thousandths of a boundary of the kinds included (the
+// total lunar eclipse of 4 April 2015 by an umbral magnitude of 1.005, the partial ones of
+// 13 June 1900, 3 March 1988 and 29 September 2042 by 0.001 to 0.003, the partial solar
+// eclipse of 5 January 1935 by 0.0013, the penumbral ones of 1951, 2016, 2027, 2042 and 2096
+// by 0.007 to 0.030), and the non-central ones whose shadow axis passes the Earth within
+// the flattening of its poles (30 April 1957, gamma 0.9992).
+TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf1900To2100WithItsKind)
 {
     const std::vector<CatalogueEclipse> catalogue = ReadCatalogue();
     ASSERT_EQ(catalogue.size(), 916u); // 454 solar, 462 lunar
-    int borderlineSeen = 0;
-    for (const CatalogueEclipse& e : catalogue)
-        if (const MethodDecision* d = BorderlineDecision(e)) {
-            ++borderlineSeen;
-            EXPECT_TRUE(std::fabs(e.Magnitude - d->Figure) < 1e-9 || std::fabs(e.Gamma - d->Figure) < 1e-9)
-                << Name(e);
-            EXPECT_LT(std::fabs(MarginFromBoundary(e, *d)), 0.031) << Name(e) << " is not borderline";
-        }
-    EXPECT_EQ(borderlineSeen, static_cast<int>(std::size(Borderline)));
-
     const HomeState home = Greenwich();
     for (int year = 1900; year <= 2100; ++year)
         for (int lunar = 0; lunar <= 1; ++lunar) {
@@ -156,10 +108,6 @@ TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf1900To2100)
             int expected = 0;
             for (const CatalogueEclipse& e : catalogue) {
                 if (e.Year != year || e.Solar != (lunar == 0))
-                    continue;
-                const MethodDecision* borderline = BorderlineDecision(e);
-                const int kind = borderline ? borderline->Kind : CatalogueKind(e);
-                if (kind == NoEclipse)
                     continue;
                 ++expected;
                 int match = -1;
@@ -170,12 +118,33 @@ TEST(EclipsesOfYear, ListEveryCatalogueEclipseOf1900To2100)
                 if (match < 0)
                     continue;
                 const YearEclipse& listed = found[static_cast<std::size_t>(match)];
-                EXPECT_EQ(listed.Kind, kind) << Name(e);
-                // Greatest eclipse in UT within three minutes of the catalogue's.
-                EXPECT_NEAR(listed.Local, e.Instant, 3.0 / 1440) << Name(e);
+                EXPECT_EQ(listed.Kind, CatalogueKind(e)) << Name(e);
+                // Greatest eclipse in UT within a minute of the catalogue's (which gives the
+                // lunar ones to the minute).
+                EXPECT_NEAR(listed.Local, e.Instant, (e.Solar ? 1.0 : 1.5) / 1440) << Name(e);
             }
             EXPECT_EQ(count, expected) << year << (lunar ? " lunar" : " solar");
         }
+}
+
+// Gamma and the magnitudes of every catalogue eclipse from the full positions.
+TEST(EclipseGeometry, GammaAndMagnitudesOfTheCatalogue)
+{
+    double worstGamma = 0, worstMagnitude = 0;
+    for (const CatalogueEclipse& e : ReadCatalogue()) {
+        EclipseGeometry g;
+        const double dynamical = e.Instant + DeltaTSeconds(e.Year + (e.Month - 0.5) / 12) / 86400;
+        if (e.Solar)
+            SolarEclipseGeometry(dynamical, g);
+        else
+            LunarEclipseGeometry(dynamical, g);
+        const double magnitude = e.Solar || e.Type[0] != 'N' ? g.Magnitude : g.PenumbralMagnitude;
+        worstGamma = std::max(worstGamma, std::fabs(std::fabs(g.Gamma) - std::fabs(e.Gamma)));
+        worstMagnitude = std::max(worstMagnitude, std::fabs(magnitude - e.Magnitude));
+        EXPECT_NEAR(std::fabs(g.Gamma), std::fabs(e.Gamma), 0.002) << Name(e);
+        EXPECT_NEAR(magnitude, e.Magnitude, 0.003) << Name(e);
+    }
+    std::printf("worst gamma %.4f, worst magnitude %.4f\n", worstGamma, worstMagnitude);
 }
 
 } // namespace
@@ -252,7 +221,7 @@ TEST(EclipseListText, LabelAndLongDateOfEachEclipse)
     EclipseListText(2015, 1, home, EnglishLocaleNames(), text);
     const std::vector<std::string> lunar = Lines(text);
     ASSERT_EQ(lunar.size(), 2u);
-    EXPECT_EQ(lunar[0].rfind("Partial Lunar Eclipse: Saturday, 4 April 2015 at ", 0), 0u) << lunar[0];
+    EXPECT_EQ(lunar[0].rfind("Total Lunar Eclipse: Saturday, 4 April 2015 at ", 0), 0u) << lunar[0];
     EXPECT_EQ(lunar[1].rfind("Total Lunar Eclipse: Monday, 28 September 2015 at ", 0), 0u) << lunar[1];
 }
 

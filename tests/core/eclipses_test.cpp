@@ -45,7 +45,7 @@ TEST(Eclipses, TotalSolarEclipseOfMarch2015)
 TEST(Eclipses, LunarEclipsesFrom2015)
 {
     const std::vector<FoundEclipse> expected = {
-        {2015, 4, 4, PartialEclipse}, {2015, 9, 28, TotalEclipse}, {2016, 3, 23, PenumbralEclipse}};
+        {2015, 4, 4, TotalEclipse}, {2015, 9, 28, TotalEclipse}, {2016, 3, 23, PenumbralEclipse}};
     EXPECT_EQ(EclipsesBetween(UtInstant(2015, 1, 1), UtInstant(2016, 4, 1), LunarEclipse), expected);
 }
 
@@ -89,7 +89,7 @@ TEST(Eclipses, EveryLunationIsExaminedInTurn)
 TEST(Eclipses, NoPublishedEclipseOf2015To2020IsMissing)
 {
     const FoundEclipse lunar[] = {
-        {2015, 4, 4, PartialEclipse}, // total by a small margin in the Canon; partial by this method
+        {2015, 4, 4, TotalEclipse}, // total by an umbral magnitude of 1.005
         {2015, 9, 28, TotalEclipse},      {2016, 3, 23, PenumbralEclipse},
         {2016, 9, 16, PenumbralEclipse},  {2017, 2, 11, PenumbralEclipse},
         {2017, 8, 7, PartialEclipse},     {2018, 1, 31, TotalEclipse},

@@ -85,20 +85,17 @@ TEST(SunCountdownText, NextEventOrTimeSinceSunset)
     EXPECT_EQ(SunCountdownText(noTransit, 8, 0), "The sun will set in 10 hrs 30 mins time (18:30)");
 }
 
-TEST(TwilightLineText, ClockFormsAndMidnightLimits)
+TEST(TwilightLineText, ClockFormsAndMissingEnds)
 {
-    // Civil twilight 40 minutes around 07:30 and 16:20.
-    EXPECT_EQ(TwilightLineText(7.5, 16 + 20 / 60.0, 40 / 60.0, true), "Twilight: 06:50, 17:00");
-    EXPECT_EQ(TwilightLineText(7.5, 16 + 20 / 60.0, 40 / 60.0, false), "Twilight: 6:50 am, 5:00 pm");
-    EXPECT_EQ(TwilightLineText(0.5, 12.25, 0.75, false), "Twilight: N/A, 1:00 pm");
-    // A begin 15 minutes before midnight is not a time of the day.
-    EXPECT_EQ(TwilightLineText(0.5, 12.25, 0.75, true), "Twilight: N/A, 13:00");
-    EXPECT_EQ(TwilightLineText(3.0, 23.5, 1.0, true), "Twilight: 02:00, N/A");
-    // Minutes that round to 60 carry into the hour.
-    EXPECT_EQ(TwilightLineText(8.0, 16.0, 1.0 - 0.2 / 60, true), "Twilight: 07:00, 17:00");
-    EXPECT_EQ(TwilightLineText(8.0, 16.0, 0, true), "Twilight: N/A");
+    EXPECT_EQ(TwilightLineText(6, 50, 17, 0, true), "Twilight: 06:50, 17:00");
+    EXPECT_EQ(TwilightLineText(6, 50, 17, 0, false), "Twilight: 6:50 am, 5:00 pm");
+    // Hour 88: the Sun does not cross the twilight's depth that morning or evening.
+    EXPECT_EQ(TwilightLineText(88, 0, 13, 0, false), "Twilight: N/A, 1:00 pm");
+    EXPECT_EQ(TwilightLineText(88, 0, 13, 0, true), "Twilight: N/A, 13:00");
+    EXPECT_EQ(TwilightLineText(2, 0, 88, 0, true), "Twilight: 02:00, N/A");
+    EXPECT_EQ(TwilightLineText(88, 0, 88, 0, true), "Twilight: N/A");
     // Midnight and noon in the 12-hour clock.
-    EXPECT_EQ(TwilightLineText(1.0, 11.0, 1.0, false), "Twilight: 12:00 am, 12:00 pm");
+    EXPECT_EQ(TwilightLineText(0, 0, 12, 0, false), "Twilight: 12:00 am, 12:00 pm");
 }
 
 TEST(SunLineByKeys, EachModifierHasItsForm)

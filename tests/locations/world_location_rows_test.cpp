@@ -165,34 +165,31 @@ TEST(WorldLocationRows, SunAndTwilightTexts)
 {
     struct Case {
         SlotSunDay sun;
-        double twilight;
         bool use24;
         int kind;
         const char* sunText;
         const char* twilightText;
         double dawn, dusk;  // -1: kept from before
     } cases[] = {
-        // A sunrise at 04:10 with 0.7 hours of twilight dawns at 03:28; a
-        // sunset at 23:50 with half an hour has no dusk that day.
-        {{4, 10, 14, 0, 23, 50}, 0.7, true, 2, "04:10  14:00  23:50", "Twilight: 03:28, N/A", 3 + 28 / 60.0, -1},
+        // Dawn at 03:28; a dusk after midnight is not a time of that day.
+        {{4, 10, 14, 0, 23, 50, 0, 0, 0, 0, 0, false, 3, 28, 88, 0}, true, 2, "04:10  14:00  23:50",
+         "Twilight: 03:28, N/A", 3 + 28 / 60.0, -1},
         // The 12-hour form: dawn at 00:40 and dusk at 21:05.
-        {{1, 10, 11, 0, 20, 35}, 0.5, false, 3, "Sunrise: 1:10 am, Sunset: 8:35 pm", "Twilight: 12:40 am, 9:05 pm",
-         40 / 60.0, 21 + 5 / 60.0},
-        // A dawn before midnight belongs to the day before.
-        {{0, 20, 12, 0, 23, 40}, 0.5, true, 1, "Sunrise: 00:20, Transit: 12:00, Sunset: 23:40", "Twilight: N/A, N/A",
-         -1, -1},
-        // No twilight: no text and both fractions kept.
-        {{6, 0, 12, 0, 18, 0}, 0, true, 2, "06:00  12:00  18:00", "", -1, -1},
-        // The sun stays up, or down.
-        {{88, 0, 12, 0, 88, 0, 0, 0, 0, 0, 1, true}, 0, true, 2, "Above", "", -1, -1},
-        {{88, 0, 88, 0, 88, 0, 0, 0, 0, 0, 1, false}, 0, true, 1, "Sun always below the horizon!", "", -1, -1},
+        {{1, 10, 11, 0, 20, 35, 0, 0, 0, 0, 0, false, 0, 40, 21, 5}, false, 3, "Sunrise: 1:10 am, Sunset: 8:35 pm",
+         "Twilight: 12:40 am, 9:05 pm", 40 / 60.0, 21 + 5 / 60.0},
+        // The Sun does not reach the depth at all: no text and both fractions kept.
+        {{6, 0, 12, 0, 18, 0}, true, 2, "06:00  12:00  18:00", "", -1, -1},
+        // The sun stays up, or down; the polar night still has its twilight around noon.
+        {{88, 0, 12, 0, 88, 0, 0, 0, 0, 0, 1, true}, true, 2, "Above", "", -1, -1},
+        {{88, 0, 88, 0, 88, 0, 0, 0, 0, 0, 1, false, 9, 27, 14, 9}, true, 1, "Sun always below the horizon!",
+         "Twilight: 09:27, 14:09", 9 + 27 / 60.0, 14 + 9 / 60.0},
         // A day whose transit the library does not give.
-        {{8, 5, 88, 0, 15, 55}, 0, true, 2, "08:05  N/A  15:55", "", -1, -1},
+        {{8, 5, 88, 0, 15, 55}, true, 2, "08:05  N/A  15:55", "", -1, -1},
     };
     for (const Case& c : cases) {
         SlotSunFractions fractions{0, 0, 0.11, 0.99};
         SlotSunTexts texts;
-        SlotSunTimesFromDay(EnglishLocaleNames(), c.use24, c.kind, c.sun, c.twilight, "", fractions, texts);
+        SlotSunTimesFromDay(EnglishLocaleNames(), c.use24, c.kind, c.sun, "", fractions, texts);
         EXPECT_EQ(texts.SunText, c.sunText);
         EXPECT_EQ(texts.TwilightText, c.twilightText) << c.sunText;
         EXPECT_EQ(texts.HasRiseSet, c.sun.Status == 0) << c.sunText;

@@ -22,7 +22,7 @@ TEST(DisplayAllSolarEclipses, ShowsTheClockYearsListInAnInformationBox)
     EXPECT_EQ(shown.buttons, MessageButtons(mbOK));
     const QStringList lines = shown.text.split('\r', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith("Partial Lunar Eclipse: Saturday, 4 April 2015 at ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Total Lunar Eclipse: Saturday, 4 April 2015 at ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("Total Lunar Eclipse: Monday, 28 September 2015 at ")) << lines[1].toStdString();
 }
 

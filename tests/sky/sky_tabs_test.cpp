@@ -207,17 +207,51 @@ TEST(UpdateSunGraphButtonClick, LondonMidsummerTwilightAndGraph)
     EXPECT_NEAR(State().Beat.TwilightEndFraction, 21.1534 / 24, 2.0 / 1440);
 }
 
-TEST(UpdateSunGraphButtonClick, PolarNightIsAllNightAndKeepsTheFractions)
+namespace {
+
+// A home in zone +1 without daylight saving, civil twilight, 24-hour times.
+void SetArcticHome(double Latitude, double LongitudeWest)
 {
-    test::FakePlatform platform;
-    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
     HomeState& home = State().Home;
     home = HomeState{};
-    home.HomeLatitude = 69.6492;  // Tromso
-    home.HomeLongitude = -18.9553;
+    home.HomeLatitude = Latitude;
+    home.HomeLongitude = LongitudeWest;
     home.HomeUtcOffset = 1;
     home.HomeDaylightType = 2;
     home.TwilightType = CivilTwilight;
+    home.Use24HourClock = true;
+}
+
+} // namespace
+
+// Tromso at midwinter: no sunrise, but civil twilight around noon. PyEphem (centre of the
+// Sun at -6 degrees, no refraction): 9.5169 h to 13.8854 h.
+TEST(UpdateSunGraphButtonClick, PolarNightShowsItsTwilightAroundNoon)
+{
+    test::FakePlatform platform;
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    SetArcticHome(69.6492, -18.9553); // Tromso
+    TForm1 form;
+    SunTabPage& tab = *form.sunTab();
+    tab.DateTimePicker8->setDate(QDate(2015, 12, 21));
+    form.UpdateSunGraphButtonClick(nullptr);
+    EXPECT_EQ(tab.Label6->text(), "Twilight Start: 09:31, Civil Twilight: (4h 22m), Twilight End: 13:53");
+    EXPECT_NEAR(State().Beat.TwilightStartFraction, 9.5169 / 24, 1.0 / 1440);
+    EXPECT_NEAR(State().Beat.TwilightEndFraction, 13.8854 / 24, 1.0 / 1440);
+    // Night, then twilight around noon without a day band, then night.
+    for (int x : {0, 120, 400, 479})
+        EXPECT_EQ(tab.Graph.pixelColor(x, 0), QColor(10, 30, 60)) << x;
+    for (int x : {200, 240, 270})
+        EXPECT_EQ(tab.Graph.pixelColor(x, 0), QColor(30, 80, 120)) << x;
+}
+
+// At 78 degrees north the midwinter Sun stays below civil twilight's depth (-11.7 degrees at
+// noon): no civil twilight, the whole graph is night and the heartbeat's fractions are kept.
+TEST(UpdateSunGraphButtonClick, DayWithoutTwilightIsAllNightAndKeepsTheFractions)
+{
+    test::FakePlatform platform;
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    SetArcticHome(78.2232, -15.6267); // Longyearbyen
     State().Beat.TwilightStartFraction = 0.25;
     State().Beat.TwilightEndFraction = 0.75;
     TForm1 form;

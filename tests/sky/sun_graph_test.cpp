@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "core/rise_set.h"
-#include "core/rise_set_texts.h"
 #include "reference_csv.h"
 
 using namespace qv;
@@ -58,13 +57,18 @@ TEST(DayAltitudeSamples, SunAndMoonAgainstPyEphem)
     EXPECT_EQ(compared, int(rows.size()));
 }
 
-// The whole chain the Sun tab runs: rise and set rounded to the minute, the twilight length
-// from the declination and hour angle at rising, then the twilight start and end.
+// The whole chain the Sun tab runs: rise and set and the twilight's begin and end rounded
+// to the minute, then the twilight start and end.
 TEST(SunGraphTwilight, StartAndEndFractionsAgainstPyEphem)
 {
     const auto rows = test::skyReferenceRows("twilight_times.csv");
     ASSERT_GT(rows.size(), 100u);
-    int compared = 0, missing = 0;
+    int compared = 0, missing = 0, polar = 0;
+    const auto rounded = [](double hours) {
+        int hour = 0, minute = 0;
+        EventHourMinute(hours, hour, minute);
+        return hour == NoEventHour ? -1.0 : hour + minute / 60.0;
+    };
     for (const auto& r : rows) {
         ASSERT_EQ(r.size(), 9u);
         const double lat = std::stod(r[0]), lon = std::stod(r[1]), zone = std::stod(r[2]);
@@ -73,63 +77,63 @@ TEST(SunGraphTwilight, StartAndEndFractionsAgainstPyEphem)
         SCOPED_TRACE(r[0] + " " + r[3] + "-" + r[4] + "-" + r[5] + " kind " + r[6]);
         RiseSetDay sunDay;
         RiseSetOfDay(BodySun, day, month, year, lat, lon, zone, sunDay);
-        double hours = 0;
-        std::string text;
-        TwilightLength(sunDay.Status == StatusNoRiseNoSet ? 1 : 0, kind, lat, sunDay.RiseDeclination,
-                       sunDay.RiseHourAngle, hours, text);
-        int riseHour = 0, riseMinute = 0, setHour = 0, setMinute = 0;
-        EventHourMinute(sunDay.Rise, riseHour, riseMinute);
-        EventHourMinute(sunDay.Set, setHour, setMinute);
+        TwilightDay twilight;
+        TwilightOfDay(6.0 * (kind + 1), day, month, year, lat, lon, zone, twilight);
         SunGraphTwilight t;
-        SunGraphTwilightOf(riseHour + riseMinute / 60.0, setHour + setMinute / 60.0, hours, t);
-        if (sunDay.Status == StatusNoRiseNoSet) {
-            // Without a sunrise and a sunset there is no twilight to place beside them, even
-            // when the Sun comes close to the horizon at noon.
+        SunGraphTwilightOf(rounded(sunDay.Rise), rounded(sunDay.Set), rounded(twilight.Begin), rounded(twilight.End),
+                           t);
+        if (sunDay.Status == StatusNoRiseNoSet && t.HasTwilight)
+            ++polar; // a polar day with twilight around noon
+        if (r[7] == "-" && r[8] == "-") {
             EXPECT_FALSE(t.HasTwilight);
             ++missing;
             continue;
         }
-        if (r[7] == "-" || r[8] == "-") {
-            // The Sun never gets that far below the horizon: no twilight of that kind to show.
-            EXPECT_FALSE(t.HasTwilight && !t.StartMissing && !t.EndMissing);
-            ++missing;
-            continue;
-        }
         ASSERT_TRUE(t.HasTwilight);
-        // The twilight length is a one-step estimate from the Sun at rising: two minutes at
-        // most, six near the polar circle where the Sun skims the depression.
-        const double tolerance = (std::fabs(lat) > 60 ? 6.0 : 2.0) / 1440.0;
-        EXPECT_NEAR(t.StartFraction, std::stod(r[7]) / 24.0, tolerance);
-        EXPECT_NEAR(t.EndFraction, std::stod(r[8]) / 24.0, tolerance);
+        EXPECT_EQ(t.StartMissing, r[7] == "-");
+        EXPECT_EQ(t.EndMissing, r[8] == "-");
+        // The time shown, rounded to the minute, within a minute of the reference.
+        if (r[7] != "-") {
+            EXPECT_NEAR(t.StartFraction, std::stod(r[7]) / 24.0, 1.0 / 1440.0);
+        }
+        if (r[8] != "-") {
+            EXPECT_NEAR(t.EndFraction, std::stod(r[8]) / 24.0, 1.0 / 1440.0);
+        }
         ++compared;
     }
     EXPECT_GT(compared, 80);
     EXPECT_GT(missing, 3);
+    EXPECT_GT(polar, 0);
 }
 
 TEST(SunGraphTwilight, SplitsCarriesAndMissingEnds)
 {
     struct Case {
-        double rise, set, length;
+        double rise, set, begin, end;
         bool startMissing, endMissing;
         int startHour, startMinute, endHour, endMinute;
         double startFraction, endFraction;
         int x0, x1, x2, x3;
     };
     const Case cases[] = {
-        // 06:00 - 0:30 = 05:30; 18:00 + 0:30 = 18:30
-        {6.0, 18.0, 0.5, false, false, 5, 30, 18, 30, 5.5 / 24, 18.5 / 24, 110, 120, 360, 370},
-        // a morning twilight that starts at 00:30 still starts its band at x = 10
-        {1.0, 23.0, 0.5, false, false, 0, 30, 23, 30, 0.5 / 24, 23.5 / 24, 10, 20, 460, 470},
+        // twilight 05:30 to 18:30 around a day from 06:00 to 18:00
+        {6.0, 18.0, 5.5, 18.5, false, false, 5, 30, 18, 30, 5.5 / 24, 18.5 / 24, 110, 120, 360, 370},
+        // a morning twilight that starts at 00:30 starts its band at x = 10
+        {1.0, 23.0, 0.5, 23.5, false, false, 0, 30, 23, 30, 0.5 / 24, 23.5 / 24, 10, 20, 460, 470},
         // 05:59.7 rounds to 60 minutes, carried into the hour: 06:00
-        {7.0, 17.0, 1.005, false, false, 6, 0, 18, 0, 6.0 / 24, 18.0 / 24, 120, 140, 340, 360},
-        // before midnight and after it: missing, 0 and 1
-        {0.5, 23.75, 1.0, true, true, 0, 0, 24, 45, 0.0, 1.0, -10, 10, 475, 495},
+        {7.0, 17.0, 6 - 0.3 / 60, 18.0, false, false, 6, 0, 18, 0, 6.0 / 24, 18.0 / 24, 120, 140, 340, 360},
+        // no begin that day (the Sun went below the depth the evening before): missing, 0
+        {0.5, 23.75, -1, 23.9, true, false, 0, 0, 23, 54, 0.0, 23.9 / 24, 0, 10, 475, 478},
+        // the polar night: twilight 09:27 to 14:09 without rise and set, no day band
+        {-1, -1, 9.45, 14.15, false, false, 9, 27, 14, 9, (9 + 27 / 60.0) / 24, (14 + 9 / 60.0) / 24, 189, 236, 236,
+         283},
+        // a sunset after midnight (no set that day): the day band reaches the right edge
+        {2.0, -1, 1.0, -1, false, true, 1, 0, 0, 0, 1.0 / 24, 1.0, 20, 40, 480, 480},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rise);
         SunGraphTwilight t;
-        SunGraphTwilightOf(c.rise, c.set, c.length, t);
+        SunGraphTwilightOf(c.rise, c.set, c.begin, c.end, t);
         ASSERT_TRUE(t.HasTwilight);
         EXPECT_EQ(t.StartMissing, c.startMissing);
         EXPECT_EQ(t.EndMissing, c.endMissing);
@@ -137,8 +141,10 @@ TEST(SunGraphTwilight, SplitsCarriesAndMissingEnds)
             EXPECT_EQ(t.StartHour, c.startHour);
             EXPECT_EQ(t.StartMinute, c.startMinute);
         }
-        EXPECT_EQ(t.EndHour, c.endHour);
-        EXPECT_EQ(t.EndMinute, c.endMinute);
+        if (!c.endMissing) {
+            EXPECT_EQ(t.EndHour, c.endHour);
+            EXPECT_EQ(t.EndMinute, c.endMinute);
+        }
         EXPECT_NEAR(t.StartFraction, c.startFraction, 1e-12);
         EXPECT_NEAR(t.EndFraction, c.endFraction, 1e-12);
         EXPECT_EQ(t.TwilightStartX, c.x0);
@@ -151,8 +157,8 @@ TEST(SunGraphTwilight, SplitsCarriesAndMissingEnds)
 TEST(SunGraphTwilight, NoTwilightKeepsTheEarlierValues)
 {
     SunGraphTwilight t;
-    SunGraphTwilightOf(6, 18, 0.5, t);
-    SunGraphTwilightOf(0, 0, 0, t);
+    SunGraphTwilightOf(6, 18, 5.5, 18.5, t);
+    SunGraphTwilightOf(6, 18, -1, -1, t);
     EXPECT_FALSE(t.HasTwilight);
     EXPECT_EQ(t.TwilightStartX, 110);
     EXPECT_NEAR(t.EndFraction, 18.5 / 24, 1e-12);
