@@ -273,9 +273,11 @@ TEST(RegistryStoreSize, ATreeIsParsedOnceForEachVersionOfItsFile)
     writeLargeValueHive(store, RegistryValueSizeLimit);
     ASSERT_TRUE(test::writeBytes(store.hiveFile(HKLM),
                                  test::fileBytes(store.hiveFile(HKLM)) + QByteArray(8'000'000, ';') + "\r\n"));
+    // The first read parses the file; the next ones use what it made.
+    QString value;
+    ASSERT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
     QElapsedTimer clock;
     clock.start();
-    QString value;
     for (int k = 0; k < 200; ++k)
         ASSERT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
     EXPECT_LT(clock.elapsed(), 3000) << "every read parsed the whole file again";
