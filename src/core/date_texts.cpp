@@ -165,12 +165,12 @@ void EnglishMonthAbbrev(int Month, std::string& Text, std::size_t Capacity)
 
 void ShortMonthName(const LocaleNames& Locale, int Month, std::string& Text, std::size_t Capacity)
 {
-    lookup(Locale.ShortMonthNames.data(), 12, Month - 1, Text, Capacity);
+    lookup(Locale.ShortMonthNames.data(), 12, MonthNameIndex(Month), Text, Capacity);
 }
 
 void LongMonthName(const LocaleNames& Locale, int Month, std::string& Text, std::size_t Capacity)
 {
-    lookup(Locale.LongMonthNames.data(), 12, Month - 1, Text, Capacity);
+    lookup(Locale.LongMonthNames.data(), 12, MonthNameIndex(Month), Text, Capacity);
 }
 
 void LongDayNameSunFirst(const LocaleNames& Locale, int Weekday, std::string& Text, std::size_t Capacity)

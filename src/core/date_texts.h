@@ -38,6 +38,10 @@ void TimeTextFromStrings(const LocaleNames& Locale, std::string_view HourText, s
 void AmPmSuffix(bool Use24Hour, int& Hour, std::string& Suffix, std::size_t Capacity = ShortStringCapacity);
 
 // "Jan" .. "Dec" whatever the locale.
+// The place of month 1..12 in a table of twelve names; -1, which no table
+// has, for any other number (no arithmetic on it, so none can overflow).
+constexpr int MonthNameIndex(int Month) { return Month >= 1 && Month <= 12 ? Month - 1 : -1; }
+
 void EnglishMonthAbbrev(int Month, std::string& Text, std::size_t Capacity = ShortStringCapacity);
 void ShortMonthName(const LocaleNames& Locale, int Month, std::string& Text,
                     std::size_t Capacity = ShortStringCapacity);

@@ -1,6 +1,7 @@
 #include "organiser/region_schemes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,11 +46,21 @@ int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount)
     const int held = std::clamp(schemeCount, 0, LastSchemeNumber);
     const int first = ini.readInteger(location, countKey, held, 0, LastSchemeNumber, nullptr);
 
+    // The install moves each region's file into its slot: a region whose
+    // file is gone was installed already and is not added again, so an
+    // upgrade that was done is never repeated.
+    std::vector<int> regions;
+    for (int r = 1; r <= 6; ++r)
+        if (QFileInfo::exists(folder.path(QStringLiteral("Data\\Scheme90%1.TXT").arg(r))))
+            regions.push_back(r);
+
     ini.beginUpdate();
     ini.writeString(events, QStringLiteral("Scheme Name: 0"), QStringLiteral("Master Event File 2015"));
     int count = held;
-    for (int r = 1; r <= 6 && first + r <= LastSchemeNumber; ++r) {
-        const int slot = first + r;
+    const int added = int(regions.size());
+    for (int k = 1; k <= added && first + k <= LastSchemeNumber; ++k) {
+        const int r = regions[std::size_t(k - 1)];
+        const int slot = first + k;
         const QString target = folder.path(slotFile(slot));
         if (QFileInfo::exists(target))
             keepAside(target);
@@ -60,7 +71,7 @@ int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount)
         ini.writeInteger(location, countKey, slot);
         count = slot;
     }
-    for (int slot = first + 7; slot <= LastSchemeNumber; ++slot)
+    for (int slot = first + added + 1; slot <= LastSchemeNumber; ++slot)
         if (slot >= 1)
             ini.writeString(events, QStringLiteral("Scheme Name: %1").arg(slot), QString());
     ini.commit();

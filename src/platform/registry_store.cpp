@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/error_log.h"
 #include "platform/replaced_values.h"
 #include "platform/text_file.h"
 
@@ -58,6 +59,12 @@ bool unquote(const QString& line, qsizetype& pos, QString& out)
         }
     }
     return false;
+}
+
+// The size of a value: characters of a string, bytes of binary data.
+qsizetype valueSize(const RegistryValue& value)
+{
+    return value.type == RegistryValue::Type::Binary ? value.bytes.size() : value.text.size();
 }
 
 bool parseValue(const QString& line, QString& name, RegistryValue& value)
@@ -131,6 +138,11 @@ RegistryStore::Key* findKey(RegistryStore::Hive& hive, const QString& path)
     return nullptr;
 }
 
+const RegistryStore::Key* findKey(const RegistryStore::Hive& hive, const QString& path)
+{
+    return findKey(const_cast<RegistryStore::Hive&>(hive), path);
+}
+
 bool isBelow(const QString& path, const QString& ancestor)
 {
     if (ancestor.isEmpty())
@@ -155,8 +167,6 @@ QString normaliseRegistryKey(const QString& key)
     return key.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
 }
 
-RegistryStore::RegistryStore(const QString& folder) : folder_(folder) {}
-
 QString RegistryStore::defaultFolder()
 {
     const QString own = qEnvironmentVariable("QV2015_REGISTRY_DIR");
@@ -174,9 +184,10 @@ QString RegistryStore::hiveFile(RegistryRoot root) const
                                                          : QStringLiteral("/HKEY_CURRENT_USER.reg"));
 }
 
-RegistryStore::Hive RegistryStore::parseHive(const QByteArray& bytes)
+RegistryStore::Hive RegistryStore::parseHive(const QByteArray& bytes, int* refused)
 {
     Hive hive;
+    int tooLarge = 0;
     // Index of the key the value lines belong to; none after a broken header.
     std::ptrdiff_t current = -1;
     for (const QString& raw : splitLines(decodeText(bytes))) {
@@ -196,16 +207,28 @@ RegistryStore::Hive RegistryStore::parseHive(const QByteArray& bytes)
             }
             continue;
         }
+        // A line far longer than any value the store takes is not parsed
+        // (an escape is two characters, a byte of binary data three).
+        if (line.size() > 4 * RegistryValueSizeLimit + 1024) {
+            ++tooLarge;
+            continue;
+        }
         QString name;
         RegistryValue value;
         if (current < 0 || !parseValue(line, name, value))
             continue;
+        if (valueSize(value) > RegistryValueSizeLimit) {
+            ++tooLarge;
+            continue;
+        }
         auto& values = hive[size_t(current)].values;
         auto it = std::find_if(values.begin(), values.end(),
                                [&](const auto& v) { return sameName(v.first, name); });
         if (it == values.end())
             values.emplace_back(name, value);
     }
+    if (refused)
+        *refused = tooLarge;
     return hive;
 }
 
@@ -223,52 +246,77 @@ QByteArray RegistryStore::formatHive(const Hive& hive, RegistryRoot root)
     return encodeLines(lines);
 }
 
-bool RegistryStore::load(RegistryRoot root, Hive& hive) const
+RegistryStore::RegistryStore(const QString& folder) : folder_(folder), cache_(std::make_unique<HiveCache>()) {}
+
+RegistryStore::~RegistryStore() = default;
+
+std::shared_ptr<const RegistryStore::Hive> RegistryStore::load(RegistryRoot root) const
 {
-    hive.clear();
-    QFile file(hiveFile(root));
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    hive = parseHive(file.readAll());
-    return true;
+    const QString path = hiveFile(root);
+    // A tree is parsed once for each version of its file.
+    const std::lock_guard<std::mutex> lock(cache_->mutex);
+    std::shared_ptr<const Hive> hive =
+        cache_->hives.get(path, [](const QString& file) -> std::optional<std::shared_ptr<const Hive>> {
+            QFile in(file);
+            if (!in.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            int refused = 0;
+            auto parsed = std::make_shared<const Hive>(parseHive(in.readAll(), &refused));
+            if (refused > 0)
+                appendErrorLogLine(QStringLiteral("Registry store: %1 value(s) over %2 characters left out of %3")
+                                       .arg(refused)
+                                       .arg(RegistryValueSizeLimit)
+                                       .arg(file));
+            return parsed;
+        });
+    if (hive)
+        return hive;
+    // No file yet is an empty tree; a file that can't be read is none.
+    if (!QFileInfo::exists(path))
+        return std::make_shared<const Hive>();
+    return nullptr;
 }
 
 bool RegistryStore::save(RegistryRoot root, const Hive& hive) const
 {
     if (!QDir().mkpath(folder_))
         return false;
-    return writeFileAtomically(hiveFile(root), formatHive(hive, root));
+    const bool saved = writeFileAtomically(hiveFile(root), formatHive(hive, root));
+    // The new file can carry the old one's stamp (a reused inode, the same
+    // size, a time within the clock's tick): the parsed trees go.
+    const std::lock_guard<std::mutex> lock(cache_->mutex);
+    cache_->hives.clear();
+    return saved;
 }
 
 int RegistryStore::openKey(RegistryRoot root, const QString& key, bool createMissing)
 {
-    Hive hive;
-    if (!load(root, hive))
+    const std::shared_ptr<const Hive> stored = load(root);
+    if (!stored)
         return RegKeyNotOpened;
     const QString path = normaliseRegistryKey(key);
-    if (exists(hive, path))
+    if (exists(*stored, path))
         return RegDone;
     if (!createMissing)
         return RegKeyNotOpened;
+    Hive hive = *stored;
     hive.push_back(Key{path, {}});
     return save(root, hive) ? RegDone : RegKeyNotOpened;
 }
 
 bool RegistryStore::keyExists(RegistryRoot root, const QString& key) const
 {
-    Hive hive;
-    return load(root, hive) && exists(hive, normaliseRegistryKey(key));
+    const std::shared_ptr<const Hive> hive = load(root);
+    return hive && exists(*hive, normaliseRegistryKey(key));
 }
 
 std::optional<RegistryValue> RegistryStore::readValue(RegistryRoot root, const QString& key,
                                                       const QString& name) const
 {
-    Hive hive;
-    if (!load(root, hive))
+    const std::shared_ptr<const Hive> hive = load(root);
+    if (!hive)
         return std::nullopt;
-    const Key* k = findKey(hive, normaliseRegistryKey(key));
+    const Key* k = findKey(*hive, normaliseRegistryKey(key));
     if (!k)
         return std::nullopt;
     for (const auto& [n, v] : k->values) {
@@ -281,9 +329,16 @@ std::optional<RegistryValue> RegistryStore::readValue(RegistryRoot root, const Q
 int RegistryStore::writeValue(RegistryRoot root, const QString& key, const QString& name,
                               const RegistryValue& value, bool createKey)
 {
-    Hive hive;
-    if (!load(root, hive))
+    if (valueSize(value) > RegistryValueSizeLimit) {
+        appendErrorLogLine(QStringLiteral("Registry store: a value of %1 characters for %2\\%3 refused")
+                               .arg(valueSize(value))
+                               .arg(normaliseRegistryKey(key), name.left(255)));
         return RegKeyNotOpened;
+    }
+    const std::shared_ptr<const Hive> stored = load(root);
+    if (!stored)
+        return RegKeyNotOpened;
+    Hive hive = *stored;
     const QString path = normaliseRegistryKey(key);
     if (!createKey && !exists(hive, path))
         return RegKeyNotOpened;
@@ -303,9 +358,10 @@ int RegistryStore::writeValue(RegistryRoot root, const QString& key, const QStri
 
 bool RegistryStore::deleteValue(RegistryRoot root, const QString& key, const QString& name)
 {
-    Hive hive;
-    if (!load(root, hive))
+    const std::shared_ptr<const Hive> stored = load(root);
+    if (!stored)
         return false;
+    Hive hive = *stored;
     Key* k = findKey(hive, normaliseRegistryKey(key));
     if (!k)
         return false;
@@ -319,9 +375,10 @@ bool RegistryStore::deleteValue(RegistryRoot root, const QString& key, const QSt
 
 bool RegistryStore::deleteKey(RegistryRoot root, const QString& key)
 {
-    Hive hive;
-    if (!load(root, hive))
+    const std::shared_ptr<const Hive> stored = load(root);
+    if (!stored)
         return false;
+    Hive hive = *stored;
     const QString path = normaliseRegistryKey(key);
     if (path.isEmpty() || !exists(hive, path))
         return false;
@@ -331,11 +388,11 @@ bool RegistryStore::deleteKey(RegistryRoot root, const QString& key)
 
 QStringList RegistryStore::valueNames(RegistryRoot root, const QString& key) const
 {
-    Hive hive;
     QStringList names;
-    if (!load(root, hive))
+    const std::shared_ptr<const Hive> hive = load(root);
+    if (!hive)
         return names;
-    if (const Key* k = findKey(hive, normaliseRegistryKey(key))) {
+    if (const Key* k = findKey(*hive, normaliseRegistryKey(key))) {
         for (const auto& v : k->values)
             names.append(v.first);
     }
@@ -344,13 +401,13 @@ QStringList RegistryStore::valueNames(RegistryRoot root, const QString& key) con
 
 QStringList RegistryStore::subKeyNames(RegistryRoot root, const QString& key) const
 {
-    Hive hive;
     QStringList names;
-    if (!load(root, hive))
+    const std::shared_ptr<const Hive> hive = load(root);
+    if (!hive)
         return names;
     const QString path = normaliseRegistryKey(key);
     const qsizetype skip = path.isEmpty() ? 0 : path.size() + 1;
-    for (const Key& k : hive) {
+    for (const Key& k : *hive) {
         if (!isBelow(k.path, path))
             continue;
         const QString child = k.path.mid(skip).section(QLatin1Char('\\'), 0, 0);

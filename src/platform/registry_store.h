@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -7,11 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/file_stamp_cache.h"
+
 // The registry the program keeps its install facts and a few switches in: a
 // tree of keys holding named values, one tree for the machine
 // (HKEY_LOCAL_MACHINE) and one for the user (HKEY_CURRENT_USER). Each tree is
-// a text file in the store folder, read afresh on every call and replaced
-// through a temporary file and a rename on every change. Key and value names
+// a text file in the store folder, parsed once for each version of the file
+// (a change by another copy of the program is seen at the next call) and
+// replaced through a temporary file and a rename on every change. Key and value names
 // match without regard to letter case; "\Software\X\" and "Software\X" are
 // one key.
 namespace qv {
@@ -38,10 +43,18 @@ struct RegistryValue {
     bool operator==(const RegistryValue&) const = default;
 };
 
+// The largest value the store takes: 65,536 characters of text or bytes of
+// binary data. A larger one is refused, with a line in the error log, when
+// written and when read from a file.
+inline constexpr qsizetype RegistryValueSizeLimit = 65536;
+
 class RegistryStore {
 public:
     // The store lives in `folder` (created on the first write).
     explicit RegistryStore(const QString& folder);
+    ~RegistryStore();
+    RegistryStore(const RegistryStore&) = delete;
+    RegistryStore& operator=(const RegistryStore&) = delete;
 
     // $QV2015_REGISTRY_DIR when set, else
     // $XDG_CONFIG_HOME/quen-vradik-2015/registry (~/.config when unset).
@@ -88,14 +101,22 @@ public:
         std::vector<std::pair<QString, RegistryValue>> values;
     };
     using Hive = std::vector<Key>;
-    static Hive parseHive(const QByteArray& bytes);
+    // `refused`, when given, counts the values left out for their size.
+    static Hive parseHive(const QByteArray& bytes, int* refused = nullptr);
     static QByteArray formatHive(const Hive& hive, RegistryRoot root);
 
 private:
-    bool load(RegistryRoot root, Hive& hive) const;
+    // The tree as its file holds it now (empty when there is no file yet);
+    // none when the file can't be read.
+    std::shared_ptr<const Hive> load(RegistryRoot root) const;
     bool save(RegistryRoot root, const Hive& hive) const;
 
+    struct HiveCache {
+        std::mutex mutex;
+        FileStampCache<std::shared_ptr<const Hive>> hives{2};
+    };
     QString folder_;
+    std::unique_ptr<HiveCache> cache_;
 };
 
 // Normalised key path: separators trimmed and doubled ones dropped.

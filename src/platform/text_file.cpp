@@ -1,10 +1,17 @@
 #include "platform/text_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QDirIterator>
+#include <QTemporaryFile>
+
+#include <unistd.h>
 
 #include "platform/paths.h"
 
@@ -154,7 +161,9 @@ bool writeTextLines(const QString& path, const QStringList& lines, QString* erro
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const QString target = resolvePath(path);
+    // A link is followed: the file it points at is replaced, the link stays.
+    const QFileInfo named(resolvePath(path));
+    const QString target = named.isSymLink() ? named.symLinkTarget() : named.filePath();
     // A read-only file stays as it is, whoever runs the program (the
     // replacement by rename would otherwise get past it, and root past
     // everything).
@@ -164,67 +173,75 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
             *error = QStringLiteral("The file is read-only");
         return false;
     }
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The temporary file sits beside the file (a rename never crosses a
+    // file system) under a name only this writer makes.
+    QTemporaryFile file(interruptedWriteTemplate(target));
+    if (!file.open()) {
         if (error)
             *error = file.errorString();
         return false;
     }
     // A disk that fills takes part of the bytes: the buffered write reports
-    // the loss only to this flush (the commit would rename the short file
-    // over the old one), and the size on disk must be all of them.
+    // the loss only to this flush (the rename would put the short file over
+    // the old one), and the size on disk must be all of them.
     if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         if (error)
             *error = file.error() == QFileDevice::NoError ? QStringLiteral("The disk is full") : file.errorString();
-        file.cancelWriting();
+        return false;  // the temporary file goes with the object
+    }
+    // The bytes are on the disk before the name points at them, and the
+    // file keeps the permissions it had (a new one those of a new file).
+    if (::fsync(file.handle()) != 0) {
+        if (error)
+            *error = QStringLiteral("The file could not be written to the disk");
         return false;
     }
-    if (!file.commit()) {
+    file.setPermissions(existing.exists() ? existing.permissions()
+                                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The rename replaces the old file in one step (QTemporaryFile's own
+    // rename does not replace a file).
+    const QString written = file.fileName();
+    file.close();
+    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
         if (error)
-            *error = file.errorString();
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;  // the temporary file goes with the object
+    }
+    file.setAutoRemove(false);
+    return true;
+}
+
+QString interruptedWriteTemplate(const QString& target)
+{
+    return target + QLatin1String(kInterruptedWriteMarker) + QStringLiteral("XXXXXX");
+}
+
+bool isInterruptedWrite(const QString& fileName)
+{
+    // The file's name, the marker and the six characters QTemporaryFile
+    // puts in place of its "XXXXXX".
+    constexpr qsizetype marker = std::char_traits<char>::length(kInterruptedWriteMarker);
+    constexpr qsizetype suffix = marker + 6;
+    if (fileName.size() <= suffix ||
+        !QStringView(fileName).sliced(fileName.size() - suffix, marker).startsWith(QLatin1String(kInterruptedWriteMarker)))
         return false;
+    for (qsizetype i = fileName.size() - 6; i < fileName.size(); ++i) {
+        const char16_t c = fileName[i].unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return false;
     }
     return true;
 }
 
-// The replacement writes through a temporary file named after the file with
-// a dot and six random letters, renamed over the file when complete.
-bool isInterruptedWrite(const QString& fileName, const QStringList& finalNames)
-{
-    constexpr qsizetype suffix = 7;  // ".XXXXXX"
-    if (fileName.size() <= suffix || fileName[fileName.size() - suffix] != u'.')
-        return false;
-    // The letters are drawn from both cases; a suffix in one case only
-    // (".backup", ".BACKUP") is far more likely a user's own copy, and a
-    // temporary file left now and then does no harm.
-    bool upper = false, lower = false;
-    for (qsizetype i = fileName.size() - suffix + 1; i < fileName.size(); ++i) {
-        const char16_t c = fileName[i].unicode();
-        upper = upper || (c >= u'A' && c <= u'Z');
-        lower = lower || (c >= u'a' && c <= u'z');
-        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
-            return false;
-    }
-    if (!upper || !lower)
-        return false;
-    const QString finalName = fileName.chopped(suffix);
-    for (const QString& pattern : finalNames) {
-        const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
-                                    QRegularExpression::CaseInsensitiveOption);
-        if (re.match(finalName).hasMatch())
-            return true;
-    }
-    return false;
-}
-
-int removeInterruptedWrites(const QString& folder, const QStringList& finalNames)
+int removeInterruptedWrites(const QString& folder)
 {
     int removed = 0;
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& file : files) {
-        if (!file.isSymLink() && isInterruptedWrite(file.fileName(), finalNames) &&
-            QFile::remove(file.absoluteFilePath()))
+    // Sub-folders are searched as well, but a link to a folder is not followed.
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file = files.nextFileInfo();
+        if (!file.isSymLink() && isInterruptedWrite(file.fileName()) && QFile::remove(file.absoluteFilePath()))
             ++removed;
     }
     return removed;

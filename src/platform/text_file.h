@@ -46,13 +46,19 @@ QByteArray encodeLines(const QStringList& lines);
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
                                        QString* error = nullptr);
 
-// Whether `fileName` is the temporary file that an interrupted replacement
-// of a file named like one of `finalNames` (wildcards, any letter case) left
-// behind: that file's name, a dot and six letters ("DI600.INI.KlNCla").
-bool isInterruptedWrite(const QString& fileName, const QStringList& finalNames);
+// The marker in the name of the temporary file the replacement writes
+// through: the file's name, the marker and six letters or digits
+// ("DI600.INI.qv-partial-KlN3la"). Nothing but that writer makes such a name.
+inline constexpr char kInterruptedWriteMarker[] = ".qv-partial-";
+// The name pattern of that temporary file for QTemporaryFile.
+QString interruptedWriteTemplate(const QString& target);
 
-// Removes such files from `folder` (not from its sub-folders); the number
-// removed.
-int removeInterruptedWrites(const QString& folder, const QStringList& finalNames);
+// Whether `fileName` is such a temporary file, left behind when a
+// replacement was interrupted (a crash, a kill, a power cut).
+bool isInterruptedWrite(const QString& fileName);
+
+// Removes every such file from `folder` and its sub-folders (links to
+// folders are not followed); the number removed.
+int removeInterruptedWrites(const QString& folder);
 
 } // namespace qv

@@ -10,6 +10,7 @@
 
 #include "platform/services.h"
 #include "shell/colours.h"
+#include "shell/screen_placement.h"
 
 namespace qv {
 
@@ -90,7 +91,8 @@ void TFormSettings::LoadFormSettings()
         const int top = position.readInteger(QStringLiteral("Top"), now.top());
         const int width = position.readInteger(QStringLiteral("Width"), now.width());
         const int height = position.readInteger(QStringLiteral("Height"), now.height());
-        owner_->setGeometry(left, top, width, height);
+        // Whatever the store holds, the window lands on a screen that exists.
+        owner_->setGeometry(PlacedOnDesktop(left, top, width, height));
         const QString state = position.readString(QStringLiteral("WindowState"), QStringLiteral("Normal")).trimmed();
         if (state.compare(QLatin1String("MAXIMIZED"), Qt::CaseInsensitive) == 0)
             owner_->setWindowState(Qt::WindowMaximized);

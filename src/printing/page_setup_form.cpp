@@ -17,6 +17,7 @@
 
 #include "platform/services.h"
 #include "printing/page_collector.h"
+#include "shell/typed_numbers.h"
 
 namespace qv {
 
@@ -70,13 +71,23 @@ QString marginText(double value)
     return locale.toString(value, 'f', 3);
 }
 
-// A margin box read with the locale's separators; a text that doesn't read
-// as a number keeps the value.
-double marginValue(const QLineEdit* edit, double current)
+// The margin boxes take 0 to 50 of the page's units (inches or centimetres).
+constexpr NumberBox kPageMarginBoxes[] = {{"Left", 0, 50},          {"Right", 0, 50},
+                                          {"Top", 0, 50},           {"Bottom", 0, 50},
+                                          {"Header Margin", 0, 50}, {"Footer Margin", 0, 50}};
+
+// A margin box read with the locale's separators.
+std::optional<double> marginRead(const QLineEdit* edit)
 {
     bool ok = false;
     const double value = QLocale().toDouble(edit->text().trimmed(), &ok);
-    return ok ? value : current;
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+// A text that isn't a margin the box takes keeps the value.
+double marginValue(const QLineEdit* edit, const NumberBox& box, double current)
+{
+    return CheckedNumber(marginRead(edit), box).value_or(current);
 }
 
 QString fontCaption(const QFont& font)
@@ -210,11 +221,25 @@ TPageSetupForm::TPageSetupForm(TPreviewPrinter* printer, QWidget* parent) : QDia
         QPageSetupDialog(&printer, this).exec();
     });
     connect(OKBut, &QPushButton::clicked, this, [this] {
+        // A margin the box does not take is said, and the window stays open.
+        if (!MarginsTaken())
+            return;
         PageSetupFromControls();
         accept();
     });
     connect(CancelBut, &QPushButton::clicked, this, &QDialog::reject);
     connect(SetDefaultBut, &QPushButton::clicked, this, [this] { SetDefaultButClick(); });
+}
+
+bool TPageSetupForm::MarginsTaken()
+{
+    QLineEdit* const edits[] = {LeftEdit, RightEdit, TopEdit, BotEdit, HdrMarginEdit, FtrMarginEdit};
+    for (std::size_t k = 0; k < std::size(edits); ++k)
+        if (!ReadNumberBox(marginRead(edits[k]), kPageMarginBoxes[k])) {
+            edits[k]->setFocus();
+            return false;
+        }
+    return true;
 }
 
 void TPageSetupForm::LoadPageDefaults()
@@ -267,10 +292,10 @@ void TPageSetupForm::PageSetupFromControls()
     // A group without a checked button keeps the value it had.
     if (const int units = checkedTag({InchBut, CmBut}); units >= 0)
         Printer->setUnits(TUnits(units));
-    o.MarginLeft = marginValue(LeftEdit, o.MarginLeft);
-    o.MarginRight = marginValue(RightEdit, o.MarginRight);
-    o.MarginTop = marginValue(TopEdit, o.MarginTop);
-    o.MarginBottom = marginValue(BotEdit, o.MarginBottom);
+    o.MarginLeft = marginValue(LeftEdit, kPageMarginBoxes[0], o.MarginLeft);
+    o.MarginRight = marginValue(RightEdit, kPageMarginBoxes[1], o.MarginRight);
+    o.MarginTop = marginValue(TopEdit, kPageMarginBoxes[2], o.MarginTop);
+    o.MarginBottom = marginValue(BotEdit, kPageMarginBoxes[3], o.MarginBottom);
     if (const int orientation = checkedTag({PortBut, LandBut}); orientation >= 0)
         Printer->Orientation = TPrinterOrientation(orientation);
     if (const int place = checkedTag({PnBottomBut, PnTopBut, PnNoneBut}); place >= 0)
@@ -280,12 +305,12 @@ void TPageSetupForm::PageSetupFromControls()
     o.PageNumText = PageNumEdit->text();
     o.PageNumFont = PageNumFontDialog->font;
     o.Header = HeaderEdit->text();
-    o.HeaderMargin = marginValue(HdrMarginEdit, o.HeaderMargin);
+    o.HeaderMargin = marginValue(HdrMarginEdit, kPageMarginBoxes[4], o.HeaderMargin);
     if (const int align = checkedTag({HdrLeftBut, HdrCenterBut, HdrRightBut}); align >= 0)
         o.HeaderAlign = TTextAlign(align);
     o.HeaderFont = HeaderFontDialog->font;
     o.Footer = FooterEdit->text();
-    o.FooterMargin = marginValue(FtrMarginEdit, o.FooterMargin);
+    o.FooterMargin = marginValue(FtrMarginEdit, kPageMarginBoxes[5], o.FooterMargin);
     if (const int align = checkedTag({FtrLeftBut, FtrCenterBut, FtrRightBut}); align >= 0)
         o.FooterAlign = TTextAlign(align);
     o.FooterFont = FooterFontDialog->font;

@@ -26,6 +26,9 @@ public:
     void LoadPageDefaults();
     void PageSetupToControls();
     void PageSetupFromControls();
+    // Every margin box holds a margin it takes; else false, after the one
+    // message naming the box and its range, with the box focused.
+    bool MarginsTaken();
     void PortButClick();
 
     TPreviewPrinter* Printer;

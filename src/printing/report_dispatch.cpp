@@ -106,6 +106,9 @@ void TForm1::PrintButton2010Click(QObject* /*Sender*/)
 void TForm1::runReport(bool toPrinter)
 {
     createReportControls();
+    // A margin the boxes do not take is said, and nothing is drawn.
+    if (!qv::ReportMarginsTaken(XOffset ? XOffset->text() : QString(), YOffset ? YOffset->text() : QString()))
+        return;
     qv::AppState& state = qv::State();
     ReportRun.PrintToPrinter = toPrinter;
     // The selected month and year come back when the run ends, however it

@@ -96,7 +96,7 @@ QString localeText(void (*builder)(const LocaleNames&, int, std::string&, std::s
 
 void ReportMonthName(int Month, int Language, std::string& Name, std::size_t Capacity)
 {
-    if (const char* name = lookUpName(kMonthNames, Month - 1, Language))
+    if (const char* name = lookUpName(kMonthNames, MonthNameIndex(Month), Language))
         AssignShortString(Name, name, Capacity);
 }
 
@@ -108,7 +108,7 @@ void ReportWeekdayName(int Weekday, int Language, std::string& Name, std::size_t
 
 std::string ReportMonthShortName(int Month, int Language)
 {
-    return nameOrEmpty(lookUpName(kMonthShortNames, Month - 1, Language));
+    return nameOrEmpty(lookUpName(kMonthShortNames, MonthNameIndex(Month), Language));
 }
 
 std::string ReportWeekdayShortName(int Weekday, int Language)

@@ -1,5 +1,6 @@
 #include "printing/report_run.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/services.h"
@@ -34,9 +35,23 @@ double ReportMarginCentimetres(const QString& text)
 
 int ReportMarginUnits(double centimetres)
 {
+    if (!std::isfinite(centimetres))
+        return 0;
+    const double bounded = std::clamp(centimetres, ReportLeftMarginBox.min, ReportLeftMarginBox.max);
     // A hair over the decimal value, so that 1.255 (held as 1.25499...)
     // truncates to 125 and 0.29 to 29, as the text reads.
-    return int(std::trunc(centimetres * 100.0 + (centimetres >= 0 ? 1e-9 : -1e-9)));
+    return int(std::trunc(bounded * 100.0 + 1e-9));
+}
+
+std::optional<double> ReportMargin(const QString& text, const NumberBox& box)
+{
+    return CheckedNumber(ReportMarginCentimetres(text), box);
+}
+
+bool ReportMarginsTaken(const QString& leftText, const QString& topText)
+{
+    return ReadNumberBox(ReportMarginCentimetres(leftText), ReportLeftMarginBox) &&
+           ReadNumberBox(ReportMarginCentimetres(topText), ReportTopMarginBox);
 }
 
 std::uint32_t ReportHeadingColour(bool standardColours, int colourItem)

@@ -8,6 +8,7 @@
 #include "core/date_texts.h"
 #include "printing/page_collector.h"
 #include "printing/report_names.h"
+#include "shell/typed_numbers.h"
 
 class QWidget;
 
@@ -58,7 +59,17 @@ struct ReportOrigin {
 // leading number reads as 0.
 double ReportMarginCentimetres(const QString& text);
 // Centimetres to page units, truncated: 1.5 cm is 150, 1.255 cm is 125.
+// A value beyond the margin boxes' range counts as the nearest end of it.
 int ReportMarginUnits(double centimetres);
+
+// The margin boxes take 0 to 20 centimetres.
+inline constexpr NumberBox ReportLeftMarginBox{"Left Margin", 0, 20};
+inline constexpr NumberBox ReportTopMarginBox{"Top Margin", 0, 20};
+// A margin box's text read as above, when the box takes it.
+std::optional<double> ReportMargin(const QString& text, const NumberBox& box);
+// Both margins of a run read; false, after the one message naming the box,
+// when one of them is no margin the box takes.
+bool ReportMarginsTaken(const QString& leftText, const QString& topText);
 
 // Headings: navy in the standard colours, else the "Report Colour" box's.
 inline constexpr std::uint32_t ReportNavy = 0x800000;

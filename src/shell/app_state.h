@@ -29,6 +29,7 @@ struct RunState {
     QString FirstArgument;          // the first command-line argument
     QString ProgramPath;            // the program's full file name
     std::vector<ReplacedValue> ReplacedValues;  // values of files that were replaced by their defaults
+    bool MainSettingsReplaced = false;  // DI600.INI did not read as settings: its defaults are in use
 };
 
 struct AppState {

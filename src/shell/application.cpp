@@ -41,24 +41,38 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 Application::~Application()
 {
     if (termination_) {
-        std::signal(SIGTERM, SIG_DFL);
-        ::close(signalPipe[0]);
-        ::close(signalPipe[1]);
-        signalPipe[0] = signalPipe[1] = -1;
+        StopWatchingTerminationSignals();
+        termination_ = nullptr;
     }
 }
 
 void Application::watchTerminationSignal()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
-        return;
-    termination_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-    connect(termination_, &QSocketNotifier::activated, this, [] {
+    termination_ = WatchTerminationSignals(this);
+}
+
+QSocketNotifier* WatchTerminationSignals(QObject* owner)
+{
+    if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return nullptr;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(signalPipe[1], &byte, 1);
-        WMEndSession();
+        EndOnSignal();
     });
     std::signal(SIGTERM, onTerminationSignal);
+    std::signal(SIGINT, onTerminationSignal);
+    return notifier;
+}
+
+void StopWatchingTerminationSignals()
+{
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    ::close(signalPipe[0]);
+    ::close(signalPipe[1]);
+    signalPipe[0] = signalPipe[1] = -1;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)
@@ -87,6 +101,16 @@ void WriteRunEntryOnFirstRun()
 void WMQueryEndSession()
 {
     WriteRunEntryOnFirstRun();
+}
+
+void EndOnSignal()
+{
+    // As the Exit command ends the program.
+    if (State().Run.ShuttingDown)
+        return;
+    BeginShutdown();
+    WriteRunEntryOnFirstRun();
+    FinishShutdown(ExitOrdered);
 }
 
 void WMEndSession()

@@ -10,7 +10,7 @@ class QSocketNotifier;
 // event handler, a timer tick or a signal handler is caught (it ends the
 // program through AppException), and where the end of the desktop session
 // reaches the program (the session manager's questions, and SIGTERM, with
-// which a session ends the programs still running).
+// which a session ends the programs still running, and SIGINT).
 namespace qv {
 
 class Application : public QApplication {
@@ -27,6 +27,13 @@ private:
     QSocketNotifier* termination_ = nullptr;
 };
 
+// SIGTERM and SIGINT reach the event loop through a socket pair and end the
+// program there (EndOnSignal), in whatever loop runs, a dialog's included.
+// The notifier belongs to `owner`; none when the signals are watched already
+// or the socket pair can't be made.
+QSocketNotifier* WatchTerminationSignals(QObject* owner);
+void StopWatchingTerminationSignals();
+
 // Runs `call` (the delivery of an event); an exception that leaves it goes
 // to AppException, which ends the program.
 bool CallGuarded(QObject* receiver, const std::function<bool()>& call);
@@ -35,6 +42,10 @@ bool CallGuarded(QObject* receiver, const std::function<bool()>& call);
 // first run with "Run at Windows Startup" on and a system older than Vista,
 // the Run entry is written first.
 void WMQueryEndSession();
+// SIGTERM or SIGINT (the session's end, a kill, Ctrl+C in a terminal): the
+// program ends as the Exit command ends it, exit code 0, whatever window is
+// open. A second signal during the end is ignored.
+void EndOnSignal();
 // The session ends: the end sequence without a message, exit code 0.
 [[noreturn]] void WMEndSession();
 

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
+#include "platform/error_log.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/date_format.h"
@@ -33,7 +36,7 @@ QPointer<QObject>& adoptedWindow()
 // process ends with the code.
 void exitProcess(int exitCode)
 {
-    delete adoptedWindow().data();
+    ReleaseWindowsForExit();
     std::fflush(nullptr);
     std::exit(exitCode);
 }
@@ -63,6 +66,26 @@ void showError(const QString& message)
 void AdoptMainWindow(QObject* window)
 {
     adoptedWindow() = window;
+}
+
+void ReleaseWindowsForExit()
+{
+    // An end can come while a message box, a dialog or a menu runs its own
+    // event loop (a signal, the session's end); such a window often lives on
+    // the stack of the function that opened it, under the main window. It
+    // is closed and taken from under the main window first, so destroying
+    // the main window never deletes it; the process ends before its frame
+    // returns.
+    for (int guard = 0; guard < 64; ++guard) {
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open)
+            break;
+        open->hide();
+        open->setParent(nullptr);
+    }
+    delete adoptedWindow().data();
 }
 
 ExitFunction SetExitFunction(ExitFunction exit)
@@ -143,19 +166,13 @@ void FileError2(QString& moonPhasesPicture, QString& astronomyPicture, QString& 
 
 bool AppendLogLine(const QString& fileName, const QString& line)
 {
-    const QString path = resolvePath(fileName);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        file.write(line.toUtf8() + "\r\n");
-        file.close();
-    }
+    appendLogLine(fileName, line);
     return true;
 }
 
 QString ErrorLogPath()
 {
-    return services().workFolder.path(QStringLiteral("DIAGNOSTICS\\QVERRLOG.TXT"));
+    return errorLogPath();
 }
 
 QString StartupTracePath()

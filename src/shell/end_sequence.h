@@ -29,6 +29,12 @@ using ExitFunction = std::function<void(int exitCode)>;
 // instance, is never deleted there.
 void AdoptMainWindow(QObject* window);
 
+// What the program's own exit function does before the process ends: the
+// windows that run their own event loop (message boxes, dialogs, menus)
+// are closed and taken from under the main window, then the adopted main
+// window is destroyed.
+void ReleaseWindowsForExit();
+
 // The exit function in force; returns the one it replaces.
 ExitFunction SetExitFunction(ExitFunction exit);
 

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include <QFileInfo>
+
 #include "core/calendar.h"
 #include "organiser/event_scheme.h"
 #include "platform/ini_file.h"
@@ -339,7 +341,10 @@ void ReadMainSettings(AppState& state, const WorkFolder& folder)
 
     const IniFile qv2002 = settingsFile(folder, "QV2002.INI");
     readEntries(qv2002, kHoroscopeAndSaints, state);
-    s.UpgradeStage = qv2002.readBool(QStringLiteral("Upgrade"), QStringLiteral("Stage: "), s.UpgradeStage);
+    // The installer writes the upgrade markers as 1 or 0; any other number
+    // is damage, read as "no upgrade" and noted, so it never runs one again.
+    s.UpgradeStage = qv2002.readInteger(QStringLiteral("Upgrade"), QStringLiteral("Stage: "), 0, 0, 1,
+                                        &state.Run.ReplacedValues) != 0;
 
     // The values just read from DI600.INI are the defaults: Data\SCHEMES.INI
     // wins where it has a key.
@@ -443,6 +448,12 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder)
     const IniFile ini = settingsFile(folder, "QVCLOCK.INI");
     s.DeskClockWasOpen = ini.readBool(QStringLiteral("Settings"), QStringLiteral("Opened: "), s.DeskClockWasOpen);
     s.DeskClockSize = ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Clock Size: "), s.DeskClockSize);
+}
+
+bool MainSettingsDamaged(const WorkFolder& folder)
+{
+    const IniFile ini = settingsFile(folder, "DI600.INI");
+    return QFileInfo(ini.fileName()).isFile() && (!ini.isWellFormed() || !ini.sectionExists(QStringLiteral("Settings")));
 }
 
 bool IsVeryFirstStart(const WorkFolder& folder)

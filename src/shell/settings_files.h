@@ -70,6 +70,10 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder);
 // holds 0. A missing, empty, cut or damaged file, or one without the count,
 // is never taken for a first start, whose backups would copy the damage
 // over the factory copies.
+// Whether DI600.INI is there but does not read as the settings file (cut,
+// garbled, binary, or without its [Settings] section): its values are then
+// the defaults.
+bool MainSettingsDamaged(const WorkFolder& folder);
 bool IsVeryFirstStart(const WorkFolder& folder);
 
 // Every reading step above, in order.

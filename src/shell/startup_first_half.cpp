@@ -315,6 +315,12 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     ReadAppearanceSchemes();
     Trace("FONT BOXES OK");
     qv::ReadMainSettings(state, folder);
+    // A DI600.INI that does not read as settings is said once, with the
+    // other replaced values, and its start count is no first start.
+    state.Run.MainSettingsReplaced = qv::MainSettingsDamaged(folder);
+    if (state.Run.MainSettingsReplaced)
+        state.Run.ReplacedValues.push_back({folder.path(QStringLiteral("DI600.INI")), QStringLiteral("[Settings]"),
+                                            QStringLiteral("not a settings file"), QStringLiteral("the defaults")});
     qv::ReadPictureAndPrintSettings(state, folder);
     qv::ReadStatisticsAndChimeSettings(state, folder);
     qv::ReadContrastSettings(state, folder);

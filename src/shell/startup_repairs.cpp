@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "platform/message_boxes.h"
 #include "platform/registry_store.h"
@@ -14,15 +15,20 @@ namespace qv {
 
 void RemoveInterruptedWrites(const WorkFolder& folder)
 {
-    const QStringList textFiles{QStringLiteral("*.TXT"), QStringLiteral("*.INI"), QStringLiteral("*.DAT")};
-    removeInterruptedWrites(folder.folder(), {QStringLiteral("*.INI")});
-    removeInterruptedWrites(folder.path(QStringLiteral("Data")), textFiles);
-    removeInterruptedWrites(folder.path(QStringLiteral("Data\\DIARIES")), {QStringLiteral("*.TXT")});
-    const QString onThisDay = folder.path(QStringLiteral("On This Day"));
-    for (const QString& month : QDir(onThisDay).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        removeInterruptedWrites(onThisDay + QLatin1Char('/') + month, {QStringLiteral("*.TXT")});
+    // Every file the program writes lies in the work folder or the registry
+    // store, and only its writer names a file so.
+    removeInterruptedWrites(folder.folder());
     if (const RegistryStore* registry = services().registry)
-        removeInterruptedWrites(registry->folder(), {QStringLiteral("*.reg")});
+        removeInterruptedWrites(registry->folder());
+}
+
+QString ReplacedValueShown(const QString& text)
+{
+    // A number as long as any count can be shows 9 digits; other text up to
+    // 64 characters. "..." says that more was there.
+    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+    const qsizetype limit = number.match(text).hasMatch() ? (text.front().isDigit() ? 9 : 10) : 64;
+    return text.size() > limit ? text.left(limit) + QStringLiteral("...") : text;
 }
 
 QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values)
@@ -44,7 +50,7 @@ QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values)
         const QString name = v.Key.trimmed();
         const QString separator = name.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(": ");
         const QString used = v.Used.isEmpty() ? QStringLiteral("the default") : v.Used;
-        text += QLatin1Char('\r') + name + separator + v.Text + QStringLiteral(", now ") + used;
+        text += QLatin1Char('\r') + name + separator + ReplacedValueShown(v.Text) + QStringLiteral(", now ") + used;
     }
     return text;
 }

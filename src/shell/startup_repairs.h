@@ -11,9 +11,13 @@
 namespace qv {
 
 // Removes the temporary files that interrupted replacements left in the
-// folders the program writes: the work folder (settings files), Data and
-// Data\DIARIES, the month folders of On This Day and the registry store.
+// folders the program writes: the work folder with its sub-folders and the
+// registry store.
 void RemoveInterruptedWrites(const WorkFolder& folder);
+
+// A replaced value as the message shows it: a number of more than 9 digits
+// cut to its first 9, other text to 64 characters, with "..." after a cut.
+QString ReplacedValueShown(const QString& text);
 
 // The one message that names each file whose damaged values were replaced
 // by their defaults, with the values; empty when there are none.

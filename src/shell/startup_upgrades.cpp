@@ -32,9 +32,26 @@ void PlayDrumRoll()
 void TForm1::RunUpgradePathAtStart()
 {
     qv::AppState& state = qv::State();
+    const qv::WorkFolder& folder = qv::services().workFolder;
+    // A marker that is neither 1 nor 0 (noted as damaged when read) is put
+    // back to 0, so it is said at one start only and never runs an upgrade.
+    {
+        qv::IniFile markers(folder.path(QStringLiteral("QV2002.INI")));
+        for (const QString& key : {QStringLiteral("Stage: "), QStringLiteral("Copy Data: ")}) {
+            if (!markers.valueExists(QStringLiteral("Upgrade"), key))
+                continue;
+            const int value = markers.readInteger(QStringLiteral("Upgrade"), key, 0);
+            const bool number = markers.readInteger(QStringLiteral("Upgrade"), key, 1) == value;
+            if (!number || (value != 0 && value != 1)) {
+                try {
+                    markers.writeBool(QStringLiteral("Upgrade"), key, false);
+                } catch (const qv::PlatformError&) {
+                }
+            }
+        }
+    }
     if (!state.Options.UpgradeStage)
         return;
-    const qv::WorkFolder& folder = qv::services().workFolder;
     UpgradedThisStart = true;
     Trace("TOUPGRADE PATH COSEN");
     // The installer's copy into the Windows folder: that folder is the work
@@ -50,7 +67,7 @@ void TForm1::RunUpgradePathAtStart()
     try {
         qv2002.writeBool(upgrade, QStringLiteral("Stage: "), false);
         state.Options.UpgradeStage = false;
-        if (qv2002.readBool(upgrade, QStringLiteral("Copy Data: "), false)) {
+        if (qv2002.readInteger(upgrade, QStringLiteral("Copy Data: "), 0, 0, 1, &state.Run.ReplacedValues) != 0) {
             Trace("COPY DATE TRUE");
             qv2002.writeBool(upgrade, QStringLiteral("Copy Data: "), false);
             state.Options.SchemeCount = qv::InstallRegionEventSchemes(folder, state.Options.SchemeCount);
@@ -100,6 +117,9 @@ void TForm1::ShowFirstRunNoticesAtStart()
     };
     switch (state.Options.TimesUsed) {
     case 1:
+        // Damaged settings counted from 0 again: that is no installation.
+        if (state.Run.MainSettingsReplaced)
+            break;
         Trace("TIMESQVRUN = 1");
         bringForwardForNotice(true);
         PlayDrumRoll();

@@ -1,5 +1,6 @@
 // Time texts, locale names, number texts, Roman numerals and star signs.
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -246,4 +247,23 @@ TEST(DateTexts, TextsAreCutAtTheCapacityOnACharacterBoundary)
     EXPECT_EQ(text, "ян");
     TimeText(EnglishLocaleNames(), 13, 7, false, text, 4);
     EXPECT_EQ(text, "1:07");
+}
+
+TEST(DateTexts, AMonthOutsideOneToTwelveHasNoName)
+{
+    const LocaleNames& en = EnglishLocaleNames();
+    const int months[] = {std::numeric_limits<int>::min(), -1, 0, 13, std::numeric_limits<int>::max()};
+    for (int month : months) {
+        EXPECT_EQ(MonthNameIndex(month), -1) << month;
+        std::string text = "kept";
+        ShortMonthName(en, month, text);
+        LongMonthName(en, month, text);
+        EnglishMonthAbbrev(month, text);
+        EXPECT_EQ(text, "kept") << month;
+    }
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(MonthNameIndex(month), month - 1);
+    std::string text;
+    LongMonthName(en, 12, text);
+    EXPECT_EQ(text, "December");
 }

@@ -92,3 +92,20 @@ TEST_F(RegionSchemesTest, AStoredCountThatNamesNoSchemeIsReadAsTheCountHeld)
     EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), std::numeric_limits<int>::max()), 25);
     EXPECT_TRUE(exists("Scheme901.TXT"));
 }
+
+TEST_F(RegionSchemesTest, AnInstallThatWasDoneIsNotRepeated)
+{
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 6), 12);
+    // Again, as a marker set once more would ask: no region comes twice.
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 12), 12);
+    EXPECT_EQ(schemes().readInteger("Location", "Scheme Count: ", 0), 12);
+    EXPECT_EQ(name(7), "GREAT BRITAIN");
+    EXPECT_EQ(name(12), "HONG KONG");
+    EXPECT_EQ(name(13), "");
+    EXPECT_FALSE(exists("Scheme613.TXT"));
+    // A region file put back (a restore) is the only one added.
+    ASSERT_TRUE(test::writeBytes(platform.path("Data") + "/Scheme903.TXT", "usa again"));
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 12), 13);
+    EXPECT_EQ(name(13), "USA");
+    EXPECT_EQ(name(14), "");
+}

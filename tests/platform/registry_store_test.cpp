@@ -3,10 +3,14 @@
 #include <functional>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/replaced_values.h"
 #include "platform/registry_store.h"
+#include "platform/text_file.h"
+#include "support/fake_platform.h"
 #include "support/file_checks.h"
 
 using namespace qv;
@@ -211,4 +215,91 @@ TEST(RegistryStoreFolder, FollowsTheEnvironment)
     EXPECT_EQ(RegistryStore::defaultFolder(), "/tmp/own");
     qputenv("QV2015_REGISTRY_DIR", oldOwn);
     qputenv("XDG_CONFIG_HOME", oldXdg);
+}
+
+namespace {
+
+// A store whose machine tree holds one value of `size` characters beside
+// a small one.
+void writeLargeValueHive(const RegistryStore& store, qsizetype size)
+{
+    ASSERT_TRUE(QDir().mkpath(store.folder()));
+    ASSERT_TRUE(test::writeBytes(store.hiveFile(HKLM), "[Software\\Quen Vradik]\r\n\"Path\"=\"/opt/qv/\"\r\n\"Huge\"=\"" +
+                                                            QByteArray(size, 'x') + "\"\r\n"));
+}
+
+QStringList errorLogLines(const test::FakePlatform& platform)
+{
+    QStringList lines;
+    (void)readTextLines(platform.path("DIAGNOSTICS\\QVERRLOG.TXT"), lines);
+    return lines;
+}
+
+} // namespace
+
+TEST(RegistryStoreSize, AValueOverTheLimitIsRefusedWithOneErrorLogLine)
+{
+    test::FakePlatform platform;
+    QTemporaryDir dir;
+    RegistryStore store(dir.filePath("registry"));
+    writeLargeValueHive(store, 10'000'000);
+    QString value;
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+        EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Huge", value), RegValueMissing);
+    }
+    EXPECT_EQ(value, "/opt/qv/");
+    const QStringList log = errorLogLines(platform);
+    ASSERT_EQ(log.size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log[0].startsWith("Registry store: 1 value(s) over 65536 characters left out of ")) << log[0].toStdString();
+
+    // Writing one is refused as well, once in the log; the limit itself is taken.
+    EXPECT_EQ(store.writeString(HKCU, "Software\\Quen Vradik", "Big", QString(RegistryValueSizeLimit + 1, 'y')),
+              RegKeyNotOpened);
+    EXPECT_EQ(errorLogLines(platform).size(), 2);
+    EXPECT_EQ(store.writeString(HKCU, "Software\\Quen Vradik", "Big", QString(RegistryValueSizeLimit, 'y')), RegDone);
+    EXPECT_EQ(store.readString(HKCU, "Software\\Quen Vradik", "Big", value), RegDone);
+    EXPECT_EQ(value.size(), RegistryValueSizeLimit);
+    EXPECT_FALSE(store.writeValue(HKCU, "Software\\Quen Vradik", "Bytes",
+                                  RegistryValue::binary(QByteArray(RegistryValueSizeLimit + 1, 'z'))) == RegDone);
+}
+
+TEST(RegistryStoreSize, ATreeIsParsedOnceForEachVersionOfItsFile)
+{
+    test::FakePlatform platform;
+    QTemporaryDir dir;
+    RegistryStore store(dir.filePath("registry"));
+    // Just under the limit, so the value is kept and the file is large.
+    writeLargeValueHive(store, RegistryValueSizeLimit);
+    ASSERT_TRUE(test::writeBytes(store.hiveFile(HKLM),
+                                 test::fileBytes(store.hiveFile(HKLM)) + QByteArray(8'000'000, ';') + "\r\n"));
+    // The first read parses the file; the next ones use what it made.
+    QString value;
+    ASSERT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+    QElapsedTimer clock;
+    clock.start();
+    for (int k = 0; k < 200; ++k)
+        ASSERT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+    EXPECT_LT(clock.elapsed(), 3000) << "every read parsed the whole file again";
+
+    // A change made by another copy of the program is seen at the next read.
+    RegistryStore other(dir.filePath("registry"));
+    ASSERT_EQ(other.writeString(HKLM, "Software\\Quen Vradik", "Path", "/elsewhere/"), RegDone);
+    EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+    EXPECT_EQ(value, "/elsewhere/");
+    ASSERT_TRUE(QFile::remove(store.hiveFile(HKLM)));
+    EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegValueMissing);
+}
+
+// Writes in quick succession of values of one size: each is read back,
+// whatever stamp the replaced file has.
+TEST_F(RegistryStoreTest, EachWriteIsReadBackAtOnce)
+{
+    QString value;
+    for (int k = 0; k < 200; ++k) {
+        const QString text = QString::number(k % 10);
+        ASSERT_EQ(store.writeString(HKCU, "Software\\Quen Vradik\\PageSetupForm\\Values", "LeftEdit", text), RegDone);
+        ASSERT_EQ(store.readString(HKCU, "Software\\Quen Vradik\\PageSetupForm\\Values", "LeftEdit", value), RegDone);
+        ASSERT_EQ(value, text) << k;
+    }
 }

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include "platform/text_file.h"
 #include "support/file_checks.h"
@@ -91,35 +92,62 @@ TEST(TextFile, ReadsAHugeLineInLinearTime)
 
 TEST(TextFile, KnowsTheTemporaryFilesOfInterruptedReplacements)
 {
-    const QStringList ours{"*.INI", "*.TXT"};
     struct {
         const char* name;
         bool interrupted;
     } cases[] = {
-        {"DI600.INI.KlNCla", true},
-        {"Scheme601.TXT.abCdef", true},
-        {"news2014a.ini.ZZzZZZ", true},      // either file name case
-        {"DIARY.TXT.backup", false},         // letters of one case: a user's own copy
-        {"DIARY.TXT.BACKUP", false},
+        {"DI600.INI.qv-partial-KlNCla", true},
+        {"Scheme601.TXT.qv-partial-abcdef", true},   // one letter case
+        {"news2014a.ini.qv-partial-ZZZZZZ", true},
+        {"MORTGAGE.TXT.qv-partial-a1B2c3", true},    // digits
+        {"WEATHER1.TXT.qv-partial-000000", true},
+        {"DI600.INI.KlNCla", false},                 // no marker: a user's own file
+        {"DIARY.TXT.backup", false},
         {"DI600.INI", false},
-        {"DI600.INI.KlNCl", false},          // five letters
-        {"DI600.INI.KlNCla1", false},        // seven characters
-        {"DI600.INI.KlN1la", false},         // a digit
-        {"QUOTES.DAT.KlNCla", false},        // not one of the files named
-        {"readme.KlNCla", false},
-        {".KlNCla", false},
+        {"DI600.INI.qv-partial-KlNCl", false},      // five characters
+        {"DI600.INI.qv-partial-KlNCla1", false},    // seven
+        {"DI600.INI.qv-partial-KlN-la", false},     // not a letter or digit
+        {".qv-partial-KlNCla", false},               // no file's name
+        {"DI600.INI.qv-partialKlNCla", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isInterruptedWrite(c.name, ours), c.interrupted) << c.name;
+        EXPECT_EQ(isInterruptedWrite(c.name), c.interrupted) << c.name;
 
     QTemporaryDir dir;
-    for (const char* name : {"DI600.INI.KlNCla", "DI600.INI", "DIARY.TXT.QwErTy", "DIARY.TXT.bak", "notes.abcdef"})
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Data/DIARIES")));
+    const QStringList ours{"DI600.INI.qv-partial-KlNCla", "MORTGAGE.TXT.qv-partial-abcdef",
+                           "Data/DIARY.TXT.qv-partial-QWERTY", "Data/DIARIES/2015.TXT.qv-partial-a1b2c3"};
+    const QStringList others{"DI600.INI", "DIARY.TXT.bak", "notes.abcdef", "DI600.INI.KlNCla"};
+    for (const QString& name : ours + others)
         ASSERT_TRUE(test::writeBytes(dir.filePath(name), "x"));
-    ASSERT_TRUE(QDir().mkpath(dir.filePath("Data.INI.abcdef")));  // a folder is never one
-    EXPECT_EQ(removeInterruptedWrites(dir.path(), ours), 2);
-    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    left.sort();
-    EXPECT_EQ(left, (QStringList{"DI600.INI", "DIARY.TXT.bak", "Data.INI.abcdef", "notes.abcdef"}));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Data.INI.qv-partial-abcdef")));  // a folder is never one
+    // A link to a folder outside is not followed.
+    QTemporaryDir outside;
+    ASSERT_TRUE(test::writeBytes(outside.filePath("X.TXT.qv-partial-abcdef"), "x"));
+    ASSERT_TRUE(QFile::link(outside.path(), dir.filePath("linked")));
+    EXPECT_EQ(removeInterruptedWrites(dir.path()), 4);
+    for (const QString& name : ours)
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    for (const QString& name : others)
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(outside.filePath("X.TXT.qv-partial-abcdef")));
+}
+
+// Every temporary file the writer can make is known as one, whatever letters
+// it draws (a name known only for some draws would be left for good).
+TEST(TextFile, EveryTemporaryFileOfTheWriterIsKnown)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("DI600.INI");
+    for (int k = 0; k < 300; ++k) {
+        QTemporaryFile file(interruptedWriteTemplate(target));
+        ASSERT_TRUE(file.open());
+        const QString name = QFileInfo(file.fileName()).fileName();
+        EXPECT_TRUE(isInterruptedWrite(name)) << name.toStdString();
+    }
+    // And the writer leaves none behind when it completes.
+    ASSERT_TRUE(writeTextLines(target, {"[Settings]"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"DI600.INI"});
 }
 
 TEST(TextFile, MissingFileReadsAsNoLines)

@@ -105,6 +105,35 @@ TEST_F(OneYearCalendarTest, PreviewShowsOnePageAndTheSelectionComesBack)
     EXPECT_EQ(previews.size(), 1u);
 }
 
+TEST_F(OneYearCalendarTest, AMarginTheBoxDoesNotTakeIsSaidAndNothingIsDrawn)
+{
+    struct Case {
+        const char* left;
+        const char* top;
+        const char* message;  // empty: the page is drawn
+    };
+    const Case cases[] = {
+        {"0", "99999999999", "Top Margin must be between 0 and 20"},
+        {"-2147483648", "0", "Left Margin must be between 0 and 20"},
+        {"100", "1", "Left Margin must be between 0 and 20"},
+        {"20.5", "1", "Left Margin must be between 0 and 20"},
+        {"1", "-0.5", "Top Margin must be between 0 and 20"},
+        {"20", "20", ""},
+        {"1.5", "", ""},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        previews.clear();
+        form.XOffset->setText(QString::fromLatin1(c.left));
+        form.YOffset->setText(QString::fromLatin1(c.top));
+        form.PreviewButton2010->click();
+        const QStringList expected = *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{};
+        EXPECT_EQ(platform.messages.texts(), expected) << c.left << " / " << c.top;
+        EXPECT_EQ(previews.size(), *c.message ? 0u : 1u) << c.left << " / " << c.top;
+        EXPECT_EQ(State().Selected.SelectedYear, 2015);
+    }
+}
+
 TEST_F(OneYearCalendarTest, ThePrintedPageHasItsMonthsWhereTheyBelong)
 {
     const double mm = test::PointsPerMillimetre;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 
 #include "printing/form_settings.h"
@@ -100,4 +104,65 @@ TEST(PageSetup, WindowStateAndValuesRoundTrip)
     EXPECT_EQ(again.LeftEdit->text(), "2.000");
     EXPECT_TRUE(again.LandBut->isChecked());
     EXPECT_FALSE(again.PortBut->isChecked());
+}
+
+TEST(PageSetup, AStoredPositionLandsOnAScreenThatExists)
+{
+    test::FakePlatform platform;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char *left, *top, *width, *height;
+    };
+    const Case cases[] = {
+        {"-2147483648", "-2147483648", "2147483647", "2147483647"},
+        {"2147483647", "2147483647", "2147483647", "2147483647"},
+        {"-2147483648", "0", "-2147483648", "-5"},
+        {"99999", "-99999", "300", "200"},
+        {"10", "20", "300", "200"},
+    };
+    for (const Case& c : cases) {
+        saveValue(platform, "Position", "Left", c.left);
+        saveValue(platform, "Position", "Top", c.top);
+        saveValue(platform, "Position", "Width", c.width);
+        saveValue(platform, "Position", "Height", c.height);
+        QWidget window;
+        window.setObjectName(QStringLiteral("PageSetupForm"));
+        TFormSettings settings(&window);
+        settings.LoadFormSettings();
+        EXPECT_TRUE(screen.contains(window.geometry())) << c.left << ' ' << c.top << ' ' << c.width << ' ' << c.height;
+        EXPECT_GE(window.width(), 1);
+    }
+}
+
+TEST(PageSetup, AMarginTheBoxDoesNotTakeIsSaidAndTheWindowStaysOpen)
+{
+    test::FakePlatform platform;
+    struct Case {
+        const char* box;
+        const char* text;
+        const char* message;  // empty: taken
+    };
+    const Case cases[] = {
+        {"LeftEdit", "99999999999", "Left must be between 0 and 50"},
+        {"BotEdit", "-1", "Bottom must be between 0 and 50"},
+        {"HdrMarginEdit", "1e300", "Header Margin must be between 0 and 50"},
+        {"FtrMarginEdit", "x", "Footer Margin must be between 0 and 50"},
+        {"TopEdit", "50", ""},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        TPreviewPrinter printer;
+        TPageSetupForm form(&printer);
+        form.PageSetupToControls();
+        form.findChild<QLineEdit*>(QString::fromLatin1(c.box))->setText(QString::fromLatin1(c.text));
+        form.OKBut->click();
+        const QStringList expected = *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{};
+        EXPECT_EQ(platform.messages.texts(), expected) << c.box << ' ' << c.text;
+        EXPECT_EQ(form.result(), *c.message ? QDialog::Rejected : QDialog::Accepted) << c.box;
+    }
+    // A stored margin out of range keeps the value it had.
+    saveValue(platform, "Values", "LeftEdit", "1e300");
+    TPreviewPrinter printer;
+    printer.Loaded();
+    EXPECT_DOUBLE_EQ(printer.TextOptions.MarginLeft, 0.0);
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "printing/report_names.h"
@@ -127,4 +129,26 @@ TEST(ReportNames, TheLayoutsNamesFollowTheLanguageOrTheLocale)
     EXPECT_EQ(desktop.weekdayInitialsMonday(0), "lu");
     EXPECT_EQ(desktop.gridInitials(6, false), "di");
     EXPECT_EQ(desktop.gridInitials(6, true), "sa");
+}
+
+TEST(ReportNames, AMonthOutsideTheYearHasNoNameWhateverItsNumber)
+{
+    const int months[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1, -1, 0, 13,
+                          std::numeric_limits<int>::max()};
+    const ReportNames english(0, false, EnglishLocaleNames());
+    const ReportNames desktop(0, true, EnglishLocaleNames());
+    for (int month : months) {
+        for (int language = 0; language < 4; ++language) {
+            std::string name = "kept";
+            ReportMonthName(month, language, name);
+            EXPECT_EQ(name, "kept") << month;
+            EXPECT_EQ(ReportMonthShortName(month, language), "") << month;
+        }
+        EXPECT_EQ(english.monthName(month), QString()) << month;
+        EXPECT_EQ(desktop.monthName(month), QString()) << month;
+        EXPECT_EQ(desktop.monthShortName(month), QString()) << month;
+    }
+    // The ends of the year still have theirs.
+    EXPECT_EQ(english.monthName(1), "January");
+    EXPECT_EQ(desktop.monthName(12), "December");
 }

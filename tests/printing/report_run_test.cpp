@@ -1,3 +1,4 @@
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -19,10 +20,38 @@ TEST(ReportRun, MarginTexts)
     };
     const Case cases[] = {
         {"1.5", 150}, {"2", 200}, {"", 0}, {"  0.75 ", 75}, {"1.255", 125}, {"0.29", 29},
-        {"2.00", 200}, {"1,5", 150}, {"2cm", 200}, {"abc", 0}, {"-1", -100}, {".5", 50},
+        {"2.00", 200}, {"1,5", 150}, {"2cm", 200}, {"abc", 0}, {".5", 50}, {"20", 2000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReportMarginUnits(ReportMarginCentimetres(QString::fromLatin1(c.text))), c.units) << c.text;
+}
+
+TEST(ReportRun, MarginsOutsideTheBoxesRangeAreRefusedAndNeverOverflow)
+{
+    struct Case {
+        const char* text;
+        double centimetres;  // as read
+        bool taken;
+    };
+    const Case cases[] = {
+        {"99999999999", 99999999999.0, false}, {"-1", -1.0, false},        {"20.01", 20.01, false},
+        {"-2147483648", -2147483648.0, false}, {"0", 0.0, true},          {"20", 20.0, true},
+        {"19.999", 19.999, true},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_DOUBLE_EQ(ReportMarginCentimetres(text), c.centimetres) << c.text;
+        EXPECT_EQ(ReportMargin(text, ReportTopMarginBox).has_value(), c.taken) << c.text;
+        EXPECT_EQ(ReportMargin(text, ReportLeftMarginBox).has_value(), c.taken) << c.text;
+    }
+    // Whatever reaches the page's origin stays within the boxes' range.
+    const double extremes[] = {1e300, -1e300, 99999999999.0, -2147483648.0, 2147483648.0,
+                               std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    for (double cm : extremes) {
+        const int units = ReportMarginUnits(cm);
+        EXPECT_GE(units, 0) << cm;
+        EXPECT_LE(units, 2000) << cm;
+    }
 }
 
 TEST(ReportRun, HeadingColoursAndTitles)
@@ -154,4 +183,14 @@ TEST_F(ReportRunTest, PrintingWithoutAUsablePrinterGivesOneWarning)
     TPreviewPrinter::printDialog() = [](QPrinter&, int, PrintChoice&) -> bool { throw PrinterError("gone"); };
     RunReportLayout(printer, options, run, [](PagePainter&, const ReportOrigin&) {});
     EXPECT_EQ(platform.messages.texts(), QStringList{NoPrinterWarning()});
+}
+
+TEST_F(ReportRunTest, AnOverlongMarginTextOpensThePageWithinTheBoxesRange)
+{
+    options.LeftMargin = QStringLiteral("99999999999");
+    options.TopMargin = QStringLiteral("99999999999");
+    const ReportOrigin origin = OpenReportPage(printer, options, run);
+    EXPECT_EQ(origin.Left, 2000);
+    EXPECT_EQ(origin.Top, -2000);
+    EndReportPage(printer, run);
 }

@@ -17,6 +17,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/registry_store.h"
+#include "platform/text_file.h"
 #include "shell/first_backups.h"
 #include "shell/settings_files.h"
 #include "shell/startup_repairs.h"
@@ -119,11 +120,11 @@ QByteArray damaged(const QByteArray& original, Damage damage, int line = 0)
 
 const Row kRows[] = {
     // The main settings file and the other settings files.
-    {"Di600Empty", "DI600.INI", Damage::Empty},
+    {"Di600Empty", "DI600.INI", Damage::Empty, Outcome::StartsWithNote},
     {"Di600Truncated", "DI600.INI", Damage::Truncated},
-    {"Di600Garbage", "DI600.INI", Damage::Garbage},
+    {"Di600Garbage", "DI600.INI", Damage::Garbage, Outcome::StartsWithNote},
     {"Di600CrOnly", "DI600.INI", Damage::CrOnly},
-    {"Di600HugeLine", "DI600.INI", Damage::HugeLine},
+    {"Di600HugeLine", "DI600.INI", Damage::HugeLine, Outcome::StartsWithNote},
     {"Di600Folder", "DI600.INI", Damage::Folder, Outcome::EndsNamingFile},
     {"Di600Unreadable", "DI600.INI", Damage::Unreadable, Outcome::EndsNamingFile},
     {"Di600SchemeChosen", "DI600.INI", Damage::OutOfRange, Outcome::StartsWithNote,
@@ -406,6 +407,12 @@ TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
             return m.kind == MessageKind::Warning && namesTheFile(m);
         });
         EXPECT_EQ(notes, 1) << platform.messages.texts().join(" | ").toStdString();
+        // Settings that were replaced by their defaults are no installation.
+        if (row.damage != Damage::OutOfRange) {
+            for (const MessageRequest& m : shown) {
+                EXPECT_FALSE(m.text.contains("successfully installed!")) << m.text.toStdString();
+            }
+        }
         break;
     }
     case Outcome::Starts:
@@ -472,26 +479,29 @@ TEST_F(FirstStart, FillsInMissingBackupsOnly)
               test::fileBytes(platform.path("Data\\QUOTES.DAT")));
 }
 
-// The temporary files of interrupted replacements go at the next start; files
-// that only look alike, and folders the program does not write, stay.
+// The temporary files of interrupted replacements go at the next start,
+// wherever the program writes; files that only look alike stay.
 TEST_F(FirstStart, RemovesTheTemporaryFilesOfInterruptedWrites)
 {
     writeTodaysText(platform);
     const QString registry = platform.registry.folder();
+    const QString marker = QString::fromLatin1(kInterruptedWriteMarker);
     const QStringList leftovers = {
-        platform.path("DI600.INI") + ".KlNCla",
-        platform.path("Data\\SCHEMES.INI") + ".abCdef",
-        platform.path("Data\\DIARY.TXT") + ".QwErTy",
-        platform.path(kTodayText) + ".ZzZzZz",
-        registry + "/HKEY_LOCAL_MACHINE.reg.AbCdEf",
+        platform.path("DI600.INI") + marker + "KlNCla",
+        platform.path("Data\\SCHEMES.INI") + marker + "abcdef",   // letters of one case
+        platform.path("Data\\DIARY.TXT") + marker + "QWERTY",
+        platform.path(kTodayText) + marker + "ZzZzZz",
+        platform.path("MORTGAGE.TXT") + marker + "a1b2c3",
+        platform.path("WEATHER1.TXT") + marker + "AbCdEf",
+        platform.path("RSS.TXT") + marker + "abcdef",
+        registry + "/HKEY_LOCAL_MACHINE.reg" + marker + "AbCdEf",
     };
     const QStringList lookAlikes = {
         platform.path("DI600.INI") + ".bak",
-        platform.path("Data\\DIARY.TXT") + ".Ab1dEf",
+        platform.path("DI600.INI") + ".KlNCla",
         platform.path("Data\\DIARY.TXT") + ".backup",
         platform.path("Data") + "/notes.abcdef",
         platform.path("Sounds") + "/SNAP.WAV.AbCdEf",
-        platform.path("Backups\\INI\\DI600.INI") + ".KlNCla",
     };
     for (const QString& file : leftovers + lookAlikes)
         ASSERT_TRUE(test::writeBytes(file, "half")) << file.toStdString();
@@ -503,6 +513,28 @@ TEST_F(FirstStart, RemovesTheTemporaryFilesOfInterruptedWrites)
         EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
     for (const QString& file : lookAlikes)
         EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+}
+
+TEST(ReplacedValuesNotice, ALongValueIsCutAndSaysSo)
+{
+    struct Case {
+        QString held;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"2147483647", "214748364..."},         // a scheme count of ten digits
+        {"123456789", "123456789"},             // nine stay whole
+        {"-2147483648", "-214748364..."},       // the sign and nine digits
+        {QString(10'000'000, '9'), "999999999..."},
+        {"a number", "a number"},
+        {"binary data", "binary data"},
+        {QString(100, 'x'), QString(64, 'x') + "..."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplacedValueShown(c.held), c.shown) << c.held.left(20).toStdString();
+    const QString message = ReplacedValuesMessage({{"/w/Data/SCHEMES.INI", "[Location] Scheme Count:", QString(1'000'000, '7'), {}}});
+    EXPECT_EQ(message, "A damaged setting was replaced by its default:\r\r/w/Data/SCHEMES.INI\r[Location] Scheme Count: "
+                       "777777777..., now the default");
 }
 
 TEST(ReplacedValuesNotice, NamesEachFileOnceWithItsValues)

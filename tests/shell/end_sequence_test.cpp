@@ -1,9 +1,13 @@
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/platform_error.h"
@@ -268,4 +272,52 @@ TEST(ProgramExitTest, TheOwnWayOutDestroysOnlyTheAdoptedWindow)
             FinishShutdown(ExitOrdered);
         },
         ::testing::ExitedWithCode(ExitOrdered), "");
+}
+
+// SIGTERM or SIGINT while a message box on the stack runs its own event
+// loop under the main window (a warning left open): the program ends with
+// code 0, and the box is never freed as if it were on the heap.
+TEST(ProgramExitTest, ASignalWhileABoxOnTheStackIsOpenEndsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                WatchTerminationSignals(QCoreApplication::instance());
+                auto* form = new TForm1;
+                AdoptMainWindow(form);
+                QMessageBox box(form);  // as a warning is shown while the window is active
+                box.setText(QStringLiteral("No Internet connection"));
+                QTimer::singleShot(0, [signal] { std::raise(signal); });
+                // The end must come from inside the box's own loop.
+                QTimer::singleShot(5000, [] { std::_Exit(3); });
+                box.exec();
+                std::_Exit(4);
+            },
+            ::testing::ExitedWithCode(ExitOrdered), "")
+            << signal;
+    }
+}
+
+// The windows that run their own loops are taken from under the main window
+// before it is destroyed, and their loops end.
+TEST(ProgramExitTest, OpenBoxesAreTakenFromUnderTheMainWindow)
+{
+    auto* form = new TForm1;
+    AdoptMainWindow(form);
+    QPointer<QWidget> formAlive(form);
+    bool released = false;
+    {
+        QMessageBox box(form);
+        QTimer::singleShot(0, [&] {
+            ReleaseWindowsForExit();
+            released = true;
+        });
+        box.exec();  // returns once the box is closed
+        EXPECT_TRUE(released);
+        EXPECT_EQ(box.parent(), nullptr);
+        EXPECT_FALSE(box.isVisible());
+    }
+    EXPECT_TRUE(formAlive.isNull());
+    AdoptMainWindow(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -191,6 +192,34 @@ TEST_F(HelpAndAbout, EveryHelpButtonAndPageJumpOpensAnExistingPage)
     emit form.HelpViewer->HelpBrowser->anchorClicked(QUrl("help.html"));
     EXPECT_EQ(QFileInfo(form.HelpViewer->CurrentPage().toLocalFile()).fileName(), "help.html");
     EXPECT_TRUE(platform.shell.requests.isEmpty()) << "no web page opened while the notes are present";
+}
+
+// A help page too large to open at once is named instead of being laid out.
+TEST_F(HelpAndAbout, AHelpPageOverTheLimitIsNamedNotLoaded)
+{
+    const QString page = work() + "Help/help.html";
+    QByteArray huge = "<html><body>";
+    while (huge.size() < 10'000'000)
+        huge += "<p>A paragraph of a help page that grows far beyond any real page.</p>\n";
+    huge += "</body></html>";
+    ASSERT_TRUE(test::writeBytes(page, huge));
+    TForm1 form;
+    start(form);
+    form.Button8->click();
+    QElapsedTimer clock;
+    clock.start();
+    emit form.HelpViewer->HelpBrowser->anchorClicked(QUrl("help.html"));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(QFileInfo(form.HelpViewer->CurrentPage().toLocalFile()).fileName(), "help.html");
+    EXPECT_EQ(form.HelpViewer->HelpBrowser->toPlainText(),
+              QStringLiteral("The help page help.html is too large to show (%1 bytes); the help viewer opens pages "
+                             "of up to 1048576 bytes.")
+                  .arg(huge.size()));
+    // A page under the limit opens as it is.
+    ASSERT_TRUE(test::writeBytes(page, "<html><body><p>" + QByteArray(100000, 'a') + "</p></body></html>"));
+    form.Button8->click();
+    emit form.HelpViewer->HelpBrowser->anchorClicked(QUrl("help.html"));
+    EXPECT_TRUE(form.HelpViewer->HelpBrowser->toPlainText().startsWith("aaaa"));
 }
 
 TEST_F(HelpAndAbout, WithoutTheNotesTheNotesButtonsOpenTheWebPages)

@@ -274,6 +274,44 @@ TEST_F(StartupNoticesTest, AnUpgradeAtThisStartCompletesAndSaysSo)
     EXPECT_TRUE(p().messages.shown.isEmpty());
 }
 
+// Markers other than 1 and 0 are damage: said once, put back to 0, and no
+// upgrade runs; an upgrade already done is not repeated by a marker set again.
+TEST_F(StartupNoticesTest, DamagedOrRepeatedUpgradeMarkersRunNoUpgradeTwice)
+{
+    IniFile(p().path("QV2002.INI")).writeString("Upgrade", "Stage: ", "7");
+    IniFile(p().path("QV2002.INI")).writeString("Upgrade", "Copy Data: ", "-3");
+    {
+        TForm1 form;
+        start(form, 12);
+        EXPECT_FALSE(form.UpgradedThisStart);
+        EXPECT_EQ(State().Options.SchemeCount, 6);
+        const QStringList texts = p().messages.texts();
+        ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+        EXPECT_TRUE(texts[0].contains(p().path("QV2002.INI"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains("[Upgrade] Stage: 7, now the default")) << texts[0].toStdString();
+        form.hide();
+    }
+    const IniFile qv2002(p().path("QV2002.INI"));
+    EXPECT_EQ(qv2002.readString("Upgrade", "Stage: ", ""), "0");
+    EXPECT_EQ(qv2002.readString("Upgrade", "Copy Data: ", ""), "0");
+
+    // A real upgrade, then its markers set once more, in the same work folder.
+    for (int run = 0; run < 2; ++run) {
+        State().AstroLib.Unload();
+        State().Run = RunState{};
+        State().Options = Settings{};
+        State().Run.ProgramPath = p().workFolder().folder() + "QV2015";
+        IniFile(p().path("QV2002.INI")).writeBool("Upgrade", "Stage: ", true);
+        IniFile(p().path("QV2002.INI")).writeBool("Upgrade", "Copy Data: ", true);
+        TForm1 form;
+        start(form, 13 + run);
+        EXPECT_TRUE(form.UpgradedThisStart);
+        EXPECT_EQ(State().Options.SchemeCount, 12) << run;
+        form.hide();
+    }
+    EXPECT_EQ(IniFile(p().path("Data\\SCHEMES.INI")).readString("Events", "Scheme Name: 13", "<none>"), "");
+}
+
 TEST_F(StartupNoticesTest, TheDataMarkerAloneDoesNothing)
 {
     IniFile(p().path("QV2002.INI")).writeBool("Upgrade", "Copy Data: ", true);

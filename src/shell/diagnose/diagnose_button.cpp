@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScreen>
 
 #include "online/online_services.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
 #include "shell/diagnose/diagnose_report.h"
 #include "shell/main_window.h"
 #include "shell/system_helpers.h"
@@ -133,8 +133,7 @@ void TForm1::JvImgBtn53Click(QObject*)
     const QString diagnostics = qv::resolvePath(reportFolder + QStringLiteral("DIAGNOSTICS"));
     QDir().mkpath(diagnostics);
     const QString reportPath = qv::resolvePath(diagnostics + QStringLiteral("/DIAGNOSE.TXT"));
-    QSaveFile file(reportPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    if (!qv::writeFileAtomically(reportPath, text.toUtf8())) {
         boxes.error(QStringLiteral("Unable to write ") + reportPath + QLatin1Char('.'));
         return;
     }

@@ -1,6 +1,7 @@
 #include "shell/help/help_viewer.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -10,13 +11,49 @@
 #include "shell/help/help_topics.h"
 #include "shell/web_site.h"
 
+namespace {
+
+// The help browser loads a page of the help folder only up to a size that
+// opens at once; a larger file is named in a short page instead, since
+// laying out megabytes of text takes many seconds.
+class HelpPageBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
+            const QFileInfo file(name.toLocalFile());
+            if (file.isFile() && file.size() > qv::HelpPageSizeLimit)
+                return qv::HelpPageTooLargeText(file.fileName(), file.size());
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+} // namespace
+
+namespace qv {
+
+QString HelpPageTooLargeText(const QString& fileName, qint64 size)
+{
+    // Plain words in the page's markup; the file name is escaped.
+    return QStringLiteral("<p>The help page %1 is too large to show (%2 bytes); the help viewer opens pages of up "
+                          "to %3 bytes.</p>")
+        .arg(fileName.toHtmlEscaped())
+        .arg(size)
+        .arg(HelpPageSizeLimit);
+}
+
+} // namespace qv
+
 THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Quen Vradik Help"));
     resize(560, 440);
     auto* layout = new QVBoxLayout(this);
-    HelpBrowser = new QTextBrowser(this);
+    HelpBrowser = new HelpPageBrowser(this);
     HelpBrowser->setObjectName(QStringLiteral("HelpBrowser"));
     HelpBrowser->setOpenLinks(false);
     layout->addWidget(HelpBrowser);

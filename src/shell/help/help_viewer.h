@@ -6,6 +6,15 @@
 class QPushButton;
 class QTextBrowser;
 
+namespace qv {
+
+// The largest help page the viewer opens: 1 MiB.
+inline constexpr qint64 HelpPageSizeLimit = 1 << 20;
+// What the viewer shows in place of a larger page.
+QString HelpPageTooLargeText(const QString& fileName, qint64 size);
+
+} // namespace qv
+
 // The window that shows the program's help pages. Links between the pages
 // are followed inside it; web addresses go to the desktop's browser.
 class THelpViewer : public QDialog {

@@ -1,0 +1,54 @@
+#include "shell/typed_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/unit_converters.h"
+#include "platform/message_boxes.h"
+#include "platform/services.h"
+
+namespace qv {
+
+std::optional<double> CheckedNumber(std::optional<double> read, const NumberBox& box)
+{
+    if (!read || !std::isfinite(*read) || *read < box.min || *read > box.max)
+        return std::nullopt;
+    if (box.whole && std::trunc(*read) != *read)
+        return std::nullopt;
+    return read;
+}
+
+std::optional<double> TypedNumber(const QString& text, const NumberBox& box)
+{
+    return CheckedNumber(ParseDecimalText(text.trimmed().toStdString()), box);
+}
+
+QString NumberBoxMessage(const NumberBox& box)
+{
+    return QStringLiteral("%1 must be between %2 and %3")
+        .arg(QString::fromLatin1(box.caption), QString::number(box.min, 'g', 15), QString::number(box.max, 'g', 15));
+}
+
+std::optional<double> ReadNumberBox(std::optional<double> read, const NumberBox& box)
+{
+    const std::optional<double> value = CheckedNumber(read, box);
+    if (!value)
+        services().messages->error(NumberBoxMessage(box));
+    return value;
+}
+
+std::optional<double> ReadNumberBox(const QString& text, const NumberBox& box)
+{
+    return ReadNumberBox(ParseDecimalText(text.trimmed().toStdString()), box);
+}
+
+int WholeBoxValue(double value)
+{
+    // A checked value always fits; the clamp keeps a stray one defined.
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return std::isfinite(value) ? int(std::clamp(std::trunc(value), lo, hi)) : 0;
+}
+
+} // namespace qv
