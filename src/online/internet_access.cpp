@@ -167,11 +167,12 @@ void OnlineServices::CheckInternetFor(const QString& Address)
         pingHost(Address);
         return;
     }
-    // No web address to ask: the system's own network state decides, and a
-    // host on this computer needs no network.
+    // No web address to ask: for a host (a time server) the system's own
+    // network state decides, and a host on this computer needs no network;
+    // with nothing named at all there is nothing to reach.
     InternetReachable = false;
     PingReplyText.clear();
-    if (IsWorkOffline())
+    if (IsWorkOffline() || Address.trimmed().isEmpty())
         return;
     const QString host = Address.contains(QLatin1String("://")) ? url.host() : Address.trimmed();
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback()) {
@@ -192,7 +193,8 @@ void OnlineServices::CheckInternetFor(const QString& Address)
 
 QString OnlineServices::NoAccessText() const
 {
-    const QString asked = CheckedAddress.isEmpty() ? QStringLiteral("the network") : CheckedAddress.left(200);
+    const QString asked = CheckedAddress.isEmpty() ? QStringLiteral("the maker's web site (the news index names none)")
+                                                   : CheckedAddress.left(200);
     return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + asked
            + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");
 }

@@ -49,7 +49,8 @@ public:
     // The internet check of a feature that is about to use Address (a web
     // address, or a bare host such as a time server): the maker's site when
     // the news index names one, else the feature's own host when it is a
-    // web address, else the system's network state. Sets InternetReachable
+    // web address, else (a bare host) the system's network state; nothing
+    // named at all is not reachable. Sets InternetReachable
     // and CheckedAddress (what was asked, for the warning).
     void CheckInternetFor(const QString& Address);
     QString CheckedAddress;

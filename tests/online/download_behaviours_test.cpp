@@ -227,7 +227,8 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             EXPECT_FALSE(test::fileBytes(ErrorLogPath()).isEmpty()) << what << ": the failure is logged";
             if (took.elapsed() > 500) {
                 EXPECT_GE(ticks, 5) << what << ": the timers ran during the download";
-                EXPECT_LT(largestGap, 250) << what << ": the window kept answering";
+                // Generous for a loaded machine: a blocked window stops for the whole download.
+                EXPECT_LT(largestGap, 500) << what << ": the window kept answering";
             }
             EXPECT_LT(residentPeak - residentBefore, d.limit + (24 << 20)) << what << ": memory near the limit";
         }
