@@ -54,16 +54,25 @@ void Conversions::ReadExchangeRates()
 bool Conversions::DownloadExchangeRates()
 {
     const QString address = State().Options.ConverterRatesAddress;
-    QString document;
+    QByteArray document;
     bool stored = false;
-    if (!form_.online().NetworkBusy() && form_.online().DownloadUrlToString(address, document)) {
+    bool refused = false;
+    if (!form_.online().NetworkBusy() && form_.online().downloadChecked(address, document)) {
         const QString today = ShortDateText(EncodeDate(Now().date().year(), Now().date().month(), Now().date().day()));
-        stored = Rates.storeDocument(document.toUtf8(), ratesPath(), today) == ExchangeRates::Outcome::Stored;
+        QString why;
+        stored = Rates.storeDocument(document, ratesPath(), today, &why) == ExchangeRates::Outcome::Stored;
+        if (!stored) {
+            refused = true;
+            AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded exchange rates refused (") + why
+                                              + QStringLiteral("), EURORATE2.INI kept: ") + address.left(200));
+        }
     }
     if (!stored) {
-        // The rates held stay, and the banner says which day they are from.
+        // The rates held stay, and the banner says which day they are from
+        // and that the download brought nothing usable.
         if (Label64 && !Rates.RatesDate.isEmpty())
-            showRatesBanner(QStringLiteral("rates of ") + Rates.RatesDate);
+            showRatesBanner(QStringLiteral("rates of ") + Rates.RatesDate
+                            + (refused ? QStringLiteral(" (download refused)") : QStringLiteral(" (download failed)")));
         return false;
     }
     Rates.RatesDownloaded = true;

@@ -49,6 +49,12 @@ ExchangeRates::Outcome ExchangeRates::storeDocument(const QByteArray& Document, 
         return Outcome::NotARatesDocument;
     }
     const std::vector<EuroRate> previous = FileRates(IniFile(Path));
+    std::string implausible;
+    if (!RatesPlausible(document.rates, previous, &implausible)) {
+        if (Why)
+            *Why = QStringLiteral("implausible rate: ") + QString::fromStdString(implausible);
+        return Outcome::ImplausibleRates;
+    }
     QStringList lines;
     for (const std::string& line : RatesFileLines(document.rates, previous, DateText.toStdString()))
         lines << QString::fromStdString(line);

@@ -21,9 +21,9 @@ public:
     // positive number keeps the rate held (none at the first read).
     void readFile(const QString& Path);
 
-    enum class Outcome { Stored, NotARatesDocument, WriteFailed };
+    enum class Outcome { Stored, NotARatesDocument, ImplausibleRates, WriteFailed };
     // A downloaded document: its rates are checked and, only when they are a
-    // day's rates, written as the rates file through a temporary file and a
+    // day's rates and plausible beside the file's rates, written as the rates file through a temporary file and a
     // rename, then read back. Any other outcome leaves file and rates as they
     // were.
     Outcome storeDocument(const QByteArray& Document, const QString& Path, const QString& DateText,

@@ -66,6 +66,29 @@ bool RatesDocumentUsable(const RatesDocument& Document)
     return Document.complete && has("USD") && has("GBP") && has("JPY");
 }
 
+bool RatesPlausible(const std::vector<EuroRate>& Rates, const std::vector<EuroRate>& Previous, std::string* Why)
+{
+    constexpr double kFactor = 10.0;
+    constexpr double kLowest = 1e-4;
+    constexpr double kHighest = 1e6;
+    for (const EuroRate& r : Rates) {
+        const double value = r.unitsPerEuro;
+        const auto before = std::find_if(Previous.begin(), Previous.end(),
+                                         [&](const EuroRate& p) { return p.code == r.code && p.unitsPerEuro > 0.0; });
+        bool plausible = std::isfinite(value) && value > 0.0;
+        if (plausible && before != Previous.end())
+            plausible = value <= before->unitsPerEuro * kFactor && value >= before->unitsPerEuro / kFactor;
+        else if (plausible)
+            plausible = value >= kLowest && value <= kHighest;
+        if (!plausible) {
+            if (Why)
+                *Why = r.code + " " + r.text + (before != Previous.end() ? " (was " + before->text + ")" : std::string());
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<std::string> RatesFileLines(const std::vector<EuroRate>& Rates, const std::vector<EuroRate>& Previous,
                                         std::string_view DateText)
 {

@@ -43,6 +43,12 @@ RatesDocument ReadRatesDocument(std::string_view Document);
 // that the banner divides by (USD, GBP, JPY). Anything less replaces nothing.
 bool RatesDocumentUsable(const RatesDocument& Document);
 
+// Whether a document's rates are plausible: each finite and positive, within
+// a factor of 10 of the same currency's rate in the previous file where it
+// held one, else between 0.0001 and 1000000 units per euro. Why (when
+// given) names the first rate that is not.
+bool RatesPlausible(const std::vector<EuroRate>& Rates, const std::vector<EuroRate>& Previous, std::string* Why);
+
 // The lines of the rates file: "[EURORATES]", "USD:=1.0850", ..., "",
 // "[DATES]", "Date:=dd/mm/yyyy". Kept are the rates of the family that the
 // document lacks but the previous file held (Previous), so a currency the

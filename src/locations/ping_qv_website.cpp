@@ -1,5 +1,5 @@
-// Whether the program's web site answers, by the online services' test of
-// the site the news index names; no site named, no connection tried.
+// Whether the program's web site answers (the site the news index names;
+// with none named, the system's network state).
 #include "online/online_services.h"
 #include "shell/main_window.h"
 

@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include "locations/time_server_window.h"
+#include "online/online_services.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/main_window.h"
@@ -45,14 +47,17 @@ void TForm1::CreateTimeServerControls()
 
 void TForm1::AtomicClockButtonClick(QObject* /*Sender*/)
 {
+    qv::OnlineServices& net = online();
     {
         NetworkWaitCursor busy;
-        PingQVWebsite();
+        // The time server the window will ask, when the maker's site is not named.
+        const QString server =
+            qv::ReadTimeMemoIni(qv::services().workFolder.path(QStringLiteral("TIMEMEMO.INI")), QString()).NTPhost;
+        net.CheckInternetFor(server);
+        InternetReachable = net.InternetReachable;
     }
     if (!InternetReachable) {
-        qv::services().messages->warning(
-            QStringLiteral("Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound "
-                           "access.\r\rPlease check your LAN connection/firewall settings and try again!"));
+        qv::services().messages->warning(net.NoAccessText());
         return;
     }
     if (AtomicFormPending || !AtomicForm) {
@@ -68,7 +73,7 @@ void TForm1::AtomicClockButtonClick(QObject* /*Sender*/)
 
 void TForm1::SynchronisePcClock()
 {
-    // Runs the window's "Set Time" unseen; a failure is only logged.
+    // Runs unseen and asynchronously; a refusal or failure is only logged.
     if (!AtomicSyncIdle)
         return;
     AtomicSyncIdle = false;
@@ -77,14 +82,18 @@ void TForm1::SynchronisePcClock()
         AtomicFormPending = false;
     }
     AtomicForm->Interactive = false;
-    AtomicForm->JvBitBtn2Click();
-    // Closing writes TIMEMEMO.INI back.
-    AtomicForm->FormClose();
-    AtomicForm->hide();
-    AtomicForm->Interactive = true;
-    AtomicSyncIdle = true;
-    QString stamp;
-    qv::ReadTimeStamp(stamp);
-    if (Help19)
-        Help19->setText(QStringLiteral("PC Clock Synchronized: ") + stamp);
+    QPointer<TAtomicForm> form = AtomicForm;
+    AtomicForm->AutoSync([this, form] {
+        if (form) {
+            // Closing writes TIMEMEMO.INI back.
+            form->FormClose();
+            form->hide();
+            form->Interactive = true;
+        }
+        AtomicSyncIdle = true;
+        QString stamp;
+        qv::ReadTimeStamp(stamp);
+        if (Help19)
+            Help19->setText(QStringLiteral("PC Clock Synchronized: ") + stamp);
+    });
 }

@@ -1,5 +1,6 @@
 #include "locations/time_server_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCloseEvent>
@@ -240,27 +241,24 @@ void TAtomicForm::addToMemo(const QString& Line)
     Memo1->appendPlainText(Line);
 }
 
-void TAtomicForm::JvBitBtn1Click()
+void TAtomicForm::startQuery()
 {
-    if (busy_)
-        return;
-    busy_ = true;
     SNTP.TargetHost = ComboBox1->currentText().trimmed();
+    // TIMEMEMO.INI's limits: a negative or zero MaxSync is no limit anyone meant.
+    SNTP.MinSyncDiff = std::max(0.0, Memo.MinSync);
+    SNTP.MaxSyncDiff = Memo.MaxSync > 0 ? Memo.MaxSync : TimeMemoSettings().MaxSync;
     log(QStringLiteral("NTP Server : ") + SNTP.TargetHost);
-    if (SNTP.GetSNTP()) {
-        const QDateTime now = Now();
-        const QString line = TimeMemoResultLine(now.toUTC(), SNTP.NTPTime, SNTP.NTPOffset, SNTP.NTPDelay, QString());
-        Label3->setText(QStringLiteral("PC Time: ") + TimeMemoTime(now));
-        Label4->setText(QStringLiteral("NT Time: ") + TimeMemoTime(now.addMSecs(qint64(std::llround(SNTP.NTPOffset * 1000)))) +
-                        QStringLiteral(", Difference: ") + QString::asprintf("%1.3f", SNTP.NTPOffset) +
-                        QStringLiteral("s"));
-        addToMemo(line);
-        log(line);
-    } else {
-        const QString line = TimeMemoErrorLine(Now().toUTC());
-        addToMemo(line);
-        log(line);
-    }
+    Label3->setPalette(palette());
+    Label3->setText(QStringLiteral("Asking ") + SNTP.TargetHost.left(60) + QStringLiteral(" ..."));
+    Label4->clear();
+    JvBitBtn1->setEnabled(false);
+    JvBitBtn2->setEnabled(false);
+}
+
+void TAtomicForm::queryEnded()
+{
+    JvBitBtn1->setEnabled(true);
+    JvBitBtn2->setEnabled(true);
     const int lines = Memo1->document()->blockCount();
     if (lines > 0 && lines % 100 == 0) {
         QTextCursor cursor(Memo1->document());
@@ -268,48 +266,161 @@ void TAtomicForm::JvBitBtn1Click()
         cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 50);
         cursor.removeSelectedText();
     }
-    busy_ = false;
+}
+
+void TAtomicForm::showFailure()
+{
+    // The failure where the user looks, not only in the hidden log: the
+    // last result does not stay on screen as if it were this one.
+    const QString line = TimeMemoErrorLine(Now().toUTC());
+    addToMemo(line);
+    log(line);
+    Label3->setPalette(warningPalette());
+    Label3->setText(QStringLiteral("No time from ") + SNTP.TargetHost.left(60) + QStringLiteral(":"));
+    Label4->setText(QStringLiteral("Server or connection error! (") + SntpFailureText(SNTP.Answered, SNTP.LastCheck)
+                    + QLatin1Char(')'));
+}
+
+bool TAtomicForm::beyondMaxSync(double Offset) const
+{
+    return std::fabs(Offset) > SNTP.MaxSyncDiff;
+}
+
+QPalette TAtomicForm::warningPalette() const
+{
+    QPalette red = Label3->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    return red;
+}
+
+void TAtomicForm::flagBeyondMaxSync()
+{
+    Label3->setPalette(warningPalette());
+    Label3->setText(QStringLiteral("Offset beyond MaxSync (") + QString::number(SNTP.MaxSyncDiff)
+                    + QStringLiteral(" s): check the server!"));
+}
+
+void TAtomicForm::JvBitBtn1Click()
+{
+    if (SNTP.Running())
+        return;
+    startQuery();
+    SNTP.Query([this](bool Ok) { showTimeEnded(Ok); });
+}
+
+void TAtomicForm::showTimeEnded(bool Ok)
+{
+    if (Ok) {
+        const QDateTime now = Now();
+        const QString line = TimeMemoResultLine(now.toUTC(), SNTP.NTPTime, SNTP.NTPOffset, SNTP.NTPDelay, QString());
+        Label3->setPalette(palette());
+        Label3->setText(QStringLiteral("PC Time: ") + TimeMemoTime(now));
+        Label4->setText(QStringLiteral("NT Time: ") + TimeMemoTime(now.addMSecs(qint64(std::llround(SNTP.NTPOffset * 1000)))) +
+                        QStringLiteral(", Difference: ") + QString::asprintf("%1.3f", SNTP.NTPOffset) +
+                        QStringLiteral("s"));
+        if (beyondMaxSync(SNTP.NTPOffset))
+            flagBeyondMaxSync();
+        addToMemo(line);
+        log(line);
+    } else {
+        showFailure();
+    }
+    queryEnded();
 }
 
 void TAtomicForm::JvBitBtn2Click()
 {
-    if (busy_)
+    if (SNTP.Running())
         return;
-    busy_ = true;
-    SNTP.TargetHost = ComboBox1->currentText().trimmed();
-    log(QStringLiteral("NTP Server : ") + SNTP.TargetHost);
-    const bool set = SNTP.GetSNTPAndSet();
-    QString line;
-    if (!SNTP.Answered || SNTP.LastCheck != SntpReplyCheck::Accepted) {
-        line = TimeMemoErrorLine(Now().toUTC());
-        addToMemo(line);
-    } else {
-        const QDateTime now = Now();
-        const QString serverNow =
-            TimeMemoTime(set ? now : now.addMSecs(qint64(std::llround(SNTP.NTPOffset * 1000))));
-        Label3->setText(QStringLiteral("PC Time: ") + TimeMemoTime(now));
-        if (set) {
-            Label4->setText(QStringLiteral("NT Time: ") + serverNow);
-            const QString stamp = TimeStampText(now);
-            if (!writeTextLines(WorkFile("TIMESTAMP.TXT"), {stamp}))
-                log(QStringLiteral("TIMESTAMP.TXT could not be written"));
-            Label1->setText(QStringLiteral("Synchronized: ") + stamp);
-            if (Form1 && Form1->Help19)
-                Form1->Help19->setText(QStringLiteral("PC Clock ") + Label1->text());
-        } else {
-            Label4->setText(QStringLiteral("NT Time: ") + serverNow + QStringLiteral(", Difference: ") +
-                            QString::asprintf("%1.3f", SNTP.NTPOffset));
-        }
-        line = TimeMemoResultLine(now.toUTC(), SNTP.NTPTime, SNTP.NTPOffset, SNTP.NTPDelay,
-                                  set ? QStringLiteral("OK!") : QStringLiteral("Failed!"));
-        addToMemo(line);
-        if (!set && !SNTP.OutOfRange && SNTP.LastSet == ClockSetResult::NotPermitted && Interactive)
+    startQuery();
+    SNTP.Query([this](bool Ok) { setTimeEnded(Ok); });
+}
+
+void TAtomicForm::setTimeEnded(bool Ok)
+{
+    if (!Ok) {
+        showFailure();
+        queryEnded();
+        return;
+    }
+    const double offset = SNTP.NTPOffset;
+    bool set = false;
+    bool refused = false;
+    if (beyondMaxSync(offset)) {
+        // Far off: likely a fault of the server or of the way to it. The
+        // user decides, seeing how far.
+        refused = !Interactive
+                  || services().messages->confirm(
+                         QStringLiteral("The time server's time differs from the PC clock by ")
+                         + QString::asprintf("%1.3f", offset) + QStringLiteral(" seconds, more than MaxSync (")
+                         + QString::number(SNTP.MaxSyncDiff) + QStringLiteral(" seconds).\r\rServer time (UT): ")
+                         + TimeMemoTime(SNTP.NTPTime) + QStringLiteral("\r\rSet the PC clock to it anyway?"))
+                         != mrYes;
+    }
+    if (!refused)
+        set = SNTP.SetClockBy(offset);
+    showSetResult(set, offset);
+    if (!set && !refused && Interactive) {
+        if (SNTP.LastSet == ClockSetResult::NotPermitted)
             services().messages->warning(
                 QStringLiteral("The PC clock was not set: changing the system time needs administrator "
                                "rights on this system.\r\rThe time server's time is shown above."));
+        else
+            services().messages->warning(
+                QStringLiteral("The PC clock was not set: the system refused to change the time.\r\rThe time "
+                               "server's time is shown above."));
     }
+    queryEnded();
+}
+
+void TAtomicForm::showSetResult(bool Set, double Offset)
+{
+    const QDateTime now = Now();
+    const QString serverNow = TimeMemoTime(Set ? now : now.addMSecs(qint64(std::llround(Offset * 1000))));
+    Label3->setPalette(palette());
+    Label3->setText(QStringLiteral("PC Time: ") + TimeMemoTime(now));
+    if (Set) {
+        Label4->setText(QStringLiteral("NT Time: ") + serverNow);
+        const QString stamp = TimeStampText(now);
+        if (!writeTextLines(WorkFile("TIMESTAMP.TXT"), {stamp}))
+            log(QStringLiteral("TIMESTAMP.TXT could not be written"));
+        Label1->setText(QStringLiteral("Synchronized: ") + stamp);
+        if (Form1 && Form1->Help19)
+            Form1->Help19->setText(QStringLiteral("PC Clock ") + Label1->text());
+    } else {
+        Label4->setText(QStringLiteral("NT Time: ") + serverNow + QStringLiteral(", Difference: ") +
+                        QString::asprintf("%1.3f", Offset));
+        if (beyondMaxSync(Offset))
+            flagBeyondMaxSync();
+    }
+    const QString line = TimeMemoResultLine(now.toUTC(), SNTP.NTPTime, Offset, SNTP.NTPDelay,
+                                            Set ? QStringLiteral("OK!") : QStringLiteral("Failed!"));
+    addToMemo(line);
     log(line);
-    busy_ = false;
+}
+
+void TAtomicForm::AutoSync(std::function<void()> Done)
+{
+    if (SNTP.Running()) {
+        if (Done)
+            Done();
+        return;
+    }
+    startQuery();
+    SNTP.SyncAutomatically([this, Done](AutoSyncResult Result) {
+        if (Result == AutoSyncResult::NoAnswer) {
+            showFailure();
+            log(AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff));
+        } else {
+            showSetResult(Result == AutoSyncResult::Set, SNTP.AutoOffset);
+            const QString why = AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff);
+            if (!why.isEmpty())
+                log(why);
+        }
+        queryEnded();
+        if (Done)
+            Done();
+    });
 }
 
 void TAtomicForm::showEvent(QShowEvent* event)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -69,8 +72,15 @@ public:
 
     void FormCreate();
     void FormClose();
+    // "Show Time" and "Set Time" ask the server and return at once; the
+    // result is shown when the answer (or the time-out) comes. "Set Time"
+    // asks before setting the clock by more than MaxSync.
     void JvBitBtn1Click();  // "Show Time"
     void JvBitBtn2Click();  // "Set Time"
+    // The heartbeat's synchronisation: two consistent replies, the clock set
+    // only for an offset between MinSync and MaxSync, every refusal logged.
+    void AutoSync(std::function<void()> Done);
+    bool Busy() const { return SNTP.Running(); }
 
 protected:
     void showEvent(class QShowEvent* event) override;
@@ -80,5 +90,13 @@ protected:
 private:
     void log(const QString& Line);
     void addToMemo(const QString& Line);
-    bool busy_ = false;
+    void startQuery();
+    void queryEnded();
+    void showFailure();
+    void showTimeEnded(bool Ok);
+    void setTimeEnded(bool Ok);
+    void showSetResult(bool Set, double Offset);
+    bool beyondMaxSync(double Offset) const;
+    void flagBeyondMaxSync();
+    QPalette warningPalette() const;
 };

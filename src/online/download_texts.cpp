@@ -57,3 +57,13 @@ QString DownloadSizeSummary(qint64 Bytes, double ElapsedSeconds)
 }
 
 } // namespace qv
+
+namespace qv {
+
+QString DownloadFailureText(const QString& Address, qint64 BytesReceived, const QString& Error)
+{
+    return QStringLiteral("Download failed: ") + Address.left(200) + QStringLiteral("\r\rReceived: ")
+           + QString::number(BytesReceived / 1024) + QStringLiteral(" KB (") + Error + QStringLiteral(")");
+}
+
+} // namespace qv

@@ -32,3 +32,11 @@ QString DownloadRateSummary(qint64 Bytes, double ElapsedSeconds, int PeakRate); 
 QString DownloadSizeSummary(qint64 Bytes, double ElapsedSeconds);                 // Button9
 
 } // namespace qv
+
+namespace qv {
+
+// The one message of a failed download: what was asked for, how many bytes
+// came, and why it ended.
+QString DownloadFailureText(const QString& Address, qint64 BytesReceived, const QString& Error);
+
+} // namespace qv

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QScreen>
 #include <QUrl>
@@ -11,6 +12,7 @@
 #include "online/online_services.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/system_helpers.h"
 
@@ -107,17 +109,25 @@ bool OnlineServices::DownloadUrlToString(const QString& Url, QString& Text)
     Text.clear();
     const NetworkBusyGuard busy(*this);
     QByteArray body;
-    const DownloadResult r = onlineNetwork().download(Url, body, {30000, kTextLimit});
-    if (!r.ok)
+    if (!downloadChecked(Url, body))
         return false;
     Text = decodeText(body);
     return true;
 }
 
+bool OnlineServices::downloadChecked(const QString& Url, QByteArray& Body)
+{
+    const NetworkBusyGuard busy(*this);
+    const DownloadResult r = onlineNetwork().download(Url, Body, {30000, kTextLimit, kTextDownloadDeadlineMs});
+    if (!r.ok)
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Url.left(200) + QStringLiteral(", ") + r.error);
+    return r.ok;
+}
+
 bool OnlineServices::DownloadUrlToFile(const QString& Url, const QString& FileName)
 {
     const NetworkBusyGuard busy(*this);
-    return onlineNetwork().downloadToFile(Url, FileName, {30000, kTextLimit}).ok;
+    return onlineNetwork().downloadToFile(Url, FileName, {30000, kTextLimit, kTextDownloadDeadlineMs}).ok;
 }
 
 void OnlineServices::pingHost(const QString& Address)
@@ -140,7 +150,53 @@ void OnlineServices::pingHost(const QString& Address)
 
 void OnlineServices::PingQVWebsite()
 {
-    pingHost(Web.Site);
+    CheckInternetFor(QString());
+}
+
+void OnlineServices::CheckInternetFor(const QString& Address)
+{
+    if (!Web.Site.isEmpty()) {
+        CheckedAddress = Web.Site;
+        pingHost(Web.Site);
+        return;
+    }
+    CheckedAddress = Address;
+    const QUrl url(Address);
+    const QString scheme = url.scheme().toLower();
+    if (!url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+        pingHost(Address);
+        return;
+    }
+    // No web address to ask: for a host (a time server) the system's own
+    // network state decides, and a host on this computer needs no network;
+    // with nothing named at all there is nothing to reach.
+    InternetReachable = false;
+    PingReplyText.clear();
+    if (IsWorkOffline() || Address.trimmed().isEmpty())
+        return;
+    const QString host = Address.contains(QLatin1String("://")) ? url.host() : Address.trimmed();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback()) {
+        InternetReachable = true;
+        return;
+    }
+    if (QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance()) {
+        const auto reach = QNetworkInformation::instance()->reachability();
+        if (reach != QNetworkInformation::Reachability::Unknown) {
+            InternetReachable = reach == QNetworkInformation::Reachability::Online
+                                || reach == QNetworkInformation::Reachability::Site;
+            return;
+        }
+    }
+    QString kind;
+    InternetReachable = GetConnectionType(kind) && UsableConnection(kind);
+}
+
+QString OnlineServices::NoAccessText() const
+{
+    const QString asked = CheckedAddress.isEmpty() ? QStringLiteral("the maker's web site (the news index names none)")
+                                                   : CheckedAddress.left(200);
+    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + asked
+           + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");
 }
 
 void OnlineServices::PingMSNWebsite()

@@ -41,9 +41,21 @@ public:
     bool IsWorkOffline() const;
     void SetWorkOffline(bool Offline);
     bool DownloadUrlToString(const QString& Url, QString& Text);
+    // A small download into memory; a failure is logged with its reason.
+    bool downloadChecked(const QString& Url, QByteArray& Body);
     // True only when the whole file arrived; a failure leaves the file as it was.
     bool DownloadUrlToFile(const QString& Url, const QString& FileName);
     void PingQVWebsite();
+    // The internet check of a feature that is about to use Address (a web
+    // address, or a bare host such as a time server): the maker's site when
+    // the news index names one, else the feature's own host when it is a
+    // web address, else (a bare host) the system's network state; nothing
+    // named at all is not reachable. Sets InternetReachable
+    // and CheckedAddress (what was asked, for the warning).
+    void CheckInternetFor(const QString& Address);
+    QString CheckedAddress;
+    // The warning of a failed check: the address that gave no answer.
+    QString NoAccessText() const;
     void PingQVWebsiteNotify();
     void PingQVWebsiteNotifyDiagnostic();
     // The two test pings of public hosts (news index [Web] "PingHost1" and
@@ -190,6 +202,10 @@ public:
 
 private:
     void pingHost(const QString& Address);
+    // The news index and the newsletter replace their files only when the
+    // download reads as one; a refusal is logged and the file kept.
+    bool downloadNewsIndex();
+    bool downloadNewsletter();
     bool runDownload(const QString& Address, const QString& Target);
     bool passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const;
     void readLatestFromIndex();

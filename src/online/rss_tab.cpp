@@ -25,10 +25,6 @@ namespace qv {
 
 namespace {
 
-const QString kRssNoInternet = QStringLiteral(
-    "Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound access.\r\rPlease check "
-    "your LAN connection/firewall settings and try again!");
-
 // The largest feed read; a longer one is refused as unavailable.
 constexpr qint64 kFeedLimit = 4 * 1024 * 1024;
 
@@ -154,10 +150,10 @@ void WeatherFeeds::DownloadFeedsClick()
     bool reached = false;
     {
         RssBusyCursor cursor;
-        reached = siteAnswers();
+        reached = siteAnswers(State().Options.ConverterRatesAddress);
     }
     if (!reached) {
-        services().messages->warning(kRssNoInternet);
+        services().messages->warning(form_.online().NoAccessText());
         return;
     }
     form_.DownloadExchangeRates();
@@ -210,8 +206,8 @@ void WeatherFeeds::RefreshFeedClick()
     QString message;
     {
         RssBusyCursor cursor;
-        if (!siteAnswers()) {
-            message = kRssNoInternet;
+        if (!siteAnswers(RssCurrentUrl)) {
+            message = form_.online().NoAccessText();
         } else if (RssFeedListLoaded) {
             RssItemCount = 0;
             QByteArray document;

@@ -14,7 +14,9 @@
 #include "online/online_services.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/start_options.h"
 #include "shell/system_helpers.h"
@@ -24,22 +26,6 @@ namespace {
 
 const QString kUpdatesSection = QStringLiteral("Updates");
 const QString kChecksMakerKey = QStringLiteral("Software\\Vezozor Ederozev");
-
-QString firewallText()
-{
-    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound "
-                          "access.\r\rPlease check your LAN connection/firewall settings and try again!");
-}
-
-// Writes a downloaded text with a line end over the file, whole or not at all.
-bool storeDownloadedText(const QString& path, const QString& text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8() + "\r\n");
-    return file.commit();
-}
 
 QString versionQuestion(const NewsIndexLatest& l, bool heartbeat)
 {
@@ -96,8 +82,7 @@ UpdateCheckResult OnlineServices::RunUpdateCheck()
             Help526->setText(QStringLiteral(">> N.B. Firewall blocking Internet access or modem in Standby mode. Please investigate! <<"));
         return UpdateCheckResult::NotReachable;
     }
-    QString text;
-    if (!DownloadUrlToString(SiteFile(QStringLiteral("news2014a.ini")), text) || !storeDownloadedText(indexPath(), text))
+    if (!downloadNewsIndex())
         return UpdateCheckResult::DownloadFailed;
 
     const IniFile index(indexPath());
@@ -122,8 +107,35 @@ bool OnlineServices::FetchNewsIndex()
     PingQVWebsite();
     if (!InternetReachable)
         return false;
-    QString text;
-    return DownloadUrlToString(SiteFile(QStringLiteral("news2014a.ini")), text) && storeDownloadedText(indexPath(), text);
+    return downloadNewsIndex();
+}
+
+bool OnlineServices::downloadNewsIndex()
+{
+    QByteArray body;
+    if (!downloadChecked(SiteFile(QStringLiteral("news2014a.ini")), body))
+        return false;
+    QString why;
+    if (!ReadsAsNewsIndex(body, why)) {
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded news index refused (") + why
+                                          + QStringLiteral("), news2014a.ini kept: ") + SiteFile(QStringLiteral("news2014a.ini")).left(200));
+        return false;
+    }
+    return writeFileAtomically(indexPath(), body);
+}
+
+bool OnlineServices::downloadNewsletter()
+{
+    const QString address = SiteFile(QStringLiteral("news2014.rtf"));
+    QByteArray body;
+    if (!downloadChecked(address, body))
+        return false;
+    if (!body.startsWith("{\\rtf")) {
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded newsletter refused (no rich text), news2014.rtf kept: ")
+                                          + address.left(200));
+        return false;
+    }
+    return writeFileAtomically(services().workFolder.path(QStringLiteral("news2014.rtf")), body);
 }
 
 void OnlineServices::locationDataOffer(int Number, bool FromButton)
@@ -210,7 +222,7 @@ void OnlineServices::ShowNewsNotices()
     const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
     if (NewsDateLater(news, seen)) {
         WriteNewsDate(seenPath(), kUpdatesSection, news);
-        if (DownloadUrlToFile(SiteFile(QStringLiteral("news2014.rtf")), services().workFolder.path(QStringLiteral("news2014.rtf")))) {
+        if (downloadNewsletter()) {
             loadNewsletter();
             RichEditButton->show();
         }
@@ -264,7 +276,7 @@ bool OnlineServices::siteAnswersButton()
     if (InternetReachable)
         return true;
     setBusy(false);
-    services().messages->warning(firewallText());
+    services().messages->warning(NoAccessText());
     return false;
 }
 
@@ -308,7 +320,7 @@ void OnlineServices::JvImgBtn2Click()
         setBusy(false);
         return;
     }
-    DownloadUrlToFile(SiteFile(QStringLiteral("news2014a.ini")), indexPath());
+    downloadNewsIndex();
     const IniFile index(indexPath());
     l.LatestVersion = index.readString(QStringLiteral("Latest"), QStringLiteral("Version"), l.LatestVersion);
     l.LatestBuild = index.readString(QStringLiteral("Latest"), QStringLiteral("Build"), l.LatestBuild);
@@ -345,7 +357,7 @@ void OnlineServices::CheckForNewNews()
     if (!NewsDateLater(news, seen))
         return;
     WriteNewsDate(seenPath(), kUpdatesSection, news);
-    DownloadUrlToFile(SiteFile(QStringLiteral("news2014.rtf")), services().workFolder.path(QStringLiteral("news2014.rtf")));
+    downloadNewsletter();
     loadNewsletter();
     if (!NewsBalloonCreated) {
         AddNewsTrayIcon();
@@ -360,14 +372,12 @@ void OnlineServices::QVNewsButtonClick()
     if (!siteAnswersButton())
         return;
     const QString address = SiteFile(QStringLiteral("news2014a.ini"));
-    QString text;
-    if (!DownloadUrlToString(address, text)) {
+    if (!downloadNewsIndex()) {
         setBusy(false);
         services().messages->warning(QStringLiteral("Unable to download news file: ") + address
                                      + QStringLiteral("\rPlease try again later."));
         return;
     }
-    storeDownloadedText(indexPath(), text);
     const NewsDate news = ReadNewsDate(indexPath(), QStringLiteral("News"));
     const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
     if (NewsDateLater(news, seen)) {
@@ -379,7 +389,7 @@ void OnlineServices::QVNewsButtonClick()
                                          + month + QLatin1Char(' ') + QString::number(news.Year));
     }
     setBusy(true);
-    DownloadUrlToFile(SiteFile(QStringLiteral("news2014.rtf")), services().workFolder.path(QStringLiteral("news2014.rtf")));
+    downloadNewsletter();
     loadNewsletter();
     RichEdit1->show();
     RichEditButton->show();

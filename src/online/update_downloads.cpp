@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "online/download_checks.h"
 #include "online/download_texts.h"
 #include "online/online_services.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -28,6 +30,7 @@ namespace {
 
 // Updates may be large, but not without bound.
 constexpr qint64 kUpdateLimit = 512ll * 1024 * 1024;
+constexpr qint64 kLocationDataLimit = 64ll * 1024 * 1024;
 const QString kLocationDatabase = QStringLiteral("Data\\ALL_LOCATIONS_3.TXT");
 
 QString sha256Of(const QString& path)
@@ -70,16 +73,21 @@ bool OnlineServices::runDownload(const QString& Address, const QString& Target)
     DownloadStartTime = Now();
     QElapsedTimer clock;
     clock.start();
-    const DownloadResult r = network->downloadToFile(Address, Target, {30000, kUpdateLimit},
+    const DownloadResult r = network->downloadToFile(Address, Target, {30000, kUpdateLimit, kLargeDownloadDeadlineMs},
                                                      [this](qint64 received, qint64 total) {
                                                          DownloadProgress(quint64(received), quint64(total));
                                                      });
     const double elapsed = double(clock.nsecsElapsed()) / 1e9;
-    const qint64 size = r.ok ? r.bytes : qint64(dxfProgressBar1->maximum());
-    Button14->setText(DownloadRateSummary(size, elapsed, DownloadPeakRate));
-    Button9->setText(DownloadSizeSummary(size, elapsed));
-    if (!r.ok)
+    // What really arrived, complete or not.
+    Button14->setText(DownloadRateSummary(r.bytes, elapsed, DownloadPeakRate));
+    Button9->setText(DownloadSizeSummary(r.bytes, elapsed));
+    if (!r.ok) {
+        const QString why = DownloadFailureText(Address, r.bytes, r.error);
         AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Address.left(200) + QStringLiteral(", ") + r.error);
+        Button1->setText(why.left(200));
+        if (!State().Beat.UpdateCheckFromHeartbeat)
+            services().messages->warning(why + QStringLiteral("\r\rThe files already here are kept as they were."));
+    }
     return r.ok;
 }
 
@@ -143,6 +151,16 @@ void OnlineServices::CheckLocationInstaller(bool& Ok, bool Run)
     QString why;
     if (!passesChecks(path, Web.LocationSize, Web.LocationSha256, why))
         return;
+    {
+        QFile data(path);
+        // The database is far below this; a larger file is no database.
+        if (!data.open(QIODevice::ReadOnly) || data.size() > kLocationDataLimit
+            || !ReadsAsLocationDatabase(data.readAll(), why)) {
+            AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded location data refused (") + why
+                                              + QStringLiteral("), the location database kept: ") + path.left(200));
+            return;
+        }
+    }
     Ok = true;
     if (!Run)
         return;
@@ -224,6 +242,12 @@ void OnlineServices::BitBtn63Click()
     if (locations) {
         bool ok = false;
         CheckLocationInstaller(ok, true);
+        if (!ok && KeptDownload.isEmpty()) {
+            QFile::remove(path);  // no location data: not kept
+            services().messages->error(QStringLiteral("Location data file is corrupt!\r\rThe download holds no "
+                                                      "location data; the location database is kept as it was."
+                                                      "\r\rPlease try to update again."));
+        }
         return;
     }
     KeptDownload = path;

@@ -3,10 +3,13 @@
 // into the weather records and the panels.
 #include "online/weather_feeds.h"
 
+#include <QUrl>
+
 #include "online/online_services.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/end_sequence.h"
 #include "shell/main_window.h"
 
 namespace qv {
@@ -15,6 +18,14 @@ namespace {
 
 // The largest feed or page read; a longer one is refused.
 constexpr qint64 kWeatherFeedLimit = 1024 * 1024;
+
+// Logs a download that is no weather reading; the reason for the panel.
+QString weatherRefused(const QString& Url, const QString& File)
+{
+    AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded weather refused (no weather reading), ") + File
+                                      + QStringLiteral(" kept: ") + Url.left(200));
+    return QStringLiteral("the answer from ") + QUrl(Url).host().left(60) + QStringLiteral(" was no weather report");
+}
 
 } // namespace
 
@@ -26,10 +37,13 @@ bool WeatherFeeds::downloadBytes(const QString& Url, QByteArray& Body, int& Http
     if (network == nullptr || Url.isEmpty())
         return false;
     const NetworkBusyGuard busy(form_.online());
-    const DownloadResult r = network->download(Url, Body, {30000, Limit});
+    const DownloadResult r = network->download(Url, Body, {30000, Limit, kTextDownloadDeadlineMs});
     HttpStatus = r.httpStatus;
-    if (!r.ok)
+    if (!r.ok) {
         Body.clear();
+        LastError = QUrl(Url).host().left(60) + QStringLiteral(": ") + r.error;
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Url.left(200) + QStringLiteral(", ") + r.error);
+    }
     return r.ok;
 }
 
@@ -39,9 +53,13 @@ WeatherOutcome WeatherFeeds::DownloadWeather(bool FirstDownload)
     OnlineServices& online = form_.online();
     if (busy_ || online.NetworkBusy())
         return {WeatherResult::NoUsableConnection, 0};
-    online.PingQVWebsite();
-    if (!online.InternetReachable)
+    LastError.clear();
+    online.CheckInternetFor(online.Web.url(QStringLiteral("WeatherRSS1")));
+    if (!online.InternetReachable) {
+        LastError = QStringLiteral("no answer from ") + (online.CheckedAddress.isEmpty() ? QStringLiteral("the network")
+                                                                                         : online.CheckedAddress.left(80));
         return {WeatherResult::NotReachable, 0};
+    }
     if (FirstDownload) {
         QString kind;
         online.GetConnectionType(kind);
@@ -78,9 +96,13 @@ void WeatherFeeds::READ_WEATHER_FEED(int Location, bool& Ok, bool SecondProvider
         QByteArray feed;
         int status = 0;
         if (!web.url(QStringLiteral("WeatherRSS1")).isEmpty() && downloadBytes(WeatherFeedUrl, feed, status, kWeatherFeedLimit)) {
-            // The feed as fetched, for whoever looks at it afterwards.
-            (void)writeFileAtomically(services().workFolder.path(QStringLiteral("MYWEATHER.TXT")), feed);
             reading = ReadFirstProviderFeed(feed, u, today);
+            // The feed as fetched, for whoever looks at it afterwards: only
+            // one that reads as a weather feed replaces the last.
+            if (reading.Ok)
+                (void)writeFileAtomically(services().workFolder.path(QStringLiteral("MYWEATHER.TXT")), feed);
+            else
+                LastError = weatherRefused(WeatherFeedUrl, QStringLiteral("MYWEATHER.TXT"));
         }
         if (reading.Ok) {
             WeatherTitle = reading.Title;
@@ -94,12 +116,16 @@ void WeatherFeeds::READ_WEATHER_FEED(int Location, bool& Ok, bool SecondProvider
         QByteArray page;
         int status = 0;
         const QString prefix = web.url(QStringLiteral("WeatherRSS2"));
+        if (prefix.isEmpty() && LastError.isEmpty())
+            LastError = QStringLiteral("the news index names no weather feed");
         if (prefix.isEmpty() || !downloadBytes(SecondProviderUrl(prefix, code), page, status, kWeatherFeedLimit))
             return;  // Ok stays false; the panel and the records stay as they were
-        (void)writeFileAtomically(services().workFolder.path(QStringLiteral("MSNWEATHER.TXT")), page);
         reading = ReadSecondProviderPage(page, u, today);
-        if (!reading.Ok)
+        if (!reading.Ok) {
+            LastError = weatherRefused(SecondProviderUrl(prefix, code), QStringLiteral("MSNWEATHER.TXT"));
             return;
+        }
+        (void)writeFileAtomically(services().workFolder.path(QStringLiteral("MSNWEATHER.TXT")), page);
     }
 
     // The whole reading succeeded: it replaces the location's records.
@@ -121,6 +147,8 @@ void WeatherFeeds::READ_WEATHER_FEED(int Location, bool& Ok, bool SecondProvider
     ShowTemperatureColours(Location, reading.CurrentTemperature, noCode);
     ShowWeatherTexts(Location, reading.Line1, noCode, reading.ConditionLine, reading.HumidityLine, reading.Day2Line,
                      reading.Day1Line);
+    LastError.clear();
+    LastGoodTime = Now();
     Ok = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,8 +42,8 @@ struct WeatherPanelControls {
 // The weather of the eight favourite locations and the news feeds: the
 // Weather tab, the five-day forecast window, the RSS tab and the headline
 // fader of the Calendar tab. Runs on the window's thread; the downloads
-// block the window while they run, and a heartbeat tick or a click that
-// comes meanwhile starts nothing.
+// wait in their own event loop (the window answers and the heartbeat ticks
+// go on), and a click that comes meanwhile starts no second download.
 class WeatherFeeds : public QObject {
 public:
     explicit WeatherFeeds(TForm1& Form);
@@ -51,6 +52,10 @@ public:
     WeatherRecords Records;
     std::array<QString, WeatherLocations + 1> WeatherSummary;  // 1..8
     QString WeatherFeedUrl, WeatherTitle, WeatherDescription;
+    QString LastError;      // why the last weather download failed, empty after a good one
+    QDateTime LastGoodTime;  // when the last good reading came (invalid before the first)
+    // The line over the panels when a download failed and a good reading is held.
+    QString FailureLine() const;
     bool WeatherSecondProvider = false;
     WeatherUnits units() const;
     // After the news index has been read: the provider for everybody or the
@@ -156,7 +161,8 @@ private:
     void requestWeather();
     void chooseProvider(bool Second);
     bool downloadBytes(const QString& Url, QByteArray& Body, int& HttpStatus, qint64 Limit);
-    bool siteAnswers();
+    // The internet check before a download from Address (the weather feed's when empty).
+    bool siteAnswers(const QString& Address = {});
     void writeRssSettings();
     void rebuildFaderLines(const std::vector<RSSFeed>& Items);
     bool isNight(int Location) const;

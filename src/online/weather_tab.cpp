@@ -20,6 +20,7 @@
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "shell/clock_texts.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/web_site.h"
@@ -32,9 +33,6 @@ const QColor kMoneyGreen(192, 220, 192);
 // The scheme colour of the band from 15 to 20 degrees when no appearance
 // scheme names one.
 const QColor kDefaultTopBack(166, 202, 240);
-const QString kNoInternet = QStringLiteral(
-    "Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and outbound access.\r\rPlease check "
-    "your LAN connection/firewall settings and try again!");
 
 void setWeatherColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -304,10 +302,24 @@ void WeatherFeeds::ShowWeatherTexts(int Location, const QString& Line1, bool NoC
 
 void WeatherFeeds::ShowWeatherOutcome(const WeatherDisplay& Display)
 {
+    // After a failure the last good reading stays in view with its time:
+    // only the line that says what failed lies over the panels.
+    const bool keepLast = Display.PanelShown && Display.DownloadedText.isEmpty() && LastGoodTime.isValid();
+    Panel38->setGeometry(144, 0, 425, keepLast ? 19 : 407);
     Panel38->setVisible(Display.PanelShown);
-    WeatherPromptShape->setVisible(Display.PromptShown);
-    if (!Display.ErrorText.isEmpty())
-        Label3->setText(Display.ErrorText);
+    WeatherPromptShape->setVisible(Display.PromptShown || keepLast);
+    if (keepLast)
+        Label3->setText(FailureLine());
+    else if (!Display.ErrorText.isEmpty())
+        Label3->setText(LastError.isEmpty() ? Display.ErrorText : QStringLiteral(">>> Weather download failed: ") + LastError.left(80)
+                                                                         + QStringLiteral(" <<<"));
+}
+
+QString WeatherFeeds::FailureLine() const
+{
+    return QStringLiteral(">>> Weather download failed") + (LastError.isEmpty() ? QString() : QStringLiteral(": ") + LastError.left(60))
+           + QStringLiteral(" - weather of ") + FormatClockText(form_.DesktopLocale, QStringLiteral("d mmm, h:mm am/pm"), LastGoodTime)
+           + QStringLiteral(" <<<");
 }
 
 void WeatherFeeds::requestWeather()
@@ -397,13 +409,13 @@ void WeatherFeeds::Label3Click()
     if (siteAnswers())
         requestWeather();
     else
-        services().messages->warning(kNoInternet);
+        services().messages->warning(form_.online().NoAccessText());
 }
 
-bool WeatherFeeds::siteAnswers()
+bool WeatherFeeds::siteAnswers(const QString& Address)
 {
     OnlineServices& online = form_.online();
-    online.PingQVWebsite();
+    online.CheckInternetFor(Address.isEmpty() ? online.Web.url(QStringLiteral("WeatherRSS1")) : Address);
     return online.InternetReachable;
 }
 

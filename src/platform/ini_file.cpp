@@ -267,7 +267,7 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
 bool IniFile::isWellFormed() const
 {
     FileStamp stamp;
-    if (!fileStampOf(path_, stamp) || !QFileInfo(path_).isReadable())
+    if (!inMemory_ && (!fileStampOf(path_, stamp) || !QFileInfo(path_).isReadable()))
         return false;
     bool inSection = false;
     for (const QString& line : load()) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
 
 #include <arpa/inet.h>
@@ -27,6 +28,9 @@ namespace qv {
 namespace {
 
 constexpr int kMaxRedirects = 5;
+// What the transfer thread holds at most before the body is read: the
+// memory a download takes stays near this, whatever the server sends.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 bool isWebAddress(const QUrl& url)
 {
@@ -151,10 +155,15 @@ ReachResult tcpConnect(const QHostAddress& address, int port, int timeoutMs)
 
 } // namespace
 
-DownloadResult Network::get(const QString& url, const DownloadLimits& limits, const DownloadProgressFn& progress,
+DownloadResult Network::get(const QString& url, const DownloadLimits& givenLimits, const DownloadProgressFn& progress,
                             const std::function<bool(const QByteArray&)>& sink)
 {
     DownloadResult result;
+    DownloadLimits limits = givenLimits;
+    if (timeoutCapMs > 0)
+        limits.timeoutMs = std::min(limits.timeoutMs, timeoutCapMs);
+    if (deadlineCapMs > 0)
+        limits.deadlineMs = std::min(limits.deadlineMs, deadlineCapMs);
     const QUrl address(url.trimmed(), QUrl::StrictMode);
     if (offline_) {
         result.error = QStringLiteral("working offline");
@@ -174,6 +183,7 @@ DownloadResult Network::get(const QString& url, const DownloadLimits& limits, co
     // A manager per download: nothing of it outlives the call (or the application).
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.get(request);
+    reply->setReadBufferSize(kReadBufferBytes);
     QEventLoop loop;
     bool failedHere = false;
     auto stop = [&](const QString& why) {
@@ -198,8 +208,10 @@ DownloadResult Network::get(const QString& url, const DownloadLimits& limits, co
         if (failedHere)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 200 || status > 299)
-            return;  // an error page is not the body
+        if (status < 200 || status > 299) {
+            reply->skip(reply->bytesAvailable());  // an error page is not the body
+            return;
+        }
         const QByteArray chunk = reply->readAll();
         if (result.bytes + chunk.size() > limits.maxBytes) {
             stop(QStringLiteral("body larger than the limit"));
@@ -210,12 +222,25 @@ DownloadResult Network::get(const QString& url, const DownloadLimits& limits, co
             stop(QStringLiteral("cannot store the body"));
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (received > limits.maxBytes)
+            stop(QStringLiteral("body larger than the limit"));
         if (progress && !failedHere)
             progress(received, total > 0 ? total : 0);
     });
+    // However slowly the bytes come, the download ends at its deadline.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        stop(QStringLiteral("no complete answer within %1 s (%2 bytes received)")
+                 .arg(QString::number(limits.deadlineMs / 1000.0, 'g', 4))
+                 .arg(result.bytes));
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        deadline.start(std::max(1, limits.deadlineMs));
         loop.exec();
+    }
+    deadline.stop();
 
     result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Qt itself stops at a redirect to a scheme it does not fetch; the

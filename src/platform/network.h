@@ -6,14 +6,23 @@
 #include <QString>
 
 // HTTP(S) downloads and the reachability test of a host. Every call waits
-// for its result in a local event loop, so the window keeps painting and its
-// timers keep running while the network works.
+// for its result in a local event loop, so the window keeps painting, takes
+// input and its timers keep running while the network works. A download
+// ends at its no-data time-out, at its overall deadline, or as soon as the
+// body (or its announced length) passes the size limit; the transfer's own
+// buffer is bounded, so memory stays near the limit whatever the server sends.
 namespace qv {
 
 struct DownloadLimits {
     int timeoutMs = 30000;                  // no byte for this long ends the download
-    qint64 maxBytes = 64ll * 1024 * 1024;   // a longer body ends it
+    qint64 maxBytes = 64ll * 1024 * 1024;   // a longer body ends it, as soon as it passes the limit
+    int deadlineMs = 180000;                // the whole download, however slowly the bytes come
 };
+
+// The deadlines of the program's downloads: a few minutes for the large
+// ones, less for the small texts and feeds.
+constexpr int kLargeDownloadDeadlineMs = 300000;
+constexpr int kTextDownloadDeadlineMs = 60000;
 
 struct DownloadResult {
     bool ok = false;      // the whole body arrived with a 2xx status
@@ -60,6 +69,10 @@ public:
 
     // Whether ICMP is tried at all (tests switch it off to test the TCP way).
     bool icmpAllowed = true;
+    // When above 0, every download's no-data time-out and overall deadline
+    // are cut to at most these (tests run a slow server in a second or two).
+    int timeoutCapMs = 0;
+    int deadlineCapMs = 0;
 
 private:
     DownloadResult get(const QString& url, const DownloadLimits& limits, const DownloadProgressFn& progress,

@@ -9,6 +9,7 @@
 #include "shell/data_backup.h"
 #include "shell/file_operations_window.h"
 #include "shell/main_window.h"
+#include "shell/web_site.h"
 
 void TForm1::ShowBackupStatus()
 {
@@ -53,8 +54,8 @@ void TForm1::JvBitBtn31MouseDown(Qt::MouseButton Button)
     qv::Services& platform = qv::services();
     const QString work = platform.workFolder.folder();
     if (Button != Qt::RightButton) {
-        if (platform.shell)
-            platform.shell->openFile(work);
+        if (!platform.shell || !platform.shell->openFile(work))
+            qv::SayNothingOpens(QStringLiteral("folders (") + QDir::toNativeSeparators(work) + QLatin1Char(')'));
         return;
     }
     // A dated copy of the latest data backup; a second copy on one day goes
@@ -65,6 +66,6 @@ void TForm1::JvBitBtn31MouseDown(Qt::MouseButton Button)
     const QString backup = qv::HardDiskBackupFolders(work).Backup;
     if (QFileInfo(backup).isDir())
         qv::CopyFolderInto(backup, dated);
-    platform.messages->information(QStringLiteral("Quen Vradik Data copied successfully to:\r") + work +
-                                   QStringLiteral("Data Copy"));
+    platform.messages->information(QStringLiteral("Quen Vradik Data copied successfully to:\r")
+                                   + QDir::toNativeSeparators(dated));
 }

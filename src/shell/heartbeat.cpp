@@ -105,8 +105,7 @@ void Heartbeat::runTick(const QDateTime& Now, HeartbeatSteps& Steps)
         Steps.RedrawGlobes();
     }
 
-    updateCheck(Now, Steps);
-    weather(Now, Steps);
+    Steps.AfterTick([this, Now, &Steps] { onlineWork(Now, Steps); });
     dayChange(Now, Steps);
 
     HomeState& home = state_.Home;
@@ -167,6 +166,16 @@ void Heartbeat::runTick(const QDateTime& Now, HeartbeatSteps& Steps)
     if (beat.CaptionClockOn)
         Steps.SetCaption(QStringLiteral("QV 2015 - ") + format("ddd, d mmm yyyy \"at\" h:mm:ss am/pm", Now)
                          + QStringLiteral(" - ") + Steps.FreeMemoryText() + QStringLiteral(" MB"));
+}
+
+void Heartbeat::onlineWork(const QDateTime& Now, HeartbeatSteps& Steps)
+{
+    // One run of the online schedule at a time; the ticks go on meanwhile.
+    if (onlineRunning_)
+        return;
+    FlagGuard online(onlineRunning_);
+    updateCheck(Now, Steps);
+    weather(Now, Steps);
 }
 
 void Heartbeat::updateCheck(const QDateTime& Now, HeartbeatSteps& Steps)

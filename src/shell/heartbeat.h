@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QString>
 
@@ -108,6 +110,10 @@ public:
     virtual void RightButtonCal() = 0;                // every date picker to today
     virtual void RedrawGlobes() = 0;                  // Globe41 and Globe43, completely
 
+    // The online schedule runs through here: its downloads never run inside
+    // a tick. The window runs Work once the tick has returned; run at once
+    // unless overridden.
+    virtual void AfterTick(std::function<void()> Work) { Work(); }
     // The online schedule. The check returns before the news and rates when
     // the news index could not be stored.
     virtual UpdateCheckResult RunUpdateCheck() = 0;
@@ -180,6 +186,7 @@ public:
 
 private:
     void runTick(const QDateTime& Now, HeartbeatSteps& Steps);
+    void onlineWork(const QDateTime& Now, HeartbeatSteps& Steps);
     void updateCheck(const QDateTime& Now, HeartbeatSteps& Steps);
     void weather(const QDateTime& Now, HeartbeatSteps& Steps);
     void weatherDownload(bool First, const QDateTime& Now, HeartbeatSteps& Steps);
@@ -194,6 +201,7 @@ private:
     AppState& state_;
     const LocaleNames& locale_;
     bool running_ = false;
+    bool onlineRunning_ = false;  // the online schedule's downloads are under way
 };
 
 } // namespace qv

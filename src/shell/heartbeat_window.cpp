@@ -136,6 +136,10 @@ public:
     void RightButtonCal() override { form_.RightButtonCal(&form_); }
     void RedrawGlobes() override { form_.RedrawGlobes(); }
 
+    // The online schedule's downloads wait for the network in their own
+    // event loop: they start once the tick has returned, so the ticks (the
+    // clock captions, alarms and chimes) go on while they run.
+    void AfterTick(std::function<void()> Work) override { QTimer::singleShot(0, &form_, std::move(Work)); }
     UpdateCheckResult RunUpdateCheck() override { return form_.RunUpdateCheck(); }
     void SynchronisePcClock() override { form_.SynchronisePcClock(); }
     void ShowNewsNotices() override { form_.ShowNewsNotices(); }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QStringDecoder>
+#include <QUrl>
 
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 
 namespace qv {
 namespace {
@@ -29,6 +31,34 @@ void ReadNewsIndexLatest(const QString& path, NewsIndexLatest& latest)
     latest.LatestBuild = ini.readString(kLatest, QStringLiteral("Build"), latest.LatestBuild);
     latest.LatestDate = ini.readString(kLatest, QStringLiteral("Date"), latest.LatestDate);
     latest.LatestLocations = ini.readString(kLatest, QStringLiteral("Locations"), latest.LatestLocations);
+}
+
+bool ReadsAsNewsIndex(const QByteArray& body, QString& Why)
+{
+    if (body.trimmed().isEmpty()) {
+        Why = QStringLiteral("empty");
+        return false;
+    }
+    if (body.contains('\0')) {
+        Why = QStringLiteral("binary data");
+        return false;
+    }
+    const IniFile ini = IniFile::fromLines(splitLines(decodeText(body)));
+    if (!ini.isWellFormed()) {
+        Why = QStringLiteral("not a settings file");
+        return false;
+    }
+    if (!ini.sectionExists(kWeb) || !ini.sectionExists(kLatest)) {
+        Why = QStringLiteral("no [Web] and [Latest] sections");
+        return false;
+    }
+    const QUrl site(ini.readString(kWeb, QStringLiteral("Site"), QString()).trimmed(), QUrl::StrictMode);
+    const QString scheme = site.scheme().toLower();
+    if (!site.isValid() || site.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        Why = QStringLiteral("no http or https site address");
+        return false;
+    }
+    return true;
 }
 
 const QStringList& NewsIndexWebKeys()

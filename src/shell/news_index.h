@@ -43,6 +43,13 @@ struct NewsIndexWeb {
 // number of bytes (negative, not a number) keeps the value held.
 void ReadNewsIndexWeb(const QString& path, NewsIndexWeb& web);
 
+// Whether a download reads as a news index and may replace news2014a.ini:
+// a settings file (sections, comments and keys only) with [Web] and
+// [Latest], whose [Web] "Site" is an http or https address with a host.
+// Anything else (a portal's login page, an error page, a cut file) is
+// refused, with the reason in Why.
+bool ReadsAsNewsIndex(const QByteArray& body, QString& Why);
+
 // The page-address keys of [Web], in file order.
 const QStringList& NewsIndexWebKeys();
 

@@ -201,7 +201,7 @@ void TForm1::ShowVersionInfoAtStart()
     qv::EstimateTextWidth(version, width);
     About83->setText(version);
     PlaceRightAligned(About83, 564, width + 1);
-    Help19->setText(qv::HelpVersionLine(qv::WindowsVersionName(qv::WindowsVersionCode())));
+    Help19->setText(qv::HelpVersionLine(qv::RunningSystemName()));
     const QString notice = qv::MakersNoticeLine();
     for (QLabel* label : {Help15, About651, dxfLabel11})
         label->setText(notice);

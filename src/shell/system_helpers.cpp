@@ -113,6 +113,15 @@ QString WindowsVersionText()
     return text;
 }
 
+QString RunningSystemName()
+{
+    const WindowsVersionFacts facts = services().system->versionFacts();
+    const int code = WindowsVersionCode(facts);
+    if (code != 100 || facts.platform != VersionPlatform::Other || facts.productName.isEmpty())
+        return WindowsVersionName(code);
+    return facts.productVersion.isEmpty() ? facts.productName : facts.productName + QLatin1Char(' ') + facts.productVersion;
+}
+
 bool TOSInfo::IsWow64()
 {
     switch (services().system->wow64()) {

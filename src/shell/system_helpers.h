@@ -26,6 +26,9 @@ QString WindowsVersionName(int code);
 // Product name and version, e.g. "Windows 7 Professional v6.1 Build 7601
 // Service Pack 1"; on Linux the distribution and kernel version.
 QString WindowsVersionText();
+// The name of the running system for the Help tab: the version name of a
+// known Windows version, else the system's own product name and version.
+QString RunningSystemName();
 
 // "Uptime: " + days, hours (each left out when 0) and minutes of the time
 // since the system started, e.g. "Uptime: 1 Day 2 Hours 1 Min".

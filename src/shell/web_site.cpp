@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "platform/ini_file.h"
+#include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/end_sequence.h"
 
@@ -21,7 +22,17 @@ bool OpenWebSite(const QString& Url)
         return false;
     }
     Shell* shell = services().shell;
-    return shell && shell->openUrl(address, UrlSource::Data);
+    if (shell && shell->openUrl(address, UrlSource::Data))
+        return true;
+    SayNothingOpens(QStringLiteral("web pages (") + address.left(200) + QLatin1Char(')'));
+    return false;
+}
+
+void SayNothingOpens(const QString& What)
+{
+    AppendLogLine(ErrorLogPath(), QStringLiteral("No program to open ") + What);
+    if (MessageBoxes* boxes = services().messages)
+        boxes->information(QStringLiteral("No program is set up on this system to open ") + What + QLatin1Char('.'));
 }
 
 void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses)

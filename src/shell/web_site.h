@@ -17,6 +17,11 @@ inline constexpr std::string_view EncyclopaediaHost = "https://en.wikipedia.org"
 // log. False when refused or when no browser took it.
 bool OpenWebSite(const QString& Url);
 
+// The one message when the system has no program to open something (a web
+// page, a mail address, a folder): "No program is set up on this system to
+// open " What ".".
+void SayNothingOpens(const QString& What);
+
 // The [Web] addresses of the news index that the sky views open; a key that
 // is missing or empty keeps the value held.
 struct WebAddresses {

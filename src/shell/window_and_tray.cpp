@@ -229,6 +229,11 @@ void TForm1::WatchNotificationArea()
     const qv::NotificationArea* area = qv::services().notificationArea;
     if (area && area->available())
         TrayAvailable = AddTaskBarIcon();
+    // The notice icon shown meanwhile goes into the new area too.
+    if (TrayAvailable && NoticeIconShown && online().NewsIcon) {
+        online().NewsIcon->hide();
+        online().NewsIcon->show();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -97,7 +97,7 @@ QString TForm1::TakeSnapshot(bool Png)
     if (platform.messages->information(QStringLiteral("Snapshot successfully taken in ") + format +
                                            QStringLiteral(" format!\r\rImage can be found at the following "
                                                           "location: \r") +
-                                           platform.workFolder.folder() + QStringLiteral("Snapshots\\") + name +
+                                           QDir::toNativeSeparators(qv::resolvePath(path)) +
                                            QStringLiteral("\r\rClick the OK button below to view the snapshot."),
                                        qv::mbOK | qv::mbCancel) == qv::mrOk &&
         platform.shell)

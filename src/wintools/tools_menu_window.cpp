@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "platform/screen_saver_inhibit.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "platform/system_info.h"
@@ -56,6 +57,16 @@ bool StartFirstInstalled(const QList<QStringList>& programs)
             return s.shell && s.shell->startProgram(path, program.mid(1));
     }
     return false;
+}
+
+// Gives back the session's hold on the screen saver, else "xset s on".
+void AllowScreenSaver()
+{
+    qv::ScreenSaverInhibitor& session = qv::ScreenSaverInhibitor::instance();
+    if (session.held())
+        session.release();
+    else
+        StartFirstInstalled({{"xset", "s", "on"}});
 }
 
 } // namespace
@@ -149,7 +160,7 @@ void TForm1::ActivateScreenSaverClick(QObject* /*Sender*/)
     if (prevent && prevent->isChecked()) {
         prevent->setChecked(false);
         ScreenSaverAllowed = true;
-        StartFirstInstalled({{"xset", "s", "on"}});
+        AllowScreenSaver();
     }
     if (!StartFirstInstalled({{"xdg-screensaver", "activate"}, {"xset", "s", "activate"}}) && qv::services().messages)
         qv::services().messages->information(
@@ -158,13 +169,21 @@ void TForm1::ActivateScreenSaverClick(QObject* /*Sender*/)
 
 void TForm1::PreventScreenSaver1Click(QObject* /*Sender*/)
 {
-    // The X server's own screen saver: "xset s off" keeps it from starting.
+    // The session's screen saver service holds the saver off where there is
+    // one (GNOME, KDE and the others); else the X server's own saver is
+    // switched with "xset s off".
     QAction* prevent = PopupMenu1->findChild<QAction*>("PreventScreenSaver1");
     const bool preventNow = ScreenSaverAllowed;
     ScreenSaverAllowed = !preventNow;
     if (prevent)
         prevent->setChecked(preventNow);
-    if (!StartFirstInstalled({{"xset", "s", preventNow ? "off" : "on"}}) && qv::services().messages)
+    if (!preventNow) {
+        AllowScreenSaver();
+        return;
+    }
+    if (qv::ScreenSaverInhibitor::instance().inhibit(QStringLiteral("Prevent Screen Saver")))
+        return;
+    if (!StartFirstInstalled({{"xset", "s", "off"}}) && qv::services().messages)
         qv::services().messages->information("Switching the screen saver needs xset (the X server's settings).");
 }
 
@@ -173,6 +192,9 @@ void TForm1::CheckScreenSaver()
     QAction* prevent = PopupMenu1 ? PopupMenu1->findChild<QAction*>("PreventScreenSaver1") : nullptr;
     qv::SystemInfo* system = qv::services().system;
     if (prevent == nullptr || system == nullptr)
+        return;
+    // Held off through the session's service: the X server's setting says nothing.
+    if (qv::ScreenSaverInhibitor::instance().held())
         return;
     const bool enabled = system->screenSaverEnabled();
     if (enabled && prevent->isChecked()) {

@@ -104,7 +104,7 @@ TEST_F(RatesDownloadTest, AFailedOrForeignDownloadLeavesTheRatesFileIntact)
         EXPECT_EQ(euroPer("USD"), usd) << c.what;
         EXPECT_EQ(form.ConversionsPart->Rates.RatesDate, "19/07/2018") << c.what;
         EXPECT_FALSE(form.ConversionsPart->Rates.RatesDownloaded) << c.what;
-        EXPECT_TRUE(form.ConversionsPart->Label64->text().endsWith(" - rates of 19/07/2018"))
+        EXPECT_TRUE(form.ConversionsPart->Label64->text().contains(" - rates of 19/07/2018 (download "))
             << c.what << ": " << form.ConversionsPart->Label64->text().toStdString();
     }
 }

@@ -1,6 +1,7 @@
 // The central bank's daily reference-rate document read as raw text, from
 // fixtures in the bank's format (tests/convert/data): whole, cut off, without
 // some currencies, and a page that is no rates document at all.
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -116,3 +117,33 @@ TEST(EuroRates, RateValuesAreReadWithAPoint)
 }
 
 } // namespace
+
+// A day's rates are plausible beside the last ones: positive, finite and
+// within a factor of 10 of the same currency's last rate, or, without one,
+// within 0.0001 to 1000000 units per euro.
+TEST(EuroRates, PlausibleRatesStayNearTheLastOnes)
+{
+    const std::vector<qv::EuroRate> previous{{"USD", "1.0850", 1.0850}, {"JPY", "160.00", 160.0}};
+    struct Case {
+        const char* what;
+        std::vector<qv::EuroRate> rates;
+        bool plausible;
+    } cases[] = {
+        {"near the last", {{"USD", "1.0479", 1.0479}, {"JPY", "161.15", 161.15}}, true},
+        {"nine times the last", {{"USD", "9.7", 9.7}}, true},
+        {"eleven times the last", {{"USD", "11.9", 11.9}}, false},
+        {"a twelfth of the last", {{"JPY", "13.3", 13.3}}, false},
+        {"zero", {{"USD", "0", 0.0}}, false},
+        {"negative", {{"USD", "-1", -1.0}}, false},
+        {"infinite", {{"USD", "inf", std::numeric_limits<double>::infinity()}}, false},
+        {"not a number", {{"USD", "nan", std::numeric_limits<double>::quiet_NaN()}}, false},
+        {"new currency in range", {{"ZAR", "19.2", 19.2}}, true},
+        {"new currency far too large", {{"ZAR", "5000000", 5e6}}, false},
+        {"new currency far too small", {{"ZAR", "0.00001", 1e-5}}, false},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(qv::RatesPlausible(c.rates, previous, &why), c.plausible) << c.what;
+        EXPECT_EQ(why.empty(), c.plausible) << c.what;
+    }
+}

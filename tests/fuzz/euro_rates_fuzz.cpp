@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile::remove(target);
     ExchangeRates stored;
     const auto outcome = stored.storeDocument(bytes, target, QStringLiteral("13/12/2024"));
-    fuzz::require((outcome == ExchangeRates::Outcome::Stored) == RatesDocumentUsable(doc));
+    fuzz::require((outcome == ExchangeRates::Outcome::Stored)
+                  == (RatesDocumentUsable(doc) && RatesPlausible(doc.rates, {}, nullptr)));
     if (outcome == ExchangeRates::Outcome::Stored) {
         ExchangeRates back;
         back.readFile(target);

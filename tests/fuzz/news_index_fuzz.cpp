@@ -25,6 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const NewsDate news = ReadNewsDate(path, QStringLiteral("News"));
     fuzz::require(!NewsDateLater(news, news));
 
+    // A download replaces the index only when it reads as one: then its
+    // site is a web address.
+    QString why;
+    if (ReadsAsNewsIndex(fuzz::bytesOf(data, size), why)) {
+        fuzz::require(why.isEmpty());
+        NewsIndexWeb read;
+        ReadNewsIndexWeb(path, read);
+        fuzz::require(read.Site.startsWith(QStringLiteral("http"), Qt::CaseInsensitive));
+    }
+
     const QString text = NewsletterPlainText(fuzz::bytesOf(data, size));
     fuzz::require(text.size() <= qsizetype(size) + 1);
     return 0;

@@ -4,7 +4,11 @@
 // button and the heartbeat's unseen synchronisation.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -86,6 +90,14 @@ protected:
         server.LateMs = 800;
     }
     QStringList log() const { return readTextLines(platform.path("TIMEMEMO.TXT")); }
+    // The buttons ask the server and return at once: waits for the answer.
+    static void settle(const TAtomicForm& form)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (form.Busy() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
 
     test::FakePlatform platform;
 };
@@ -120,12 +132,17 @@ TEST_F(TimeServerWindow, ShowTimeShowsTheDifferenceOnlyFromACorrectAnswer)
         SntpResponder server(answer);
         point(form, server);
         form.JvBitBtn1Click();
-        EXPECT_TRUE(form.Label4->text().isEmpty()) << int(answer);
+        EXPECT_TRUE(form.Busy()) << "the query runs on while the window answers";
+        settle(form);
+        // The failure is shown in the window, not only in the hidden log.
+        EXPECT_EQ(form.Label3->text(), "No time from 127.0.0.1:") << int(answer);
+        EXPECT_TRUE(form.Label4->text().startsWith("Server or connection error! (")) << int(answer);
         EXPECT_TRUE(form.Memo1->toPlainText().endsWith("Server or connection error!")) << int(answer);
     }
     SntpResponder server;
     point(form, server);
     form.JvBitBtn1Click();
+    settle(form);
     const QDateTime now = platform.clock.now();
     EXPECT_EQ(form.Label3->text(), "PC Time: " + TimeMemoTime(now));
     EXPECT_EQ(form.Label4->text(), "NT Time: " + TimeMemoTime(now.addMSecs(10250)) + ", Difference: 10.250s");
@@ -144,6 +161,7 @@ TEST_F(TimeServerWindow, SetTimeSetsTheClockOnlyFromAnAcceptedAnswer)
         SntpResponder server(answer);
         point(form, server);
         form.JvBitBtn2Click();
+        settle(form);
     }
     EXPECT_TRUE(platform.clockSetter.calls.empty());
     EXPECT_FALSE(QFile::exists(platform.path("TIMESTAMP.TXT")));
@@ -152,6 +170,7 @@ TEST_F(TimeServerWindow, SetTimeSetsTheClockOnlyFromAnAcceptedAnswer)
     SntpResponder server;
     point(form, server);
     form.JvBitBtn2Click();
+    settle(form);
     const QDateTime now = platform.clock.now();
     ASSERT_EQ(platform.clockSetter.calls.size(), 1u);
     EXPECT_EQ(platform.clockSetter.calls[0], now.toMSecsSinceEpoch() + 10250);
@@ -172,6 +191,7 @@ TEST_F(TimeServerWindow, WithoutTheRightTheUserIsToldOnceAndNothingClaimsSuccess
     SntpResponder server;
     point(form, server);
     form.JvBitBtn2Click();
+    settle(form);
     EXPECT_EQ(platform.clockSetter.calls.size(), 1u);
     ASSERT_EQ(platform.messages.shown.size(), 1);
     EXPECT_TRUE(platform.messages.texts()[0].contains("administrator rights"));
@@ -180,13 +200,19 @@ TEST_F(TimeServerWindow, WithoutTheRightTheUserIsToldOnceAndNothingClaimsSuccess
     EXPECT_EQ(form.Label1->text(), "Synchronized: Not known!");
     EXPECT_FALSE(QFile::exists(platform.path("TIMESTAMP.TXT")));
 
-    // Two hours and one second off: refused before the clock is asked.
-    server.ServerTimeUtc = platform.clock.now().toUTC().addSecs(7201);
+    // Beyond MaxSync (3600 s): the user is asked, seeing how far; "No"
+    // leaves the clock alone and the window flags the offset.
+    server.ServerTimeUtc = platform.clock.now().toUTC().addSecs(5000);
     platform.messages.clear();
+    platform.messages.answers = {mrNo};
     form.JvBitBtn2Click();
+    settle(form);
     EXPECT_EQ(platform.clockSetter.calls.size(), 1u);
-    EXPECT_TRUE(platform.messages.shown.isEmpty());
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.texts()[0].contains("5000.000 seconds, more than MaxSync (3600 seconds)"))
+        << platform.messages.texts()[0].toStdString();
     EXPECT_TRUE(log().last().endsWith(" | Failed!"));
+    EXPECT_EQ(form.Label3->text(), "Offset beyond MaxSync (3600 s): check the server!");
 }
 
 TEST_F(TimeServerWindow, StartedWithHideTheWindowIsNeverSeen)
@@ -201,7 +227,16 @@ TEST_F(TimeServerWindow, StartedWithHideTheWindowIsNeverSeen)
 
 namespace {
 
-class TimeServerCommands : public test::StartupFixture {};
+class TimeServerCommands : public test::StartupFixture {
+protected:
+    static void waitIdle(const TForm1& form)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!form.AtomicSyncIdle && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+};
 
 } // namespace
 
@@ -246,17 +281,69 @@ TEST_F(TimeServerCommands, TheHeartbeatSynchronisesUnseenAndKeepsQuietOnFailure)
     form.AtomicForm->SNTP.TargetPort = server.port();
     platform.messages.clear();
     form.SynchronisePcClock();
+    EXPECT_FALSE(form.AtomicSyncIdle) << "it runs on after the call";
+    waitIdle(form);
     EXPECT_EQ(platform.clockSetter.calls.size(), 1u);
     EXPECT_TRUE(platform.messages.shown.isEmpty()) << "no message from the heartbeat";
     EXPECT_FALSE(form.AtomicForm->isVisible());
     EXPECT_TRUE(form.AtomicSyncIdle);
-    EXPECT_TRUE(readTextLines(platform.path("TIMEMEMO.TXT")).last().endsWith(" | Failed!"));
+    const QStringList lines = readTextLines(platform.path("TIMEMEMO.TXT"));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].endsWith(" | Failed!"));
+    EXPECT_EQ(lines.last(), "Clock not set: the system refused to change the time");
     EXPECT_EQ(form.Help19->text(), "PC Clock Synchronized: Not known!");
     EXPECT_EQ(IniFile(platform.path("TIMEMEMO.INI")).readString("Default", "NTPhost", ""), "127.0.0.1");
 
     // With the right the clock is set and the Help tab says when.
     platform.clockSetter.answer = ClockSetResult::Set;
     form.SynchronisePcClock();
+    waitIdle(form);
     EXPECT_EQ(platform.clockSetter.calls.size(), 2u);
     EXPECT_EQ(form.Help19->text(), "PC Clock Synchronized: " + TimeStampText(platform.clock.now()));
+}
+
+// The shipped news index names no site: the check asks the time server's
+// own host (here on this computer) and the window opens; with the site's
+// host silent the warning names that address and no program file.
+TEST_F(TimeServerCommands, WithoutASiteTheWindowOpensForTheTimeServer)
+{
+    TForm1 form;
+    start(form);
+    EXPECT_TRUE(form.online().Web.Site.isEmpty()) << "the shipped index names no site";
+    IniFile(platform.path("TIMEMEMO.INI")).writeString("Default", "NTPhost", "127.0.0.1");
+    platform.messages.clear();
+    // The tray menu's "Atomic Clock ..." item.
+    ASSERT_NE(form.PopupMenu1, nullptr);
+    QAction* item = form.PopupMenu1->findChild<QAction*>(QStringLiteral("AtomicClock1"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_NE(form.AtomicForm, nullptr);
+    EXPECT_TRUE(form.AtomicForm->isVisible());
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+    EXPECT_EQ(form.AtomicForm->ComboBox1->currentText(), "127.0.0.1");
+
+    // "Show Time" against a time server on this computer.
+    SntpResponder server;
+    server.ServerTimeUtc = platform.clock.now().toUTC().addMSecs(1500);
+    form.AtomicForm->SNTP.TargetPort = server.port();
+    form.AtomicForm->JvBitBtn1Click();
+    QElapsedTimer waited;
+    waited.start();
+    while (form.AtomicForm->Busy() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    EXPECT_TRUE(form.AtomicForm->Label4->text().endsWith(", Difference: 1.500s"))
+        << form.AtomicForm->Label4->text().toStdString();
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR"))
+        form.AtomicForm->grab().save(qEnvironmentVariable("QV_SCREENSHOT_DIR") + "/atomic_clock_no_site.png");
+    form.AtomicForm->close();
+
+    QTcpServer web;
+    ASSERT_TRUE(web.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = web.serverPort();
+    web.close();
+    form.online().Web.Site = QStringLiteral("https://127.0.0.1:%1").arg(port);
+    form.AtomicClockButtonClick(form.AtomicClockButton);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.texts()[0].contains(QStringLiteral("No answer from https://127.0.0.1:%1.").arg(port)));
+    EXPECT_FALSE(platform.messages.texts()[0].contains("QV2015.EXE"));
 }

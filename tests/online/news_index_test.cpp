@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "online/download_checks.h"
 #include "shell/news_index.h"
 #include "shell/start_options.h"
 
@@ -105,4 +106,71 @@ TEST(NewsIndex, NewsletterAsPlainText)
     EXPECT_EQ(NewsletterPlainText(rtf), QString::fromUtf8("Hello world!\nCaf\u00e9 {x}\nend"));
     EXPECT_EQ(NewsletterPlainText("plain"), "plain");
     EXPECT_EQ(NewsletterPlainText("{\\"), "");
+}
+
+// What may replace news2014a.ini: an index with its sections and a web
+// site; a portal's page, an error page, a cut or binary file may not.
+TEST(NewsIndexDownload, OnlyAnIndexWithASiteReplacesTheIndex)
+{
+    const QByteArray good = "[Web]\r\nSite=https://www.example.org\r\nUpdates=https://www.example.org/u\r\n"
+                            "[Latest]\r\nVersion=1.02\r\nBuild=1\r\n[News]\r\nDay:=1\r\n";
+    struct Case {
+        const char* what;
+        QByteArray body;
+        bool accepted;
+    } cases[] = {
+        {"an index", good, true},
+        {"an index with LF and comments", "; index\n[Web]\nSite=http://127.0.0.1:8080/\n[Latest]\nVersion=1\n", true},
+        {"a portal's page", "<!DOCTYPE html><html><body><form>Sign in</form></body></html>", false},
+        {"an XML error", "<?xml version=\"1.0\"?><Error><Code>AccessDenied</Code></Error>", false},
+        {"empty", "", false},
+        {"blank lines", "\r\n\r\n", false},
+        {"no [Latest]", "[Web]\r\nSite=https://www.example.org\r\n", false},
+        {"no site", "[Web]\r\nUpdates=https://www.example.org/u\r\n[Latest]\r\nVersion=1\r\n", false},
+        {"an empty site", "[Web]\r\nSite=\r\n[Latest]\r\nVersion=1\r\n", false},
+        {"a file: site", "[Web]\r\nSite=file:///etc\r\n[Latest]\r\nVersion=1\r\n", false},
+        {"a site without host", "[Web]\r\nSite=https://\r\n[Latest]\r\nVersion=1\r\n", false},
+        {"a key outside a section", "Site=https://www.example.org\r\n[Web]\r\n[Latest]\r\n", false},
+        {"cut inside a section name", good.left(good.indexOf("[Latest]") + 4), false},
+        {"binary", good + QByteArray("\0\x01", 2), false},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_EQ(ReadsAsNewsIndex(c.body, why), c.accepted) << c.what;
+        EXPECT_EQ(why.isEmpty(), c.accepted) << c.what << ": a refusal gives its reason";
+    }
+}
+
+TEST(LocationDataDownload, OnlyTheDatabasesLayoutReplacesTheDatabase)
+{
+    QFile shipped(QStringLiteral(QV_SOURCE_DIR "/data/Data/ALL_LOCATIONS_3.TXT"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray database = shipped.readAll();
+    QByteArray lessClaimed = database;
+    lessClaimed.replace("\r\n7280\r\n", "\r\n7000\r\n");
+    QByteArray moreClaimed = database;
+    moreClaimed.replace("\r\n7280\r\n", "\r\n7281\r\n");
+    QByteArray badLatitude = database;
+    badLatitude.replace("\r\n14.5500\r\n", "\r\n94.5500\r\n");
+    QByteArray badHemisphere = database;
+    badHemisphere.replace("\r\n14.5500\r\nN\r\n", "\r\n14.5500\r\nQ\r\n");
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {
+        {"the shipped database", database, true},
+        {"fewer records claimed than present", lessClaimed, true},
+        {"more records claimed than present", moreClaimed, false},
+        {"cut in half", database.left(database.size() / 2), false},
+        {"a latitude beyond 90", badLatitude, false},
+        {"a hemisphere that is none", badHemisphere, false},
+        {"a portal's page", "<html><body>Sign in</body></html>\r\n", false},
+        {"empty", "", false},
+        {"binary", QByteArray(64, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_EQ(ReadsAsLocationDatabase(c.bytes, why), c.accepted) << c.what << ": " << why.toStdString();
+    }
 }

@@ -129,7 +129,10 @@ TEST_F(UpdateFlowTest, UpdateThatFailsItsChecksIsNotKept)
 
 TEST_F(UpdateFlowTest, CheckedLocationDataReplacesTheDatabase)
 {
-    const QByteArray data = sample(30000, 'L');
+    // The database as shipped, of a later release.
+    QByteArray data = readAll(platform.path("Data/ALL_LOCATIONS_3.TXT"));
+    data.replace(0, data.indexOf('\r'), "1 January 2027");
+    ASSERT_NE(data, readAll(platform.path("Data/ALL_LOCATIONS_3.TXT")));
     server.serve("/LOCATIONS.TXT", data);
     setWeb("LocationUpdates", "LOCATIONS.TXT");
     setWeb("LocationSize", QString::number(data.size()));
@@ -150,19 +153,24 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
     const QString database = platform.path("Data/ALL_LOCATIONS_3.TXT");
     const QByteArray before = readAll(database);
     const QByteArray data = sample(30000, 'M');
+    const QByteArray portal = "<html><head><title>Sign in</title></head><body>Hotel WiFi</body></html>\r\n";
     server.serve("/GOOD.TXT", data);
+    server.serve("/PORTAL.TXT", portal);
     server.route("/CUT.TXT", {200, data, LocalHttpServer::Behaviour::Truncate, {}, 0});
     server.route("/TOFILE.TXT", {302, {}, LocalHttpServer::Behaviour::Redirect, "file:///etc/passwd", 0});
     struct Case {
         const char* name;
         qint64 size;
-        const char* message;
+        QString message;  // the start of the one message, empty for none
+        QString panel;    // the start of the panel's size line, when the download ended
     } cases[] = {
-        {"GOOD.TXT", data.size() - 1, "Location data file is corrupt!\r\rSource Size: 30000, Target Size: 29999"},
-        {"MISSING.TXT", data.size(), nullptr},
-        {"CUT.TXT", data.size(), nullptr},
-        {"TOFILE.TXT", data.size(), nullptr},
-        {"../QV2014.INI", data.size(), nullptr},
+        {"GOOD.TXT", data.size() - 1, "Location data file is corrupt!\r\rSource Size: 30000, Target Size: 29999", ""},
+        {"PORTAL.TXT", portal.size(), "Location data file is corrupt!\r\rThe download holds no location data", ""},
+        {"MISSING.TXT", data.size(), "Download failed: " + server.url("/MISSING.TXT") + "\r\rReceived: 0 KB (HTTP status 404)",
+         "Downloaded: 0 KB in "},
+        {"CUT.TXT", data.size(), "Download failed: " + server.url("/CUT.TXT") + "\r\rReceived: 14 KB (", "Downloaded: 14 KB in "},
+        {"TOFILE.TXT", data.size(), "Download failed: " + server.url("/TOFILE.TXT"), ""},
+        {"../QV2014.INI", data.size(), "", ""},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
@@ -171,14 +179,19 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
         online().StartLocationUpdate();
         EXPECT_EQ(readAll(database), before) << c.name;
         EXPECT_FALSE(State().Run.LocationUpdatePending) << c.name;
-        if (c.message) {
+        if (!c.message.isEmpty()) {
             ASSERT_EQ(platform.messages.shown.size(), 1) << c.name;
-            EXPECT_TRUE(platform.messages.shown[0].text.startsWith(c.message)) << c.name;
+            EXPECT_TRUE(platform.messages.shown[0].text.startsWith(c.message))
+                << c.name << ": " << platform.messages.shown[0].text.toStdString();
             EXPECT_FALSE(QFileInfo::exists(platform.path(c.name))) << c.name;  // not kept
         } else {
             EXPECT_TRUE(platform.messages.shown.isEmpty()) << c.name;
         }
+        if (!c.panel.isEmpty()) {
+            EXPECT_TRUE(online().Button9->text().startsWith(c.panel)) << c.name << ": " << online().Button9->text().toStdString();
+        }
     }
+    EXPECT_TRUE(errorLog().contains("Downloaded location data refused (no location database header)"));
     EXPECT_FALSE(server.requested.contains("/../QV2014.INI"));
     EXPECT_TRUE(errorLog().contains("Refused location data file name: ../QV2014.INI"));
     EXPECT_TRUE(errorLog().contains("refused redirect to file:///etc/passwd"));
@@ -199,8 +212,9 @@ TEST_F(UpdateFlowTest, NonWebLinkOfTheNewsIndexIsRefusedAndLogged)
 
 TEST_F(UpdateFlowTest, HeartbeatCheckFindsANewVersion)
 {
-    const QByteArray index = "[Latest]\r\nVersion=1.03\r\nBuild=1\r\nDate=1st May 2016\r\nLocations=1\r\n"
-                             "Released=2 May 2016\r\n[News]\r\nDay:=0\r\nMonth:=0\r\nYear:=0\r\n";
+    const QByteArray index = "[Web]\r\nSite=" + server.url().toUtf8()
+                             + "\r\n[Latest]\r\nVersion=1.03\r\nBuild=1\r\nDate=1st May 2016\r\nLocations=1\r\n"
+                               "Released=2 May 2016\r\n[News]\r\nDay:=0\r\nMonth:=0\r\nYear:=0\r\n";
     server.serve("/news2014a.ini", index);
     EXPECT_EQ(online().RunUpdateCheck(), UpdateCheckResult::NewsIndexStored);
     EXPECT_TRUE(readAll(platform.path("news2014a.ini")).startsWith(index));

@@ -180,13 +180,25 @@ TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
     EXPECT_EQ(feeds().DownloadWeather(false).Result, WeatherResult::FeedFailed);
     EXPECT_EQ(feeds().Records.WeatherForecastTable, before.WeatherForecastTable);
 
-    // The heartbeat's error line names the location.
+    // After a failed transfer the last good reading stays in view with its
+    // time, and the line over it names what failed, not the location.
     WeatherDisplay display;
     display.PanelShown = true;
     display.ErrorText = QStringLiteral(">>> Error downloading weather data! Please replace City 1, Land <<<");
     feeds().ShowWeatherOutcome(display);
-    EXPECT_EQ(feeds().Label3->text(), display.ErrorText);
+    const QString line = feeds().Label3->text();
+    EXPECT_TRUE(line.startsWith(">>> Weather download failed: 127.0.0.1: ")) << line.toStdString();
+    EXPECT_TRUE(line.contains(" - weather of 14 Jun")) << line.toStdString();
+    EXPECT_FALSE(line.contains("City 1"));
     EXPECT_TRUE(feeds().Panel38->isVisibleTo(form.WeatherTabSheet1));
+    EXPECT_EQ(feeds().Panel38->height(), 19) << "only the line lies over the panels";
+
+    // Before any good reading the panel covers the tab with the heartbeat's line.
+    feeds().LastGoodTime = QDateTime();
+    feeds().LastError.clear();
+    feeds().ShowWeatherOutcome(display);
+    EXPECT_EQ(feeds().Label3->text(), display.ErrorText);
+    EXPECT_EQ(feeds().Panel38->height(), 407);
 }
 
 TEST_F(WeatherFeedsTest, ForecastWindowShortensConditions)

@@ -3,6 +3,8 @@
 // web site on 127.0.0.1 that the test starts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -326,6 +328,7 @@ TEST_F(WebLinksTest, AWeatherRunShowsTheWebIconUntilTheNextTick)
     platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 0, 50)));
     form.heartbeat().Start(platform.clock.now());
     form.Timer1Timer(&form);
+    QCoreApplication::processEvents();  // the online schedule runs after the tick
     EXPECT_EQ(form.windowIcon().cacheKey(), TrayStateIcon("WEBICON").cacheKey());
     EXPECT_EQ(form.TrayIcon->icon().cacheKey(), TrayStateIcon("WEBICON").cacheKey());
     EXPECT_EQ(form.TrayIcon->toolTip(), form.windowTitle());
@@ -339,4 +342,34 @@ TEST_F(WebLinksTest, AWeatherRunShowsTheWebIconUntilTheNextTick)
     EXPECT_NE(form.windowIcon().cacheKey(), TrayStateIcon("WEBICON").cacheKey());
     EXPECT_NE(form.TrayIcon->icon().cacheKey(), TrayStateIcon("WEBICON").cacheKey());
     State().Options = Settings{};
+}
+
+// Without a browser, mail program or file manager (no handler took the
+// address) every link says so in one message instead of doing nothing.
+TEST_F(WebLinksTest, WithoutAProgramToOpenThemTheLinksSaySo)
+{
+    platform.shell.result = false;
+    form.createHelpTabControls();
+    ASSERT_NE(form.Button30, nullptr);
+    setWeb("Query", "support@example.org");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* expected;
+    } cases[] = {
+        {"a page link", [&] { online().AsiaSouth1Click(); }, "No program is set up on this system to open web pages (https://sat.example/w"},
+        {"Email Support", [&] { form.Button30Click(form.Button30); },
+         "No program is set up on this system to open mail addresses (support@example.org)."},
+        {"QV Work Folder", [&] { form.JvBitBtn31MouseDown(Qt::LeftButton); },
+         "No program is set up on this system to open folders ("},
+        {"Diagnose, right button", [&] { press(form.JvImgBtn53, Qt::RightButton); },
+         "The system-information program is not available on this system."},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        c.act();
+        ASSERT_EQ(platform.messages.shown.size(), 1) << c.what;
+        EXPECT_TRUE(platform.messages.shown[0].text.startsWith(c.expected))
+            << c.what << ": " << platform.messages.shown[0].text.toStdString();
+    }
 }

@@ -130,6 +130,60 @@ TEST(NetworkDownload, StallingServerTimesOutWhileTheEventLoopTurns)
     EXPECT_GE(ticks, 10);  // the window's timers ran during the wait
 }
 
+// The overall deadline ends a download however steadily the bytes come,
+// and the program's own deadlines can be cut short for tests.
+TEST(NetworkDownload, ATrickleEndsAtTheDeadline)
+{
+    LocalHttpServer server;
+    LocalHttpServer::Route trickle{200, pattern(4000), LocalHttpServer::Behaviour::Trickle, {}, 10, "text/plain", 0};
+    server.route("/trickle", trickle);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("kept.bin");
+    writeBytes(target, "previous");
+    struct Case {
+        const char* name;
+        DownloadLimits limits;
+        int capMs;
+    } cases[] = {
+        {"its own deadline", {400, 1 << 20, 1000}, 0},
+        {"a test's cap on a long deadline", {400, 1 << 20, kLargeDownloadDeadlineMs}, 1000},
+    };
+    for (const Case& c : cases) {
+        Network net;
+        net.deadlineCapMs = c.capMs;
+        QElapsedTimer clock;
+        clock.start();
+        const DownloadResult r = net.downloadToFile(server.url("/trickle"), target, c.limits);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_GE(clock.elapsed(), 900) << c.name;
+        EXPECT_LT(clock.elapsed(), 4000) << c.name << ": the no-data time-out alone never ends it";
+        EXPECT_GT(r.bytes, 0) << c.name << ": the bytes received are told";
+        EXPECT_TRUE(r.error.contains("no complete answer within 1 s")) << c.name << ": " << r.error.toStdString();
+        EXPECT_EQ(fileBytes(target), "previous") << c.name;
+    }
+}
+
+// An endless chunked body (no length announced) is stopped as soon as it
+// passes the limit: memory grows by little more than the limit.
+TEST(NetworkDownload, AnOverSizeChunkedBodyStopsAtTheLimit)
+{
+    LocalHttpServer server;
+    LocalHttpServer::Route endless{200, pattern(65536), LocalHttpServer::Behaviour::Chunked, {}, 0, "text/plain",
+                                   100ll << 20};
+    server.route("/endless", endless);
+    Network net;
+    QByteArray got = "stale";
+    QElapsedTimer clock;
+    clock.start();
+    const DownloadResult r = net.download(server.url("/endless"), got, {2000, 1 << 20, 20000});
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("limit")) << r.error.toStdString();
+    EXPECT_LE(r.bytes, 1 << 20);
+    EXPECT_TRUE(got.isEmpty());
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_LT(server.sentBytes, 32ll << 20) << "stopped long before the end";
+}
+
 TEST(NetworkDownload, SafeRedirectIsFollowed)
 {
     LocalHttpServer server;

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -218,39 +220,97 @@ TEST_F(SntpExchange, NoServerOrNoHostIsNoAnswer)
     EXPECT_FALSE(client.Answered);
 }
 
-TEST_F(SntpExchange, TheClockIsSetOnlyFromAnAcceptedAnswerWithinTwoHours)
+// The automatic synchronisation: the clock is set only from two replies
+// that agree, by an offset between MinSync and MaxSync.
+TEST_F(SntpExchange, AutomaticSynchronisationKeepsToMinSyncMaxSyncAndTwoReplies)
 {
-    // Every refused answer: the recorder is never called.
-    for (const auto answer : SntpResponder::Rejected) {
-        SntpResponder server(answer);
-        point(server);
-        client.TimeoutMs = 300;
-        server.LateMs = 600;
-        EXPECT_FALSE(client.GetSNTPAndSet()) << int(answer);
+    client.MinSyncDiff = 0.1;
+    client.MaxSyncDiff = 3600;
+    client.TimeoutMs = 400;
+    struct Case {
+        const char* what;
+        qint64 offsetMs;          // the server ahead of us by this
+        QList<qint64> stepsMs;    // per request, added to it (empty: every request alike)
+        AutoSyncResult result;
+    };
+    const Case cases[] = {
+        {"below MinSync", 50, {}, AutoSyncResult::BelowMinimum},
+        {"below MinSync behind", -99, {}, AutoSyncResult::BelowMinimum},
+        {"within", 10250, {}, AutoSyncResult::Set},
+        {"within behind", -3599000, {}, AutoSyncResult::Set},
+        {"beyond MaxSync", 3601000, {}, AutoSyncResult::BeyondMaximum},
+        {"5000 s off", 5000000, {}, AutoSyncResult::BeyondMaximum},
+        {"ten years off", 315360000000, {}, AutoSyncResult::BeyondMaximum},
+        {"one reply only", 10250, {0}, AutoSyncResult::NoAnswer},
+        {"two replies that disagree", 10250, {0, 5000}, AutoSyncResult::Inconsistent},
+        {"two consistent replies", 10250, {0, 300}, AutoSyncResult::Set},
+    };
+    for (const Case& c : cases) {
+        platform.clockSetter.calls.clear();
+        SntpResponder server;
+        server.ServerTimeUtc = platform.clock.now().toUTC().addMSecs(c.offsetMs);
+        server.StepsMs = c.stepsMs;
+        client.TargetPort = server.port();
+        QEventLoop loop;
+        AutoSyncResult result = AutoSyncResult::NoAnswer;
+        bool done = false;
+        client.SyncAutomatically([&](AutoSyncResult r) {
+            result = r;
+            done = true;
+            loop.quit();
+        });
+        if (!done)
+            loop.exec();
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(server.requests, 2) << c.what << ": two replies asked for";
+        if (c.result == AutoSyncResult::Set) {
+            ASSERT_EQ(platform.clockSetter.calls.size(), 1u) << c.what;
+            const qint64 expected = platform.clock.now().toMSecsSinceEpoch() + c.offsetMs
+                                    + (c.stepsMs.size() == 2 ? c.stepsMs[1] / 2 : 0);
+            EXPECT_EQ(platform.clockSetter.calls[0], expected) << c.what;
+        } else {
+            EXPECT_TRUE(platform.clockSetter.calls.empty()) << c.what << ": the clock is left alone";
+            EXPECT_FALSE(AutoSyncRefusalText(result, client.AutoOffset, 0.1, 3600).isEmpty()) << c.what;
+        }
     }
-    EXPECT_TRUE(platform.clockSetter.calls.empty());
-
-    SntpResponder server;
-    point(server);
-    client.TimeoutMs = 2000;
-    const qint64 ours = platform.clock.now().toMSecsSinceEpoch();
-    EXPECT_TRUE(client.GetSNTPAndSet());
-    ASSERT_EQ(platform.clockSetter.calls.size(), 1u);
-    EXPECT_EQ(platform.clockSetter.calls[0], ours + 10250);
-
-    // Two hours and one second off: not set; one second less: set.
-    server.ServerTimeUtc = platform.clock.now().toUTC().addSecs(7201);
-    EXPECT_FALSE(client.GetSNTPAndSet());
-    EXPECT_TRUE(client.OutOfRange);
-    EXPECT_EQ(platform.clockSetter.calls.size(), 1u);
-    server.ServerTimeUtc = platform.clock.now().toUTC().addSecs(-7200);
-    EXPECT_TRUE(client.GetSNTPAndSet());
-    ASSERT_EQ(platform.clockSetter.calls.size(), 2u);
-    EXPECT_EQ(platform.clockSetter.calls[1], ours - 7200000);
 
     // Without the right to set the clock: asked, refused, reported.
+    platform.clockSetter.calls.clear();
     platform.clockSetter.answer = ClockSetResult::NotPermitted;
-    EXPECT_FALSE(client.GetSNTPAndSet());
+    SntpResponder server;
+    point(server);
+    QEventLoop loop;
+    AutoSyncResult result = AutoSyncResult::Set;
+    client.SyncAutomatically([&](AutoSyncResult r) {
+        result = r;
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_EQ(result, AutoSyncResult::SetFailed);
     EXPECT_EQ(client.LastSet, ClockSetResult::NotPermitted);
-    EXPECT_FALSE(client.OutOfRange);
+    EXPECT_EQ(platform.clockSetter.calls.size(), 1u);
+}
+
+// A query returns at once: the window's events, its input among them, run
+// while the server is silent, and the answer comes by the callback.
+TEST_F(SntpExchange, AQueryIsAsynchronous)
+{
+    SntpResponder server(SntpResponder::Answer::Silent);
+    point(server);
+    client.TimeoutMs = 400;
+    bool done = false, accepted = true;
+    QElapsedTimer took;
+    took.start();
+    client.Query([&](bool ok) {
+        done = true;
+        accepted = ok;
+    });
+    EXPECT_LT(took.elapsed(), 100);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(client.Running());
+    while (!done && took.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(accepted);
+    EXPECT_FALSE(client.Running());
 }

@@ -348,3 +348,22 @@ TEST(SystemLine, UptimeLeavesOutZeroDaysAndHours)
     EXPECT_EQ(qv::SystemLineText("Debian v6.1", true, 60'000), "Debian v6.1 (64 bit) Uptime: 1 Min");
     EXPECT_EQ(qv::SystemLineText("Windows 98", false, 0), "Windows 98 (32 bit) Uptime: 0 Mins");
 }
+
+// The Help tab's system line names the running system: a known Windows
+// version by its name, any other system by its own name and version.
+TEST(WindowsVersion, TheRunningSystemIsNamedAsItIs)
+{
+    qv::test::FakePlatform platform;
+    platform.system.facts = WindowsVersionFacts{};
+    platform.system.facts.readable = true;
+    platform.system.facts.platform = VersionPlatform::Other;
+    platform.system.facts.productName = "Debian GNU/Linux 12 (bookworm)";
+    platform.system.facts.productVersion = "6.1.0-18-amd64";
+    EXPECT_EQ(RunningSystemName(), "Debian GNU/Linux 12 (bookworm) 6.1.0-18-amd64");
+    platform.system.facts.productVersion.clear();
+    EXPECT_EQ(RunningSystemName(), "Debian GNU/Linux 12 (bookworm)");
+    platform.system.facts.productName.clear();
+    EXPECT_EQ(RunningSystemName(), "Microsoft Windows (Unknown 32/64)");
+    platform.system.facts = facts(NT, 6, 1);
+    EXPECT_EQ(RunningSystemName(), "Microsoft 7");
+}

@@ -1,5 +1,6 @@
 #include "support/local_http_server.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QHostAddress>
@@ -44,7 +45,7 @@ void LocalHttpServer::answer(QTcpSocket* socket)
 {
     const QByteArray path = socket->property("path").toByteArray();
     const auto found = routes_.constFind(path);
-    const Route r = found != routes_.constEnd() ? *found : Route{404, QByteArray("not here"), Behaviour::Normal, {}, 0};
+    const Route r = found != routes_.constEnd() ? *found : Route{404, QByteArray("not here"), Behaviour::Normal, {}, 0, "text/plain", 0};
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Other") + "\r\n";
     if (r.behaviour == Behaviour::Redirect) {
         head = "HTTP/1.1 302 Found\r\nLocation: " + r.location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -52,9 +53,29 @@ void LocalHttpServer::answer(QTcpSocket* socket)
         socket->disconnectFromHost();
         return;
     }
-    head += "Content-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(r.body.size())
+    if (r.behaviour == Behaviour::Chunked) {
+        head += "Content-Type: " + r.contentType + "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+        socket->write(head);
+        sendChunks(socket, r.body.isEmpty() ? QByteArray(65536, 'x') : r.body, r.chunkedBytes);
+        return;
+    }
+    head += "Content-Type: " + r.contentType + "\r\nContent-Length: " + QByteArray::number(r.body.size())
             + "\r\nConnection: close\r\n\r\n";
     socket->write(head);
+    if (r.behaviour == Behaviour::Trickle) {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = r.body] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(std::max(1, r.chunkDelayMs));
+        return;
+    }
     const QByteArray half = r.body.left(r.body.size() / 2);
     switch (r.behaviour) {
     case Behaviour::Stall:
@@ -84,6 +105,38 @@ void LocalHttpServer::answer(QTcpSocket* socket)
                 guard->disconnectFromHost();
         });
     }
+}
+
+} // namespace qv::test
+
+namespace qv::test {
+
+// Writes the chunks as the socket drains, so the server itself holds little.
+void LocalHttpServer::sendChunks(QTcpSocket* socket, const QByteArray& piece, qint64 total)
+{
+    auto left = std::make_shared<qint64>(total);
+    QByteArray frame = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    auto more = [this, socket, left, piece, frame] {
+        while (*left > 0 && socket->bytesToWrite() < 4 * 65536) {
+            if (*left >= piece.size()) {
+                socket->write(frame);
+                *left -= piece.size();
+                sentBytes += piece.size();
+            } else {
+                const QByteArray last = piece.left(*left);
+                socket->write(QByteArray::number(last.size(), 16) + "\r\n" + last + "\r\n");
+                sentBytes += last.size();
+                *left = 0;
+            }
+            if (*left == 0) {
+                socket->write("0\r\n\r\n");
+                socket->disconnectFromHost();
+                return;
+            }
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 } // namespace qv::test

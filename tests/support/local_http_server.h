@@ -21,6 +21,8 @@ public:
         Stall,      // headers and half the body, then silence with the connection open
         Truncate,   // announces the whole length, sends half, closes
         Redirect,   // 302 to `location`
+        Trickle,    // the whole length announced, then one byte every chunkDelayMs
+        Chunked,    // no length announced: `chunkedBytes` of the body's bytes over and over, in chunks
     };
     struct Route {
         int status = 200;
@@ -28,20 +30,24 @@ public:
         Behaviour behaviour = Behaviour::Normal;
         QByteArray location;
         int chunkDelayMs = 0;  // the body in four parts, this far apart
+        QByteArray contentType = "application/octet-stream";
+        qint64 chunkedBytes = 0;  // Chunked: the bytes sent in all
     };
 
     LocalHttpServer();
     ~LocalHttpServer() override;
 
     void route(const QByteArray& path, const Route& answer) { routes_[path] = answer; }
-    void serve(const QByteArray& path, const QByteArray& body) { routes_[path] = Route{200, body, Behaviour::Normal, {}, 0}; }
+    void serve(const QByteArray& path, const QByteArray& body) { routes_[path] = Route{200, body, Behaviour::Normal, {}, 0, "application/octet-stream", 0}; }
     quint16 port() const { return server_.serverPort(); }
     // "http://127.0.0.1:<port>" followed by the path.
     QString url(const QString& path = {}) const;
     QList<QByteArray> requested;  // the paths asked for, in order
+    qint64 sentBytes = 0;         // the body bytes of chunked answers written so far
 
 private:
     void answer(QTcpSocket* socket);
+    void sendChunks(QTcpSocket* socket, const QByteArray& piece, qint64 total);
     QTcpServer server_;
     QHash<QByteArray, Route> routes_;
     QList<QPointer<QTcpSocket>> open_;

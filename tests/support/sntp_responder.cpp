@@ -23,7 +23,7 @@ SntpResponder::SntpResponder(Answer answer_) : answer(answer_)
     connect(&socket_, &QUdpSocket::readyRead, this, &SntpResponder::onReadyRead);
 }
 
-QByteArray SntpResponder::replyTo(const QByteArray& request) const
+QByteArray SntpResponder::replyTo(const QByteArray& request, qint64 stepMs) const
 {
     QByteArray packet(int(SntpPacketSize), '\0');
     if (answer == Answer::Garbage) {
@@ -43,7 +43,7 @@ QByteArray SntpResponder::replyTo(const QByteArray& request) const
         originate = (originate << 8) | quint8(request[40 + i]);
     if (answer == Answer::WrongOriginate)
         originate ^= 0x0000000100000000ULL;
-    const quint64 now = NtpFromUnixMs(ServerTimeUtc.toMSecsSinceEpoch());
+    const quint64 now = NtpFromUnixMs(ServerTimeUtc.toMSecsSinceEpoch() + stepMs);
     PutStamp(packet, 16, now);        // reference
     PutStamp(packet, 24, originate);  // the client's transmit stamp
     PutStamp(packet, 32, now);        // receive
@@ -57,11 +57,11 @@ void SntpResponder::onReadyRead()
 {
     while (socket_.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = socket_.receiveDatagram();
-        ++requests;
+        const int k = requests++;
         lastRequest = datagram.data();
-        if (answer == Answer::Silent)
+        if (answer == Answer::Silent || (!StepsMs.isEmpty() && k >= StepsMs.size()))
             continue;
-        const QByteArray reply = replyTo(datagram.data());
+        const QByteArray reply = replyTo(datagram.data(), StepsMs.isEmpty() ? 0 : StepsMs[k]);
         const QHostAddress to = datagram.senderAddress();
         const quint16 port = quint16(datagram.senderPort());
         if (answer == Answer::Late)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHostAddress>
+#include <QList>
 #include <QUdpSocket>
 
 namespace qv::test {
@@ -33,12 +34,15 @@ public:
     // The server's clock: both its receive and its transmit time.
     QDateTime ServerTimeUtc = QDateTime(QDate(2015, 6, 1), QTime(11, 0), Qt::UTC);
     int LateMs = 800;
+    // When not empty: request k is answered with the server's clock
+    // ServerTimeUtc + StepsMs[k], and a request beyond the list not at all.
+    QList<qint64> StepsMs;
     int requests = 0;            // requests received
     QByteArray lastRequest;
 
 private:
     void onReadyRead();
-    QByteArray replyTo(const QByteArray& request) const;
+    QByteArray replyTo(const QByteArray& request, qint64 stepMs) const;
 
     QUdpSocket socket_;
 };

@@ -115,9 +115,7 @@ void TForm1::JvImgBtn53Click(QObject*)
                           (net.IsWorkOffline() ? QStringLiteral("Internet Explorer Offline!")
                                                : QStringLiteral("Internet Explorer Online!")));
     else
-        boxes.warning(QStringLiteral("Quen Vradik cannot access the Internet !!\r\rFile QV2015.EXE needs inbound and "
-                                     "outbound access.\r\rPlease check your LAN connection/firewall settings and try "
-                                     "again!"));
+        boxes.warning(net.NoAccessText());
 
     QDir::setCurrent(platform.workFolder.folder());
     QString pathValue;
@@ -139,7 +137,7 @@ void TForm1::JvImgBtn53Click(QObject*)
     }
     if (boxes.information(QStringLiteral("Quen Vradik diagnostics successfully saved!\r\rData file DIAGNOSE.TXT can "
                                          "be found in the following location: \r") +
-                              reportFolder + QStringLiteral("Diagnostics\r\rClick the OK button below to view the "
+                              QDir::toNativeSeparators(diagnostics) + QStringLiteral("\r\rClick the OK button below to view the "
                                                             "diagnostics file."),
                           qv::mbOK | qv::mbCancel) == qv::mrOk &&
         platform.shell)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "online/online_services.h"
+#include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/help/help_topics.h"
 #include "shell/help/help_viewer.h"
@@ -58,6 +59,12 @@ void TForm1::createHelpTabControls()
     qv::OnMousePress(Button23, [this](Qt::MouseButton b) { Button23MouseDown(b); });
     qv::OnMousePress(JvImgBtn54, [this](Qt::MouseButton b) { JvImgBtn54MouseDown(b); });
     qv::OnMousePress(JvBitBtn31, [this](Qt::MouseButton b) { JvBitBtn31MouseDown(b); });
+    // The right button asked for the system-information program, which this system has not.
+    qv::OnMousePress(JvImgBtn53, [](Qt::MouseButton b) {
+        if (b == Qt::RightButton)
+            qv::services().messages->information(
+                QStringLiteral("The system-information program is not available on this system."));
+    });
     if (Help19)
         qv::OnMousePress(Help19, [this](Qt::MouseButton b) { Help19MouseDown(b); });
     Button30->setToolTip(online().Web.Urls.value(QStringLiteral("Query")));
@@ -109,9 +116,14 @@ void TForm1::Button30Click(QObject*)
 {
     raise();
     // The address comes from the news index: only ever a mail address.
-    if (qv::services().shell)
-        qv::services().shell->openUrl(QStringLiteral("mailto:") + online().Web.Urls.value(QStringLiteral("Query")),
-                                      qv::UrlSource::Data);
+    const QString address = online().Web.Urls.value(QStringLiteral("Query")).trimmed();
+    if (address.isEmpty()) {
+        qv::services().messages->information(QStringLiteral("No support address is known: the news index names none."));
+        return;
+    }
+    if (!qv::services().shell
+        || !qv::services().shell->openUrl(QStringLiteral("mailto:") + address, qv::UrlSource::Data))
+        qv::SayNothingOpens(QStringLiteral("mail addresses (") + address.left(200) + QLatin1Char(')'));
 }
 
 void TForm1::Button23MouseDown(Qt::MouseButton Button)

@@ -1,0 +1,51 @@
+#include "online/download_checks.h"
+
+#include <QStringList>
+
+#include "platform/text_file.h"
+
+namespace qv {
+namespace {
+
+bool locationNumberIn(const QString& Text, double Highest)
+{
+    bool ok = false;
+    const double value = Text.trimmed().toDouble(&ok);
+    return ok && value >= 0 && value <= Highest;
+}
+
+} // namespace
+
+bool ReadsAsLocationDatabase(const QByteArray& Bytes, QString& Why)
+{
+    constexpr qsizetype kHeaderLines = 4;
+    constexpr qsizetype kRecordLines = 18;
+    if (Bytes.contains('\0')) {
+        Why = QStringLiteral("binary data");
+        return false;
+    }
+    const QStringList lines = splitLines(decodeText(Bytes));
+    if (lines.size() < kHeaderLines || lines[0].trimmed().isEmpty() || lines[1].trimmed().isEmpty()) {
+        Why = QStringLiteral("no location database header");
+        return false;
+    }
+    bool ok = false;
+    const int count = lines[2].trimmed().toInt(&ok);
+    if (!ok || count < 1 || count > 1000000 || (lines.size() - kHeaderLines) / kRecordLines < count) {
+        Why = QStringLiteral("record count \"%1\" does not match the file").arg(lines[2].left(20));
+        return false;
+    }
+    for (qsizetype r = 0; r < count; ++r) {
+        const qsizetype at = kHeaderLines + r * kRecordLines;
+        const QString ns = lines[at + 3].trimmed(), ew = lines[at + 5].trimmed();
+        if (lines[at].trimmed().isEmpty() || !locationNumberIn(lines[at + 2], 90) || (ns != QLatin1String("N") && ns != QLatin1String("S"))
+            || !locationNumberIn(lines[at + 4], 180) || (ew != QLatin1String("E") && ew != QLatin1String("W"))
+            || lines[at + 16].trimmed() != QLatin1String("XXXXXXXX")) {
+            Why = QStringLiteral("record %1 is no location").arg(r + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,280 @@
+// Every downloader that replaces a local file, against servers on 127.0.0.1
+// that answer correctly, trickle, stall, cut the body, send an endless
+// chunked body, answer a portal's login page or another type with 200, or
+// redirect to such a page elsewhere. On every failure the local file stays
+// byte for byte, the failure is logged, the window's event loop keeps
+// running and memory stays near the download's limit.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+#include "convert/conversions.h"
+#include "online/online_services.h"
+#include "online/weather_feeds.h"
+#include "platform/ini_file.h"
+#include "platform/locale_names.h"
+#include "shell/app_state.h"
+#include "shell/end_sequence.h"
+#include "shell/main_window.h"
+#include "support/fake_platform.h"
+#include "support/file_checks.h"
+#include "support/local_http_server.h"
+
+using namespace qv;
+using qv::test::LocalHttpServer;
+using Behaviour = LocalHttpServer::Behaviour;
+
+namespace {
+
+QByteArray sourceFile(const char* relative)
+{
+    return test::fileBytes(QStringLiteral(QV_SOURCE_DIR "/tests/") + QLatin1String(relative));
+}
+
+// The resident memory of this process in bytes.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+const QByteArray kPortal = "<!DOCTYPE html><html><head><title>Hotel WiFi - Sign in</title></head>"
+                           "<body><form action=\"/login\"><input name=\"room\"></form></body></html>\r\n";
+const QByteArray kPicture = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(600, '\x7f');
+
+enum class Answer { Correct, Trickle, Stall, Cut, OverSizeChunked, Portal, WrongType, RedirectElsewhere };
+
+struct AnswerCase {
+    const char* name;
+    Answer answer;
+};
+const AnswerCase kAnswers[] = {
+    {"correct", Answer::Correct},
+    {"slow trickle", Answer::Trickle},
+    {"stall", Answer::Stall},
+    {"cut mid-body", Answer::Cut},
+    {"over-size chunked", Answer::OverSizeChunked},
+    {"portal page with 200", Answer::Portal},
+    {"wrong type", Answer::WrongType},
+    {"redirect elsewhere", Answer::RedirectElsewhere},
+};
+
+// One downloader: the path it asks for, a correct answer, the file it
+// replaces, the run, and the size limit it keeps to.
+struct Downloader {
+    const char* name;
+    QByteArray path;
+    QByteArray good;
+    QString file;
+    std::function<bool()> run;
+    qint64 limit;
+};
+
+class DownloadBehaviours : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        State().Run = RunState{};
+        State().Beat = HeartbeatState{};
+        State().Options.WeatherProvider = 0;
+        State().Options.TemperatureCelsius = true;
+        ASSERT_TRUE(platform.copyData({"news2014a.ini", "OLDNEWS9.INI", "QV2014.INI", "EURORATE2.INI"}));
+        platform.clock.set(QDateTime(QDate(2015, 6, 14), QTime(15, 5)));
+        // Time-outs and deadlines cut short, so a slow server takes a second.
+        platform.network.timeoutCapMs = 700;
+        platform.network.deadlineCapMs = 1500;
+        if (form.Timer1)
+            form.Timer1->stop();
+        form.DesktopLocale = LocaleNamesFromQLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        form.createVersionLabels();
+        for (int i = 1; i <= 16; ++i) {
+            form.WeatherIcons[std::size_t(i)] = QImage(61, 32, QImage::Format_RGB32);
+            form.WeatherIcons[std::size_t(i)].fill(QColor(i * 10, 0, 0));
+        }
+        IniFile index(platform.path("news2014a.ini"));
+        index.writeString("Web", "Site", server.url());
+        index.writeString("Web", "WeatherRSS1", server.url("/forecastrss/"));
+        index.writeString("Web", "WeatherRSS2", "");
+        form.online().ReadNewsIndexAtStart();
+        for (int n = 1; n <= 8; ++n)
+            State().Locations.World.Slots[std::size_t(n)].SlotWeatherCode = QStringLiteral("UKXX0085");
+        State().Options.ConverterRatesAddress = server.url("/eurofxref-daily.xml");
+        form.conversions().ReadExchangeRates();
+        ASSERT_TRUE(writeFile(platform.path("MYWEATHER.TXT"), "the last good feed\r\n"));
+        elsewhere.serve("/login", kPortal);
+    }
+    void TearDown() override
+    {
+        State().Options = Settings{};
+        State().Run = RunState{};
+        State().Beat = HeartbeatState{};
+    }
+    static bool writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+    std::vector<Downloader> downloaders()
+    {
+        QByteArray index = test::fileBytes(platform.path("news2014a.ini"));
+        index.replace("[Latest]", "[Latest]\r\nVersion=1.02");
+        return {
+            {"news index", "/news2014a.ini", index, platform.path("news2014a.ini"),
+             [this] { return form.online().FetchNewsIndex(); }, 4 << 20},
+            {"weather", "/forecastrss/UKXX0085_c.xml", sourceFile("online/data/weather/first_provider.xml"),
+             platform.path("MYWEATHER.TXT"),
+             [this] { return form.weatherFeeds().DownloadWeather(true).Result == WeatherResult::AllSucceeded; },
+             1 << 20},
+            {"rates", "/eurofxref-daily.xml", sourceFile("convert/data/eurofxref_daily.xml"),
+             platform.path("EURORATE2.INI"), [this] { return form.conversions().DownloadExchangeRates(); }, 4 << 20},
+        };
+    }
+    LocalHttpServer::Route route(Answer answer, const QByteArray& good) const
+    {
+        LocalHttpServer::Route r{200, good, Behaviour::Normal, {}, 0, "text/xml", 0};
+        switch (answer) {
+        case Answer::Correct:
+            break;
+        case Answer::Trickle:
+            r.behaviour = Behaviour::Trickle;
+            r.chunkDelayMs = 20;  // a byte every 20 ms: minutes for the whole
+            break;
+        case Answer::Stall:
+            r.behaviour = Behaviour::Stall;
+            break;
+        case Answer::Cut:
+            r.behaviour = Behaviour::Truncate;
+            break;
+        case Answer::OverSizeChunked:
+            r.behaviour = Behaviour::Chunked;
+            r.body = good;
+            r.chunkedBytes = 100ll << 20;
+            break;
+        case Answer::Portal:
+            r.body = kPortal;
+            r.contentType = "text/html";
+            break;
+        case Answer::WrongType:
+            r.body = kPicture;
+            r.contentType = "image/png";
+            break;
+        case Answer::RedirectElsewhere:
+            r.behaviour = Behaviour::Redirect;
+            r.status = 302;
+            r.location = elsewhere.url("/login").toUtf8();
+            break;
+        }
+        return r;
+    }
+
+    test::FakePlatform platform;
+    LocalHttpServer server;
+    LocalHttpServer elsewhere;
+    TForm1 form;
+};
+
+} // namespace
+
+TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
+{
+    for (const Downloader& d : downloaders()) {
+        for (const AnswerCase& c : kAnswers) {
+            const std::string what = std::string(d.name) + ", " + c.name;
+            const QByteArray before = test::fileBytes(d.file);
+            server.route(d.path, route(c.answer, d.good));
+            QFile::remove(ErrorLogPath());
+
+            // The window's timers run while the download waits: their
+            // largest gap, and the memory at each of them.
+            const qint64 residentBefore = residentBytes();
+            qint64 residentPeak = residentBefore;
+            int ticks = 0;
+            qint64 largestGap = 0;
+            QElapsedTimer sinceTick;
+            sinceTick.start();
+            QTimer ticker;
+            QObject::connect(&ticker, &QTimer::timeout, [&] {
+                ++ticks;
+                largestGap = std::max(largestGap, sinceTick.restart());
+                residentPeak = std::max(residentPeak, residentBytes());
+            });
+            ticker.start(20);
+            QElapsedTimer took;
+            took.start();
+            const bool ok = d.run();
+            ticker.stop();
+
+            EXPECT_LT(took.elapsed(), 6000) << what << ": ended by its deadline";
+            if (c.answer == Answer::Correct) {
+                EXPECT_TRUE(ok) << what;
+                EXPECT_NE(test::fileBytes(d.file), before) << what;
+                continue;
+            }
+            EXPECT_FALSE(ok) << what;
+            EXPECT_EQ(test::fileBytes(d.file), before) << what << ": the file stays byte for byte";
+            EXPECT_FALSE(test::fileBytes(ErrorLogPath()).isEmpty()) << what << ": the failure is logged";
+            if (took.elapsed() > 500) {
+                EXPECT_GE(ticks, 5) << what << ": the timers ran during the download";
+                // Generous for a loaded machine: a blocked window stops for the whole download.
+                EXPECT_LT(largestGap, 500) << what << ": the window kept answering";
+            }
+            EXPECT_LT(residentPeak - residentBefore, d.limit + (24 << 20)) << what << ": memory near the limit";
+        }
+    }
+}
+
+// The portal's page at every downloader: index, weather and rates stay
+// byte for byte, so the site address survives for the next try.
+TEST_F(DownloadBehaviours, APortalPageReplacesNothingAndTheSiteIsKept)
+{
+    const QString site = IniFile(platform.path("news2014a.ini")).readString("Web", "Site", "");
+    for (const Downloader& d : downloaders()) {
+        server.route(d.path, route(Answer::Portal, d.good));
+        const QByteArray before = test::fileBytes(d.file);
+        EXPECT_FALSE(d.run()) << d.name;
+        EXPECT_EQ(test::fileBytes(d.file), before) << d.name;
+    }
+    EXPECT_EQ(IniFile(platform.path("news2014a.ini")).readString("Web", "Site", ""), site);
+    const QString log = QString::fromUtf8(test::fileBytes(ErrorLogPath()));
+    EXPECT_TRUE(log.contains("Downloaded news index refused")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Downloaded weather refused")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Downloaded exchange rates refused")) << log.toStdString();
+    EXPECT_TRUE(form.ConversionsPart->Label64->text().endsWith("(download refused)"))
+        << form.ConversionsPart->Label64->text().toStdString();
+    EXPECT_TRUE(form.weatherFeeds().LastError.contains("no weather report"))
+        << form.weatherFeeds().LastError.toStdString();
+}
+
+// Rates far from the last ones are no day's rates: the file stays.
+TEST_F(DownloadBehaviours, ImplausibleRatesAreRefused)
+{
+    const QByteArray good = sourceFile("convert/data/eurofxref_daily.xml");
+    const QByteArray before = test::fileBytes(platform.path("EURORATE2.INI"));
+    const char* const changes[][2] = {
+        {"currency='USD' rate='1.0479'", "currency='USD' rate='104.79'"},   // a hundred times the last
+        {"currency='JPY' rate='161.15'", "currency='JPY' rate='0.16115'"},  // a thousandth
+        {"currency='GBP' rate='0.82550'", "currency='GBP' rate='0.0'"},     // nothing
+    };
+    for (const auto& change : changes) {
+        QByteArray body = good;
+        ASSERT_TRUE(body.contains(change[0])) << change[0];
+        body.replace(change[0], change[1]);
+        server.serve("/eurofxref-daily.xml", body);
+        EXPECT_FALSE(form.conversions().DownloadExchangeRates()) << change[1];
+        EXPECT_EQ(test::fileBytes(platform.path("EURORATE2.INI")), before) << change[1];
+    }
+    server.serve("/eurofxref-daily.xml", good);
+    EXPECT_TRUE(form.conversions().DownloadExchangeRates());
+}
