@@ -24,7 +24,10 @@ void ElidedLabel::paintEvent(QPaintEvent* event)
     }
     if (!measured_ || measuredWidth_ != area.width() || measuredText_ != whole) {
         const QFontMetrics metrics(font());
-        fits_ = metrics.horizontalAdvance(whole) <= area.width();
+        // A text whose every character could be the font's widest fits
+        // without being measured: most texts of a line fit that way.
+        fits_ = qint64(whole.size()) * metrics.maxWidth() <= area.width() ||
+                metrics.horizontalAdvance(whole) <= area.width();
         elided_ = fits_ ? QString() : metrics.elidedText(whole, Qt::ElideRight, area.width());
         measuredText_ = whole;
         measuredWidth_ = area.width();
