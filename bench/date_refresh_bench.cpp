@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QWidget>
+#include <valgrind/callgrind.h>
 
 #include "core/calendar.h"
 #include "core/month_grid.h"
@@ -72,8 +74,13 @@ void runSteps(benchmark::State& state, Step step, bool paint)
     // reaches is new.
     for (int i = 0; i < 12; ++i)
         refresh();
+    // Under callgrind (--collect-atstart=no) only the timed steps count.
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state)
         refresh();
+    CALLGRIND_TOGGLE_COLLECT;
+    if (RUNNING_ON_VALGRIND)
+        std::fprintf(stderr, "callgrind: %lld steps collected\n", static_cast<long long>(state.iterations()));
 }
 
 void DateTimePicker1ChangeDayStep(benchmark::State& state)

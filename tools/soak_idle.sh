@@ -12,6 +12,8 @@
 #   -s SECONDS  measure SECONDS instead of MINUTES
 #   -i SECONDS  seconds between samples (default 30)
 #   -u SECONDS  warm-up before the first sample (default 30)
+#   -x PROGRAM  soak PROGRAM instead (e.g. build/bench/qv_bare_month_grid, the
+#               bare Qt reference), started in the same scratch folders
 #
 # Needs Xvfb (Debian package xvfb). Build first (`make build`).
 set -euo pipefail
@@ -22,7 +24,8 @@ wm=
 seconds=
 interval=30
 warmup=30
-while getopts "p:Hw:s:i:u:" option; do
+other=
+while getopts "p:Hw:s:i:u:x:" option; do
     case $option in
     p) page=$OPTARG ;;
     H) hidden=1 ;;
@@ -30,7 +33,8 @@ while getopts "p:Hw:s:i:u:" option; do
     s) seconds=$OPTARG ;;
     i) interval=$OPTARG ;;
     u) warmup=$OPTARG ;;
-    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+    x) other=$(realpath "$OPTARG") ;;
+    *) sed -n '2,18p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -102,7 +106,7 @@ start_program() {
         cd "$scratch/work"
         export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime" \
                QV2015_REGISTRY_DIR="$scratch/registry"
-        exec ./QV2015 >>"$scratch/program.log" 2>&1
+        exec "${other:-./QV2015}" >>"$scratch/program.log" 2>&1
     ) &
     runner=$!
     pid=$runner
@@ -110,7 +114,9 @@ start_program() {
 
 # The program's top-level windows ("window-id map-state" lines).
 program_windows() {
-    xwininfo -root -tree 2>/dev/null | awk '/\("QV2015" / { print $1 }' |
+    local class=QV2015
+    [[ -z "$other" ]] || class=$(basename "$other")
+    xwininfo -root -tree 2>/dev/null | awk -v class="(\"$class\" " 'index($0, class) { print $1 }' |
         while read -r window; do
             echo "$window $(xwininfo -id "$window" | awk '/Map State:/ { print $3 }')"
         done
@@ -157,7 +163,7 @@ last_rss=$(rss_kb)
 elapsed=$(calc "$end_time - $start_time")
 
 echo
-printf "page:          %s, window %s%s\n" "${page:-saved}" "$shown" "${wm:+, under $wm}"
+printf "page:          %s, window %s%s\n" "${other:-${page:-saved}}" "$shown" "${wm:+, under $wm}"
 printf "measured:      %.0f s after a %d s warm-up\n" "$elapsed" "$warmup"
 printf "RSS:           first %d kB, last %d kB, max %d kB, growth %d kB\n" \
     "$first_rss" "$last_rss" "$max_rss" $((last_rss - first_rss))

@@ -2,7 +2,9 @@
 # The idle soak of every page, the window shown and hidden, under a window
 # manager: runs tools/soak_idle.sh once a page and a showing, at most JOBS at
 # once (each on its own X server and folders), and prints a table of the CPU
-# share in % of one core. Not part of `make test`.
+# share in % of one core, with the bare Qt month grid (bench/bare_month_grid,
+# built by `make build`) soaked the same way in the same run and the machine's
+# load. Not part of `make test`.
 #
 #   tools/soak_pages.sh [BUILD_DIR] [SECONDS] [JOBS] [WM]   (defaults: build 60 3 openbox)
 set -euo pipefail
@@ -17,11 +19,13 @@ trap 'rm -rf "$out"' EXIT
 
 pages="Calendar,Moon Phases,Events,Astronomy,On This Day,Location,Sundial,Clocks,Convert,Reports,Event Editor,PIM,Mini,RSS,Planets,Weather,Sun,Moon,Options,Nature,Help,About"
 
-for page in $(seq 0 21); do
+load_before=$(cut -d" " -f1-3 /proc/loadavg)
+for page in $(seq 0 21) bare; do
     echo "$page shown"
-    echo "$page hidden"
+    [[ $page == bare ]] || echo "$page hidden"
 done | xargs -P "$jobs" -L 1 bash -c '
     flag=; [[ $1 == hidden ]] && flag=-H
+    [[ $0 == bare ]] && flag="-x '"$build"'/bench/qv_bare_month_grid"
     "'"$here"'/soak_idle.sh" -p "$0" $flag -w "'"$wm"'" -s "'"$seconds"'" -i "'"$seconds"'" -u 20 "'"$build"'" \
         >"'"$out"'/$0.$1" 2>&1 || true'
 
@@ -33,3 +37,5 @@ for page in $(seq 0 21); do
     printf "%-4s %-14s %10s %10s   (window %s / %s)\n" "$page" "${names[$page]}" "$(cpu shown)" "$(cpu hidden)" \
         "$(state shown)" "$(state hidden)"
 done
+printf "%-4s %-14s %10s\n" "" "bare Qt grid" "$(awk '/^CPU:/ { print $4 }' "$out/bare.shown")"
+echo "load average before: $load_before, after: $(cut -d" " -f1-3 /proc/loadavg)"

@@ -85,14 +85,15 @@ double solveSolarLongitudeInstant(int Year, int k)
         roughSunLongitude(estimate, rough, rate);
         estimate = static_cast<double>(estimate + angleToTarget(target, rough) / rate);
     }
-    // The full series then: a Newton step with the short series' rate, then
-    // secant steps through the last two positions, each gaining many digits.
+    // The abridged series then, to its own root: a Newton step with the short
+    // series' rate, then secant steps through the last two positions, each
+    // gaining many digits.
     CelestialPosition sun;
     bool havePrevious = false;
     double previous = 0;
     long double previousDifference = 0;
     for (int step = 0; step < 50; ++step) {
-        SunPosition(estimate, sun);
+        SunPositionAbridged(estimate, sun);
         const long double difference = angleToTarget(target, sun.Longitude);
         if (std::fabs(difference) <= 3e-10L)
             break;
@@ -114,6 +115,25 @@ double solveSolarLongitudeInstant(int Year, int k)
         // The secant converges quadratically: from within a microdegree its step leaves an
         // error far below the tolerance, so the position there need not be computed.
         if (secant && std::fabs(difference) < 1e-6L)
+            break;
+    }
+    // The full series last, in one Newton step: the abridged root is within a
+    // second of arc of the true one, and the abridged series' own rate there
+    // (a central difference over two hours) is the Sun's to a few parts in a
+    // million, so the step leaves a few microseconds. Should the abridged root
+    // be farther off than that, a second step follows.
+    constexpr double halfStep = 1.0 / 24.0;
+    CelestialPosition before, after;
+    SunPositionAbridged(estimate - halfStep, before);
+    SunPositionAbridged(estimate + halfStep, after);
+    long double sunRate = angleToTarget(after.Longitude, before.Longitude) / (2 * halfStep);
+    if (!(sunRate > 0.9L && sunRate < 1.1L))
+        roughSunLongitude(estimate, rough, sunRate);
+    for (int step = 0; step < 3; ++step) {
+        SunPosition(estimate, sun);
+        const long double difference = angleToTarget(target, sun.Longitude);
+        estimate = static_cast<double>(estimate + difference / sunRate);
+        if (std::fabs(difference) < 1e-3L)
             break;
     }
     return estimate;

@@ -33,10 +33,10 @@ long double Nutation(double date)
     return sum * 0.0001L / 3600.0L;
 }
 
-void SunPosition(double date, CelestialPosition& position)
+namespace {
+
+void sunFromEarth(double date, long double l, long double b, long double r, CelestialPosition& position)
 {
-    long double l = 0, b = 0, r = 0;
-    EarthHeliocentric(date, l, b, r);
     const long double T = JulianCenturies(date);
 
     long double longitude = l + 180.0L;
@@ -49,6 +49,22 @@ void SunPosition(double date, CelestialPosition& position)
     position.Longitude = NormalizeDeg360(NormalizeDeg360(longitude) + Nutation(date));
     position.Latitude = latitude;
     position.Distance = r * AstronomicalUnitKm;
+}
+
+} // namespace
+
+void SunPosition(double date, CelestialPosition& position)
+{
+    long double l = 0, b = 0, r = 0;
+    EarthHeliocentric(date, l, b, r);
+    sunFromEarth(date, l, b, r, position);
+}
+
+void SunPositionAbridged(double date, CelestialPosition& position)
+{
+    long double l = 0, b = 0, r = 0;
+    EarthHeliocentricAbridged(date, l, b, r);
+    sunFromEarth(date, l, b, r, position);
 }
 
 void MoonPosition(double date, CelestialPosition& position)

@@ -20,6 +20,8 @@ long double JulianCenturies(double date);
 long double Nutation(double date);
 
 void SunPosition(double date, CelestialPosition& position);
+// The same from the abridged series of the Earth: within about a second of arc.
+void SunPositionAbridged(double date, CelestialPosition& position);
 void MoonPosition(double date, CelestialPosition& position);
 
 // Solar elements of the 1900 epoch (degrees, not reduced) for a Julian date.

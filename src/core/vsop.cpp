@@ -4,6 +4,7 @@
 #include "core/zq_math.h"
 
 #include <cmath>
+#include <vector>
 
 namespace qv {
 
@@ -36,6 +37,35 @@ long double TableSeriesValue(const vsop87d::Series* table, int seriesCount, long
         (((((sums[5] * t + sums[4]) * t + sums[3]) * t + sums[2]) * t + sums[1]) * t + sums[0]);
     return value * 1e-8L;
 }
+
+// The series with only their terms of at least AbridgedAmplitude (1e-8
+// radian or AU): the Sun's longitude within a third of a second of arc over the
+// program's centuries with a tenth of the terms.
+constexpr long double AbridgedAmplitude = 10.0L;
+
+struct AbridgedSeries {
+    std::vector<VSOPTerm> Terms[6];
+    int Count = 0;
+
+    AbridgedSeries(const vsop87d::Series* table, int seriesCount) : Count(seriesCount)
+    {
+        for (int n = 0; n < seriesCount; ++n)
+            for (int i = 0; i < table[n].count && table[n].terms[i].A != 0; ++i)
+                if (table[n].terms[i].A >= AbridgedAmplitude)
+                    Terms[n].push_back(table[n].terms[i]);
+    }
+
+    long double Value(long double t) const
+    {
+        long double sums[6] = {};
+        for (int n = 0; n < Count; ++n)
+            for (const VSOPTerm& term : Terms[n])
+                sums[n] += term.A * CosRad(term.B + term.C * t);
+        const long double value =
+            (((((sums[5] * t + sums[4]) * t + sums[3]) * t + sums[2]) * t + sums[1]) * t + sums[0]);
+        return value * 1e-8L;
+    }
+};
 
 } // namespace
 
@@ -98,6 +128,23 @@ void EarthHeliocentric(double date, long double& longitude, long double& latitud
     radius = TableSeriesValue(vsop87d::EarthR, 6, t);
     long double l = TableSeriesValue(vsop87d::EarthL, 6, t);
     long double b = TableSeriesValue(vsop87d::EarthB, 5, t);
+    earth.FK5Correction(l, b);
+    longitude = NormalizeDeg360(RadToDeg(l));
+    latitude = RadToDeg(b);
+}
+
+void EarthHeliocentricAbridged(double date, long double& longitude, long double& latitude,
+                               long double& radius)
+{
+    static const AbridgedSeries L(vsop87d::EarthL, 6);
+    static const AbridgedSeries B(vsop87d::EarthB, 5);
+    static const AbridgedSeries R(vsop87d::EarthR, 6);
+    TVSOPEarth earth;
+    earth.SetDate(date);
+    const long double t = earth.Millennia();
+    radius = R.Value(t);
+    long double l = L.Value(t);
+    long double b = B.Value(t);
     earth.FK5Correction(l, b);
     longitude = NormalizeDeg360(RadToDeg(l));
     latitude = RadToDeg(b);

@@ -48,4 +48,9 @@ public:
 void EarthHeliocentric(double date, long double& longitude, long double& latitude,
                        long double& radius);
 
+// The same from the series' terms of 1e-7 and more only (213 of 2,425): within a
+// third of a second of arc, for searches that finish with a step of the full series.
+void EarthHeliocentricAbridged(double date, long double& longitude, long double& latitude,
+                               long double& radius);
+
 } // namespace qv

@@ -14,6 +14,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The cut text of the last paint, for its whole text, width and font:
+    // a repaint of an unchanged label measures nothing again.
+    QString measuredText_;
+    QString elided_;
+    int measuredWidth_ = -1;
+    bool fits_ = true;
+    bool measured_ = false;
 };
 
 } // namespace qv

@@ -349,7 +349,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     qv::ApplyTrayMenuPictures(*PopupMenu1, versionCode);
     for (const auto& [button, image] : {std::pair{"BitBtn63", 39}, {"BitBtn64", 52}})
         if (auto* glyph = findChild<QAbstractButton*>(QString::fromLatin1(button)))
-            glyph->setIcon(qv::ImageList1(image));
+            glyph->setIcon(qv::ImageList1WhenShown(image));
     Trace("ALTER MENU SIZES OK");
 
     // 43. The program fonts: on this system in the work folder's FONTS

@@ -23,6 +23,9 @@ std::vector<MenuPicture> TrayMenuPicturesByVersion(int versionCode);
 
 // Picture `index` of the main window's image list; a null icon outside it.
 QIcon ImageList1(int index);
+// The same picture, drawn only when it is first shown (a null icon outside
+// the list).
+QIcon ImageList1WhenShown(int index);
 inline constexpr int ImageList1Count = 143;
 
 // The item of `menu` by its object name: an action, or the action that

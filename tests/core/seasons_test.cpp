@@ -4,6 +4,7 @@
 #include "astro_test_support.h"
 #include "reference_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <gtest/gtest.h>
@@ -188,6 +189,28 @@ TEST(SolarLongitudeInstants, EachYearsTermsAreItsOwnInAnyOrder)
     // A year on, the same term comes a tropical year later.
     EXPECT_NEAR((first[{2016, 5}] - first[{2015, 5}]), 365.2422, 0.02);
     EXPECT_NEAR((first[{2001, 10}] - first[{2000, 10}]), 365.2422, 0.02);
+}
+
+// The abridged series stays within a third of a second of arc of the full
+// one over the program's years, and the search that starts from it still
+// ends where the full series gives the term's longitude, for every term.
+TEST(SolarLongitudeInstants, TheAbridgedSearchEndsOnTheFullSeriesRoot)
+{
+    long double worstAbridged = 0, worstRoot = 0;
+    for (int year = 1753; year <= 2150; year += 7)
+        for (int k = 0; k < 24; ++k) {
+            const double instant = DynamicalSolarLongitudeInstant(year, k);
+            CelestialPosition full, abridged;
+            SunPosition(instant, full);
+            SunPositionAbridged(instant, abridged);
+            const long double root = std::fmod(full.Longitude - 15.0L * k + 540.0L, 360.0L) - 180.0L;
+            const long double gap = std::fmod(full.Longitude - abridged.Longitude + 540.0L, 360.0L) - 180.0L;
+            worstRoot = std::max(worstRoot, std::fabs(root));
+            worstAbridged = std::max(worstAbridged, std::fabs(gap));
+        }
+    EXPECT_LT(double(worstAbridged) * 3600, 0.3);
+    EXPECT_GT(double(worstAbridged) * 3600, 0.01);  // the series is the abridged one
+    EXPECT_LT(double(worstRoot), 1e-9);
 }
 
 } // namespace

@@ -59,3 +59,28 @@ TEST(TrayMenuPictures, EveryPictureUsedIsSmallAndPresent)
     // Pictures of our own differ from index to index.
     EXPECT_NE(ImageList1(8).pixmap(16, 16).toImage(), ImageList1(16).pixmap(16, 16).toImage());
 }
+
+// The menu's pictures are drawn when first shown, and then are the list's
+// own pictures, in every size and state a menu asks for.
+TEST(TrayMenuPictures, PicturesDrawnWhenShownAreTheListsPictures)
+{
+    std::set<int> used;
+    for (const MenuPicture& p : TrayMenuPicturesByVersion(100))
+        used.insert(p.image);
+    used.insert(39);
+    used.insert(52);
+    for (int image : used) {
+        const QIcon late = ImageList1WhenShown(image);
+        const QIcon now = ImageList1(image);
+        ASSERT_FALSE(late.isNull()) << image;
+        EXPECT_EQ(late.pixmap(16, 16).toImage(), now.pixmap(16, 16).toImage()) << image;
+        EXPECT_EQ(late.pixmap(16, 16, QIcon::Disabled).toImage(), now.pixmap(16, 16, QIcon::Disabled).toImage())
+            << image;
+        EXPECT_EQ(late.actualSize(QSize(32, 32)), now.actualSize(QSize(32, 32))) << image;
+        // A copy keeps the picture.
+        const QIcon copy = late;
+        EXPECT_EQ(copy.pixmap(16, 16).toImage(), now.pixmap(16, 16).toImage()) << image;
+    }
+    EXPECT_TRUE(ImageList1WhenShown(-1).isNull());
+    EXPECT_TRUE(ImageList1WhenShown(ImageList1Count).isNull());
+}
