@@ -9,6 +9,7 @@
 #include "printing/monthly_samples.h"
 #include "printing/page_collector.h"
 #include "support/london_home.h"
+#include "support/report_layout_render.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void MonthlyPageToPdf(benchmark::State& state)
     qv::TPreviewPrinter printer;
     qv::ReportOptions options;
     options.Dpi = page.Dpi;
-    options.FontName = QStringLiteral("DejaVu Sans");
+    qv::test::LoadShippedFonts();
+    options.FontName = qv::test::ShippedReportFont();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("month.pdf"));
     QPrinter& pdf = monthlyPdfPrinter(file);

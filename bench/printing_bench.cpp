@@ -122,7 +122,8 @@ BENCHMARK(OneYearPageToPdf)->Unit(benchmark::kMillisecond);
 namespace {
 
 // Every calendar layout from the first drawing call to the finished PDF
-// file, with the inputs of the layout tests (goal: under 200 ms each).
+// file, with the inputs of the layout tests (goal: under 100 ms of processor
+// time each).
 void CalendarLayoutToPdf(benchmark::State& state)
 {
     const auto id = static_cast<qv::ReportLayoutId>(state.range(0));

@@ -5,6 +5,7 @@
 #include "core/calendar.h"
 #include "core/date_texts.h"
 #include "core/daylight_saving.h"
+#include "printing/report_page_kit.h"
 #include "sky/moon_phase_lists.h"
 
 namespace qv {
@@ -237,17 +238,23 @@ void DrawMonthlyEventList(PagePainter& canvas, const ReportOrigin& origin, const
         }
         if (!weekday.isEmpty())
             canvas.textOut(x0, y, weekday);
+        const int dayX = NextColumnX(canvas, x0, weekday, x0 + 113);
+        int nameX = 0;
         if (otherYear) {
             // The year of a one-year event of another year, in every language.
-            canvas.textOut(x0 + 113, y, QLatin1Char('>') + entry.MonthText);
+            const QString year = QLatin1Char('>') + entry.MonthText;
+            canvas.textOut(dayX, y, year);
+            nameX = NextColumnX(canvas, dayX, year, x0 + 285);
         } else {
             if (!entry.DayText.isEmpty())
-                canvas.textOut(x0 + 113, y, entry.DayText);
+                canvas.textOut(dayX, y, entry.DayText);
+            const int monthX = NextColumnX(canvas, dayX, entry.DayText, x0 + 175);
             if (!month.isEmpty())
-                canvas.textOut(x0 + 175, y, month);
+                canvas.textOut(monthX, y, month);
+            nameX = NextColumnX(canvas, monthX, month, x0 + 285);
         }
         if (!entry.Name.isEmpty())
-            canvas.textOut(x0 + 285, y, FitTextToWidth(canvas, entry.Name, 1000 - 285 - 10));
+            canvas.textOut(nameX, y, FitTextToWidth(canvas, entry.Name, x0 + 1000 - 10 - nameX));
     }
 }
 

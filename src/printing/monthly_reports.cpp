@@ -11,6 +11,7 @@
 #include "printing/monthly_diary.h"
 #include "printing/monthly_gazette.h"
 #include "printing/monthly_grid_pages.h"
+#include "printing/report_layouts.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -38,9 +39,7 @@ qv::MonthlyPageData monthlyReportData(TForm1& form, bool gridOverPicture)
     data.PhaseIcons = form.FPhaseIcons;
     data.Picture = form.FMonthPicture;
     data.Events = &form.EventScheme.List;
-    const int scheme = form.SchemeBox ? form.SchemeBox->currentIndex() : 0;
-    if (scheme >= 0 && scheme < state.Options.SchemeNames.size())
-        data.SchemeName = state.Options.SchemeNames[scheme];
+    data.SchemeName = qv::ReportSchemeName(form.SchemeBox);
     data.HomeCaption = state.Locations.Home.HomeCaption;
     return data;
 }

@@ -58,7 +58,6 @@ void DrawMoonPhaseCalendar(PagePainter& canvas, const ReportOrigin& origin, cons
 {
     const int X0 = origin.Left;
     const int Y0 = origin.Top;
-    const int L = page.At360 ? 38 : 32;
 
     canvas.setFontSize(30);
     canvas.setFontStyle(true, page.Italic);
@@ -73,6 +72,9 @@ void DrawMoonPhaseCalendar(PagePainter& canvas, const ReportOrigin& origin, cons
 
     canvas.setFontSize(9);
     canvas.setFontColour(ReportNavy);
+    // The lines stand at least the height of their glyphs (capitals to
+    // descenders) and a hair apart, whatever the font.
+    const int L = std::max(page.At360 ? 38 : 32, canvas.inkHeight(QStringLiteral("Q0Jpy")) + 2);
     int x = X0;
     int y = Y0 - 1675;
     const int nameX = page.Use24Hour ? 445 : 520;
@@ -86,13 +88,17 @@ void DrawMoonPhaseCalendar(PagePainter& canvas, const ReportOrigin& origin, cons
             y -= L;
             canvas.setFontColour(canvas.fontColour() == ReportBlack ? ReportNavy : ReportBlack);
             break;
-        case MoonPhaseCalendarLine::Phase:
+        case MoonPhaseCalendarLine::Phase: {
             canvas.textOut(x, y, line.Weekday);
-            canvas.textOut(x + 105, y, line.Date);
-            canvas.textOut(x + 250, y, line.Time);
-            canvas.textOut(x + nameX, y, line.Name);
+            const int dateX = NextColumnX(canvas, x, line.Weekday, x + 105);
+            canvas.textOut(dateX, y, line.Date);
+            // The time begins with its own space (" at 00:54").
+            const int timeX = std::max(x + 250, dateX + canvas.textWidth(line.Date));
+            canvas.textOut(timeX, y, line.Time);
+            canvas.textOut(NextColumnX(canvas, timeX, line.Time, x + nameX), y, line.Name);
             y -= L;
             break;
+        }
         }
     }
 }

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -87,6 +89,38 @@ DeviceMetrics CompleteDeviceMetrics(int ppiX, int ppiY, int width, int height, i
     }
     m.OffsetX = offsetX;
     m.OffsetY = offsetY;
+    m.PrintableWidth = std::max(1, m.PageWidth - 2 * offsetX);
+    m.PrintableHeight = std::max(1, m.PageHeight - 2 * offsetY);
+    return m;
+}
+
+QPageSize LocalePaperSize(const QLocale& locale)
+{
+    const bool letter = locale.territory() == QLocale::UnitedStates || locale.territory() == QLocale::Canada ||
+                        locale.measurementSystem() == QLocale::ImperialUSSystem;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QMarginsF FileUnprintableBorder()
+{
+    static const QMarginsF border = [] {
+        QBuffer sink;
+        QPdfWriter writer(&sink);
+        return writer.pageLayout().margins(QPageLayout::Point);
+    }();
+    return border;
+}
+
+DeviceMetrics PaperDeviceMetrics(const QPageSize& paper, QPageLayout::Orientation orientation,
+                                 const QMarginsF& border, int ppi)
+{
+    const QPageLayout layout(paper, orientation, border, QPageLayout::Point);
+    const QRect sheet = layout.fullRectPixels(ppi);
+    const QRect printable = layout.paintRectPixels(ppi);
+    DeviceMetrics m = CompleteDeviceMetrics(ppi, ppi, sheet.width(), sheet.height(), printable.left() - sheet.left(),
+                                            printable.top() - sheet.top(), ppi);
+    m.PrintableWidth = printable.width();
+    m.PrintableHeight = printable.height();
     return m;
 }
 
@@ -159,17 +193,22 @@ void TPreviewPrinter::readReferenceDevice()
                 metrics_ = CompleteDeviceMetrics(printer.logicalDpiX(), printer.logicalDpiY(), paper.width(),
                                                  paper.height(), page.left() - paper.left(),
                                                  page.top() - paper.top(), screenPpi);
+                metrics_.PrintableWidth = std::max(1, page.width());
+                metrics_.PrintableHeight = std::max(1, page.height());
                 return;
             }
         }
     }
-    // The screen: its resolution and a sheet of 8.5 x 11 inches.
-    metrics_ = CompleteDeviceMetrics(screenPpi, screenPpi, 0, 0, 0, 0, screenPpi);
+    // No printer: the screen's resolution, the paper of the user's locale,
+    // printable inside the border a file keeps.
+    metrics_ = PaperDeviceMetrics(LocalePaperSize(QLocale()), QtOrientation(Orientation), FileUnprintableBorder(),
+                                  screenPpi);
 }
 
 void TPreviewPrinter::NewPage()
 {
     pages_.push_back(std::make_unique<QPicture>());
+    drawn_.emplace_back();
     if (pages_.size() == 1 || !canvas_)
         readReferenceDevice();
     auto canvas = std::make_unique<PagePainter>(*pages_.back());
@@ -177,6 +216,7 @@ void TPreviewPrinter::NewPage()
     if (canvas_) {
         canvas->copyToolsFrom(*canvas_);
         canvas_->finish();
+        drawn_[drawn_.size() - 2] = canvas_->drawnRect();
     } else {
         canvas->setFontName(QStringLiteral("Arial"));
         canvas->setFontSize(10);
@@ -198,9 +238,13 @@ PagePainter& TPreviewPrinter::PageCanvas()
 void TPreviewPrinter::EndDoc()
 {
     documentOpen_ = false;
+    if (canvas_ && !drawn_.empty())
+        drawn_.back() = canvas_->drawnRect();
     canvas_.reset();
-    if (!pageDrawn_ && !pages_.empty())
+    if (!pageDrawn_ && !pages_.empty()) {
         pages_.pop_back();
+        drawn_.pop_back();
+    }
     status(QStringLiteral("Pagination Complete"), -1, TStatusType::stPaginationFinished);
 }
 
@@ -208,6 +252,7 @@ void TPreviewPrinter::ClearPages()
 {
     canvas_.reset();
     pages_.clear();
+    drawn_.clear();
     pageOrientations_.clear();
     pageTitles_.clear();
 }
@@ -248,12 +293,26 @@ void TPreviewPrinter::ShowPreview(QWidget* parent)
     showModal()(*form);
 }
 
+void TPreviewPrinter::playPage(QPainter& painter, int index, QPointF printableCorner, double pixelsPerInchX,
+                               double pixelsPerInchY, double printableWidth, double printableHeight) const
+{
+    const QPicture& page = GetPage(index);
+    const QRectF drawn = drawn_[std::size_t(index)];
+    const PageFit fit =
+        FitPageToArea(drawn.isNull() ? QRectF(page.boundingRect()) : drawn,
+                      printableWidth * PageUnitsPerInch / pixelsPerInchX,
+                      printableHeight * PageUnitsPerInch / pixelsPerInchY);
+    PagePlayer::play(painter, page, printableCorner, pixelsPerInchX, pixelsPerInchY, fit);
+}
+
 bool TPreviewPrinter::PrintPages()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        // No printer on this system: the dialog still offers a PDF file.
+        // No printer on this system: the dialog still offers a PDF file, on
+        // the paper of the user's locale, as the preview showed.
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(LocalePaperSize(QLocale()));
         const QString name = Title.isEmpty() ? QStringLiteral("Report") : Title;
         printer.setOutputFileName(QDir::home().filePath(name + QStringLiteral(".pdf")));
     }
@@ -298,10 +357,23 @@ void TPreviewPrinter::PrintRange(QPrinter& printer, int first, int last, int cop
     if (pdf)
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 
-    auto playPage = [this, &printer](QPainter& painter, int index) {
+    auto printPage = [this, &printer, pdf](QPainter& painter, int index) {
         status(QStringLiteral("Printing page %1").arg(index + 1), index + 1, TStatusType::stPrinting);
-        PagePlayer::play(painter, *pages_[std::size_t(index)], QPointF(0, 0), printer.logicalDpiX(),
-                         printer.logicalDpiY());
+        const double dpiX = printer.logicalDpiX();
+        const double dpiY = printer.logicalDpiY();
+        if (pdf) {
+            // A file has no unprintable border: the page keeps the one a
+            // printer would, so the file prints as the preview shows.
+            const QMarginsF border = FileUnprintableBorder();
+            const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
+            playPage(painter, index, QPointF(border.left() * dpiX / PointsPerInch, border.top() * dpiY / PointsPerInch),
+                     dpiX, dpiY, sheet.width() - (border.left() + border.right()) * dpiX / PointsPerInch,
+                     sheet.height() - (border.top() + border.bottom()) * dpiY / PointsPerInch);
+        } else {
+            // The painter's origin is the corner of the printer's printable area.
+            const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+            playPage(painter, index, QPointF(0, 0), dpiX, dpiY, area.width(), area.height());
+        }
     };
     auto startJob = [&printer](QPainter& painter, const QString& title, TPrinterOrientation orientation) {
         printer.setDocName(title);
@@ -321,7 +393,7 @@ void TPreviewPrinter::PrintRange(QPrinter& printer, int first, int last, int cop
                     throw PrinterError("The printer could not start a new sheet");
                 }
                 firstSheet = false;
-                playPage(painter, index);
+                printPage(painter, index);
             }
         }
         if (!painter.end())
@@ -332,7 +404,7 @@ void TPreviewPrinter::PrintRange(QPrinter& printer, int first, int last, int cop
             QPainter painter;
             startJob(painter, i < pageTitles_.size() ? pageTitles_[i] : Title,
                      i < pageOrientations_.size() ? pageOrientations_[i] : Orientation);
-            playPage(painter, index);
+            printPage(painter, index);
             if (!painter.end())
                 throw PrinterError("The printer could not finish the print job");
         }

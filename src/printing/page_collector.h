@@ -7,7 +7,10 @@
 
 #include <QFont>
 #include <QObject>
+#include <QLocale>
+#include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPicture>
 #include <QString>
 
@@ -50,8 +53,10 @@ struct TTextOptions {
     QString PageNumText = QStringLiteral("Page %d");
 };
 
-// The reference device in its own pixels: resolution, the whole sheet, and
-// the offset of the printable area from the sheet's corner.
+// The reference device in its own pixels: resolution, the whole sheet, the
+// offset of the printable area from the sheet's corner and its size. Page
+// coordinates start at the printable area's corner, so a report margin is
+// measured from where the printer can print.
 struct DeviceMetrics {
     int PixelsPerInchX = 96;
     int PixelsPerInchY = 96;
@@ -59,14 +64,31 @@ struct DeviceMetrics {
     int PageHeight = 1056; // 11 inches
     int OffsetX = 0;
     int OffsetY = 0;
+    int PrintableWidth = 816;
+    int PrintableHeight = 1056;
     bool operator==(const DeviceMetrics&) const = default;
 };
 
 // The metrics of a device as a layout sees them: a resolution that reads 0
 // becomes the screen's; a sheet whose width reads 0 becomes 8.5 x 11 inches
-// at the screen's resolution.
+// at the screen's resolution. The printable area is the sheet less the
+// offsets on both sides.
 DeviceMetrics CompleteDeviceMetrics(int ppiX, int ppiY, int width, int height, int offsetX, int offsetY,
                                     int screenPpi);
+
+// The paper of the user's locale: US Letter in the United States and
+// Canada (and wherever the locale measures in US units), A4 elsewhere.
+QPageSize LocalePaperSize(const QLocale& locale);
+// The border a file (PDF) leaves unprinted around its sheet: the margins a
+// PDF page layout has by default, which a typical printer cannot print on
+// either. A report printed to a file keeps it, so the file and the paper
+// agree.
+QMarginsF FileUnprintableBorder();  // points
+// A sheet of `paper` in `orientation` at `ppi`, printable inside `border`
+// (points).
+DeviceMetrics PaperDeviceMetrics(const QPageSize& paper, QPageLayout::Orientation orientation,
+                                 const QMarginsF& border, int ppi);
+
 
 // A printer that can't be used: no printer to print on, or one that failed.
 class PrinterError : public std::runtime_error {
@@ -123,6 +145,13 @@ public:
     bool documentOpen() const { return documentOpen_; }
 
     const QPicture& GetPage(int index) const { return *pages_.at(std::size_t(index)); }
+    // Plays page `index` on a device whose printable area has its corner
+    // at `printableCorner` (device pixels) and is `printableWidth` x
+    // `printableHeight` device pixels, at `pixelsPerInchX/Y`: the page is
+    // brought into that area (FitPageToArea). The preview and printing both
+    // play pages through here.
+    void playPage(QPainter& painter, int index, QPointF printableCorner, double pixelsPerInchX,
+                  double pixelsPerInchY, double printableWidth, double printableHeight) const;
     int PageCount() const { return int(pages_.size()); }
     int GetPageCount() const { return PageCount(); }
 
@@ -157,6 +186,7 @@ private:
     void status(const QString& text, int page, TStatusType type);
 
     std::vector<std::unique_ptr<QPicture>> pages_;
+    std::vector<QRectF> drawn_;  // what each page's canvas drew (PagePainter::drawnRect)
     std::unique_ptr<PagePainter> canvas_;
     bool documentOpen_ = false;
     bool pageDrawn_ = false;

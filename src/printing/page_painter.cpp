@@ -91,11 +91,16 @@ void PagePainter::copyToolsFrom(const PagePainter& other)
 void PagePainter::textOut(int x, int y, const QString& text)
 {
     const QFontMetricsF metrics(font_, painter_.device());
+    const QRectF line(x, -y, metrics.horizontalAdvance(text), metrics.height());
     if (brush_.style() == Qt::SolidPattern)
-        painter_.fillRect(QRectF(x, -y, metrics.horizontalAdvance(text), metrics.height()), brush_.color());
+        painter_.fillRect(line, brush_.color());
     painter_.setPen(ColourFromBgr(fontColour_));
-    painter_.drawText(QPointF(x, -y + metrics.ascent()), text);
+    const QPointF baseline(x, -y + metrics.ascent());
+    painter_.drawText(baseline, text);
     painter_.setPen(pen_);
+    if (!text.isEmpty())
+        // Glyph boxes come in whole units: one more on every side.
+        noteDrawn(line.united(metrics.boundingRect(text).translated(baseline)).adjusted(-1, -1, 1, 1));
 }
 
 int PagePainter::textWidth(const QString& text) const
@@ -106,6 +111,11 @@ int PagePainter::textWidth(const QString& text) const
 int PagePainter::textHeight(const QString& /*text*/) const
 {
     return int(std::lround(QFontMetricsF(font_, painter_.device()).height()));
+}
+
+int PagePainter::inkHeight(const QString& text) const
+{
+    return int(std::ceil(QFontMetricsF(font_, painter_.device()).tightBoundingRect(text).height()));
 }
 
 void PagePainter::setPen(std::uint32_t bgr, int width, Qt::PenStyle style)
@@ -135,6 +145,8 @@ void PagePainter::lineTo(int x, int y)
 {
     const QPointF to(x, -y);
     painter_.drawLine(penPosition_, to);
+    const double half = std::max(1.0, pen_.widthF()) / 2;
+    noteDrawn(QRectF(penPosition_, to).normalized().adjusted(-half, -half, half, half));
     penPosition_ = to;
 }
 
@@ -145,32 +157,56 @@ QRect PagePainter::deviceRect(int x1, int y1, int x2, int y2) const
 
 void PagePainter::rectangle(int x1, int y1, int x2, int y2)
 {
-    painter_.drawRect(deviceRect(x1, y1, x2, y2));
+    const QRect rect = deviceRect(x1, y1, x2, y2);
+    painter_.drawRect(rect);
+    const double half = std::max(1.0, pen_.widthF()) / 2;
+    noteDrawn(QRectF(rect).adjusted(-half, -half, half + 1, half + 1));
 }
 
 void PagePainter::fillRect(int x1, int y1, int x2, int y2, std::uint32_t bgr)
 {
-    painter_.fillRect(deviceRect(x1, y1, x2, y2), ColourFromBgr(bgr));
+    const QRect rect = deviceRect(x1, y1, x2, y2);
+    painter_.fillRect(rect, ColourFromBgr(bgr));
+    noteDrawn(QRectF(rect));
 }
 
 void PagePainter::fillPattern(int x1, int y1, int x2, int y2, const QImage& tile)
 {
-    if (!tile.isNull())
-        painter_.fillRect(deviceRect(x1, y1, x2, y2), QBrush(tile));
+    if (tile.isNull())
+        return;
+    const QRect rect = deviceRect(x1, y1, x2, y2);
+    painter_.fillRect(rect, QBrush(tile));
+    noteDrawn(QRectF(rect));
 }
 
 void PagePainter::stretchDraw(int x1, int y1, int x2, int y2, const QImage& image)
 {
-    if (!image.isNull())
-        painter_.drawImage(deviceRect(x1, y1, x2, y2), image);
+    if (image.isNull())
+        return;
+    const QRect rect = deviceRect(x1, y1, x2, y2);
+    painter_.drawImage(rect, image);
+    noteDrawn(QRectF(rect));
+}
+
+PageFit FitPageToArea(const QRectF& drawn, double width, double height)
+{
+    PageFit fit;
+    if (drawn.isEmpty() || width <= 0 || height <= 0)
+        return fit;
+    fit.Shift = QPointF(std::max(0.0, -drawn.left()), std::max(0.0, -drawn.top()));
+    const double right = drawn.right() + fit.Shift.x();
+    const double bottom = drawn.bottom() + fit.Shift.y();
+    fit.Scale = std::min({1.0, right > 0 ? width / right : 1.0, bottom > 0 ? height / bottom : 1.0});
+    return fit;
 }
 
 void PagePlayer::play(QPainter& painter, const QPicture& page, QPointF origin, double pixelsPerInchX,
-                      double pixelsPerInchY)
+                      double pixelsPerInchY, const PageFit& fit)
 {
     painter.save();
     painter.translate(origin);
-    painter.scale(pixelsPerInchX / PageUnitsPerInch, pixelsPerInchY / PageUnitsPerInch);
+    painter.scale(pixelsPerInchX / PageUnitsPerInch * fit.Scale, pixelsPerInchY / PageUnitsPerInch * fit.Scale);
+    painter.translate(fit.Shift);
     painter.drawPicture(0, 0, page);
     painter.restore();
 }

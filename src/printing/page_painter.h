@@ -51,6 +51,9 @@ public:
     // The width and height of a text in page units, in the current font.
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
+    // The height the glyphs of a text cover (capitals, parentheses,
+    // descenders), page units, rounded up.
+    int inkHeight(const QString& text) const;
 
     // Lines and shapes, page units; a width of 0 is the thinnest line.
     void setPen(std::uint32_t bgr, int width = 0, Qt::PenStyle style = Qt::SolidLine);
@@ -70,9 +73,14 @@ public:
     // page units with y downwards (negate a page y before use).
     QPainter& painter() { return painter_; }
 
+    // What the helpers above have drawn, in device coordinates (page units,
+    // y downwards): texts with their glyphs' overhang, lines with their pen.
+    const QRectF& drawnRect() const { return drawn_; }
+
 private:
     void applyFont();
     QRect deviceRect(int x1, int y1, int x2, int y2) const;
+    void noteDrawn(const QRectF& rect) { drawn_ = drawn_.isNull() ? rect : drawn_.united(rect); }
 
     QPainter painter_;
     QFont font_;
@@ -82,15 +90,26 @@ private:
     QPen pen_;
     QBrush brush_;
     QPointF penPosition_;
+    QRectF drawn_;
 };
+
+// How a page's drawing is brought into a printable area of width x height
+// page units: drawing left of or above the area's corner moves in, and a
+// drawing larger than the area is made smaller as a whole (never larger),
+// so nothing is printed off the printable area.
+struct PageFit {
+    double Scale = 1.0;
+    QPointF Shift;  // page units, applied before the scale
+};
+PageFit FitPageToArea(const QRectF& drawn, double width, double height);
 
 // Plays recorded pages on a device.
 struct PagePlayer {
     // Draws the page with its origin at `origin` (device pixels) and
     // `pixelsPerInchX/Y` device pixels per inch: 0.1 mm of the page is
-    // pixelsPerInch / 254 pixels on the device.
+    // pixelsPerInch / 254 pixels on the device; `fit` moves and scales it.
     static void play(QPainter& painter, const QPicture& page, QPointF origin, double pixelsPerInchX,
-                     double pixelsPerInchY);
+                     double pixelsPerInchY, const PageFit& fit = {});
 };
 
 } // namespace qv

@@ -342,8 +342,8 @@ void TPreviewForm::paintPage(QPainter& painter, QWidget& view, int page)
     const double sy = double(view.height()) / m.PageHeight;
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     if (page >= 0 && page < Printer.PageCount())
-        PagePlayer::play(painter, Printer.GetPage(page), QPointF(m.OffsetX * sx, m.OffsetY * sy),
-                         m.PixelsPerInchX * sx, m.PixelsPerInchY * sy);
+        Printer.playPage(painter, page, QPointF(m.OffsetX * sx, m.OffsetY * sy), m.PixelsPerInchX * sx,
+                         m.PixelsPerInchY * sy, m.PrintableWidth * sx, m.PrintableHeight * sy);
     if (GridBut->isChecked()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QColor(192, 192, 192));

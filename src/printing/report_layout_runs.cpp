@@ -35,6 +35,11 @@ QImage plannerPattern(const char* file)
 
 } // namespace
 
+QString qv::ReportSchemeName(const QComboBox* schemeBox)
+{
+    return schemeBox ? schemeBox->currentText() : QString();
+}
+
 qv::ReportPageInputs TForm1::reportInputs(qv::ReportLayoutId id)
 {
     qv::AppState& state = qv::State();
@@ -74,7 +79,7 @@ qv::ReportPageInputs TForm1::reportInputs(qv::ReportLayoutId id)
         }
         break;
     case Id::OneYearWithEvents:
-        in.SchemeName = SchemeBox ? SchemeBox->currentText() : QString();
+        in.SchemeName = qv::ReportSchemeName(SchemeBox);
         for (int row = 1; row <= qv::EventListSize; ++row) {
             const qv::EventListEntry& e = EventScheme.List[std::size_t(row)];
             in.Events.push_back({e.WeekdayText, e.DayText, e.MonthText, e.Name});

@@ -11,6 +11,8 @@
 #include "printing/report_run.h"
 #include "printing/year_with_events.h"
 
+class QComboBox;
+
 // Every calendar layout of the Reports page behind one call: what a layout
 // reads besides the Reports page's options, and the drawing of one layout
 // on the page. The window gathers the inputs (src/printing/report_dispatch*.cpp);
@@ -69,6 +71,11 @@ struct ReportPageInputs {
     // them inverted; set here after it drew.
     bool StandardColoursAfter = true;
 };
+
+// The name of the event scheme chosen in the Events tab's scheme box, as
+// every layout that prints events names it: the box's own text (the master
+// scheme first, then the user's schemes).
+QString ReportSchemeName(const QComboBox* schemeBox);
 
 // Draws layout `id` on `canvas` from `origin` with the page opened as the
 // run opens it (font resolution, report font, bold and italic).

@@ -9,6 +9,13 @@ int MarginTitleX(bool centred, int width, int shift, int titleWidth, const Repor
     return centred ? origin.Left + (width - titleWidth) / 2 - shift : origin.Left;
 }
 
+int NextColumnX(const PagePainter& canvas, int previousX, const QString& previous, int columnX)
+{
+    if (previous.isEmpty())
+        return columnX;
+    return std::max(columnX, previousX + canvas.textWidth(previous) + canvas.textWidth(QStringLiteral(" ")));
+}
+
 QString MonthTitle(const ReportNames& names, int month, int year)
 {
     return names.monthName(month) + QLatin1Char(' ') + QString::number(year);

@@ -20,6 +20,12 @@ inline int PageY(const ReportOrigin& origin, int d) { return origin.Top - d; }
 // (width - titleWidth) div 2 - shift right of the margin; else at the margin.
 int MarginTitleX(bool centred, int width, int shift, int titleWidth, const ReportOrigin& origin);
 
+// The x of a text that follows `previous`, drawn at `previousX`, on a line
+// of columns: its own column `columnX`, or, when `previous` in the current
+// font reaches into that column, a space's width after its end, so that the
+// two never run together whatever the font.
+int NextColumnX(const PagePainter& canvas, int previousX, const QString& previous, int columnX);
+
 // The text of a grid cell.
 inline QString CellText(const MonthCell& cell) { return QString::fromStdString(cell.Caption); }
 

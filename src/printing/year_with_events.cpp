@@ -73,13 +73,19 @@ void DrawYearWithEvents(PagePainter& canvas, const ReportOrigin& origin, int yea
                                   ? row.Month
                                   : translatedAbbreviation(row.Month, kEnglishMonths, 12, 1, monthName);
         canvas.textOut(x, y, weekday);
+        const int dayX = NextColumnX(canvas, x, weekday, x + 113);
+        int nameX = 0;
         if (row.Day == QLatin1String(">>")) {
-            canvas.textOut(x + 113, y, QLatin1Char('>') + month);
+            const QString year = QLatin1Char('>') + month;
+            canvas.textOut(dayX, y, year);
+            nameX = NextColumnX(canvas, dayX, year, x + 285);
         } else {
-            canvas.textOut(x + 113, y, row.Day);
-            canvas.textOut(x + 175, y, month);
+            canvas.textOut(dayX, y, row.Day);
+            const int monthX = NextColumnX(canvas, dayX, row.Day, x + 175);
+            canvas.textOut(monthX, y, month);
+            nameX = NextColumnX(canvas, monthX, month, x + 285);
         }
-        canvas.textOut(x + 285, y, row.Name);
+        canvas.textOut(nameX, y, row.Name);
     }
 }
 

@@ -89,6 +89,23 @@ void CheckProgramFont(const qv::WorkFolder& windowsFolder, const char* file, con
     LoadProgramFont(path, faces);
 }
 
+void LoadReportFonts(const qv::WorkFolder& windowsFolder)
+{
+    static const struct {
+        const char* File;
+        const char* StandsFor;
+    } files[] = {{"LiberationSans-Bold.ttf", "Arial"},         {"LiberationSans-Italic.ttf", "Arial"},
+                 {"LiberationSans-BoldItalic.ttf", "Arial"},   {"LiberationSerif-Regular.ttf", "Times New Roman"},
+                 {"LiberationSerif-Bold.ttf", "Times New Roman"}, {"LiberationSerif-Italic.ttf", "Times New Roman"},
+                 {"LiberationSerif-BoldItalic.ttf", "Times New Roman"}, {"LiberationMono-Regular.ttf", "Courier New"},
+                 {"LiberationMono-Bold.ttf", "Courier New"}};
+    for (const auto& f : files) {
+        const QString path = windowsFolder.path(QStringLiteral("FONTS\\") + QString::fromLatin1(f.File));
+        if (QFileInfo::exists(path))
+            LoadProgramFont(path, {QString::fromLatin1(f.StandsFor)});
+    }
+}
+
 } // namespace
 
 void TForm1::FormCreate(QObject* /*Sender*/)
@@ -360,6 +377,11 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     CheckProgramFont(folder, "QV5FONT.fon", "QV FONTS MISSING",
                      {QStringLiteral("ZI Doriv Avev 8"), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")});
     CheckProgramFont(folder, "BROADWAY.TTF", "BROADWAY FONT MISSING", {QStringLiteral("Broadway")});
+    // The report fonts: the other faces of Liberation Sans and the Serif and
+    // Mono families, with the widths of the faces the report layouts were
+    // made for, which they stand in for. Liberation Serif is the default
+    // report font; a missing file leaves its faces to the desktop.
+    LoadReportFonts(folder);
     // Most texts of the windows use the first at 11 pixels, whatever the
     // desktop's font and scale: the layouts are measured in pixels.
     QApplication::setFont(qv::ProgramFont());

@@ -173,3 +173,32 @@ TEST_F(MonthlyReportsTest, CtrlChoosesTheAstronomyPageOverThePicture)
     EXPECT_TRUE(pageHas(QStringLiteral("Home line, DST: Inactive")));
     EXPECT_EQ(previews.size(), 2u);
 }
+
+// The monthly events pages name the scheme the Events tab has chosen, as
+// the yearly events pages do: the master scheme, or each of the user's.
+TEST_F(MonthlyReportsTest, TheEventsPagesNameTheChosenScheme)
+{
+    State().Options.SchemeCount = 2;
+    State().Options.SchemeNames = {QStringLiteral("Great Britain"), QStringLiteral("U.S.A.")};
+    ASSERT_NE(form.SchemeBox, nullptr);
+    form.FillSchemeMenus();
+    ASSERT_EQ(form.SchemeBox->count(), 3);
+    const int reports[] = {23, 2, 3};
+    for (int chosen = 0; chosen < 3; ++chosen) {
+        {
+            const QSignalBlocker quiet(form.SchemeBox);
+            form.SchemeBox->setCurrentIndex(chosen);
+        }
+        const QString name = form.SchemeBox->currentText();
+        for (int report : reports) {
+            State().Options.ReportDpi = 360;
+            preview(report);
+            for (int other = 0; other < 3; ++other) {
+                const QString scheme = QStringLiteral("Scheme: ") + form.SchemeBox->itemText(other);
+                EXPECT_EQ(pageHas(scheme), other == chosen)
+                    << "report " << report << " with \"" << name.toStdString() << "\" chosen: "
+                    << scheme.toStdString();
+            }
+        }
+    }
+}

@@ -13,6 +13,7 @@
 #include "printing/one_year_calendar.h"
 #include "printing/page_collector.h"
 #include "printing/pdf_tools.h"
+#include "support/report_layout_render.h"
 #include "printing/preview_form.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -43,7 +44,8 @@ protected:
         form.ReportTypeButton(1)->click();
         form.XOffset->setText(QStringLiteral("0"));
         form.YOffset->setText(QStringLiteral("0"));
-        form.dxfFontBox2->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+        test::LoadShippedFonts();
+        form.dxfFontBox2->setCurrentFont(QFont(test::ShippedReportFont()));
     }
     void TearDown() override
     {
@@ -137,17 +139,21 @@ TEST_F(OneYearCalendarTest, AMarginTheBoxDoesNotTakeIsSaidAndNothingIsDrawn)
 TEST_F(OneYearCalendarTest, ThePrintedPageHasItsMonthsWhereTheyBelong)
 {
     const double mm = test::PointsPerMillimetre;
-    // 300 dpi: the title at the top edge, December's last row 255.8 mm below it.
+    // The page starts at the corner of the printable area: inside the
+    // border a PDF file keeps (margins of 0 put nothing on the very edge).
+    const QMarginsF border = FileUnprintableBorder();
+    // 300 dpi: the title at the printable area's top edge, December's last
+    // row 255.8 mm below it.
     std::vector<test::PdfWord> words = printToPdf();
     const test::PdfWord* title = test::FindPdfWord(words, QStringLiteral("2015"));
     ASSERT_NE(title, nullptr);
-    EXPECT_NEAR(title->xMin, 0.0, 1.0);
-    EXPECT_NEAR(title->yMin, 0.0, 1.5);
-    EXPECT_NEAR(lowestWordTop(words), 255.8 * mm, 1.5);
+    EXPECT_NEAR(title->xMin, border.left(), 1.5);
+    EXPECT_NEAR(title->yMin, border.top(), 1.5);
+    EXPECT_NEAR(lowestWordTop(words), border.top() + 255.8 * mm, 1.5);
     const test::PdfWord* february = test::FindPdfWord(words, QStringLiteral("February"));
     ASSERT_NE(february, nullptr);
-    EXPECT_NEAR(february->xMin, 101.0 * mm, 1.0);
-    EXPECT_NEAR(february->yMin, (13.0 + 0.6) * mm, 1.5);
+    EXPECT_NEAR(february->xMin, border.left() + 101.0 * mm, 1.0);
+    EXPECT_NEAR(february->yMin, border.top() + (13.0 + 0.6) * mm, 1.5);
     // The week numbers of January 2015 from Monday: 1 to 6.
     for (const char* week : {"(1)", "(6)"})
         EXPECT_NE(test::FindPdfWord(words, QString::fromLatin1(week)), nullptr) << week;
@@ -158,14 +164,14 @@ TEST_F(OneYearCalendarTest, ThePrintedPageHasItsMonthsWhereTheyBelong)
     form.XOffset->setText(QStringLiteral("2"));
     form.ReportButtonCentered->click();
     words = printToPdf();
-    EXPECT_NEAR(lowestWordTop(words), 281.9 * mm, 1.5);
+    EXPECT_NEAR(lowestWordTop(words), border.top() + 281.9 * mm, 1.5);
     EXPECT_NE(test::FindPdfWord(words, QStringLiteral("Fevrien")), nullptr);
     EXPECT_NE(test::FindPdfWord(words, QStringLiteral("Lu")), nullptr);
     const test::PdfWord* janvier = test::FindPdfWord(words, QStringLiteral("Janvier"));
     ASSERT_NE(janvier, nullptr);
-    EXPECT_NEAR(janvier->xMin, 20.0 * mm, 1.0) << "the months start at the margin";
+    EXPECT_NEAR(janvier->xMin, border.left() + 20.0 * mm, 1.0) << "the months start at the margin";
     title = test::FindPdfWord(words, QStringLiteral("2015"));
     ASSERT_NE(title, nullptr);
-    EXPECT_NEAR((title->xMin + title->xMax) / 2, 105.0 * mm, 2.0) << "centred on 21 cm, no margin added";
+    EXPECT_NEAR((title->xMin + title->xMax) / 2, border.left() + 105.0 * mm, 2.0) << "centred on 21 cm, no margin added";
     EXPECT_EQ(State().Selected.SelectedYear, 2015);
 }

@@ -54,19 +54,76 @@ TEST_F(PageCollectorTest, APageNeverDrawnOnIsDropped)
     EXPECT_FALSE(printer.GetPage(0).isNull());
 }
 
-TEST_F(PageCollectorTest, WithoutAPrinterThePageIsALetterSheetAtScreenResolution)
+TEST_F(PageCollectorTest, WithoutAPrinterThePageIsTheLocalesPaperAtScreenResolutionInsideAFilesBorder)
 {
-    printer.BeginDoc();
-    printer.PageCanvas();
-    printer.EndDoc();
-    const DeviceMetrics& m = printer.metrics();
-    EXPECT_GT(m.PixelsPerInchX, 0);
-    EXPECT_EQ(m.PageWidth, int(std::lround(m.PixelsPerInchY * 8.5)));
-    EXPECT_EQ(m.PageHeight, m.PixelsPerInchY * 11);
-    EXPECT_EQ(m.OffsetX, 0);
+    const QLocale kept;
+    const QMarginsF border = FileUnprintableBorder();
+    EXPECT_GT(border.left(), 0.0) << "a PDF page layout keeps a border by default";
+    const struct {
+        QLocale Locale;
+        double WidthInches, HeightInches;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), 8.5, 11.0},
+        {QLocale(QLocale::French, QLocale::Canada), 8.5, 11.0},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), 210 / 25.4, 297 / 25.4},
+        {QLocale(QLocale::German, QLocale::Germany), 210 / 25.4, 297 / 25.4},
+        {QLocale(QLocale::Japanese, QLocale::Japan), 210 / 25.4, 297 / 25.4},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.Locale);
+        printer.BeginDoc();
+        printer.PageCanvas();
+        printer.EndDoc();
+        const DeviceMetrics& m = printer.metrics();
+        const std::string where = c.Locale.name().toStdString();
+        EXPECT_GT(m.PixelsPerInchX, 0);
+        EXPECT_NEAR(m.PageWidth, m.PixelsPerInchX * c.WidthInches, 1.0) << where;
+        EXPECT_NEAR(m.PageHeight, m.PixelsPerInchY * c.HeightInches, 1.0) << where;
+        const double pixelsPerPoint = m.PixelsPerInchX / 72.0;
+        EXPECT_NEAR(m.OffsetX, border.left() * pixelsPerPoint, 1.0) << where;
+        EXPECT_NEAR(m.OffsetY, border.top() * pixelsPerPoint, 1.0) << where;
+        EXPECT_NEAR(m.PrintableWidth, m.PageWidth - (border.left() + border.right()) * pixelsPerPoint, 1.0) << where;
+        EXPECT_NEAR(m.PrintableHeight, m.PageHeight - (border.top() + border.bottom()) * pixelsPerPoint, 1.0)
+            << where;
+    }
+    QLocale::setDefault(kept);
 
-    EXPECT_EQ(CompleteDeviceMetrics(0, 0, 0, 5000, 3, 4, 120), (DeviceMetrics{120, 120, 1020, 1320, 3, 4}));
-    EXPECT_EQ(CompleteDeviceMetrics(600, 300, 4800, 6600, 50, 60, 96), (DeviceMetrics{600, 300, 4800, 6600, 50, 60}));
+    EXPECT_EQ(CompleteDeviceMetrics(0, 0, 0, 5000, 3, 4, 120), (DeviceMetrics{120, 120, 1020, 1320, 3, 4, 1014, 1312}));
+    EXPECT_EQ(CompleteDeviceMetrics(600, 300, 4800, 6600, 50, 60, 96),
+              (DeviceMetrics{600, 300, 4800, 6600, 50, 60, 4700, 6480}));
+}
+
+// A drawing that starts above or left of the printable corner moves in; one
+// larger than the printable area shrinks as a whole; one that fits is left.
+TEST(PageFitting, DrawingIsBroughtIntoThePrintableArea)
+{
+    const struct {
+        QRectF Drawn;
+        double Width, Height;
+        double Scale, ShiftX, ShiftY;
+    } cases[] = {
+        {QRectF(0, 0, 1900, 2700), 2000, 2800, 1.0, 0, 0},         // fits
+        {QRectF(100, -65, 1800, 2700), 2000, 2800, 1.0, 0, 65},    // a title above the corner
+        {QRectF(-20, 0, 1800, 2700), 2000, 2800, 1.0, 20, 0},      // left of it
+        {QRectF(200, 200, 1800, 3400), 2000, 2800, 2800.0 / 3600, 0, 0},  // too tall: bottom at 3600
+        {QRectF(200, 0, 2800, 1000), 2000, 2800, 2000.0 / 3000, 0, 0},  // too wide: right at 3000
+        {QRectF(), 2000, 2800, 1.0, 0, 0},                          // nothing drawn
+    };
+    for (const auto& c : cases) {
+        const PageFit fit = FitPageToArea(c.Drawn, c.Width, c.Height);
+        EXPECT_NEAR(fit.Scale, c.Scale, 1e-9);
+        EXPECT_NEAR(fit.Shift.x(), c.ShiftX, 1e-9);
+        EXPECT_NEAR(fit.Shift.y(), c.ShiftY, 1e-9);
+        // Whatever was drawn ends inside the area.
+        if (!c.Drawn.isEmpty()) {
+            const QRectF placed((c.Drawn.left() + fit.Shift.x()) * fit.Scale, (c.Drawn.top() + fit.Shift.y()) * fit.Scale,
+                                c.Drawn.width() * fit.Scale, c.Drawn.height() * fit.Scale);
+            EXPECT_GE(placed.left(), -1e-9);
+            EXPECT_GE(placed.top(), -1e-9);
+            EXPECT_LE(placed.right(), c.Width + 1e-9);
+            EXPECT_LE(placed.bottom(), c.Height + 1e-9);
+        }
+    }
 }
 
 TEST_F(PageCollectorTest, StatusOfARunAndOfItsPrinting)

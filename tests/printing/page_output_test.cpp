@@ -181,10 +181,14 @@ TEST(PageOutput, PdfHasThePaperSizeAndTheMargins)
         ASSERT_NE(marker, nullptr);
         ASSERT_NE(second, nullptr);
         const double mm = test::PointsPerMillimetre;
-        EXPECT_NEAR(marker->xMin, 20 * mm, 1.0);
-        EXPECT_NEAR(marker->yMin, 30 * mm, 1.5);
-        EXPECT_NEAR(second->xMin, 100 * mm, 1.0);
-        EXPECT_NEAR(second->yMin, 150 * mm, 1.5);
+        // The page starts at the corner of the printable area a printer
+        // would have: inside the border the file keeps.
+        const QMarginsF border = FileUnprintableBorder();
+        EXPECT_GT(border.left(), 0.0);
+        EXPECT_NEAR(marker->xMin, border.left() + 20 * mm, 1.0);
+        EXPECT_NEAR(marker->yMin, border.top() + 30 * mm, 1.5);
+        EXPECT_NEAR(second->xMin, border.left() + 100 * mm, 1.0);
+        EXPECT_NEAR(second->yMin, border.top() + 150 * mm, 1.5);
         // 12 pt converted at the report's resolution: 5 mm (6 mm at 360 dpi)
         // from the top of the line to the bottom of the em.
         const double em = (c.dpi == 300 ? 5.0 : 6.0) * mm;

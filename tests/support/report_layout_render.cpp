@@ -1,6 +1,10 @@
 #include "support/report_layout_render.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "core/month_moon_phases.h"
 #include "printing/report_month_grid.h"
@@ -54,7 +58,8 @@ ReportOptions LayoutOptions(int dpi)
 {
     ReportOptions o;
     o.Dpi = dpi;
-    o.FontName = QStringLiteral("DejaVu Sans");
+    LoadShippedFonts();
+    o.FontName = ShippedReportFont();
     o.LeftMargin = QStringLiteral("0.75");
     o.TopMargin = QStringLiteral("0.75");
     return o;
@@ -92,6 +97,28 @@ QImage RenderOnSheet(const QPicture& page, double pixelsPerInch, int border)
     painter.fillRect(QRectF(origin, QSizeF(2100 * scale, 2970 * scale)), Qt::white);
     PagePlayer::play(painter, page, origin, pixelsPerInch, pixelsPerInch);
     return image;
+}
+
+void LoadShippedFonts()
+{
+    static const bool loaded = [] {
+        const QDir folder(QStringLiteral(QV_DATA_DIR "/FONTS"));
+        for (const QString& name : folder.entryList(QDir::Files))
+            if (!name.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive))
+                QFontDatabase::addApplicationFont(folder.filePath(name));
+        return true;
+    }();
+    (void)loaded;
+}
+
+QString ShippedReportFont()
+{
+    QFile file(QStringLiteral(QV_DATA_DIR "/QV2003.INI"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression line(QStringLiteral("^FontName 1:=(.*)$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = line.match(QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r')));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
 ReportLayoutId LayoutAt(int index)

@@ -17,7 +17,8 @@ namespace qv::test {
 // planner's patterns from the work folder, a scheme of 30 events (two of
 // them outside the year) and the year's moon phases in UTC.
 ReportPageInputs LayoutInputs(int year);
-// The Reports page's options: DejaVu Sans, margins 0.75 cm, English.
+// The Reports page's options: the shipped report font, margins 0.75 cm,
+// English.
 ReportOptions LayoutOptions(int dpi);
 
 // Records a page drawn by `draw` as a report run records it: the report
@@ -30,6 +31,12 @@ QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPag
 // `border` page units in MarginColour; the sheet is white.
 inline constexpr QRgb MarginColour = 0xFFFF00FF;
 QImage RenderOnSheet(const QPicture& page, double pixelsPerInch, int border);
+
+// The fonts the work folder ships (data/FONTS), loaded for this process as
+// the program loads them, and the report font the shipped settings name
+// (data/QV2003.INI).
+void LoadShippedFonts();
+QString ShippedReportFont();
 
 // Every layout, in the order of ReportLayoutId.
 ReportLayoutId LayoutAt(int index);

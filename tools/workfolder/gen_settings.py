@@ -23,7 +23,9 @@ from gen_locations import RELEASE_DATE, RELEASE_VERSION  # noqa: E402
 import rss_feeds  # noqa: E402
 
 REPORTS = range(1, 24)
-REPORT_FONT = 'DejaVu Serif'
+# The report layouts' offsets were made for the widths of the common serif
+# face; Liberation Serif (shipped in FONTS\) has them.
+REPORT_FONT = 'Liberation Serif'
 CALENDAR_FONT = 'DejaVu Sans'
 # The desk clock's digits: the program's own font, at a size whose widest
 # time ("12:59:59 pm") fits the small clock's 28 x 145 pixels.
