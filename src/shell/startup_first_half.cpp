@@ -313,6 +313,8 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     SetCompassPositionButtonAtStart();
     Trace("JVTOOLBUTTON49 OK");
     ReadAppearanceSchemes();
+    // The bands take the scheme's colours before any page or message shows.
+    ApplyBandColours(Appearance.InUse);
     Trace("FONT BOXES OK");
     qv::ReadMainSettings(state, folder);
     qv::ReadPictureAndPrintSettings(state, folder);
