@@ -20,27 +20,26 @@ QWidget* calendarControl(QWidget* page, const char* name)
 }
 
 // The week diary's left half stands on the tab's left half, over the globe,
-// the moon picture and the sun, moon and week lines. In the Weekly Diary view
-// those are put away and the half lies on top, so that each day's memo takes
-// the clicks; in the other views they come back and the half is hidden.
+// the moon picture and the sun, moon and week lines (the globe panel of the
+// design). In the Weekly Diary view those are put away and the half lies on
+// top, so that each day's memo takes the clicks; the other views bring them
+// back, and the Moon Phases view keeps the half beneath them.
 constexpr char kPutAwayForWeekDiary[] = "putAwayForWeekDiary";
 
-void showWeekDiaryLeftHalf(QWidget* page, QWidget* half, bool show)
+void putAwayLeftHalf(QWidget* page, QWidget* half)
 {
-    if (show) {
-        const QRect area = half->geometry();
-        for (QObject* child : page->children()) {
-            auto* w = qobject_cast<QWidget*>(child);
-            if (w && w != half && !w->isHidden() && w->geometry().intersects(area)) {
-                w->setProperty(kPutAwayForWeekDiary, true);
-                w->hide();
-            }
+    const QRect area = half->geometry();
+    for (QObject* child : page->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w != half && !w->isHidden() && w->geometry().intersects(area)) {
+            w->setProperty(kPutAwayForWeekDiary, true);
+            w->hide();
         }
-        half->show();
-        half->raise();
-        return;
     }
-    half->hide();
+}
+
+void bringBackLeftHalf(QWidget* page)
+{
     for (QObject* child : page->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (w && w->property(kPutAwayForWeekDiary).toBool()) {
@@ -48,6 +47,23 @@ void showWeekDiaryLeftHalf(QWidget* page, QWidget* half, bool show)
             w->show();
         }
     }
+}
+
+// The half on top of the tab's left half (the Weekly Diary), beneath what
+// stands there (the Moon Phases), or hidden.
+enum class WeekHalf { OnTop, Beneath, Hidden };
+
+void placeWeekDiaryLeftHalf(QWidget* page, QWidget* half, WeekHalf place)
+{
+    if (place == WeekHalf::OnTop) {
+        putAwayLeftHalf(page, half);
+        half->show();
+        half->raise();
+        return;
+    }
+    bringBackLeftHalf(page);
+    half->setVisible(place == WeekHalf::Beneath);
+    half->lower();
 }
 
 // The diary's Save button shows picture 35 of its list in the diary views
@@ -88,8 +104,7 @@ void TForm1::JvToolButton56Click(QObject* /*Sender*/)
     Memo4_2010->hide();
     TransMemo2_2010->hide();
     MiniCalendarBox->setCurrentIndex(0);
-    // The globe and the lines of the tab's left half, not the week's memos.
-    showWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, false);
+    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Beneath);
     Diary_Panel_Right_2010->hide();
     Small_Diary_Panel_2010->hide();
     enableDiarySaveButton(CalendarTabSheet);
@@ -108,7 +123,7 @@ void TForm1::JvToolButton57Click(QObject* /*Sender*/)
     Memo4_2010->hide();
     TransMemo2_2010->hide();
     MiniCalendarBox->setCurrentIndex(2);
-    showWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, false);
+    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
     Diary_Panel_Right_2010->hide();
     Small_Diary_Panel_2010->hide();
     enableDiarySaveButton(CalendarTabSheet);
@@ -125,7 +140,7 @@ void TForm1::JvToolButton55Click(QObject* /*Sender*/)
     qv::State().Options.CalendarViewMode = 3;
     showSaveButtonPicture(CalendarTabSheet, kSaveDiaryPicture);
     MiniCalendarBox->setCurrentIndex(3);
-    showWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, false);
+    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
     Diary_Panel_Right_2010->hide();
     DateTimePicker1Change(this);
     Panel17->hide();
@@ -140,15 +155,16 @@ void TForm1::JvToolButton58Click(QObject* /*Sender*/)
     if (!JvToolButton58->isChecked())
         return;
     if (!qv::IsDiaryYear(qv::State().Selected.SelectedYear)) {
-        // No week to show: the tab's left half stays as it is.
+        // No week to show: the globe panel and both halves go.
         Panel16->show();
-        showWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, false);
+        putAwayLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010);
+        Diary_Panel_Left_2010->hide();
         Diary_Panel_Right_2010->hide();
     } else {
         qv::State().Options.CalendarViewMode = 4;
         showSaveButtonPicture(CalendarTabSheet, kSaveDiaryPicture);
         MiniCalendarBox->setCurrentIndex(4);
-        showWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, true);
+        placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::OnTop);
         Diary_Panel_Right_2010->show();
         DateTimePicker1Change(this);
         Panel16->hide();
@@ -183,7 +199,7 @@ void TForm1::MiniCalendarBoxChange(QObject* /*Sender*/)
         TransMemo2_2010->hide();
         Diary_Panel_Right_2010->hide();
         Small_Diary_Panel_2010->hide();
-        showWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, false);
+        placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
         JvToolButton57->setChecked(true);
         // The refresh rebuilds the mini calendars for the new mode.
         DateTimePicker1Change(this);
@@ -192,7 +208,7 @@ void TForm1::MiniCalendarBoxChange(QObject* /*Sender*/)
         JvToolButton55->setChecked(true);
         JvToolButton55Click(this);
         TransMemo2_2010->show();
-        showWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, false);
+        placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
         Diary_Panel_Right_2010->hide();
         break;
     default:

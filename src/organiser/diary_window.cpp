@@ -88,8 +88,10 @@ void TForm1::createDiaryControls()
     // no control lies over it.
     JvToolButton53A->setGeometry(qv::SidePanelLeft - 27, 38, 24, 24);
     connect(JvToolButton53A, &QToolButton::clicked, this, [this] { JvToolButton53AClick(JvToolButton53A); });
-    // However the page changes, from the tab strip or from code.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { KeepTypedDiary(); });
+    // However the page changes, from the tab strip or from code. (Tied to the
+    // day memo, so that the pages' removal as the window is destroyed no
+    // longer reaches it.)
+    connect(PageControl1, &QTabWidget::currentChanged, TransMemo2_2010, [this] { KeepTypedDiary(); });
 }
 
 void TForm1::FillDiaryViews()

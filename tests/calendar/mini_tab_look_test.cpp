@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -47,6 +48,21 @@ QStringList bandFaults(TForm1& form)
         {"Label374", "color", QPalette::WindowText, c.BottomText},
     };
     QStringList faults;
+    // As drawn: the background at the left end of each Mini line, clear of its text.
+    const struct {
+        const char* name;
+        std::uint32_t back;
+    } drawn[] = {{"Panel5", c.TopBack}, {"Label447", c.TopBack}, {"Panel7", c.BottomBack}, {"Label448", c.BottomBack}};
+    for (const auto& check : drawn) {
+        auto* w = form.QVOriginalTabSheet->findChild<QWidget*>(QString::fromLatin1(check.name));
+        if (!w)
+            continue;
+        const QImage picture = w->grab().toImage();
+        const QColor shown = picture.pixelColor(1, picture.height() / 2);
+        if (shown != ColourFromBgr(check.back))
+            faults << QStringLiteral("%1 drawn on %2 instead of %3")
+                          .arg(QLatin1String(check.name), shown.name(), ColourFromBgr(check.back).name());
+    }
     for (const auto& check : checks) {
         const auto* w = form.findChild<QWidget*>(QString::fromLatin1(check.name));
         if (!w) {

@@ -49,8 +49,14 @@ TEST_F(WeekDiaryView, EveryDaysMemoTakesTheClickAndTheOtherViewsGetTheLeftHalfBa
         if (auto* w = qobject_cast<QWidget*>(child);
             w && !w->isHidden() && w->geometry().intersects(form.Diary_Panel_Left_2010->geometry()))
             leftHalf << w;
+    leftHalf.removeOne(form.Diary_Panel_Left_2010);
     ASSERT_FALSE(leftHalf.isEmpty());
-    EXPECT_TRUE(form.Diary_Panel_Left_2010->isHidden()) << "no week's memos in the Moon Phases view";
+    // The week's left half lies beneath them there: its memos take no click.
+    for (QPlainTextEdit* memo : form.DiaryWeekMemos) {
+        if (!memo->parentWidget()->isHidden()) {
+            EXPECT_FALSE(reachable(page, memo));
+        }
+    }
 
     press(form.JvToolButton58);  // Weekly Diary
     ASSERT_EQ(State().Options.CalendarViewMode, 4);
@@ -63,12 +69,15 @@ TEST_F(WeekDiaryView, EveryDaysMemoTakesTheClickAndTheOtherViewsGetTheLeftHalfBa
     }
     EXPECT_TRUE(reachable(page, form.JvToolButton53A));
 
-    // Back to the Moon Phases, then the mini calendars: the left half returns.
+    // Back to the Moon Phases, then the mini calendars: the left half returns
+    // over the week's memos, which the mini calendars hide.
     for (QToolButton* view : {form.JvToolButton56, form.JvToolButton57}) {
         press(form.JvToolButton58);
         press(view);
-        EXPECT_TRUE(form.Diary_Panel_Left_2010->isHidden());
         for (QWidget* w : leftHalf)
             EXPECT_FALSE(w->isHidden()) << w->objectName().toStdString();
+        for (QPlainTextEdit* memo : form.DiaryWeekMemos)
+            EXPECT_FALSE(memo->isVisible() && reachable(page, memo)) << view->objectName().toStdString();
     }
+    EXPECT_TRUE(form.Diary_Panel_Left_2010->isHidden());
 }
