@@ -19,6 +19,11 @@
 void TForm1::Label3NewMouseDown(Qt::MouseButton Button)
 {
     int& mode = qv::State().Options.CalendarViewMode;
+    if (Button == Qt::RightButton || (Button == Qt::LeftButton && mode != 0)) {
+        // Both leave the diary views.
+        KeepTypedDiary();
+        DiaryShownDays.clear();
+    }
     if (Button == Qt::RightButton) {
         mode = mode == 0 || mode == 1 ? 2 : 1;
         MiniCalendarBox->setCurrentIndex(mode);

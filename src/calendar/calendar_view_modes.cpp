@@ -19,10 +19,51 @@ QWidget* calendarControl(QWidget* page, const char* name)
     return page->findChild<QWidget*>(QString::fromLatin1(name));
 }
 
-void setVisibleIfThere(QWidget* widget, bool visible)
+// The week diary's left half stands on the tab's left half, over the globe,
+// the moon picture and the sun, moon and week lines (the globe panel of the
+// design). In the Weekly Diary view those are put away and the half lies on
+// top, so that each day's memo takes the clicks; the other views bring them
+// back, and the Moon Phases view keeps the half beneath them.
+constexpr char kPutAwayForWeekDiary[] = "putAwayForWeekDiary";
+
+void putAwayLeftHalf(QWidget* page, QWidget* half)
 {
-    if (widget)
-        widget->setVisible(visible);
+    const QRect area = half->geometry();
+    for (QObject* child : page->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w != half && !w->isHidden() && w->geometry().intersects(area)) {
+            w->setProperty(kPutAwayForWeekDiary, true);
+            w->hide();
+        }
+    }
+}
+
+void bringBackLeftHalf(QWidget* page)
+{
+    for (QObject* child : page->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->property(kPutAwayForWeekDiary).toBool()) {
+            w->setProperty(kPutAwayForWeekDiary, QVariant());
+            w->show();
+        }
+    }
+}
+
+// The half on top of the tab's left half (the Weekly Diary), beneath what
+// stands there (the Moon Phases), or hidden.
+enum class WeekHalf { OnTop, Beneath, Hidden };
+
+void placeWeekDiaryLeftHalf(QWidget* page, QWidget* half, WeekHalf place)
+{
+    if (place == WeekHalf::OnTop) {
+        putAwayLeftHalf(page, half);
+        half->show();
+        half->raise();
+        return;
+    }
+    bringBackLeftHalf(page);
+    half->setVisible(place == WeekHalf::Beneath);
+    half->lower();
 }
 
 // The diary's Save button shows picture 35 of its list in the diary views
@@ -52,7 +93,8 @@ void enableDiarySaveButton(QWidget* page)
 
 void TForm1::JvToolButton56Click(QObject* /*Sender*/)
 {
-    setVisibleIfThere(calendarControl(CalendarTabSheet, "Panel13"), true);
+    KeepTypedDiary();
+    DiaryShownDays.clear();  // no diary in this view
     Panel16->show();
     qv::State().Options.CalendarViewMode = 0;
     MoonPhaseDisplayA();
@@ -62,12 +104,7 @@ void TForm1::JvToolButton56Click(QObject* /*Sender*/)
     Memo4_2010->hide();
     TransMemo2_2010->hide();
     MiniCalendarBox->setCurrentIndex(0);
-    // The week diary's left half stays under the globe panel; without the
-    // globe it would cover the day's texts, so it is shown only beneath it.
-    QWidget* globe = calendarControl(CalendarTabSheet, "Panel13");
-    Diary_Panel_Left_2010->setVisible(globe != nullptr);
-    if (globe)
-        globe->raise();
+    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Beneath);
     Diary_Panel_Right_2010->hide();
     Small_Diary_Panel_2010->hide();
     enableDiarySaveButton(CalendarTabSheet);
@@ -75,6 +112,8 @@ void TForm1::JvToolButton56Click(QObject* /*Sender*/)
 
 void TForm1::JvToolButton57Click(QObject* /*Sender*/)
 {
+    KeepTypedDiary();
+    DiaryShownDays.clear();  // no diary in this view
     Panel16->show();
     qv::State().Options.CalendarViewMode = 2;
     CalcMiniCalendar();
@@ -84,7 +123,7 @@ void TForm1::JvToolButton57Click(QObject* /*Sender*/)
     Memo4_2010->hide();
     TransMemo2_2010->hide();
     MiniCalendarBox->setCurrentIndex(2);
-    Diary_Panel_Left_2010->hide();
+    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
     Diary_Panel_Right_2010->hide();
     Small_Diary_Panel_2010->hide();
     enableDiarySaveButton(CalendarTabSheet);
@@ -92,6 +131,7 @@ void TForm1::JvToolButton57Click(QObject* /*Sender*/)
 
 void TForm1::JvToolButton55Click(QObject* /*Sender*/)
 {
+    KeepTypedDiary();
     if (!JvToolButton55->isChecked())
         return;
     Panel16->show();
@@ -100,7 +140,7 @@ void TForm1::JvToolButton55Click(QObject* /*Sender*/)
     qv::State().Options.CalendarViewMode = 3;
     showSaveButtonPicture(CalendarTabSheet, kSaveDiaryPicture);
     MiniCalendarBox->setCurrentIndex(3);
-    Diary_Panel_Left_2010->hide();
+    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
     Diary_Panel_Right_2010->hide();
     DateTimePicker1Change(this);
     Panel17->hide();
@@ -111,29 +151,30 @@ void TForm1::JvToolButton55Click(QObject* /*Sender*/)
 
 void TForm1::JvToolButton58Click(QObject* /*Sender*/)
 {
+    KeepTypedDiary();
     if (!JvToolButton58->isChecked())
         return;
-    QWidget* globe = calendarControl(CalendarTabSheet, "Panel13");
     if (!qv::IsDiaryYear(qv::State().Selected.SelectedYear)) {
+        // No week to show: the globe panel and both halves go.
         Panel16->show();
-        setVisibleIfThere(globe, false);
+        putAwayLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010);
         Diary_Panel_Left_2010->hide();
         Diary_Panel_Right_2010->hide();
     } else {
         qv::State().Options.CalendarViewMode = 4;
         showSaveButtonPicture(CalendarTabSheet, kSaveDiaryPicture);
         MiniCalendarBox->setCurrentIndex(4);
-        Diary_Panel_Left_2010->show();
+        placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::OnTop);
         Diary_Panel_Right_2010->show();
         DateTimePicker1Change(this);
         Panel16->hide();
-        setVisibleIfThere(globe, false);
     }
     Small_Diary_Panel_2010->hide();
 }
 
 void TForm1::MiniCalendarBoxChange(QObject* /*Sender*/)
 {
+    KeepTypedDiary();
     const int item = MiniCalendarBox->currentIndex();
     if (item < 0)
         return;
@@ -150,14 +191,15 @@ void TForm1::MiniCalendarBoxChange(QObject* /*Sender*/)
         break;
     case 1:
     case 2:
+        DiaryShownDays.clear();
         Panel17->move(qv::SidePanelLeft, qv::SidePanelTop);
         Panel19->hide();
         Panel17->show();
         Memo4_2010->hide();
         TransMemo2_2010->hide();
-        Diary_Panel_Left_2010->hide();
         Diary_Panel_Right_2010->hide();
         Small_Diary_Panel_2010->hide();
+        placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
         JvToolButton57->setChecked(true);
         // The refresh rebuilds the mini calendars for the new mode.
         DateTimePicker1Change(this);
@@ -166,14 +208,12 @@ void TForm1::MiniCalendarBoxChange(QObject* /*Sender*/)
         JvToolButton55->setChecked(true);
         JvToolButton55Click(this);
         TransMemo2_2010->show();
-        Diary_Panel_Left_2010->hide();
+        placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
         Diary_Panel_Right_2010->hide();
         break;
     default:
         JvToolButton58->setChecked(true);
         JvToolButton58Click(this);
-        Diary_Panel_Left_2010->show();
-        Diary_Panel_Right_2010->show();
         break;
     }
 }

@@ -40,6 +40,20 @@ QWidget* miniPanel(QWidget* parent, const char* name, const QRect& geometry, con
     return panel;
 }
 
+// A band line of the page (its top line, the line under the grid): its
+// colours are the appearance scheme's, which the start-up gives it in the
+// palette; until then the design's. No style sheet, which would keep its
+// colours for the line's label whatever the scheme says.
+QWidget* miniBandPanel(QWidget* parent, const char* name, const QRect& geometry, const QColor& back)
+{
+    QWidget* panel = miniPanel(parent, name, geometry);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, back);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
 // The lines of the page hold texts of up to a whole sentence: a size
 // smaller than the program's lets them fit the narrow page.
 void useLineFont(QLabel* label)
@@ -117,7 +131,7 @@ void TForm1::createMiniTab()
     GroupBox11 = miniPanel(page, "GroupBox11", QRect(0, qv::MiniGroupTopWithToolbar, kPageWidth, 258));
     QWidget* group = GroupBox11;
 
-    m.Panel5 = miniPanel(group, "Panel5", QRect(2, 0, kPageWidth - 4, 22), "background:#FFFF80; border-radius:3px;");
+    m.Panel5 = miniBandPanel(group, "Panel5", QRect(2, 0, kPageWidth - 4, 22), QColor(0xFF, 0xFF, 0x80));
     m.Label447 = qv::MakeNamedLabel(m.Panel5, QStringLiteral("Label447"), QRect(4, 1, kPageWidth - 12, 20), Qt::AlignCenter);
 
     m.Panel9 = miniPanel(group, "Panel9", QRect(2, 24, kPageWidth - 4, 24));
@@ -166,7 +180,7 @@ void TForm1::createMiniTab()
     new qv::MousePressFilter(Panel8, [this](const QMouseEvent& press) { Panel8MouseDown(press.button()); });
 
     const int linesTop = kGridTop + kGridHeight + 2;
-    m.Panel7 = miniPanel(group, "Panel7", QRect(2, linesTop, kPageWidth - 4, kLineHeight), "background:#C0DCC0; border-radius:3px;");
+    m.Panel7 = miniBandPanel(group, "Panel7", QRect(2, linesTop, kPageWidth - 4, kLineHeight), QColor(0xC0, 0xDC, 0xC0));
     m.Label448 = qv::MakeNamedLabel(m.Panel7, QStringLiteral("Label448"), QRect(1, 0, kPageWidth - 6, kLineHeight), Qt::AlignCenter);
     m.Panel10 = miniPanel(group, "Panel10", QRect(2, linesTop + kLineHeight + 2, kPageWidth - 4, kLineHeight),
                           "background:black; border-radius:3px;");

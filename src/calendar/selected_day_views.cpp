@@ -13,6 +13,7 @@
 #include "core/weekday_counts.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "shell/label_fit.h"
 #include "shell/main_window.h"
 #include "shell/system_helpers.h"
 
@@ -155,5 +156,8 @@ void TForm1::ShowSunLineByKeys()
     if (!countdownKept && facts.SunRisesAndSets())
         setDayTextLine(Label487, qv::SunLineByKeys(facts.Sun, {qv::IsShiftDown(), qv::IsCtrlDown(), qv::IsAltDown()},
                                                 facts.LibraryNote, facts.TwilightLine));
-    setDayTextLine(Label3New, facts.MoonText3);
+    // The moon line under the grid: with the 12-hour clock's "am" and "pm"
+    // it takes a smaller font rather than lose its end.
+    if (Label3New)
+        qv::SetTextFitted(Label3New, QString::fromStdString(facts.MoonText3), Panel16->font());
 }

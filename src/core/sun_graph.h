@@ -16,10 +16,29 @@ inline constexpr double SunGraphRowsPerDegree = 4.25;
 
 // Column of a clock time in hours (x = 0 at midnight), halves to the even neighbour.
 inline int SunGraphX(double Hours) { return static_cast<int>(std::nearbyint(Hours / 24.0 * SunGraphWidth)); }
-// Row of an altitude in degrees.
-inline int SunGraphY(double Altitude)
+// The altitude scale: its highest mark (a multiple of ten degrees) stands on
+// row 10; the design scale's is 60 degrees.
+inline constexpr int SunGraphDesignScaleTop = 60;
+inline constexpr int SunGraphScaleTopRow = 10;
+
+// The highest mark for a day whose curves reach HighestAltitude degrees: the
+// design scale while the curve fits the picture with it (up to 62.35
+// degrees), else the next multiple of ten above the altitude, at most 90.
+inline int SunGraphScaleTop(double HighestAltitude)
 {
-    return SunGraphHorizonRow - static_cast<int>(std::nearbyint(Altitude * SunGraphRowsPerDegree));
+    if (!(HighestAltitude * SunGraphRowsPerDegree > SunGraphHorizonRow))
+        return SunGraphDesignScaleTop;
+    const int top = static_cast<int>(std::ceil(HighestAltitude / 10.0)) * 10;
+    return top < 90 ? top : 90;
+}
+
+// Row of an altitude in degrees on the scale whose highest mark is ScaleTop.
+inline int SunGraphY(double Altitude, int ScaleTop = SunGraphDesignScaleTop)
+{
+    const double rowsPerDegree = ScaleTop == SunGraphDesignScaleTop
+                                     ? SunGraphRowsPerDegree
+                                     : double(SunGraphHorizonRow - SunGraphScaleTopRow) / ScaleTop;
+    return SunGraphHorizonRow - static_cast<int>(std::nearbyint(Altitude * rowsPerDegree));
 }
 
 // The twilight of the day from its begin to its end. A begin or end that the day lacks (the
@@ -55,20 +74,21 @@ inline int GradientChannel(int Start, int End, int Row, int Height)
 // and LineTo(x, y) in graph pixels, sample i at column i + 1. A rising starts and a setting
 // ends on the horizon row.
 template <typename MoveTo, typename LineTo>
-void TraceAltitudeCurve(const DaySamples& Samples, MoveTo&& moveTo, LineTo&& lineTo)
+void TraceAltitudeCurve(const DaySamples& Samples, MoveTo&& moveTo, LineTo&& lineTo,
+                        int ScaleTop = SunGraphDesignScaleTop)
 {
-    moveTo(1, SunGraphY(Samples[0].Altitude));
+    moveTo(1, SunGraphY(Samples[0].Altitude, ScaleTop));
     for (int i = 2; i <= DaySampleCount; ++i) {
         const double a = Samples[size_t(i - 1)].Altitude;
         const double p = Samples[size_t(i - 2)].Altitude;
         if (a >= 0) {
             if (p < 0)
                 moveTo(i - 1, SunGraphHorizonRow);
-            lineTo(i, SunGraphY(a));
+            lineTo(i, SunGraphY(a, ScaleTop));
         } else {
             if (p > 0)
                 lineTo(i, SunGraphHorizonRow);
-            moveTo(i, SunGraphY(a));
+            moveTo(i, SunGraphY(a, ScaleTop));
         }
     }
 }

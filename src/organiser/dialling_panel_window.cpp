@@ -82,7 +82,7 @@ void TForm1::createDiallingCodePanel()
     QWidget* page = ContactsTabSheet;
     Label62 = DiallingLabel(page, "Label62",
                             QStringLiteral("Click here to view the international telephone dialling codes!"),
-                            QRect(8, 400, 224, 36));
+                            QRect(8, 400, 192, 48));  // under the contact list's buttons
     Label62->setWordWrap(true);
 
     Panel4 = new QFrame(page);

@@ -1,6 +1,8 @@
 // The Calendar tab's diary views: the day memo with its heading and
 // character counter, the seven week memos with their headings, and the Save
 // button that stores them.
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -51,8 +53,9 @@ void TForm1::createDiaryControls()
 {
     for (QWidget* panel : {Diary_Panel_Left_2010, Diary_Panel_Right_2010, Small_Diary_Panel_2010})
         panel->setAutoFillBackground(true);
-    // The week's halves end above the Calendar tab's quotation and event lines.
-    Diary_Panel_Left_2010->resize(270, 5 * kWeekLeftBlock + 1);
+    // The week's halves end above the Calendar tab's quotation and event
+    // lines; the left one leaves the Save button's column free.
+    Diary_Panel_Left_2010->resize(248, 5 * kWeekLeftBlock + 1);
     Diary_Panel_Right_2010->resize(291, 2 * kWeekRightBlock);
     for (int i = 0; i < 7; ++i) {
         const bool left = i < 5;
@@ -80,14 +83,24 @@ void TForm1::createDiaryControls()
     JvToolButton53A->setObjectName(QStringLiteral("JvToolButton53A"));
     JvToolButton53A->setToolTip(QStringLiteral("Save Diary"));
     JvToolButton53A->setIcon(JvToolButton53A->style()->standardIcon(QStyle::SP_DialogSaveButton));
-    // Left of the clock control panel's button in the tool row.
-    JvToolButton53A->setGeometry(qv::SidePanelLeft - 54, 10, 24, 24);
+    // Between the home globe and the date picker, under the clock control
+    // panel's button at the end of the tool row: free in every view, so that
+    // no control lies over it.
+    JvToolButton53A->setGeometry(qv::SidePanelLeft - 27, 38, 24, 24);
     connect(JvToolButton53A, &QToolButton::clicked, this, [this] { JvToolButton53AClick(JvToolButton53A); });
+    // However the page changes, from the tab strip or from code. (Tied to the
+    // day memo, so that the pages' removal as the window is destroyed no
+    // longer reaches it.)
+    connect(PageControl1, &QTabWidget::currentChanged, TransMemo2_2010, [this] { KeepTypedDiary(); });
 }
 
 void TForm1::FillDiaryViews()
 {
     noteRefreshStep("FillDiaryViews");
+    // The memos still hold the days shown before: what was typed there is
+    // kept before they show others.
+    KeepTypedDiary();
+    DiaryShownDays.clear();
     const qv::SelectedDateState& s = qv::State().Selected;
     const int mode = qv::State().Options.CalendarViewMode;
     if (!qv::IsDiaryYear(s.SelectedYear)) {
@@ -110,9 +123,13 @@ void TForm1::FillDiaryViews()
         TextDiary_2010->setText(diaryHeading(DesktopLocale, day, weekday, false));
         TransMemo2_2010->setReadOnly(false);
         TransMemo2_2010->setPlainText(diary.text(day.Year, day.Day));
+        TransMemo2_2010->document()->setModified(false);
         Label347_2010->setText(TextDiary_2010->text());
+        DiaryShownDays = {day};
     } else if (mode == 4) {
         LoadDiaryPosition();
+        const auto week = qv::DiaryWeekDays(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+        DiaryShownDays.assign(week.begin(), week.end());
     }
 }
 
@@ -129,19 +146,8 @@ void TForm1::LoadDiaryPosition()
         memo->setReadOnly(false);
         // A day before the diary's first year has no text.
         memo->setPlainText(Organiser.Diary.text(day.Year, day.Day));
+        memo->document()->setModified(false);
     }
-}
-
-std::vector<int> TForm1::SaveDiaryPosition()
-{
-    if (qv::State().Options.CalendarViewMode != 4)
-        return {};
-    const qv::SelectedDateState& s = qv::State().Selected;
-    const auto week = qv::DiaryWeekDays(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
-    QStringList texts;
-    for (QPlainTextEdit* memo : DiaryWeekMemos)
-        texts << memo->toPlainText();
-    return qv::StoreDiaryDays(Organiser.Diary, {week.begin(), week.end()}, texts);
 }
 
 void TForm1::TransMemo2_2010Change(QObject* /*Sender*/)
@@ -150,32 +156,74 @@ void TForm1::TransMemo2_2010Change(QObject* /*Sender*/)
                            QString::number(TransMemo2_2010->toPlainText().size()) + QStringLiteral("/255)"));
 }
 
+namespace {
+
+// The memos that show the days of `shown`: the day memo for one day, the
+// seven week memos for a week.
+std::vector<QPlainTextEdit*> shownDiaryMemos(const TForm1& form, std::size_t shown)
+{
+    if (shown == 1)
+        return {form.TransMemo2_2010};
+    if (shown == 7)
+        return {form.DiaryWeekMemos.begin(), form.DiaryWeekMemos.end()};
+    return {};
+}
+
+void reportDiaryFailures(const QStringList& failures)
+{
+    if (!failures.isEmpty() && qv::services().messages)
+        qv::services().messages->error(QStringLiteral("The diary could not be saved:\r") + failures.join(u'\r') +
+                                       QStringLiteral("\rThese files keep their earlier texts."));
+}
+
+// Stores the texts of the memos into the days they show; the years from
+// 2011 on whose own files need writing.
+std::vector<int> storeShownDiaryTexts(TForm1& form, qv::DiaryStore& diary)
+{
+    const std::vector<QPlainTextEdit*> memos = shownDiaryMemos(form, form.DiaryShownDays.size());
+    if (memos.empty())
+        return {};
+    // The buffers hold the years around the day the memos were filled for.
+    const qv::DiaryDay& middle = form.DiaryShownDays[form.DiaryShownDays.size() / 2];
+    if (middle.Year >= 2011 && !diary.yearBuffer(middle.Year))
+        diary.loadYearBuffers(middle.Year);
+    QStringList texts;
+    for (QPlainTextEdit* memo : memos) {
+        texts << memo->toPlainText();
+        memo->document()->setModified(false);
+    }
+    return qv::StoreDiaryDays(diary, form.DiaryShownDays, texts);
+}
+
+} // namespace
+
+void TForm1::KeepTypedDiary()
+{
+    const std::vector<QPlainTextEdit*> memos = shownDiaryMemos(*this, DiaryShownDays.size());
+    if (std::none_of(memos.begin(), memos.end(), [](QPlainTextEdit* m) { return m->document()->isModified(); }))
+        return;
+    QDir().mkpath(qv::services().workFolder.path(QStringLiteral("Data\\DIARIES")));
+    const std::vector<int> years = storeShownDiaryTexts(*this, Organiser.Diary);
+    reportDiaryFailures(qv::WriteDiaryFiles(Organiser.Diary, years));
+}
+
 void TForm1::JvToolButton53AClick(QObject* /*Sender*/)
 {
     const qv::WorkFolder& folder = qv::services().workFolder;
     QDir().mkpath(folder.path(QStringLiteral("Data\\DIARIES")));
     const qv::SelectedDateState& s = qv::State().Selected;
-    const int mode = qv::State().Options.CalendarViewMode;
     qv::DiaryStore& diary = Organiser.Diary;
     std::vector<int> years;
     if (qv::IsDiaryYear(s.SelectedYear)) {
-        if (diary.BuffersYear != s.SelectedYear)
-            diary.loadYearBuffers(s.SelectedYear);
-        if (mode == 3)
-            years = qv::StoreDiaryDays(diary, {qv::DiaryDayOf(s.SelectedYear, s.SelectedMonth, s.SelectedDay)},
-                                       {TransMemo2_2010->toPlainText()});
-        else if (mode == 4)
-            years = SaveDiaryPosition();
+        // The memos of the diary views shown; no text in the other views.
+        years = storeShownDiaryTexts(*this, diary);
     } else {
         TransMemo2_2010->clear();
         for (QPlainTextEdit* memo : DiaryWeekMemos)
             memo->clear();
     }
     PlaySnapSound();
-    const QStringList failures = qv::WriteDiaryFiles(diary, years);
-    if (!failures.isEmpty() && qv::services().messages)
-        qv::services().messages->error(QStringLiteral("The diary could not be saved:\r") + failures.join(u'\r') +
-                                       QStringLiteral("\rThese files keep their earlier texts."));
+    reportDiaryFailures(qv::WriteDiaryFiles(diary, years));
 }
 
 void TForm1::PlaySnapSound()

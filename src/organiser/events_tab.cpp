@@ -15,6 +15,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/elided_label.h"
+#include "shell/label_fit.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -163,11 +164,16 @@ void TForm1::createEventPages()
 void TForm1::FillEventsTabRows()
 {
     const qv::EventList& list = EventScheme.List;
+    QFont rowFont = EventsTabSheet->font();
+    rowFont.setBold(true);
     for (int r = 1; r <= qv::EventListSize; ++r) {
         const qv::EventListEntry& row = list[std::size_t(r)];
         const bool named = !row.Name.isEmpty();
         const std::size_t i = std::size_t(r - 1);
-        EventRowNames[i]->setText(named ? row.Name + QStringLiteral(": ") : row.Name);
+        // A long name takes a smaller font before the row cuts it; a name
+        // cut even so shows whole in the row's hint.
+        const QString name = named ? row.Name + QStringLiteral(": ") : row.Name;
+        EventRowNames[i]->setToolTip(qv::SetTextFitted(EventRowNames[i], name, rowFont) ? QString() : name);
         EventRowWeekdays[i]->setText(named ? row.WeekdayText + u',' : row.WeekdayText);
         EventRowDates[i]->setText(named ? row.DayText + u' ' + row.MonthText : row.DayText + row.MonthText);
     }

@@ -27,7 +27,10 @@ W* newEventControl(W* widget, const char* name, int x, int y, int w, int h)
 
 constexpr int kShortHeight = 343;
 constexpr int kTallHeight = 524;
-constexpr int kDialogWidth = 237;
+// Wide enough for the title bar to show "Edit Existing Event" with the
+// program's name that the desktop adds to it.
+constexpr int kDialogWidth = 380;
+constexpr int kInnerWidth = kDialogWidth - 16;
 
 } // namespace
 
@@ -40,19 +43,19 @@ TForm2::TForm2(QWidget* parent, const std::array<QIcon, 20>& CategoryIcons)
     setModal(false);
     setFixedSize(kDialogWidth, kShortHeight);
 
-    Event = newEventControl(new QLineEdit(this), "Event", 8, 8, 221, 22);
+    Event = newEventControl(new QLineEdit(this), "Event", 8, 8, kInnerWidth, 22);
     Event->setMaxLength(255);
     Event->setPlaceholderText(QStringLiteral("Event Name"));
 
-    EventDay = newEventControl(new QComboBox(this), "EventDay", 8, 36, 58, 22);
+    EventDay = newEventControl(new QComboBox(this), "EventDay", 8, 36, 80, 22);
     for (int i = 0; i <= 31; ++i)
         EventDay->addItem(qv::dayOrdinalText(i));
-    EventWeekDay = newEventControl(new QComboBox(this), "EventWeekDay", 70, 36, 76, 22);
+    EventWeekDay = newEventControl(new QComboBox(this), "EventWeekDay", 92, 36, 130, 22);
     const qv::LocaleNames names = qv::EnglishLocaleNames();
     for (int d = 0; d < 7; ++d)
         EventWeekDay->addItem(QString::fromStdString(names.LongDayNames[std::size_t((d + 1) % 7)]));
     EventWeekDay->addItem(QStringLiteral("N/A"));
-    EventMonth = newEventControl(new QComboBox(this), "EventMonth", 150, 36, 79, 22);
+    EventMonth = newEventControl(new QComboBox(this), "EventMonth", 226, 36, kInnerWidth - 218, 22);
     for (int m = 0; m < 12; ++m)
         EventMonth->addItem(QString::fromStdString(names.LongMonthNames[std::size_t(m)]));
     EventMonth->addItem(QStringLiteral("N/A"));
@@ -60,7 +63,7 @@ TForm2::TForm2(QWidget* parent, const std::array<QIcon, 20>& CategoryIcons)
     connect(EventWeekDay, &QComboBox::activated, this, [this] { EventWeekDayChange(); });
 
     auto* moves = newEventControl(new QGroupBox(QStringLiteral("When Date Lands On A Weekend .."), this), "GroupBox1",
-                                  8, 64, 221, 150);
+                                  8, 64, kInnerWidth, 150);
     static const char* const moveCaptions[6] = {"Don't Adjust",
                                                 "Move To The Previous Friday",
                                                 "Move To The Next Monday",
@@ -71,19 +74,19 @@ TForm2::TForm2(QWidget* parent, const std::array<QIcon, 20>& CategoryIcons)
     for (int i = 0; i < 6; ++i) {
         const QByteArray name = "EventPlusMinus" + QByteArray::number(i) + "Button";
         auto* b = newEventControl(new QRadioButton(QString::fromLatin1(moveCaptions[i]), moves), name.constData(), 8,
-                                  18 + 18 * i, 205, 18);
+                                  18 + 18 * i, kInnerWidth - 16, 18);
         moveGroup->addButton(b, i);
         EventPlusMinusButtons[std::size_t(i)] = b;
         connect(b, &QRadioButton::clicked, this, [this, i] { moveButtonChosen(i); });
     }
-    CheckBox1 = newEventControl(new QCheckBox(QStringLiteral("Exclude Saturday"), moves), "CheckBox1", 8, 126, 100, 18);
-    CheckBox2 = newEventControl(new QCheckBox(QStringLiteral("Exclude Sunday"), moves), "CheckBox2", 112, 126, 100, 18);
+    CheckBox1 = newEventControl(new QCheckBox(QStringLiteral("Exclude Saturday"), moves), "CheckBox1", 8, 126, 170, 18);
+    CheckBox2 = newEventControl(new QCheckBox(QStringLiteral("Exclude Sunday"), moves), "CheckBox2", 182, 126, kInnerWidth - 190, 18);
     CheckBox1->setEnabled(false);
     CheckBox2->setEnabled(false);
     connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) { if (on) CheckBox2->setChecked(false); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) { if (on) CheckBox1->setChecked(false); });
 
-    CategoryComboBox = newEventControl(new QComboBox(this), "CategoryComboBox", 8, 220, 221, 24);
+    CategoryComboBox = newEventControl(new QComboBox(this), "CategoryComboBox", 8, 220, kInnerWidth, 24);
     static const char* const categories[qv::EventCategoryCount] = {
         "Anniversary", "Astronomy",  "Birthday", "Calculated",     "Cinema",          "Coffee",       "Concert",
         "Date",        "Day Out",    "Doctors",  "Drinks",         "Fixed Event",     "Meal",         "Meeting",
@@ -93,22 +96,22 @@ TForm2::TForm2(QWidget* parent, const std::array<QIcon, 20>& CategoryIcons)
         CategoryComboBox->addItem(CategoryIcons[std::size_t(i)], QString::fromLatin1(categories[i]));
 
     auto* years = newEventControl(new QGroupBox(QStringLiteral("Perpetual or One-Off Event?"), this), "GroupBox2", 8,
-                                  250, 221, 48);
-    PerpetualButton = newEventControl(new QRadioButton(QStringLiteral("Perpetual"), years), "PerpetualButton", 8, 20, 72, 18);
-    OneOffButton = newEventControl(new QRadioButton(QStringLiteral("One-Off Year"), years), "OneOffButton", 82, 20, 88, 18);
-    MaskEdit1 = newEventControl(new QLineEdit(years), "MaskEdit1", 170, 18, 34, 22);
+                                  250, kInnerWidth, 48);
+    PerpetualButton = newEventControl(new QRadioButton(QStringLiteral("Perpetual"), years), "PerpetualButton", 8, 20, 110, 18);
+    OneOffButton = newEventControl(new QRadioButton(QStringLiteral("One-Off Year"), years), "OneOffButton", 122, 20, 130, 18);
+    MaskEdit1 = newEventControl(new QLineEdit(years), "MaskEdit1", kInnerWidth - 66, 18, 44, 22);
     MaskEdit1->setMaxLength(4);
     MaskEdit1->setReadOnly(true);
-    UpDown1 = newEventControl(new QSpinBox(years), "UpDown1", 204, 18, 16, 22);
+    UpDown1 = newEventControl(new QSpinBox(years), "UpDown1", kInnerWidth - 22, 18, 16, 22);
     UpDown1->setRange(1753, 2150);
     qv::showArrowsOnly(UpDown1);
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int year) { MaskEdit1->setText(QString::number(year)); });
     connect(PerpetualButton, &QRadioButton::clicked, this, [this] { oneOffChosen(false); });
     connect(OneOffButton, &QRadioButton::clicked, this, [this] { oneOffChosen(true); });
 
-    CancelButton = newEventControl(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 8, 306, 70, 26);
-    CalendarButton = newEventControl(new QPushButton(QStringLiteral("Calendar"), this), "CalendarButton", 83, 306, 70, 26);
-    SaveButton = newEventControl(new QPushButton(QStringLiteral("Save"), this), "SaveButton", 159, 306, 70, 26);
+    CancelButton = newEventControl(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 8, 306, 116, 26);
+    CalendarButton = newEventControl(new QPushButton(QStringLiteral("Calendar"), this), "CalendarButton", 132, 306, 116, 26);
+    SaveButton = newEventControl(new QPushButton(QStringLiteral("Save"), this), "SaveButton", kDialogWidth - 124, 306, 116, 26);
     SaveButton->setDefault(true);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::hide);
     connect(CalendarButton, &QPushButton::clicked, this, [this] { CalendarButtonClick(); });
@@ -117,10 +120,26 @@ TForm2::TForm2(QWidget* parent, const std::array<QIcon, 20>& CategoryIcons)
             onSave();
     });
 
-    MonthCalendar1 = newEventControl(new QCalendarWidget(this), "MonthCalendar1", 8, 340, 221, 176);
+    MonthCalendar1 = newEventControl(new QCalendarWidget(this), "MonthCalendar1", 8, 340, kInnerWidth, 176);
     MonthCalendar1->setSelectedDate(QDate::currentDate());
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthCalendar1->hide();
+    connect(MonthCalendar1, &QCalendarWidget::clicked, this, [this](QDate date) { MonthCalendar1Click(date); });
+    connect(MonthCalendar1, &QCalendarWidget::activated, this, [this](QDate date) { MonthCalendar1Click(date); });
+}
+
+void TForm2::MonthCalendar1Click(const QDate& Date)
+{
+    if (!Date.isValid())
+        return;
+    // As the user would choose them: the day, no weekday, the month.
+    EventDay->setCurrentIndex(Date.day());
+    EventDayChange();
+    EventWeekDay->setCurrentIndex(7);  // "N/A"
+    EventWeekDayChange();
+    EventMonth->setCurrentIndex(Date.month() - 1);
+    if (OneOffButton->isChecked())
+        UpDown1->setValue(Date.year());
 }
 
 void TForm2::moveButtonChosen(int Index)

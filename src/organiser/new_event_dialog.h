@@ -7,6 +7,7 @@
 #include "organiser/event_edits.h"
 
 class QCalendarWidget;
+class QDate;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -51,6 +52,9 @@ public:
     void EventDayChange();
     void EventWeekDayChange();
     void CalendarButtonClick();
+    // A day picked in the month calendar becomes the event's fixed date: its
+    // day and month, no weekday, and its year when the event is one-off.
+    void MonthCalendar1Click(const QDate& Date);
     // Runs the main window's Save.
     std::function<void()> onSave;
 

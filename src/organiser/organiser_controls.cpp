@@ -159,8 +159,11 @@ void TForm1::createOrganiserControls()
     page = ContactsTabSheet;
     auto* filters = new QButtonGroup(page);
     filters->setExclusive(true);
+    // The list and its commands on the left, the record's captions and
+    // boxes on the right.
+    constexpr int listWidth = 192, captionLeft = 204, captionWidth = 158, editLeft = 366, editWidth = 172;
     auto filter = [&](const char* name, const char* caption, int x, void (TForm1::*click)(QObject*)) {
-        auto* b = named(new QToolButton(page), name, x, 8, 70, 24);
+        auto* b = named(new QToolButton(page), name, x, 8, 62, 24);
         b->setText(QString::fromLatin1(caption));
         b->setCheckable(true);
         filters->addButton(b);
@@ -168,21 +171,22 @@ void TForm1::createOrganiserControls()
         return b;
     };
     PersonalBut = filter("PersonalBut", "Personal", 8, &TForm1::PersonalButClick);
-    BusinessBut = filter("BusinessBut", "Business", 80, &TForm1::BusinessButClick);
-    AllBut = filter("AllBut", "All", 152, &TForm1::AllButClick);
+    BusinessBut = filter("BusinessBut", "Business", 72, &TForm1::BusinessButClick);
+    AllBut = filter("AllBut", "All", 136, &TForm1::AllButClick);
     PersonalBut->setChecked(true);
-    Label281 = named(new QLabel(page), "Label281", 8, 36, 220, 18);
-    ContactsListBox = named(new QListWidget(page), "ContactsListBox", 8, 56, 220, 280);
-    auto command = [&](const char* name, const char* caption, int x, int y, void (TForm1::*click)(QObject*)) {
-        auto* b = named(new QPushButton(QString::fromLatin1(caption), page), name, x, y, 108, 24);
+    Label281 = named(new QLabel(page), "Label281", 8, 36, listWidth, 18);
+    ContactsListBox = named(new QListWidget(page), "ContactsListBox", 8, 56, listWidth, 280);
+    auto command = [&](const char* name, const char* caption, int x, int y, int w, void (TForm1::*click)(QObject*)) {
+        auto* b = named(new QPushButton(QString::fromLatin1(caption), page), name, x, y, w, 24);
         connect(b, &QPushButton::clicked, this, [this, b, click] { (this->*click)(b); });
         return b;
     };
-    NewContactButton2010 = command("NewContactButton2010", "New Contact", 8, 340, &TForm1::NewContactButton2010Click);
+    NewContactButton2010 =
+        command("NewContactButton2010", "New Contact", 8, 340, 95, &TForm1::NewContactButton2010Click);
     EditContactButton2010 =
-        command("EditContactButton2010", "Edit Contact", 120, 340, &TForm1::EditContactButton2010Click);
+        command("EditContactButton2010", "Edit Contact", 105, 340, 95, &TForm1::EditContactButton2010Click);
     DeleteContactButton2010 =
-        command("DeleteContactButton2010", "Delete Contact", 8, 368, &TForm1::DeleteContactButton2010Click);
+        command("DeleteContactButton2010", "Delete Contact", 8, 368, listWidth, &TForm1::DeleteContactButton2010Click);
     connect(ContactsListBox, &QListWidget::currentRowChanged, this, [this] { ContactsListBoxClick(ContactsListBox); });
 
     static const char* const editNames[qv::ContactComments] = {
@@ -191,11 +195,26 @@ void TForm1::createOrganiserControls()
         "Address5Edit", "Address6Edit", "HomeEdit",          "MobileEdit",    "WorkEdit",
         "ExtensionEdit", "FaxEdit",     "EMail1Edit",        "EMail2Edit",
     };
+    // Each box's caption stands beside it; the address's six lines and the
+    // two e-mail addresses share the caption of their first box.
+    static const char* const editCaptions[qv::ContactComments] = {
+        "Title",    "Surname",          "Christian Name", "Company Name", "Job Title", "Website Address",
+        "Address",  "",                 "",               "",             "",          "",
+        "Home Telephone Number", "Mobile Phone Number", "Work Telephone Number", "Extension", "Fax Number",
+        "@E-Mail Addresses", "",
+    };
+    auto caption = [&](const char* text, int y, QWidget* buddy, int width) {
+        auto* label = named(new QLabel(QString::fromLatin1(text), page), "", captionLeft, y, width, 19);
+        label->setBuddy(buddy);
+    };
     for (int i = 0; i < qv::ContactComments; ++i) {
-        ContactEdits[std::size_t(i)] = named(new QLineEdit(page), editNames[i], 240, 8 + 20 * i, 298, 19);
+        ContactEdits[std::size_t(i)] = named(new QLineEdit(page), editNames[i], editLeft, 8 + 20 * i, editWidth, 19);
         ContactEdits[std::size_t(i)]->setReadOnly(true);
+        if (*editCaptions[i])
+            caption(editCaptions[i], 8 + 20 * i, ContactEdits[std::size_t(i)], captionWidth);
     }
-    MemoEdit = named(new QPlainTextEdit(page), "MemoEdit", 240, 392, 220, 56);
+    MemoEdit = named(new QPlainTextEdit(page), "MemoEdit", 272, 392, 192, 56);
+    caption("Comments", 392, MemoEdit, MemoEdit->x() - captionLeft - 2);
     MemoEdit->setReadOnly(true);
     GroupBox3 = named(new QGroupBox(QStringLiteral("Contact Type"), page), "GroupBox3", 468, 388, 100, 62);
     PersonalRad1 = named(new QRadioButton(QStringLiteral("Personal"), GroupBox3), "PersonalRad1", 6, 18, 90, 18);

@@ -261,9 +261,11 @@ void TForm1::ShowAppearanceAtStart()
     pressed(QVOriginalTabSheet, "Panel5", [this](Qt::MouseButton b) { ChangeBackground1Colour(b); });
     const qv::BandColours& colours = Appearance.InUse;
     ApplyBandColours(colours);
-    // At start-up only: the Sun page's bands and the Calendar page's fader.
-    for (const char* name : {"Shape78", "Shape82"})
-        paintBandControl(findChild<QWidget*>(QString::fromLatin1(name)), nullptr, &colours.TopBack);
+    // At start-up only: the Sun page's top band with its four lines, and the
+    // Calendar page's fader. (The Sun's legend swatch keeps its curve's colour.)
+    paintBandControl(AltitudeTabSheet->findChild<QWidget*>(QStringLiteral("Shape78")), nullptr, &colours.TopBack);
+    for (const char* name : {"Label6", "Label40", "Label50", "Label55"})
+        paintBandControl(AltitudeTabSheet->findChild<QWidget*>(QString::fromLatin1(name)), &colours.TopText, nullptr);
     paintBandControl(findChild<QWidget*>(QStringLiteral("TextFader1")), nullptr, &colours.BottomBack);
 }
 
@@ -370,7 +372,16 @@ void TForm1::ComboBox3Change(QObject* /*Sender*/)
 
 void TForm1::ApplyBandColours(const qv::BandColours& Colours)
 {
-    const QHash<QString, QWidget*> byName = appearanceControlsByName(*this);
+    // The bands' controls on their own pages: other pages and windows use
+    // some of the same names (the Convert page's "Panel5" and "Panel7").
+    QHash<QString, QWidget*> byName;
+    for (QWidget* page : {static_cast<QWidget*>(CalendarTabSheet), static_cast<QWidget*>(QVOriginalTabSheet),
+                          static_cast<QWidget*>(PreferencesTabSheet)}) {
+        const QHash<QString, QWidget*> onPage = appearanceControlsByName(*page);
+        for (auto it = onPage.begin(); it != onPage.end(); ++it)
+            if (!byName.contains(it.key()))
+                byName.insert(it.key(), it.value());
+    }
     auto paint = [&](const char* const* names, std::size_t count, const std::uint32_t* text,
                      const std::uint32_t* back) {
         for (std::size_t i = 0; i < count; ++i)

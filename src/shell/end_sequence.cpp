@@ -97,6 +97,9 @@ ExitFunction SetExitFunction(ExitFunction exit)
 
 void BeginShutdown()
 {
+    // Every end keeps what was typed into the diary.
+    if (Form1)
+        Form1->KeepTypedDiary();
     State().Run.ShuttingDown = true;
     stopTimer("Timer1");
     stopTimer("Timer2");

@@ -19,6 +19,7 @@
 #include "calendar/mini_tab.h"
 #include "calendar/selected_day_astronomy.h"
 #include "core/month_grid.h"
+#include "organiser/diary_editing.h"
 #include "organiser/event_pages.h"
 #include "organiser/event_scheme_state.h"
 #include "organiser/organiser_state.h"
@@ -1282,10 +1283,16 @@ public:
     QToolButton* JvToolButton53A = nullptr;
     void createDiaryControls();
     void LoadDiaryPosition();
-    // Stores the week memos; the years from 2011 on whose files need writing.
-    std::vector<int> SaveDiaryPosition();
     void TransMemo2_2010Change(QObject* Sender);
     void JvToolButton53AClick(QObject* Sender);
+    // What the user typed into the diary memos is stored as Save stores it
+    // (without its sound) before the memos show other days, the view
+    // changes, another page is shown or the program ends; nothing when
+    // nothing was typed since the memos were filled.
+    void KeepTypedDiary();
+    // The days the diary memos show: one in the day view, seven in the week
+    // view, none in the other views or outside the diary's years.
+    std::vector<qv::DiaryDay> DiaryShownDays;
     // Sounds\SNAP.WAV, when there, played without waiting.
     void PlaySnapSound();
     // [organiser members]

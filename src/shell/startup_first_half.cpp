@@ -330,6 +330,8 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     SetCompassPositionButtonAtStart();
     Trace("JVTOOLBUTTON49 OK");
     ReadAppearanceSchemes();
+    // The bands take the scheme's colours before any page or message shows.
+    ApplyBandColours(Appearance.InUse);
     Trace("FONT BOXES OK");
     qv::ReadMainSettings(state, folder);
     // A DI600.INI that does not read as settings is said once, with the

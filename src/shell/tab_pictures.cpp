@@ -151,7 +151,8 @@ void TForm1::createPictureControls()
     connect(CheckBox11, &QCheckBox::toggled, this, [this] { CheckBox11Click(CheckBox11); });
 
     // The sliders and their value labels.
-    TrackBar1 = makeSlider(EventsTabSheet, "TrackBar1", QRect(150, 380, 280, 24));
+    // Under the "Next event" line, clear of it.
+    TrackBar1 = makeSlider(EventsTabSheet, "TrackBar1", QRect(150, 398, 280, 24));
     TrackBar3 = makeSlider(this, "TrackBar3", QRect(150, 420, 280, 24));
     TrackBar4 = makeSlider(this, "TrackBar4", QRect(150, 420, 280, 24));
     connect(TrackBar1, &QSlider::valueChanged, this, [this] { TrackBar1Change(TrackBar1); });

@@ -3,6 +3,8 @@
 // by night, twilight and day.
 #include "sky/sun_tab.h"
 
+#include <algorithm>
+
 #include <QDateEdit>
 #include <QFrame>
 #include <QMouseEvent>
@@ -68,7 +70,7 @@ void SkyGradientBand(QPainter& painter, const QRect& rect, const QColor& start, 
     }
 }
 
-void DrawCurve(QPainter& painter, const DaySamples& samples, const QColor& colour)
+void DrawCurve(QPainter& painter, const DaySamples& samples, const QColor& colour, int scaleTop)
 {
     painter.setPen(QPen(colour, 1));
     QPoint at;
@@ -77,7 +79,8 @@ void DrawCurve(QPainter& painter, const DaySamples& samples, const QColor& colou
         [&](int x, int y) {
             painter.drawLine(at, QPoint(x, y));
             at = QPoint(x, y);
-        });
+        },
+        scaleTop);
 }
 
 } // namespace
@@ -113,13 +116,14 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
     Image13 = new SunGraphImage(form, page);
     Image13->setObjectName(QStringLiteral("Image13"));
     Image13->setGeometry(0, kGraphTop, SunGraphWidth, SunGraphHorizonRow);
-    static const char* const kScale[6] = {"10\u00b0", "20\u00b0", "30\u00b0", "40\u00b0", "50\u00b0", "60\u00b0"};
-    for (int i = 0; i < 6; ++i) {
-        auto* scale = makeLabel(page, "", {2, kGraphTop + SunGraphY(10.0 * (i + 1)) - 6, 30, kLine}, white,
-                                QString::fromUtf8(kScale[i]));
-        scale->setObjectName(QStringLiteral("AltitudeScale%1").arg((i + 1) * 10));
+    for (std::size_t i = 0; i < AltitudeScale.size(); ++i) {
+        const int degrees = int(i + 1) * 10;
+        auto* scale = makeLabel(page, "", {2, 0, 30, kLine}, white, QString::number(degrees) + QChar(0x00b0));
+        scale->setObjectName(QStringLiteral("AltitudeScale%1").arg(degrees));
         scale->setAttribute(Qt::WA_TransparentForMouseEvents);
+        AltitudeScale[i] = scale;
     }
+    placeAltitudeScale(SunGraphDesignScaleTop);
     Label373 = makeLabel(page, "Label373", {40, kGraphTop + 2, 436, kLine}, white);
     Label197 = makeLabel(page, "Label197", {40, kGraphTop + 2 + kLine, 436, kLine}, white);
 
@@ -159,7 +163,7 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
     large.setPixelSize(16);
     Label367->setFont(large);
     Label367->setStyleSheet(QStringLiteral("color:black; background:transparent;"));
-    makeShape(page, "Shape82", {486, kGraphTop + 100, 12, 12}, "#FFD000");
+    Shape82 = makeShape(page, "Shape82", {486, kGraphTop + 100, 12, 12}, kSunCurveColour.name().toLatin1().constData());
     makeLabel(page, "", {502, kGraphTop + 99, 60, 14}, black, QStringLiteral("Sun"));
     makeShape(page, "Shape87", {486, kGraphTop + 118, 12, 12}, "blue");
     makeLabel(page, "", {502, kGraphTop + 117, 60, 14}, black, QStringLiteral("Moon"));
@@ -186,6 +190,16 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
                      [&form] { form.UpdateSunGraphButtonClick(form.SunTab->UpdateSunGraphButton); });
     QObject::connect(DateTimePicker8, &QDateEdit::dateChanged, &form,
                      [&form] { form.DateTimePicker8Change(form.SunTab->DateTimePicker8); });
+}
+
+void SunTabPage::placeAltitudeScale(int top)
+{
+    ScaleTop = top;
+    for (std::size_t i = 0; i < AltitudeScale.size(); ++i) {
+        const int degrees = int(i + 1) * 10;
+        AltitudeScale[i]->move(2, kGraphTop + SunGraphY(degrees, top) - 6);
+        AltitudeScale[i]->setVisible(degrees <= top);
+    }
 }
 
 bool SunTabPage::eventFilter(QObject* watched, QEvent* event)
@@ -266,8 +280,14 @@ void TForm1::UpdateSunGraphButtonClick(QObject*)
     SkyGradientBand(painter, QRect(rise, 0, set - rise, kBandBottom), QColor(30, 120, 180), QColor(196, 255, 238));
     SkyGradientBand(painter, QRect(set, 0, eveningEnd - set, kBandBottom), twi0, twi1);
     SkyGradientBand(painter, QRect(eveningEnd, 0, SunGraphWidth - eveningEnd, kBandBottom), night0, night1);
-    DrawCurve(painter, tab.SunAltitudeSamples, kSunCurveColour);
-    DrawCurve(painter, tab.MoonAltitudeSamples, Qt::blue);
+    // The scale reaches the day's highest altitude of either curve.
+    double highest = 0;
+    for (const DaySamples* samples : {&tab.SunAltitudeSamples, &tab.MoonAltitudeSamples})
+        for (const HorizonPosition& p : *samples)
+            highest = std::max(highest, p.Altitude);
+    tab.placeAltitudeScale(SunGraphScaleTop(highest));
+    DrawCurve(painter, tab.SunAltitudeSamples, kSunCurveColour, tab.ScaleTop);
+    DrawCurve(painter, tab.MoonAltitudeSamples, Qt::blue, tab.ScaleTop);
     painter.end();
     tab.Image13->setPixmap(QPixmap::fromImage(tab.Graph));
 }

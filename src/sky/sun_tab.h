@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QImage>
 #include <QLabel>
 #include <QObject>
@@ -61,6 +63,13 @@ public:
     QLabel* Label370 = nullptr; // the time, written by the heartbeat
     QDateEdit* DateTimePicker8 = nullptr;
     QPushButton* UpdateSunGraphButton = nullptr;
+    QFrame* Shape82 = nullptr;  // the Sun's legend swatch, in the curve's colour
+    // The altitude marks 10, 20, .. 90 degrees on the graph's left edge
+    // ("AltitudeScale10" ..); those above the scale's top are hidden.
+    std::array<QLabel*, 9> AltitudeScale{};
+    int ScaleTop = 60;          // the highest mark of the last graph
+    // Puts the marks on the rows of the scale whose highest mark is `top`.
+    void placeAltitudeScale(int top);
 
     // The samples of the last update, sample i at the clock time i x 3 minutes.
     qv::DaySamples SunAltitudeSamples{};

@@ -31,7 +31,7 @@ namespace {
 QColor colour(std::uint32_t bgr) { return qv::ColourFromBgr(bgr); }
 
 // Panel16, Panel17, Panel19, Small_Diary_Panel_2010, TransMemo2_2010,
-// Diary_Panel_Left_2010, Diary_Panel_Right_2010, Memo4_2010, Panel13:
+// Diary_Panel_Left_2010, Diary_Panel_Right_2010, Memo4_2010, the left half's lines (Panel39):
 // '1' shown, '0' hidden, '-' not looked at.
 void expectPanelsOf(const TForm1& form, const QWidget* globe, const std::string& expected, const std::string& label)
 {
@@ -54,10 +54,10 @@ protected:
     {
         // A new month shows its picture from the chosen set.
         ASSERT_TRUE(qv::test::PrepareCalendarWindow(platform, form, QDateTime(QDate(2015, 3, 18), QTime(10, 30))));
-        // The globe panel of the Calendar tab belongs to another view; here
-        // it stands in so that the view modes can be seen to show and hide it.
-        globe = new QWidget(form.CalendarTabSheet);
-        globe->setObjectName("Panel13");
+        // What stands on the tab's left half, the globe panel of the design:
+        // the sun, moon and week lines.
+        globe = form.CalendarTabSheet->findChild<QWidget*>("Panel39");
+        ASSERT_NE(globe, nullptr);
     }
     void TearDown() override
     {
@@ -308,8 +308,8 @@ TEST_F(CalendarViews, TheStartUpShowsTheSavedView)
     for (const StartCase& c : cases) {
         TForm1 started;
         started.DesktopLocale = qv::EnglishLocaleNames();
-        auto* startedGlobe = new QWidget(started.CalendarTabSheet);
-        startedGlobe->setObjectName("Panel13");
+        auto* startedGlobe = started.CalendarTabSheet->findChild<QWidget*>("Panel39");
+        ASSERT_NE(startedGlobe, nullptr);
         qv::State().Options.CalendarViewMode = c.mode;
         qv::State().Selected.SelectedYear = 2015;
         {

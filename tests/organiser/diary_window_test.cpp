@@ -3,10 +3,15 @@
 // counter, a year outside the diary and a save that cannot write.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <QApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -15,6 +20,7 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
@@ -141,4 +147,121 @@ TEST_F(DiaryWindow, AYearOutsideTheDiaryStoresNothingAndAFailedWriteKeepsTheFile
     EXPECT_TRUE(platform.messages.shown[0].text.startsWith("The diary could not be saved:"));
     EXPECT_TRUE(platform.messages.shown[0].text.contains("DIARY_2015.TXT"));
     EXPECT_EQ(test::fileBytes(y2015), before);
+}
+
+// What the user types into a diary view is never lost: leaving the day or the
+// week, changing the view, showing another page or ending the program stores
+// it as Save does, and the Save button itself takes the click at its centre.
+namespace {
+
+class TypedDiary : public DiaryWindow {
+protected:
+    void SetUp() override
+    {
+        DiaryWindow::SetUp();
+        form = std::make_unique<TForm1>();
+        startForm(*form);
+        State().Options.WeekStartsSunday = false;
+        select(*form, 2015, 12, 24);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        DiaryWindow::TearDown();
+    }
+    // A click on the Calendar tab's day cell of `day` in December 2015 (the
+    // 1st is a Tuesday: cell 2 with the week from Monday).
+    void clickDecemberDay(int day) { form->DayLabelMouseDown(day + 1, Qt::LeftButton); }
+    // Typing, as the keyboard does: the memo knows it was changed.
+    static void type(QPlainTextEdit* memo, const QString& text)
+    {
+        memo->moveCursor(QTextCursor::End);
+        memo->insertPlainText(text);
+    }
+    QString stored2015(int dayOfYear) const
+    {
+        return readTextLines(file("Data/DIARIES/DIARY_2015.TXT")).value(dayOfYear - 1);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+TEST_F(TypedDiary, TheSaveButtonTakesTheClickAtItsCentreAndSaves)
+{
+    view(form->JvToolButton55);
+    form->show();
+    QToolButton* save = form->JvToolButton53A;
+    ASSERT_TRUE(save->isVisible());
+    const QPoint centre = save->geometry().center();
+    QWidget* hit = form->CalendarTabSheet->childAt(centre);
+    ASSERT_TRUE(hit == save || save->isAncestorOf(hit))
+        << "a click there reaches " << (hit ? hit->objectName().toStdString() : "nothing");
+    form->TransMemo2_2010->setPlainText("Christmas Eve");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(hit->mapFrom(form->CalendarTabSheet, centre)),
+                      hit->mapToGlobal(hit->mapFrom(form->CalendarTabSheet, centre)), Qt::LeftButton, Qt::LeftButton,
+                      {});
+    QMouseEvent release(QEvent::MouseButtonRelease, press.position(), press.globalPosition(), Qt::LeftButton,
+                        Qt::NoButton, {});
+    QApplication::sendEvent(hit, &press);
+    QApplication::sendEvent(hit, &release);
+    EXPECT_EQ(stored2015(358), "Christmas Eve");
+}
+
+TEST_F(TypedDiary, TextTypedForADayIsKeptWhenAnotherDayIsClicked)
+{
+    view(form->JvToolButton55);
+    type(form->TransMemo2_2010, "presents wrapped");
+    clickDecemberDay(25);
+    ASSERT_EQ(form->TextDiary_2010->text(), "Friday 25 December 2015");
+    EXPECT_EQ(form->TransMemo2_2010->toPlainText(), "");
+    EXPECT_EQ(stored2015(358), "presents wrapped");
+    // Nothing typed on the 25th: clicking away writes nothing new.
+    const QByteArray before = test::fileBytes(file("Data/DIARIES/DIARY_2015.TXT"));
+    clickDecemberDay(24);
+    EXPECT_EQ(form->TransMemo2_2010->toPlainText(), "presents wrapped");
+    EXPECT_EQ(test::fileBytes(file("Data/DIARIES/DIARY_2015.TXT")), before);
+}
+
+TEST_F(TypedDiary, TextTypedForAWeekIsKeptWhenAnotherWeekOrViewIsChosen)
+{
+    view(form->JvToolButton58);
+    ASSERT_EQ(State().Options.CalendarViewMode, 4);
+    // Thursday 24 and Friday 25 December.
+    type(form->DiaryWeekMemos[3], "Thursday's text");
+    type(form->DiaryWeekMemos[4], "Friday's text");
+    clickDecemberDay(31);
+    EXPECT_EQ(form->DiaryWeekHeadings[3]->text(), "Thursday, 31 December 2015");
+    EXPECT_EQ(stored2015(358), "Thursday's text");
+    EXPECT_EQ(stored2015(359), "Friday's text");
+
+    // A week reaching into the next year, then the day view.
+    type(form->DiaryWeekMemos[4], "New Year's Day");  // Friday 1 January 2016
+    view(form->JvToolButton55);
+    EXPECT_EQ(readTextLines(file("Data/DIARIES/DIARY_2016.TXT")).value(0), "New Year's Day");
+    type(form->TransMemo2_2010, "last day");
+    view(form->JvToolButton56);  // Moon Phases
+    EXPECT_EQ(stored2015(365), "last day");
+}
+
+TEST_F(TypedDiary, TextTypedIsKeptWhenAnotherPageIsShown)
+{
+    view(form->JvToolButton55);
+    type(form->TransMemo2_2010, "before the Mini page");
+    form->PageControl1->setCurrentIndex(PageMini);
+    EXPECT_EQ(stored2015(358), "before the Mini page");
+}
+
+TEST_F(TypedDiary, TextTypedIsKeptWhenTheProgramEnds)
+{
+    view(form->JvToolButton55);
+    type(form->TransMemo2_2010, "typed before Exit");
+    try {
+        form->About1Click(nullptr);
+        FAIL() << "Exit did not end the program";
+    } catch (const Ended& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_EQ(stored2015(358), "typed before Exit");
 }

@@ -2,7 +2,12 @@
 // choice, driven through their handlers on a copy of the work folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QSlider>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,6 +27,7 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -469,3 +475,66 @@ TEST_F(EventPages, OldSchemeFilesAreConvertedAndTheSlotsFileKept)
 }
 
 } // namespace
+
+TEST_F(EventPages, LongEventNamesFitTheirRowsAndTheBrightnessSliderLeavesTheNextEventLine)
+{
+    qv::EventList& list = form.EventScheme.List;
+    const QString names[] = {"Remembrance Sunday (Armistice Day)", "Spring Bank Holiday (Whit Monday)",
+                             "Day", QString(200, u'W')};
+    for (int r = 1; r <= 4; ++r)
+        list[std::size_t(r)].Name = names[r - 1];
+    form.FillEventsTabRows();
+    for (int r = 1; r <= 3; ++r) {
+        QLabel* name = form.EventRowNames[std::size_t(r - 1)];
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width()) << r;
+        EXPECT_GE(QFontInfo(name->font()).pixelSize(), 8) << r;
+        EXPECT_TRUE(name->toolTip().isEmpty()) << r;
+    }
+    // Too long for any font: cut, and whole in the hint.
+    EXPECT_EQ(form.EventRowNames[3]->toolTip(), QString(200, u'W') + ": ");
+    // A short name keeps the row's own font.
+    EXPECT_EQ(form.EventRowNames[2]->font().pixelSize(), form.EventRowNames[10]->font().pixelSize());
+
+    // The slider, when shown, lies clear of the "Next event" line and the rows.
+    form.dxfLabel15Click(form.dxfLabel15);
+    ASSERT_FALSE(form.TrackBar1->isHidden());
+    EXPECT_FALSE(form.TrackBar1->geometry().intersects(form.RXEventlabel368->geometry()));
+    EXPECT_FALSE(form.TrackBar1->geometry().intersects(form.EventRowNames[24]->geometry()));
+    EXPECT_LE(form.TrackBar1->geometry().bottom(), TForm1::PageClientSize(PageEvents, false).height());
+}
+
+TEST_F(EventPages, TheNewEventDialogShowsItsTextsWholeAndTakesADayFromItsCalendar)
+{
+    form.NewEventButton2010Click(&form);
+    TForm2& dialog = *form.Form2;
+    // Every caption fits its control.
+    for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+        if (!b->text().isEmpty()) {
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        }
+    }
+    // The title bar holds the caption and the program's name the desktop
+    // adds, beside its icon and close button (about 80 pixels), in bold.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    for (const char* caption : {"Create New Event", "Edit Existing Event"}) {
+        const QString shown = QString::fromLatin1(caption) + QStringLiteral(" \u2014 Quen Vradik 2015");
+        EXPECT_LE(QFontMetrics(title).horizontalAdvance(shown) + 80, dialog.width()) << shown.toStdString();
+    }
+
+    // A day picked in the calendar is the event's fixed date.
+    dialog.CalendarButton->click();
+    ASSERT_FALSE(dialog.MonthCalendar1->isHidden());
+    emit dialog.MonthCalendar1->clicked(QDate(2015, 11, 5));
+    EXPECT_EQ(dialog.EventDay->currentText(), "5th");
+    EXPECT_EQ(dialog.EventWeekDay->currentText(), "N/A");
+    EXPECT_EQ(dialog.EventMonth->currentText(), "November");
+    EXPECT_EQ(dialog.MaskEdit1->text(), "2015");
+    // A one-off event takes the year as well.
+    dialog.OneOffButton->click();
+    emit dialog.MonthCalendar1->clicked(QDate(2017, 2, 28));
+    EXPECT_EQ(dialog.EventDay->currentText(), "28th");
+    EXPECT_EQ(dialog.EventMonth->currentText(), "February");
+    EXPECT_EQ(dialog.MaskEdit1->text(), "2017");
+    EXPECT_TRUE(dialog.EventPlusMinusButtons[0]->isEnabled());  // a fixed date may move off a weekend
+}
