@@ -215,8 +215,9 @@ void MoonPages::createPhaseRows(QWidget* page)
     RXMoonLabel198->setObjectName(QStringLiteral("RXMoonLabel198"));
     // Between the three-month button (to x 27) and the year lists' buttons (from x 518).
     RXMoonLabel198->setGeometry(28, 384, 488, 20);
+    // 17 pixels: the longest next-phase line fits between the buttons.
     QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(20);
+    arial.setPixelSize(17);
     RXMoonLabel198->setFont(arial);
     RXMoonLabel198->setAlignment(Qt::AlignCenter);
     RXMoonLabel198->setStyleSheet(QStringLiteral("color:white; background:transparent;"));

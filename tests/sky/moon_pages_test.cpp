@@ -287,7 +287,9 @@ TEST_F(MoonPagesTest, TheListButtonsShowAPictureAndAnswerAClickAtTheirMiddle)
     form->PageControl1->setCurrentIndex(PageMoonPhases);
     QWidget* page = form->MoonTabSheet;
     // The bottom line carries its longest kind of text while the buttons are clicked.
-    pages->RXMoonLabel198->setText(QStringLiteral("Next Phase- First Quarter: Wed 25 Nov 2015 in 12 days"));
+    pages->RXMoonLabel198->setText(QStringLiteral("Next Phase-First Quarter:  Wed,  11  Mar  at  09:39 (12 days)"));
+    EXPECT_LE(pages->RXMoonLabel198->fontMetrics().horizontalAdvance(pages->RXMoonLabel198->text()),
+              pages->RXMoonLabel198->width());
     struct Case {
         QToolButton* button;
         MoonListMode mode;
