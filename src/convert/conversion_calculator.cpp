@@ -27,6 +27,10 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kCannotCalculate = QStringLiteral("Cannot calculate value!");
 
+// The type list on the left, the value and the results right of it.
+constexpr int kCalcTypesWidth = 150;
+constexpr int kCalcRightLeft = 164;
+
 } // namespace
 
 TConvertForm1::TConvertForm1(Conversions& Owner, QWidget* Parent)
@@ -42,18 +46,19 @@ TConvertForm1::TConvertForm1(Conversions& Owner, QWidget* Parent)
     ConvFamilies->setExpanding(false);
     Label1 = NamedWidget(new QLabel(this), "Label1", QRect(232, 34, 228, 18));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ConvTypes = NamedWidget(new QListWidget(this), "ConvTypes", QRect(8, 56, 206, 270));
-    ConvValue = NamedWidget(new QLineEdit(QStringLiteral("1"), this), "ConvValue", QRect(222, 56, 159, 22));
-    ConvValueIncDec = NamedWidget(new TUpDown(this, ConvValue, -32000, 32000, 1), "ConvValueIncDec", QRect(382, 56, 16, 22));
-    ConvResults = NamedWidget(new QListWidget(this), "ConvResults", QRect(222, 82, 213, 244));
+    ConvTypes = NamedWidget(new QListWidget(this), "ConvTypes", QRect(8, 56, kCalcTypesWidth, 270));
+    ConvValue = NamedWidget(new QLineEdit(QStringLiteral("1"), this), "ConvValue", QRect(kCalcRightLeft, 56, 217, 22));
+    ConvValueIncDec = NamedWidget(new TUpDown(this, ConvValue, -32000, 32000, 1), "ConvValueIncDec", QRect(381, 56, 16, 22));
+    ConvResults = NamedWidget(new QListWidget(this), "ConvResults", QRect(kCalcRightLeft, 82, 228, 244));
     ConvResults->setStyleSheet(QStringLiteral("QListWidget { background: palette(tool-tip-base); }"));
-    Panel1 = NamedWidget(new QFrame(this), "Panel1", QRect(398, 56, 68, 40));
+    // The commission beside the results, right of their scroll bar.
+    Panel1 = NamedWidget(new QFrame(this), "Panel1", QRect(398, 56, 66, 40));
     Panel1->setFrameShape(QFrame::StyledPanel);
-    Label4 = NamedWidget(new QLabel(QStringLiteral("Commission"), Panel1), "Label4", QRect(1, 2, 66, 16));
+    Label4 = NamedWidget(new QLabel(QStringLiteral("Commission"), Panel1), "Label4", QRect(1, 2, 64, 16));
     Label4->setAlignment(Qt::AlignCenter);
-    Label5 = NamedWidget(new QLabel(QStringLiteral("0.0%"), Panel1), "Label5", QRect(1, 20, 66, 16));
+    Label5 = NamedWidget(new QLabel(QStringLiteral("0.0%"), Panel1), "Label5", QRect(1, 20, 64, 16));
     Label5->setAlignment(Qt::AlignCenter);
-    RxSlider1 = NamedWidget(new QSlider(Qt::Vertical, this), "RxSlider1", QRect(422, 100, 24, 226));
+    RxSlider1 = NamedWidget(new QSlider(Qt::Vertical, this), "RxSlider1", QRect(419, 100, 24, 226));
     RxSlider1->setRange(0, 40);
     RxSlider1->setSingleStep(1);
     RxSlider1->setPageStep(1);
@@ -135,9 +140,11 @@ void TConvertForm1::ConvFamiliesChange()
     const bool currency = currencyTab();
     RxSlider1->setVisible(currency);
     Panel1->setVisible(currency);
-    ConvValue->resize(currency ? 159 : 225, ConvValue->height());
-    ConvValueIncDec->move(currency ? 382 : 447, ConvValueIncDec->y());
-    ConvResults->resize(currency ? 213 : 242, ConvResults->height());
+    // On the currency tab the edit and the results leave the commission's
+    // column free; on the others they reach the window's right edge.
+    ConvValue->resize(currency ? 217 : 283, ConvValue->height());
+    ConvValueIncDec->move(currency ? 381 : 447, ConvValueIncDec->y());
+    ConvResults->resize(currency ? 228 : 299, ConvResults->height());
 
     const ConversionRegistry& registry = owner_.Registry;
     const int family = ConvFamilies->tabData(ConvFamilies->currentIndex()).toInt();

@@ -3,11 +3,14 @@
 // over to this subsystem.
 #include "convert/conversions.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QActionGroup>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 #include <QUrl>
 
@@ -176,13 +179,32 @@ void Conversions::CurrencyConverterButtonClick()
         ConvertForm1->activateWindow();
         return;
     }
+    PlaceOverMainWindow(ConvertForm1);
     ConvertForm1->show();
+}
+
+void Conversions::PlaceOverMainWindow(QWidget* Window) const
+{
+    // A calculator opens over the main window, not where the desktop puts a new window.
+    if (Window->isVisible())
+        return;
+    const QRect main = form_.frameGeometry();
+    QRect place(QPoint(0, 0), Window->frameGeometry().size());
+    place.moveCenter(main.center());
+    if (const QScreen* screen = form_.screen()) {
+        // Whole on the screen the main window is on.
+        const QRect desktop = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), desktop.left(), std::max(desktop.left(), desktop.right() - place.width() + 1)));
+        place.moveTop(std::clamp(place.top(), desktop.top(), std::max(desktop.top(), desktop.bottom() - place.height() + 1)));
+    }
+    Window->move(place.topLeft());
 }
 
 void Conversions::LoanCalculatorButtonClick()
 {
     if (!Fc_Form1)
         Fc_Form1 = new TFc_Form1(&form_);
+    PlaceOverMainWindow(Fc_Form1);
     Fc_Form1->openAsLoanCalculator();
 }
 
@@ -194,6 +216,7 @@ void Conversions::MrtgageCalculatorClick()
     }
     if (!Fc_Form1)
         Fc_Form1 = new TFc_Form1(&form_);
+    PlaceOverMainWindow(Fc_Form1);
     Fc_Form1->openAsMortgageCalculator();
 }
 

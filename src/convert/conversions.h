@@ -88,6 +88,8 @@ public:
     void MrtgageCalculatorClick();
 
 private:
+    // A hidden calculator window moved so that it opens centred over the main window.
+    void PlaceOverMainWindow(QWidget* Window) const;
     void showRatesBanner(const QString& Stamp);
     QString ratesPath() const;
     TForm1& form_;

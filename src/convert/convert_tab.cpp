@@ -42,33 +42,44 @@ const std::array<GroupNames, 6>& ConvertGroupNames()
     static const std::array<GroupNames, 6> names{{
         {"TemperatureGroupBox", "TemperatureEdit", "UpDown1",
          {"CentigradeRadioButton", "FahrenheitRadioButton", "KelvinRadioButton"},
-         {"CenEdit1", "FahEdit1", "KelEdit1"}, {"L1", "L2", "L3"}, QRect(4, 4, 168, 106)},
+         {"CenEdit1", "FahEdit1", "KelEdit1"}, {"L1", "L2", "L3"}, QRect(2, 350, 284, 98)},
         {"VolumeGroupBox", "VolumeEdit", "UpDown3", {"PintsRadioButton", "GallonsRadioButton", "LitresRadioButton"},
-         {"PintsEdit1", "GallonsEdit1", "LitresEdit1"}, {"L18", "L19", "L20"}, QRect(4, 114, 168, 106)},
+         {"PintsEdit1", "GallonsEdit1", "LitresEdit1"}, {"L18", "L19", "L20"}, QRect(290, 350, 284, 98)},
         {"DistanceGroupBox", "DistanceEdit", "UpDown2",
          {"MilesRadioButton", "KilometresRadioButton", "InchesRadioButton", "FeetRadioButton", "YardsRadioButton",
           "MillimetresRadioButton", "MetresRadioButton", "CentimetresRadioButton"},
          {"MilesEdit1", "KmEdit1", "InEdit1", "FtEdit1", "YdEdit1", "MmEdit1", "MEdit1", "CmEdit1"},
-         {"L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, QRect(176, 4, 196, 201)},
+         {"L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"}, QRect(2, 4, 284, 188)},
         {"WeightGroupBox", "WeightEdit", "UpDown6",
          {"OuncesRadioButton", "GramsRadioButton", "PoundsRadioButton", "KilogramsRadioButton", "TonsradioButton",
           "StonesRadioButton"},
          {"OuncesEdit1", "GramsEdit1", "PoundsEdit1", "KgEdit1", "TonsEdit1", "StonesEdit1"},
-         {"L29", "L30", "L31", "L32", "L33", "L34"}, QRect(176, 209, 196, 163)},
+         {"L29", "L30", "L31", "L32", "L33", "L34"}, QRect(2, 195, 284, 152)},
         {"VelocityGroupBox", "VelocityEdit", "UpDown9",
          {"MphRadioButton", "KmhRadioButton", "FpsRadioButton", "MpsRadioButton", "KnotsRadioButton",
           "MachRadioButton"},
          {"MphEdit1", "KmhEdit1", "FtsEdit1", "MtsEdit1", "KnsEdit1", "MachEdit1"},
-         {"L12", "L13", "L14", "L15", "L16", "L17"}, QRect(376, 209, 196, 163)},
+         {"L12", "L13", "L14", "L15", "L16", "L17"}, QRect(290, 195, 284, 152)},
         {"AreaGroupBox", "AreaEdit", "UpDown8",
          {"SqMilesRadioButton", "SqKmRadioButton", "SqFtRadioButton", "SqMetresRadioButton", "SqInchesRadioButton",
           "SqYdsRadioButton", "AcresRadioButton", "HectaresradioButton"},
          {"SqMilesEdit1", "SqKmEdit1", "SqFtEdit1", "SqMtEdit1", "SqInEdit1", "SqYdEdit1", "AcresEdit1",
           "HectaresEdit1"},
-         {"L21", "L22", "L23", "L24", "L25", "L26", "L27", "L28"}, QRect(376, 4, 196, 201)},
+         {"L21", "L22", "L23", "L24", "L25", "L26", "L27", "L28"}, QRect(290, 4, 284, 188)},
     }};
     return names;
 }
+
+// The page's layout: the groups in two columns, Distance, Weight and
+// Temperature on the left, Area, Velocity and Volume on the right, and two
+// rows of buttons below them.
+constexpr int kConvertValueTop = 16;
+constexpr int kConvertFirstRow = 40;
+constexpr int kConvertRowPitch = 18;
+constexpr int kConvertRadioWidth = 98;
+constexpr int kConvertButtonWidth = 116;
+constexpr int kConvertFirstButtonRow = 452;
+constexpr int kConvertSecondButtonRow = 478;
 
 template <typename W>
 W* Named(W* widget, const char* name)
@@ -113,22 +124,22 @@ void Conversions::createConvertTab()
         g.value = Named(new QLineEdit(QStringLiteral("0"), g.box), names.value);
         g.value->setMaxLength(10);
         const int width = names.place.width();
-        g.value->setGeometry(6, 20, width - 30, 20);
+        g.value->setGeometry(6, kConvertValueTop, width - 30, 20);
         g.upDown = Named(new TUpDown(g.box, g.value, -32000, 32000, 0), names.upDown);
-        g.upDown->setGeometry(width - 22, 20, 16, 20);
-        // Unit captions, then the result edits up to the unit labels at the right.
-        const int radioWidth = info.units.size() > 3 ? 98 : 80;
+        g.upDown->setGeometry(width - 22, kConvertValueTop, 16, 20);
+        // Unit captions, then the result edits up to the unit labels at the
+        // right: wide enough for every decimal of the largest results.
         for (std::size_t u = 0; u < info.units.size(); ++u) {
-            const int y = 44 + int(u) * 19;
+            const int y = kConvertFirstRow + int(u) * kConvertRowPitch;
             auto* radio = Named(
                 new QRadioButton(QString::fromUtf8(info.units[u].data(), qsizetype(info.units[u].size())), g.box),
                 names.units[u]);
-            radio->setGeometry(6, y, radioWidth, 18);
+            radio->setGeometry(6, y, kConvertRadioWidth, kConvertRowPitch - 1);
             radio->setChecked(u == 0);
             auto* result = Named(new QLineEdit(g.box), names.results[u]);
-            result->setGeometry(6 + radioWidth, y, width - radioWidth - 34, 18);
+            result->setGeometry(8 + kConvertRadioWidth, y, width - kConvertRadioWidth - 34, kConvertRowPitch - 1);
             auto* label = Named(new QLabel(g.box), names.labels[u]);
-            label->setGeometry(width - 26, y, 22, 18);
+            label->setGeometry(width - 24, y, 22, kConvertRowPitch - 1);
             connect(radio, &QRadioButton::clicked, this, [this, unitGroup] { GroupEditChange(unitGroup); });
             g.units.push_back(radio);
             g.results.push_back(result);
@@ -140,12 +151,15 @@ void Conversions::createConvertTab()
         g.upDown->onMousePress([this, unitGroup](Qt::MouseButton b) { GroupUpDownMouseDown(unitGroup, b); });
     }
 
+    // Two rows of buttons below the groups: the calculators and links, each
+    // with its picture link, then the precision and the three tools.
     auto* precisionLabel = Named(new QLabel(QStringLiteral("Decimals"), page), "PrecisionLabel");
-    precisionLabel->setGeometry(8, 226, 60, 20);
+    precisionLabel->setGeometry(150, kConvertSecondButtonRow, 52, 22);
+    precisionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PrecisionEdit = Named(new QLineEdit(QStringLiteral("8"), page), "PrecisionEdit");
-    PrecisionEdit->setGeometry(72, 226, 40, 20);
+    PrecisionEdit->setGeometry(206, kConvertSecondButtonRow, 36, 22);
     UpDown11 = Named(new TUpDown(page, PrecisionEdit, 0, 9, 8), "UpDown11");
-    UpDown11->setGeometry(114, 226, 16, 20);
+    UpDown11->setGeometry(244, kConvertSecondButtonRow, 16, 22);
     connect(PrecisionEdit, &QLineEdit::textChanged, this, [this] { PrecisionEditChange(); });
     // The precision's arrows recompute every group once their step is in.
     for (QToolButton* arrow : {UpDown11->up(), UpDown11->down()})
@@ -153,17 +167,18 @@ void Conversions::createConvertTab()
     OnMousePress(UpDown11->up(), [this](Qt::MouseButton b) { if (b != Qt::LeftButton) UpDown11MouseDown(); });
     OnMousePress(UpDown11->down(), [this](Qt::MouseButton b) { if (b != Qt::LeftButton) UpDown11MouseDown(); });
 
-    const auto button = [page](const char* name, const QString& caption, int y) {
+    const auto button = [page](const char* name, const QString& caption, int x, int y) {
         auto* b = Named(new QPushButton(caption, page), name);
-        b->setGeometry(8, y, 132, 24);
+        b->setGeometry(x, y, kConvertButtonWidth, 22);
         return b;
     };
-    CurrencyConverterButton = button("CurrencyConverterButton", QStringLiteral("Currency Converter"), 254);
+    const int first = kConvertFirstButtonRow, second = kConvertSecondButtonRow;
+    CurrencyConverterButton = button("CurrencyConverterButton", QStringLiteral("Currency Converter"), 4, first);
     CurrencyConverterButton->setToolTip(QStringLiteral("Live Currency Converter"));
-    LoanCalculatorButton = button("LoanCalculatorButton", QStringLiteral("Loan Calculator"), 282);
-    MrtgageCalculator = button("MrtgageCalculator", QStringLiteral("Mortgage Calculator"), 310);
-    QPushButton* more = button("JvImgBtn9", QStringLiteral("More Conversions"), 338);
-    QPushButton* body = button("JvImgBtn10", QStringLiteral("Body Mass Index"), 366);
+    LoanCalculatorButton = button("LoanCalculatorButton", QStringLiteral("Loan Calculator"), 146, first);
+    MrtgageCalculator = button("MrtgageCalculator", QStringLiteral("Mortgage Calculator"), 292, first);
+    QPushButton* more = button("JvImgBtn9", QStringLiteral("More Conversions"), 434, first);
+    QPushButton* body = button("JvImgBtn10", QStringLiteral("Body Mass Index"), 4, second);
     connect(CurrencyConverterButton, &QPushButton::clicked, this, [this] { CurrencyConverterButtonClick(); });
     connect(LoanCalculatorButton, &QPushButton::clicked, this, [this] { LoanCalculatorButtonClick(); });
     connect(MrtgageCalculator, &QPushButton::clicked, this, [this] { MrtgageCalculatorClick(); });
@@ -179,24 +194,25 @@ void Conversions::createConvertTab()
         const char* name;
         QStyle::StandardPixmap icon;
         const char* hint;
-        int y;
+        QPoint at;  // beside its button
         const char* key;
     };
+    const int beside = kConvertButtonWidth + 2;
     const PictureLink pictureLinks[] = {
-        {"JvImgBtn13", QStyle::SP_DialogApplyButton, "Tourist rates", 254, "Tourist"},
-        {"JvImgBtn11", QStyle::SP_FileDialogDetailedView, "Tax", 282, "Tax"},
-        {"JvImgBtn14", QStyle::SP_DirHomeIcon, "Flexible mortgages", 310, "Flexible"},
-        {"JvImgBtn12", QStyle::SP_FileDialogInfoView, "Unit conversions", 338, "Unit"},
-        {"JvImgBtn15", QStyle::SP_FileDialogListView, "Clothing sizes", 366, "Clothing"},
+        {"JvImgBtn13", QStyle::SP_DialogApplyButton, "Tourist rates", {4 + beside, first}, "Tourist"},
+        {"JvImgBtn11", QStyle::SP_FileDialogDetailedView, "Tax", {146 + beside, first}, "Tax"},
+        {"JvImgBtn14", QStyle::SP_DirHomeIcon, "Flexible mortgages", {292 + beside, first}, "Flexible"},
+        {"JvImgBtn12", QStyle::SP_FileDialogInfoView, "Unit conversions", {434 + beside, first}, "Unit"},
+        {"JvImgBtn15", QStyle::SP_FileDialogListView, "Clothing sizes", {4 + beside, second}, "Clothing"},
     };
     for (const PictureLink& p : pictureLinks)
-        link(PictureButton(page, p.name, p.icon, QString::fromLatin1(p.hint), QRect(144, p.y, 26, 24)), p.key);
+        link(PictureButton(page, p.name, p.icon, QString::fromLatin1(p.hint), QRect(p.at, QSize(22, 22))), p.key);
     QToolButton* print = PictureButton(page, "JvImgBtn20", QStyle::SP_DialogSaveButton,
-                                       QStringLiteral("Print this window"), QRect(8, 400, 32, 32));
+                                       QStringLiteral("Print this window"), QRect(292, second, 26, 22));
     QToolButton* stocks = PictureButton(page, "JvImgBtn22", QStyle::SP_ArrowUp, QStringLiteral("Stock market"),
-                                        QRect(48, 400, 32, 32));
+                                        QRect(322, second, 26, 22));
     QToolButton* calculator = PictureButton(page, "JvImgBtn23", QStyle::SP_ComputerIcon,
-                                            QStringLiteral("Calculator"), QRect(88, 400, 32, 32));
+                                            QStringLiteral("Calculator"), QRect(352, second, 26, 22));
     connect(print, &QToolButton::clicked, this, [this] { JvImgBtn20Click(); });
     connect(stocks, &QToolButton::clicked, this, [this] { JvImgBtn22Click(); });
     connect(calculator, &QToolButton::clicked, this, [this] { JvImgBtn23Click(); });

@@ -8,7 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 
 #include "convert/financial_modes.h"
 #include "convert/ls_align_edit.h"
@@ -23,6 +25,8 @@
 
 namespace qv {
 namespace {
+
+constexpr int kScheduleHeadingHeight = 28;  // two lines of the headings
 
 QFrame* Panel(QWidget* parent, const char* name, const QRect& place)
 {
@@ -67,19 +71,22 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     ResultEdit->setColorFocused(Qt::black);
     ResultEdit->setStyleSheet(QStringLiteral("color: lime; font-weight: bold;"));
     ResultEdit->setFocusPolicy(Qt::ClickFocus);
-    Panel6 = Panel(Panel3, "Panel6", QRect(2, 2, 300, 46));
+    // The schedule's column headings: a strip over the schedule, each
+    // heading over its two columns (laid out with the schedule).
+    Panel6 = Panel(this, "Panel6", QRect(0, 50, 484, kScheduleHeadingHeight));
     Panel6->setAutoFillBackground(true);
-    const char* const headings[] = {"Payment        Remaining Number           Balance",
-                                    "=====  Interest Paid  ==== This Time            To Date",
-                                    "  ===  Capital Amortized  ===      This Time             To Date"};
+    const char* const headings[] = {"Payment        Remaining\nNumber           Balance",
+                                    "=====  Interest Paid  ====\nThis Time            To Date",
+                                    "  ===  Capital Amortized  ===\nThis Time             To Date"};
     const char* const headingNames[] = {"Label10", "Label11", "Label12"};
     for (int k = 0; k < 3; ++k) {
         auto* heading = NamedWidget(new QLabel(QString::fromLatin1(headings[k]), Panel6), headingNames[k],
-                              QRect(2 + k * 99, 2, 96, 42));
-        heading->setWordWrap(true);
+                              QRect(2 + k * 99, 1, 96, kScheduleHeadingHeight - 2));
+        heading->setAlignment(Qt::AlignCenter);
         QFont small = heading->font();
-        small.setPixelSize(9);
+        small.setPixelSize(10);
         heading->setFont(small);
+        ScheduleHeadings[std::size_t(k)] = heading;
     }
     Panel6->hide();
 
@@ -204,9 +211,38 @@ void TFc_Form1::showEvent(QShowEvent* event)
 void TFc_Form1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (!Panel6 || !Fc_Memo1)
+        return;
     // The sizeable mortgage window gives the schedule the room between the bars.
     Panel2->setGeometry(0, height() - 44, width(), 44);
-    Fc_Memo1->setGeometry(0, 50, width(), height() - 94);
+    Panel3->resize(width(), Panel3->height());
+    placeSchedule();
+}
+
+void TFc_Form1::placeSchedule()
+{
+    // The headings' strip, then the schedule below it.
+    const int top = 50 + (Panel6->isHidden() ? 0 : kScheduleHeadingHeight);
+    Panel6->setGeometry(0, 50, width(), kScheduleHeadingHeight);
+    Fc_Memo1->setGeometry(0, top, width(), height() - 44 - top);
+    // Each heading over its columns of the fixed-pitch schedule lines.
+    const int cell = QFontMetrics(Fc_Memo1->font()).horizontalAdvance(QLatin1Char('0'));
+    const int left = Fc_Memo1->frameWidth() + Fc_Memo1->contentsMargins().left() +
+                     int(Fc_Memo1->document()->documentMargin());
+    for (std::size_t k = 0; k < ScheduleHeadings.size(); ++k) {
+        const MortgageColumnSpan span = MortgageHeadingColumns()[k];
+        ScheduleHeadings[k]->setGeometry(left + span.first * cell, 1, (span.last - span.first) * cell,
+                                         kScheduleHeadingHeight - 2);
+    }
+}
+
+int TFc_Form1::scheduleWidth() const
+{
+    // The widest line of the schedule, its frame, margins and scroll bar.
+    const int cell = QFontMetrics(Fc_Memo1->font()).horizontalAdvance(QLatin1Char('0'));
+    const int margins = 2 * (Fc_Memo1->frameWidth() + int(Fc_Memo1->document()->documentMargin())) +
+                        Fc_Memo1->contentsMargins().left() + Fc_Memo1->contentsMargins().right();
+    return MortgageLineWidth * cell + margins + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
 }
 
 bool TFc_Form1::eventFilter(QObject* watched, QEvent* event)
@@ -358,7 +394,10 @@ void TFc_Form1::ProcessMortgage()
     CalcMode = 14;
     Label1->hide();
     Panel1->hide();
-    Fc_Memo1->setGeometry(0, 50, width(), height() - 94);
+    // The window takes the width of the schedule's lines.
+    if (width() < scheduleWidth())
+        resize(scheduleWidth(), height());
+    placeSchedule();
     Fc_Memo1->clear();
     MortgageCancelled = false;
     Label1->setText(QStringLiteral(" MORTGAGE - Analysis of Loan Repayments"));

@@ -72,6 +72,7 @@ public:
     QFrame* Panel3 = nullptr;
     QFrame* Panel5 = nullptr;
     QFrame* Panel6 = nullptr;
+    std::array<QLabel*, 3> ScheduleHeadings{};  // Label10, Label11, Label12
     QFrame* Panel7 = nullptr;
     QLabel* Label1 = nullptr;
     std::array<QLabel*, 7> Labels{};  // Label1 .. Label6 at 1..6
@@ -94,6 +95,9 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The schedule's headings and lines under the top bar, the headings over their columns.
+    void placeSchedule();
+    int scheduleWidth() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,18 @@ struct MortgageSchedule {
     double totalPayments = 0;
     QStringList lines;        // the text of MORTGAGE.TXT
 };
+
+// The characters of a schedule line ("%5d %13.2f %10.2f %10.2f %10.2f %11.2f"),
+// and the columns under each of the three headings: payment number and
+// balance, interest this time and to date, capital this time and to date.
+inline constexpr int MortgageLineWidth = 64;
+struct MortgageColumnSpan {
+    int first, last;  // characters first .. last - 1
+};
+inline constexpr std::array<MortgageColumnSpan, 3> MortgageHeadingColumns()
+{
+    return {{{0, 19}, {19, 41}, {41, 64}}};
+}
 
 // Principal P, annual rate in percent, term in months (above 0).
 MortgageSchedule BuildMortgageSchedule(double Principal, double RatePercent, int Months);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/unit_converters.h"
+
 namespace qv {
 
 int ConversionRegistry::registerFamily(const std::string& Description)
@@ -104,16 +106,13 @@ double ConversionRegistry::convert(double Value, int From, int To) const
 
 namespace {
 
-struct FactorUnit {
-    const char* description;
-    double factor;  // common units per unit
-};
-
-void RegisterFactorFamily(ConversionRegistry& Registry, const char* Family, std::initializer_list<FactorUnit> Units)
+// The families of the units' table, each with its units in the table's order.
+void RegisterFactorFamily(ConversionRegistry& Registry, std::string_view Family)
 {
-    const int family = Registry.registerFamily(Family);
-    for (const FactorUnit& u : Units)
-        Registry.registerFactorType(family, u.description, u.factor);
+    const int family = Registry.registerFamily(std::string(Family));
+    for (const UnitDefinition& unit : UnitDefinitions())
+        if (unit.family == Family)
+            Registry.registerFactorType(family, std::string(unit.description), unit.si);
 }
 
 } // namespace
@@ -121,31 +120,9 @@ void RegisterFactorFamily(ConversionRegistry& Registry, const char* Family, std:
 void RegisterStandardFamilies(ConversionRegistry& Registry)
 {
     // Common units: metre, square metre, cubic metre, kilogram, degree
-    // Celsius, second.
-    RegisterFactorFamily(Registry, "Distance",
-                         {{"Millimetres", 1e-3}, {"Centimetres", 1e-2}, {"Metres", 1.0}, {"Kilometres", 1e3},
-                          {"Inches", 0.0254}, {"Feet", 0.3048}, {"Yards", 0.9144}, {"Fathoms", 1.8288},
-                          {"Chains", 20.1168}, {"Furlongs", 201.168}, {"Miles", 1609.344},
-                          {"Nautical Miles", 1852.0}, {"Astronomical Units", 149597870700.0},
-                          {"Light Years", 9460730472580800.0}});
-    RegisterFactorFamily(Registry, "Area",
-                         {{"Square Millimetres", 1e-6}, {"Square Centimetres", 1e-4}, {"Square Metres", 1.0},
-                          {"Ares", 100.0}, {"Hectares", 1e4}, {"Square Kilometres", 1e6},
-                          {"Square Inches", 6.4516e-4}, {"Square Feet", 0.09290304},
-                          {"Square Yards", 0.83612736}, {"Acres", 4046.8564224},
-                          {"Square Miles", 2589988.110336}});
-    RegisterFactorFamily(Registry, "Volume",
-                         {{"Millilitres", 1e-6}, {"Litres", 1e-3}, {"Cubic Metres", 1.0},
-                          {"Cubic Inches", 1.6387064e-5}, {"Cubic Feet", 0.028316846592},
-                          {"Cubic Yards", 0.764554857984}, {"US Fluid Ounces", 2.95735295625e-5},
-                          {"US Pints", 4.73176473e-4}, {"US Quarts", 9.46352946e-4},
-                          {"US Gallons", 3.785411784e-3}, {"Imperial Fluid Ounces", 2.84130625e-5},
-                          {"Imperial Pints", 5.6826125e-4}, {"Imperial Gallons", 4.54609e-3}});
-    RegisterFactorFamily(Registry, "Mass",
-                         {{"Milligrams", 1e-6}, {"Grams", 1e-3}, {"Kilograms", 1.0}, {"Metric Tonnes", 1e3},
-                          {"Carats", 2e-4}, {"Ounces", 0.028349523125}, {"Troy Ounces", 0.0311034768},
-                          {"Pounds", 0.45359237}, {"Stones", 6.35029318}, {"Short Tons", 907.18474},
-                          {"Long Tons", 1016.0469088}});
+    // Celsius, second; the factors are the units' table (the Convert tab's too).
+    for (const char* family : {"Distance", "Area", "Volume", "Mass"})
+        RegisterFactorFamily(Registry, family);
     const int temperature = Registry.registerFamily("Temperature");
     Registry.registerType(
         temperature, "Celsius", [](double v) { return v; }, [](double v) { return v; });
@@ -156,10 +133,7 @@ void RegisterStandardFamilies(ConversionRegistry& Registry)
     Registry.registerType(
         temperature, "Rankine", [](double v) { return v / 1.8 - 273.15; },
         [](double v) { return (v + 273.15) * 1.8; });
-    RegisterFactorFamily(Registry, "Time",
-                         {{"Milliseconds", 1e-3}, {"Seconds", 1.0}, {"Minutes", 60.0}, {"Hours", 3600.0},
-                          {"Days", 86400.0}, {"Weeks", 604800.0}, {"Fortnights", 1209600.0},
-                          {"Julian Years", 31557600.0}});
+    RegisterFactorFamily(Registry, "Time");
 }
 
 int RegisterEuroFamily(ConversionRegistry& Registry, const CurrencyRateTable& Rates)

@@ -9,6 +9,7 @@
 #include <QFontComboBox>
 #include <QSpinBox>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -156,6 +157,30 @@ void SetColours(QWidget* widget, const QColor& background, const QColor& text)
     widget->setAutoFillBackground(true);
 }
 
+constexpr int kClockNamePixels = 9;     // the clock panels' names and times
+constexpr int kClockNameSmallest = 7;
+
+// A clock panel's name in the panel's width: a long name takes a smaller
+// face, down to 7 pixels, and what still does not fit ends in an ellipsis;
+// the whole name is the label's hint. Measured only when the name changes.
+void SetClockNameText(QLabel* label, const QString& text)
+{
+    if (label->toolTip() == text)
+        return;
+    label->setToolTip(text);
+    QFont font = label->font();
+    const int room = label->width() - 2;
+    int pixels = kClockNamePixels;
+    for (; pixels > kClockNameSmallest; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+}
+
 const char* const kLayoutNames[DeskLayoutCount] = {"Small",      "Medium",     "Large",     "Date/Time",
                                                    "2x1 Clocks", "8x1 Clocks", "1x8 Clocks"};
 
@@ -163,6 +188,7 @@ constexpr int kPanelWidth = 85;
 constexpr int kPanelHeight = 26;
 constexpr int kPictureSize = 18;  // Image1, Image2
 constexpr int kPanelTop = 49;     // the control panel, below the clock strip
+constexpr int kOpenWidth = 244;   // the window with its control panel open
 
 } // namespace
 
@@ -198,7 +224,7 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         time->setGeometry(1, 13, kPanelWidth - 2, 13);
         for (QLabel* label : {name, time}) {
             QFont font = label->font();
-            font.setPixelSize(9);
+            font.setPixelSize(kClockNamePixels);
             label->setFont(font);
             label->setAlignment(Qt::AlignCenter);
         }
@@ -328,26 +354,37 @@ void TForm6::arrangeForLayout()
     Label22->setVisible(bigClock && layout != DeskDateTime);
     Label3->setVisible(bigClock);
     Label4->setVisible(bigClock);
-    // With the control panel open the clock area is the strip above it;
-    // closed, it is the compact window.
+    // Closed, the clock area is the compact window. Open, it is the strip
+    // above the control panel, and the clock shows in it at the size of the
+    // chosen layout, left of the column of the two pictures.
     const QSize compact = compactSize();
-    const int clockWidth = DeskClockPanelOpen ? 244 : compact.width();
-    const int clockHeight = DeskClockPanelOpen ? kPanelTop : compact.height();
-    Panel1->setGeometry(0, 0, clockWidth, bigClock ? clockHeight : 49);
+    const int pictureColumn = kPictureSize + 2;
+    const int clockWidth = DeskClockPanelOpen ? std::min(compact.width(), kOpenWidth - pictureColumn) : compact.width();
+    const int clockHeight = DeskClockPanelOpen ? std::min(compact.height(), kPanelTop) : compact.height();
+    const int stripWidth = DeskClockPanelOpen ? kOpenWidth : clockWidth;
+    const int stripHeight = DeskClockPanelOpen ? kPanelTop : clockHeight;
+    Panel1->setGeometry(0, 0, stripWidth, bigClock ? stripHeight : 49);
+    // The gear picture sits in the lower right corner of the compact clock,
+    // below the weekday; open, both pictures stand in their own column.
+    const int picture = DeskClockPanelOpen ? kPictureSize : std::min(kPictureSize, clockHeight - clockHeight / 2);
+    if (DeskClockPanelOpen) {
+        Image2->setGeometry(kOpenWidth - pictureColumn, 2, kPictureSize, kPictureSize);
+        Image1->setGeometry(kOpenWidth - pictureColumn, 4 + kPictureSize, kPictureSize, kPictureSize);
+    } else {
+        Image1->setGeometry(clockWidth - picture - 2, clockHeight - picture, picture, picture);
+    }
+    Image2->setVisible(DeskClockPanelOpen);
     if (layout == DeskDateTime) {
+        // The time line keeps clear of the gear picture below it on the right.
+        const int gear = DeskClockPanelOpen ? 0 : picture + 2;
         Label3->setGeometry(7, 0, clockWidth - 14, clockHeight / 2);
-        Label4->setGeometry(7, clockHeight / 2, clockWidth - 14, clockHeight - clockHeight / 2);
+        Label4->setGeometry(7, clockHeight / 2, clockWidth - 14 - gear, clockHeight - clockHeight / 2);
     } else {
         Label1->setGeometry(0, 0, clockWidth - 50, clockHeight);
         Label3->setGeometry(clockWidth - 50, 0, 26, clockHeight / 2);
         Label4->setGeometry(clockWidth - 50, clockHeight / 2, 26, clockHeight - clockHeight / 2);
         Label22->setGeometry(clockWidth - 24, 0, 24, clockHeight / 2);
     }
-    // Below the weekday, in the lower half of the strip.
-    const int picture = std::min(kPictureSize, clockHeight - clockHeight / 2);
-    Image1->setGeometry(clockWidth - picture - 2, clockHeight - picture, picture, picture);
-    Image2->move(clockWidth - kPictureSize - 2, 0);
-    Image2->setVisible(DeskClockPanelOpen);
 
     // The clock panels: two side by side, eight in a row or in a column.
     const int top = 0;
@@ -369,9 +406,10 @@ void TForm6::arrangeForLayout()
         panel->setVisible(shown && !(bigClock));
     }
     Panel2->setVisible(DeskClockPanelOpen);
-    Panel2->setGeometry(0, kPanelTop, 244, 138);
+    Panel2->setGeometry(0, kPanelTop, kOpenWidth, 138);
     if (Shape1) {
-        Shape1->setGeometry(Panel1->rect());
+        // The frame shows the size of the chosen clock.
+        Shape1->setGeometry(0, 0, clockWidth, clockHeight);
         Shape1->setVisible(DeskClockPanelOpen && bigClock);
         arrangeSunMoonPanel();
     }
@@ -411,7 +449,7 @@ void TForm6::UpdateMyClocks()
     const WorldLocationSlots& world = qv::State().Locations.World;
     auto show = [&](int panel, int slot) {
         const std::size_t s = std::size_t(std::clamp(slot, 1, 8));
-        SetText(ClockNames[std::size_t(panel)], world.Slots[s].SlotLabel);
+        SetClockNameText(ClockNames[std::size_t(panel)], world.Slots[s].SlotLabel);
         QLabel* worldTime = Form1->ClockTimeLabels[s - 1];
         SetText(ClockTimes[std::size_t(panel)], worldTime ? worldTime->text() : QString());
         QWidget* shape = Form1->ClockShapesA[s - 1];
@@ -540,6 +578,7 @@ void TForm6::mousePressEvent(QMouseEvent* event)
 {
     // On the control panel any button drags; on the window the left one.
     const bool onPanel = Panel2->isVisible() && Panel2->geometry().contains(event->position().toPoint());
+    DragPressGlobal = event->globalPosition().toPoint();
     if (event->button() == Qt::LeftButton || onPanel) {
         Settings.ClockX = x();
         Settings.ClockY = y();
@@ -553,6 +592,8 @@ void TForm6::mousePressEvent(QMouseEvent* event)
 void TForm6::mouseReleaseEvent(QMouseEvent* event)
 {
     FDragging = false;
+    DragArmed = false;
+    DragByHand = false;
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -142,6 +142,10 @@ public:
     QLabel* Label2 = nullptr;       // the position text
     bool FDragging = false;
     bool DragShowsPosition = false;  // the drag began on the big clock or the frame
+    bool DragArmed = false;          // a press that drags once the pointer moves far enough
+    bool DragByHand = false;         // no window manager move: the window follows the pointer
+    QPoint DragPressGlobal;          // where that press was, on the screen
+    QPoint DragWindowStart;          // the window's place at that press
     int WeekdayLabelOffset = 0;
     // The colour dialog: the colour chosen, or an invalid colour when cancelled.
     std::function<QColor(const QColor& Current)> ChooseColour;
@@ -179,6 +183,7 @@ protected:
     void hideEvent(class QHideEvent* event) override;
     void mousePressEvent(class QMouseEvent* event) override;
     void mouseReleaseEvent(class QMouseEvent* event) override;
+    void mouseMoveEvent(class QMouseEvent* event) override;
     void mouseDoubleClickEvent(class QMouseEvent* event) override;
     void moveEvent(class QMoveEvent* event) override;
 

@@ -1,6 +1,7 @@
 // The desk clock's sun and moon panel, its colour and font controls, its
 // small pictures and the links from its labels into the main window.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QWindow>
 
 #include "locations/desk_clock.h"
 #include "locations/label_text.h"
@@ -45,7 +47,7 @@ using namespace qv;
 // right press (which makes it translucent).
 class DeskClockPressTaker : public QObject {
 public:
-    DeskClockPressTaker(QObject* watched, std::function<bool(Qt::MouseButton)> pressed)
+    DeskClockPressTaker(QObject* watched, std::function<bool(QMouseEvent*)> pressed)
         : QObject(watched), pressed_(std::move(pressed))
     {
         watched->installEventFilter(this);
@@ -55,12 +57,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
-            return pressed_(static_cast<QMouseEvent*>(event)->button());
+            return pressed_(static_cast<QMouseEvent*>(event));
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<bool(Qt::MouseButton)> pressed_;
+    std::function<bool(QMouseEvent*)> pressed_;
 };
 
 void PaintDeskText(QWidget* widget, const QColor& text)
@@ -167,12 +169,14 @@ void TForm6::createSunMoonPanelAndLinks()
         for (QLabel* label : {ClockNames[std::size_t(i)], ClockTimes[std::size_t(i)]})
             OnMousePress(label, [this, i](Qt::MouseButton b) { ClockPanelMouseDown(i + 1, b); });
 
-    new DeskClockPressTaker(Label1, [this](Qt::MouseButton b) {
-        Label1MouseDown(b);
+    new DeskClockPressTaker(Label1, [this](QMouseEvent* press) {
+        DragPressGlobal = press->globalPosition().toPoint();
+        Label1MouseDown(press->button());
         return true;
     });
-    new DeskClockPressTaker(Panel1, [this](Qt::MouseButton b) {
-        Panel1MouseDown(b);
+    new DeskClockPressTaker(Panel1, [this](QMouseEvent* press) {
+        DragPressGlobal = press->globalPosition().toPoint();
+        Panel1MouseDown(press->button());
         return true;
     });
 
@@ -385,11 +389,29 @@ void TForm6::arrangeSunMoonPanel()
 
 void TForm6::startDrag(bool ShowPosition)
 {
-    FDragging = true;
+    // Armed only: the window moves once the pointer has gone the platform's
+    // drag distance with the button held, so a click (on a control's edge,
+    // on the panel between controls) never moves it.
+    DragArmed = true;
     DragShowsPosition = ShowPosition;
+    DragWindowStart = pos();
     setWindowOpacity(1.0);
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
+}
+
+void TForm6::mouseMoveEvent(QMouseEvent* event)
+{
+    if (DragArmed && event->buttons() != Qt::NoButton) {
+        const QPoint global = event->globalPosition().toPoint();
+        if (!FDragging && (global - DragPressGlobal).manhattanLength() >= QApplication::startDragDistance()) {
+            FDragging = true;
+            // The window manager moves the window when it can; else it follows here.
+            QWindow* window = windowHandle();
+            DragByHand = !(window && window->startSystemMove());
+        }
+        if (FDragging && DragByHand)
+            move(DragWindowStart + global - DragPressGlobal);
+    }
+    QWidget::mouseMoveEvent(event);
 }
 
 void TForm6::ScreenSaverActive(bool Active)

@@ -76,12 +76,17 @@ void MapDrag::Move(QPoint At)
 
 void MapDrag::Release(QPoint At)
 {
+    // Only a drag's release takes the pointer's last step. The points are the
+    // picture's, and a right press has moved the picture back: its release
+    // point differs from its press point by that move, which must not undo it.
+    if (Dragging) {
+        const int dx = At.x() - Start.x(), dy = At.y() - Start.y();
+        if (Left - ViewWidth >= -MapWidth)
+            Left = std::min(Left + dx, 0);
+        if (Top - ViewHeight >= -MapHeight)
+            Top = std::min(Top + dy, 0);
+    }
     Dragging = false;
-    const int dx = At.x() - Start.x(), dy = At.y() - Start.y();
-    if (Left - ViewWidth >= -MapWidth)
-        Left = std::min(Left + dx, 0);
-    if (Top - ViewHeight >= -MapHeight)
-        Top = std::min(Top + dy, 0);
     // The picture keeps covering the viewport.
     Left = std::max(Left, ViewWidth - MapWidth);
     Top = std::max(Top, ViewHeight - MapHeight);

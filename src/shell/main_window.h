@@ -1498,6 +1498,10 @@ public:
     qv::WebAddresses WebUrls;
     void SeasonsOfYearMessage(int Year, double ZoneHours);
     void AstroLabel565MouseDown(Qt::MouseButton Button);
+    // The Sun's and the Moon's right ascension and declination now, in a message.
+    void CalculateSunMoonRaDec();
+    void AstroLabel23Click(QObject* Sender);
+    void AstroLabel9Click(QObject* Sender);
     void SolarEclipseLabelMouseDown(Qt::MouseButton Button);
     void LunarEclipseLabelMouseDown(Qt::MouseButton Button);
     void SkyWebButtonMouseDown(Qt::MouseButton Button);

@@ -137,6 +137,10 @@ QSize TForm1::PageClientSize(int Page, bool Panel11Visible)
     // rows below the others.
     if (Page == PageOptions)
         return {576, 506};
+    // The Convert page: its unit groups in two columns wide enough for every
+    // decimal of their results, and two rows of buttons below.
+    if (Page == PageConvert)
+        return {576, 504};
     return {576, 454};
 }
 

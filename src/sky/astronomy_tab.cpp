@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/season_texts.h"
+#include "core/sky_texts.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
@@ -70,7 +71,15 @@ AstronomyTabPage::AstronomyTabPage(TForm1& form, QWidget* page) : QObject(page),
     AstroLabel565 = Lines[10];
     SolarEclipseLabel = Lines[21];
     LunarEclipseLabel = Lines[22];
-    for (QLabel* label : {AstroLabel565, SolarEclipseLabel, LunarEclipseLabel}) {
+    AstroLabel23 = Lines[11];
+    AstroLabel9 = Lines[12];
+    RXAstroLabel22 = Lines[23];
+    AstroLabel23->setToolTip(QStringLiteral("Click: the Sun's and the Moon's right ascension and declination"));
+    AstroLabel9->setToolTip(AstroLabel23->toolTip());
+    RXAstroLabel22->setToolTip(QStringLiteral("Left click: the next new, full and blue moon. Right click: the next "
+                                              "Friday the 13th"));
+    for (QLabel* label : {AstroLabel565, SolarEclipseLabel, LunarEclipseLabel, AstroLabel23, AstroLabel9,
+                          RXAstroLabel22}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
@@ -97,6 +106,12 @@ bool AstronomyTabPage::eventFilter(QObject* watched, QEvent* event)
         form_.SolarEclipseLabelMouseDown(button);
     else if (watched == LunarEclipseLabel)
         form_.LunarEclipseLabelMouseDown(button);
+    else if (watched == AstroLabel23 && button == Qt::LeftButton)
+        form_.AstroLabel23Click(AstroLabel23);
+    else if (watched == AstroLabel9 && button == Qt::LeftButton)
+        form_.AstroLabel9Click(AstroLabel9);
+    else if (watched == RXAstroLabel22)
+        RXAstroLabel22MouseDown(button, form_.DesktopLocale);
     else if (watched == SkyWebButton)
         form_.SkyWebButtonMouseDown(button);
     else if (watched == JvImgBtn21)
@@ -140,6 +155,32 @@ void TForm1::AstroLabel565MouseDown(Qt::MouseButton Button)
     MoonPhasesHarvestHunters(harvest, 255, hunter, 255);
     services().messages->information(QString::fromStdString(text) + QStringLiteral("\r\r") + harvest +
                                      QStringLiteral("\r") + hunter);
+}
+
+void TForm1::CalculateSunMoonRaDec()
+{
+    const QDateTime now = Now();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    const QString caption = AstronomyTab && AstronomyTab->AstroLabel4 ? AstronomyTab->AstroLabel4->text() : QString();
+    std::string message;
+    const AstroCallStatus status = SunMoonRaDecMessage(State().Home, State().AstroLib, caption.toStdString(), d.year(),
+                                                       d.month(), d.day(), t.hour(), t.minute(), t.second(), message);
+    if (!status.Ok()) {
+        services().messages->error(QString::fromStdString(AstroCallMessage(status)));
+        return;
+    }
+    services().messages->information(QString::fromStdString(message));
+}
+
+void TForm1::AstroLabel23Click(QObject* /*Sender*/)
+{
+    CalculateSunMoonRaDec();
+}
+
+void TForm1::AstroLabel9Click(QObject* /*Sender*/)
+{
+    CalculateSunMoonRaDec();
 }
 
 void TForm1::SolarEclipseLabelMouseDown(Qt::MouseButton Button)

@@ -26,6 +26,9 @@ public:
     QLabel* AstroLabel565 = nullptr;
     QLabel* SolarEclipseLabel = nullptr;
     QLabel* LunarEclipseLabel = nullptr;
+    QLabel* AstroLabel23 = nullptr;    // the Sun's position: a click shows the RA/Dec message
+    QLabel* AstroLabel9 = nullptr;     // the Moon's position: the same
+    QLabel* RXAstroLabel22 = nullptr;  // the next phase: the moon events or the next Friday the 13th
     QToolButton* SkyWebButton = nullptr;
     QToolButton* JvImgBtn16 = nullptr;
     QToolButton* JvImgBtn18 = nullptr;

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -115,6 +116,29 @@ QPixmap monthButtonPicture()
     return picture;
 }
 
+enum class MoonButtonPicture { Quarter, New, Full };
+
+// The list buttons' pictures: a half-lit moon for the three months, a dark
+// one for the new moons, a bright one for the full moons.
+QPixmap moonButtonPicture(MoonButtonPicture kind)
+{
+    QPixmap picture(19, 19);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(1.5, 1.5, 16, 16);
+    const QColor lit(0xf4, 0xe8, 0xa8), dark(0x30, 0x30, 0x48);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    painter.setBrush(kind == MoonButtonPicture::Full ? lit : dark);
+    painter.drawEllipse(disc);
+    if (kind == MoonButtonPicture::Quarter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(lit);
+        painter.drawPie(disc, -90 * 16, 180 * 16);
+    }
+    return picture;
+}
+
 void reportMoonCallStatus(const qv::AstroCallStatus& status)
 {
     if (!status.Ok() && qv::services().messages)
@@ -167,18 +191,20 @@ void MoonPages::createPhaseRows(QWidget* page)
             control->installEventFilter(this);
         }
     }
-    const auto makeButton = [&](const char* name, const char* hint, int x) {
+    const auto makeButton = [&](const char* name, const char* hint, int x, MoonButtonPicture picture) {
         auto* button = new QToolButton(page);
         button->setObjectName(QString::fromLatin1(name));
         button->setToolTip(QString::fromLatin1(hint));
         button->setGeometry(x, 382, 25, 25);
+        button->setIcon(QIcon(moonButtonPicture(picture)));
+        button->setIconSize(QSize(19, 19));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoRaise(true);
         return button;
     };
-    AllPhasesButton = makeButton("AllPhasesButton", "Moon Phases for the Next 3 Months", 2);
-    NewMoonPhasesButton = makeButton("NewMoonPhasesButton", "New Moon List", 518);
-    FullMoonPhasesButton = makeButton("FullMoonPhasesButton", "Full Moon List", 542);
+    AllPhasesButton = makeButton("AllPhasesButton", "Moon Phases for the Next 3 Months", 2, MoonButtonPicture::Quarter);
+    NewMoonPhasesButton = makeButton("NewMoonPhasesButton", "New Moon List", 518, MoonButtonPicture::New);
+    FullMoonPhasesButton = makeButton("FullMoonPhasesButton", "Full Moon List", 542, MoonButtonPicture::Full);
     connect(AllPhasesButton, &QToolButton::clicked, this, [this] { form_.AllPhasesButtonClick(AllPhasesButton); });
     connect(NewMoonPhasesButton, &QToolButton::clicked, this,
             [this] { form_.NewMoonPhasesButtonClick(NewMoonPhasesButton); });
@@ -187,14 +213,18 @@ void MoonPages::createPhaseRows(QWidget* page)
 
     RXMoonLabel198 = new QLabel(page);
     RXMoonLabel198->setObjectName(QStringLiteral("RXMoonLabel198"));
-    RXMoonLabel198->setGeometry(12, 384, 552, 22);
+    // Between the three-month button (to x 27) and the year lists' buttons (from x 518).
+    RXMoonLabel198->setGeometry(28, 384, 488, 20);
+    // 17 pixels: the longest next-phase line fits between the buttons.
     QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(20);
+    arial.setPixelSize(17);
     RXMoonLabel198->setFont(arial);
     RXMoonLabel198->setAlignment(Qt::AlignCenter);
     RXMoonLabel198->setStyleSheet(QStringLiteral("color:white; background:transparent;"));
     RXMoonLabel198->setCursor(Qt::PointingHandCursor);
     RXMoonLabel198->installEventFilter(this);
+    for (QToolButton* button : {AllPhasesButton, NewMoonPhasesButton, FullMoonPhasesButton})
+        button->raise();
 
     Image8 = new QLabel(page);
     Image8->setObjectName(QStringLiteral("Image8"));

@@ -33,6 +33,7 @@ constexpr int kNormalToolTop = 20;
 constexpr int kNormalMapTop = kNormalToolTop + 24;
 constexpr int kLeftPanelWidth = 96, kRightPanelWidth = 85;
 constexpr int kRightPanelLeft = 482;
+constexpr int kMagnifierNormalLeft = 553;  // the magnifier button above the right panel
 
 // Moves the right tool panel's controls (full screen, zoom out, zoom in, zoom control).
 void PlaceRightPanel(SundialTabPage& tab, int left, int top)
@@ -100,8 +101,13 @@ void TForm1::LargeSundialButton2010Click(QObject* /*Sender*/)
         tab.Globe41View->setGeometry(0, 24, page.width() - 14, globeHeight);
         Globe41.SetViewSize(page.width() - 14, globeHeight);
         tab.WorldmapImg->setGeometry(0, 24, page.width() - 14, globeHeight);
-        const int stripWidth = page.width() - kLeftPanelWidth - kRightPanelWidth - 13;
+        // The date strip ends left of the magnifier button, which stands
+        // before the right panel in the top row.
+        const int magnifier = SpeedButton15 ? SpeedButton15->width() + 1 : 0;
+        const int stripWidth = page.width() - kLeftPanelWidth - kRightPanelWidth - 13 - magnifier;
         tab.Panel13New->resize(stripWidth, tab.Panel13New->height());
+        if (SpeedButton15)
+            SpeedButton15->move(tab.Panel13New->x() + stripWidth + 1, 0);
         tab.Label488New->resize(stripWidth, tab.Label488New->height());
         PlaceRightPanel(tab, page.width() - kRightPanelWidth - 12, 0);
         tab.Compass->move(0, 24 + globeHeight - 17);
@@ -112,6 +118,8 @@ void TForm1::LargeSundialButton2010Click(QObject* /*Sender*/)
         tab.Panel13New->setGeometry(96, kNormalToolTop + 1, 385, 22);
         tab.Label488New->resize(385, tab.Label488New->height());
         tab.Datetime77->show();
+        if (SpeedButton15)
+            SpeedButton15->move(kMagnifierNormalLeft, 0);
         tab.Compass->move(0, kNormalMapTop + 234);
         tab.Globe41View->setGeometry(0, kNormalMapTop, 567, 253);
         Globe41.SetViewSize(567, 253);

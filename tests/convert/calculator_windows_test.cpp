@@ -1,5 +1,6 @@
 // The conversion calculator and the financial calculator windows driven
 // through their controls.
+#include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTextDocument>
 
 #include <QTimer>
 
@@ -21,6 +24,7 @@
 #include "convert/financial_calculator.h"
 #include "convert/ls_align_edit.h"
 #include "convert/mortgage_schedule.h"
+#include "convert/up_down.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -94,7 +98,8 @@ TEST_F(CalculatorWindowsTest, CommissionLowersEveryCurrencyResult)
     EXPECT_EQ(w.ConvFamilies->tabText(1), "Distance");
     EXPECT_FALSE(w.RxSlider1->isVisible());
     EXPECT_FALSE(w.Panel1->isVisible());
-    EXPECT_EQ(w.ConvValue->width(), 225);
+    EXPECT_EQ(w.ConvValue->geometry().right(), w.ConvValueIncDec->x() - 1);
+    EXPECT_EQ(w.ConvResults->geometry().right(), w.ConvValueIncDec->geometry().right());
     const int self = w.ConvTypes->currentRow();
     EXPECT_EQ(lines(w.ConvResults)[self], "1.0000 " + w.ConvTypes->currentItem()->text());
 }
@@ -237,6 +242,114 @@ TEST_F(CalculatorWindowsTest, MortgageChecksKeepTheEntries)
     w.MortgageTermEdit->setText("12");
     w.CalcBtnClick();
     EXPECT_TRUE(w.MortgageReady);
+}
+
+namespace {
+
+// A control's rectangle in its window.
+QRect InWindow(const QWidget* control)
+{
+    return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+TEST_F(CalculatorWindowsTest, TheCommissionStandsBesideTheResultsScrollBar)
+{
+    form.move(300, 200);
+    form.show();
+    TConvertForm1& w = openConverter();
+    ASSERT_TRUE(w.currencyTab());
+    QApplication::processEvents();
+    QScrollBar* scroll = w.ConvResults->verticalScrollBar();
+    ASSERT_TRUE(scroll->isVisible()) << "23 currencies need the scroll bar";
+    const std::vector<QWidget*> controls{w.ConvResults, w.ConvValue, w.ConvValueIncDec, w.Panel1, w.RxSlider1,
+                                         w.ConvTypes};
+    for (QWidget* a : controls) {
+        // What the pointer finds at the middle of each control is that control (or a part of it).
+        QWidget* found = w.childAt(InWindow(a).center());
+        EXPECT_TRUE(found == a || a->isAncestorOf(found)) << a->objectName().toStdString();
+        for (QWidget* b : controls) {
+            if (a != b) {
+                EXPECT_FALSE(InWindow(a).intersects(InWindow(b)))
+                    << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+            }
+        }
+    }
+    for (QWidget* beside : {static_cast<QWidget*>(w.Panel1), static_cast<QWidget*>(w.RxSlider1)})
+        EXPECT_FALSE(InWindow(scroll).intersects(InWindow(beside))) << beside->objectName().toStdString();
+    EXPECT_EQ(w.childAt(InWindow(scroll).center()), scroll);
+    // Every result line is whole in the list beside its scroll bar.
+    w.ConvValue->setText("1000");
+    for (int row = 0; row < w.ConvResults->count(); ++row) {
+        const QString line = w.ConvResults->item(row)->text();
+        EXPECT_LE(w.ConvResults->fontMetrics().horizontalAdvance(line) + 4, w.ConvResults->viewport()->width())
+            << line.toStdString();
+    }
+}
+
+TEST_F(CalculatorWindowsTest, TheCalculatorsOpenOverTheMainWindow)
+{
+    form.move(100, 20);  // whole on the 800 x 600 screen of the tests
+    form.show();
+    QApplication::processEvents();  // the window takes its page's size
+    const QPoint middle = form.frameGeometry().center();
+    // Within the window frame's width, which is known only once a window has been shown.
+    TConvertForm1& converter = openConverter();
+    EXPECT_LE((converter.frameGeometry().center() - middle).manhattanLength(), 4);
+    form.conversions().LoanCalculatorButtonClick();
+    TFc_Form1& loan = *form.ConversionsPart->Fc_Form1;
+    EXPECT_LE((loan.frameGeometry().center() - middle).manhattanLength(), 4);
+    loan.close();
+    form.move(60, 40);
+    QApplication::processEvents();
+    form.conversions().MrtgageCalculatorClick();
+    EXPECT_LE((loan.frameGeometry().center() - form.frameGeometry().center()).manhattanLength(), 2);
+}
+
+TEST_F(CalculatorWindowsTest, TheScheduleHeadingsStandOverTheirColumnsAndTheLinesFitTheWindow)
+{
+    form.conversions().MrtgageCalculatorClick();
+    TFc_Form1& w = *form.ConversionsPart->Fc_Form1;
+    w.MortgagePrincipalEdit->setText("250000");
+    w.MortgageRateEdit->setText("4.5");
+    w.MortgageTermEdit->setText("300");
+    w.CalcBtnClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Fc_Memo1->isVisible());
+    ASSERT_TRUE(w.Panel6->isVisible());
+    // The lines are whole in the window: no line wider than the schedule's text area.
+    const QFontMetrics memo(w.Fc_Memo1->font());
+    int widest = 0;
+    for (const QString& line : w.Fc_Memo1->toPlainText().split('\n'))
+        widest = std::max(widest, memo.horizontalAdvance(line));
+    EXPECT_LE(widest, w.Fc_Memo1->viewport()->width() - 2 * int(w.Fc_Memo1->document()->documentMargin()));
+    EXPECT_LE(InWindow(w.Fc_Memo1).right(), w.width() - 1);
+    // Each heading in two lines over its two columns; the headings do not overlap.
+    const QString row = w.Fc_Memo1->toPlainText().split('\n')[12];  // the first month
+    ASSERT_EQ(row.size(), MortgageLineWidth) << row.toStdString();
+    const int cell = memo.horizontalAdvance(QLatin1Char('0'));
+    const int textLeft = InWindow(w.Fc_Memo1->viewport()).left() + int(w.Fc_Memo1->document()->documentMargin());
+    QLabel* headings[] = {w.findChild<QLabel*>("Label10"), w.findChild<QLabel*>("Label11"),
+                          w.findChild<QLabel*>("Label12")};
+    for (std::size_t k = 0; k < 3; ++k) {
+        QLabel* heading = headings[k];
+        ASSERT_NE(heading, nullptr);
+        const QStringList lines = heading->text().split('\n');
+        EXPECT_EQ(lines.size(), 2) << heading->objectName().toStdString();
+        const QRect area = InWindow(heading);
+        EXPECT_GE(area.height(), 2 * heading->fontMetrics().height()) << heading->objectName().toStdString();
+        for (const QString& line : lines)
+            EXPECT_LE(heading->fontMetrics().horizontalAdvance(line), area.width()) << line.toStdString();
+        // Over its columns: from the first character of its first column to the last of its second.
+        const MortgageColumnSpan span = MortgageHeadingColumns()[k];
+        EXPECT_NEAR(area.left(), textLeft + span.first * cell, 1) << heading->objectName().toStdString();
+        EXPECT_NEAR(area.right() + 1, textLeft + span.last * cell, 1) << heading->objectName().toStdString();
+        EXPECT_LE(area.bottom(), InWindow(w.Fc_Memo1).top()) << "above the lines";
+        if (k > 0) {
+            EXPECT_FALSE(area.intersects(InWindow(headings[k - 1])));
+        }
+    }
 }
 
 TEST(MortgageSchedule, OneHundredTwentyMonthsPrintWithPageBreaks)

@@ -1,8 +1,11 @@
 // The Convert tab driven through its controls: typed values, unit choices, the
 // precision, the up-down reset, and texts that are no numbers.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <QTimer>
@@ -12,6 +15,7 @@
 #include "convert/conversions.h"
 #include "convert/up_down.h"
 #include "shell/main_window.h"
+#include "shell/program_font.h"
 #include "support/fake_platform.h"
 
 using namespace qv;
@@ -50,7 +54,8 @@ TEST_F(ConvertTabTest, ZeroCentigradeAtTheDefaultPrecision)
     EXPECT_EQ(result("CenEdit1"), "0.00000000");
     EXPECT_EQ(result("FahEdit1"), "32.00000000");
     EXPECT_EQ(result("KelEdit1"), "273.15000000");
-    EXPECT_EQ(form.ConversionTabSheet->findChild<QLabel*>("L1")->text(), QString::fromUtf8("\u00baC"));
+    EXPECT_EQ(form.ConversionTabSheet->findChild<QLabel*>("L1")->text(), QString::fromUtf8("\u00b0C"));
+    EXPECT_EQ(form.ConversionTabSheet->findChild<QLabel*>("L3")->text(), "K");
     edit("TemperatureEdit")->setText("-40");
     EXPECT_EQ(result("FahEdit1"), "-40.00000000");
 }
@@ -64,14 +69,14 @@ TEST_F(ConvertTabTest, EachGroupConvertsFromTheCheckedUnit)
     EXPECT_EQ(result("MEdit1"), "0.30480000");
     choose("SqMilesRadioButton");
     edit("AreaEdit")->setText("1");
-    EXPECT_EQ(result("SqInEdit1"), "4014490000.00000000");
+    EXPECT_EQ(result("SqInEdit1"), "4014489600.00000000");
     choose("GallonsRadioButton");
     edit("VolumeEdit")->setText("2");
-    EXPECT_EQ(result("LitresEdit1"), "9.09200000");
+    EXPECT_EQ(result("LitresEdit1"), "9.09218000");
     // Stones and Mach recompute at once too.
     edit("WeightEdit")->setText("14");
     choose("StonesRadioButton");
-    EXPECT_EQ(result("KgEdit1"), "88.90560000");
+    EXPECT_EQ(result("KgEdit1"), "88.90410452");
     edit("VelocityEdit")->setText("1");
     choose("MachRadioButton");
     EXPECT_EQ(result("MtsEdit1"), "331.46000000");
@@ -101,7 +106,7 @@ TEST_F(ConvertTabTest, RightPressOnTheUpDownResetsToZero)
     EXPECT_EQ(edit("WeightEdit")->text(), "0");
     conv->group(UnitGroup::Weight).upDown->up()->click();
     EXPECT_EQ(edit("WeightEdit")->text(), "1");
-    EXPECT_EQ(result("GramsEdit1"), "28.34952000");
+    EXPECT_EQ(result("GramsEdit1"), "28.34952313");
 }
 
 TEST_F(ConvertTabTest, TextThatIsNoNumberShowsNoResultsAndNoZero)
@@ -118,3 +123,59 @@ TEST_F(ConvertTabTest, TextThatIsNoNumberShowsNoResultsAndNoZero)
 }
 
 } // namespace
+
+namespace {
+
+// The part of a line edit its text is drawn into.
+int EditTextRoom(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - margins.left() -
+           margins.right() - 4;  // the edit's own two pixels each side
+}
+
+} // namespace
+
+TEST_F(ConvertTabTest, EveryResultShowsAllItsDecimals)
+{
+    // The program's own face, as the start-up sets it.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(ProgramFont());
+    struct FontBack {
+        QFont font;
+        ~FontBack() { QApplication::setFont(font); }
+    } back{desktopFont};
+    form.show();
+    // The values a user meets: the start values, and large ones in the small units
+    // (ten whole digits and eight decimals).
+    const struct {
+        const char* value;
+        const char* radio;
+    } inputs[] = {{"0", "CentigradeRadioButton"}, {"100", "KilometresRadioButton"}, {"1", "SqMilesRadioButton"},
+                  {"100", "TonsradioButton"},       {"1000", "MachRadioButton"},      {"1000", "GallonsRadioButton"},
+                  {"1000", "CentigradeRadioButton"}};
+    for (const auto& input : inputs) {
+        choose(input.radio);
+        for (UnitGroup g : kUnitGroups) {
+            Conversions::GroupControls& controls = conv->group(g);
+            if (std::find(controls.units.begin(), controls.units.end(),
+                          form.ConversionTabSheet->findChild<QRadioButton*>(input.radio)) != controls.units.end())
+                controls.value->setText(input.value);
+        }
+        for (UnitGroup g : kUnitGroups)
+            for (QLineEdit* result : conv->group(g).results) {
+                ASSERT_FALSE(result->text().isEmpty()) << result->objectName().toStdString();
+                EXPECT_LE(result->fontMetrics().horizontalAdvance(result->text()), EditTextRoom(result))
+                    << result->objectName().toStdString() << " cuts \"" << result->text().toStdString() << "\"";
+            }
+    }
+    // 100 km in inches and in millimetres, as the issue saw them cut.
+    edit("DistanceEdit")->setText("100");
+    choose("KilometresRadioButton");
+    EXPECT_EQ(result("InEdit1"), "3937007.87401575");
+    EXPECT_EQ(result("MmEdit1"), "100000000.00000000");
+}

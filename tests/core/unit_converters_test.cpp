@@ -16,23 +16,18 @@ using qv::UnitGroup;
 struct GroupReference {
     UnitGroup group;
     std::vector<const char*> units;  // the group's units, in its order, as the table names them
-    double tolerance;                // relative: the tab's factors are rounded figures
 };
 
-// The rounded factors stay within these of the exact ratios: the imperial pint
-// taken as 0.568 L is the coarsest (4.6e-4), then the acre as 4046.9 m² and the
-// stone as 6.3504 kg (1.7e-5); Mach is a speed of sound, not a unit.
+// Every unit is its exact definition; Mach is a speed of sound, not a unit.
 const std::vector<GroupReference> kGroups{
-    {UnitGroup::Volume, {"imperial_pint", "imperial_gallon", "litre"}, 5e-4},
-    {UnitGroup::Distance,
-     {"mile", "kilometre", "inch", "foot", "yard", "millimetre", "metre", "centimetre"}, 1e-5},
-    {UnitGroup::Weight, {"ounce", "gram", "pound", "kilogram", "tonne", "stone"}, 2e-5},
+    {UnitGroup::Volume, {"imperial_pint", "imperial_gallon", "litre"}},
+    {UnitGroup::Distance, {"mile", "kilometre", "inch", "foot", "yard", "millimetre", "metre", "centimetre"}},
+    {UnitGroup::Weight, {"ounce", "gram", "pound", "kilogram", "tonne", "stone"}},
     {UnitGroup::Velocity,
-     {"mile_per_hour", "kilometre_per_hour", "foot_per_second", "metre_per_second", "knot", "mach"}, 1e-5},
+     {"mile_per_hour", "kilometre_per_hour", "foot_per_second", "metre_per_second", "knot", "mach"}},
     {UnitGroup::Area,
      {"square_mile", "square_kilometre", "square_foot", "square_metre", "square_inch", "square_yard", "acre",
-      "hectare"},
-     2e-5},
+      "hectare"}},
 };
 
 TEST(UnitConverters, EveryFactorAgreesWithTheSiTableBothWays)
@@ -48,7 +43,7 @@ TEST(UnitConverters, EveryFactorAgreesWithTheSiTableBothWays)
             for (std::size_t to = 0; to < g.units.size(); ++to) {
                 const double expected = si.at(g.units[from]) / si.at(g.units[to]);
                 const bool mach = std::string(g.units[from]) == "mach" || std::string(g.units[to]) == "mach";
-                const double tolerance = mach ? 2e-3 : g.tolerance;
+                const double tolerance = mach ? 2e-3 : 1e-13;
                 EXPECT_NEAR(row[to] / expected, 1.0, tolerance)
                     << info.caption << ": 1 " << g.units[from] << " in " << g.units[to];
             }
@@ -72,13 +67,58 @@ TEST(UnitConverters, TemperatureScalesMeetAtTheirFixedPoints)
     }
 }
 
-TEST(UnitConverters, TheTablesKeepTheirOwnRoundedFigures)
+TEST(UnitConverters, TheTabShowsTheExactDefinitionsToEveryDecimal)
 {
-    // Miles to centimetres is 160934, not 160934.4, and a square mile is
-    // 4014490000 square inches.
-    EXPECT_EQ(qv::ConvertInGroup(UnitGroup::Distance, 0, 1.0)[7], 160934.0);
-    EXPECT_EQ(qv::FixedText(qv::ConvertInGroup(UnitGroup::Area, 0, 1.0)[4], 8), "4014490000.00000000");
-    EXPECT_EQ(qv::FixedText(qv::ConvertInGroup(UnitGroup::Volume, 1, 1.0)[0], 9), "8.000008451");
+    struct Case {
+        UnitGroup group;
+        int source, target;
+        double value;
+        const char* text;  // with the tab's default eight decimals
+    };
+    const Case cases[] = {
+        {UnitGroup::Distance, 1, 2, 100, "3937007.87401575"},   // 100 km in inches, not 3937010
+        {UnitGroup::Distance, 0, 7, 1, "160934.40000000"},      // a mile in centimetres
+        {UnitGroup::Distance, 6, 0, 1, "0.00062137"},
+        {UnitGroup::Area, 0, 4, 1, "4014489600.00000000"},      // a square mile in square inches, no binary noise
+        {UnitGroup::Area, 6, 2, 1, "43560.00000000"},           // an acre in square feet
+        {UnitGroup::Volume, 1, 0, 1, "8.00000000"},             // an imperial gallon in pints
+        {UnitGroup::Volume, 2, 1, 1, "0.21996925"},
+        {UnitGroup::Weight, 2, 0, 1, "16.00000000"},            // a pound in ounces
+        {UnitGroup::Weight, 5, 3, 1, "6.35029318"},             // a stone in kilograms
+        {UnitGroup::Velocity, 4, 1, 1, "1.85200000"},           // a knot in km/h
+        {UnitGroup::Velocity, 0, 3, 1, "0.44704000"},
+    };
+    for (const Case& c : cases) {
+        const auto results = qv::ConvertInGroup(c.group, c.source, c.value);
+        EXPECT_EQ(qv::FixedText(results[std::size_t(c.target)], 8), c.text)
+            << qv::GroupInfo(c.group).caption << " " << c.source << " -> " << c.target;
+        EXPECT_EQ(results[std::size_t(c.source)], c.value) << "the source unit keeps the value as typed";
+    }
+}
+
+TEST(UnitConverters, TheTabAndTheCalculatorReadOneTable)
+{
+    for (UnitGroup group : qv::kUnitGroups) {
+        const auto& info = qv::GroupInfo(group);
+        ASSERT_EQ(info.sources.size(), group == UnitGroup::Temperature ? 0u : info.units.size()) << info.caption;
+        for (std::size_t k = 0; k < info.sources.size(); ++k)
+            EXPECT_GT(qv::UnitSiValue(info.family, info.sources[k]), 0.0) << info.caption << " " << info.sources[k];
+    }
+    EXPECT_EQ(qv::UnitSiValue("Distance", "Inches"), 0.0254);
+    EXPECT_EQ(qv::UnitSiValue("Mass", "Pounds"), 0.45359237);
+    EXPECT_EQ(qv::UnitSiValue("Mass", "Parsecs"), 0.0);
+}
+
+TEST(UnitConverters, TemperatureLabelsUseTheDegreeSignAndKelvinNone)
+{
+    const auto& labels = qv::GroupInfo(UnitGroup::Temperature).labels;
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0], "\u00b0C");
+    EXPECT_EQ(labels[1], "\u00b0F");
+    EXPECT_EQ(labels[2], "K");
+    for (UnitGroup group : qv::kUnitGroups)
+        for (std::string_view label : qv::GroupInfo(group).labels)
+            EXPECT_EQ(label.find("\u00ba"), std::string_view::npos) << label << ": the ordinal sign is no degree sign";
 }
 
 TEST(UnitConverters, NumbersAreReadWithAPointWhateverTheLocale)

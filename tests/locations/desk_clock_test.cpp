@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -184,4 +187,105 @@ TEST_F(DeskClockStart, TheEightClockRowShowsTheWorldClocks)
         EXPECT_TRUE(form.Form6->ClockPanels[i]->isVisible()) << i;
         EXPECT_EQ(form.Form6->ClockTimes[i]->text(), form.ClockTimeLabels[i]->text()) << i;
     }
+}
+
+namespace {
+
+// The window's rectangle of a child control.
+QRect InWindow(const QWidget* window, const QWidget* control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+void SendDeskMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+TEST_F(DeskClockStart, WithThePanelOpenThePicturesCoverNoTextAndEachLayoutShowsItsSize)
+{
+    TForm1 form;
+    start(form);
+    form.Image3Click(form.Image3);
+    TForm6& clock = *form.Form6;
+    ASSERT_TRUE(clock.DeskClockPanelOpen);
+    QSize previous;
+    for (int layout : {DeskSmall, DeskMedium, DeskLarge, DeskDateTime}) {
+        clock.LayoutButtons[std::size_t(layout)]->click();
+        ASSERT_EQ(clock.Settings.ClockSize, layout);
+        for (QToolButton* picture : {clock.Image1, clock.Image2}) {
+            ASSERT_TRUE(picture->isVisible()) << layout;
+            EXPECT_EQ(clock.childAt(InWindow(&clock, picture).center()), picture) << layout;
+            for (QLabel* text : {clock.Label1, clock.Label3, clock.Label4, clock.Label22}) {
+                if (text->isVisible()) {
+                    EXPECT_FALSE(InWindow(&clock, picture).intersects(InWindow(&clock, text)))
+                        << layout << " " << picture->objectName().toStdString() << " over "
+                        << text->objectName().toStdString();
+                }
+            }
+        }
+        // The clock's frame takes the chosen layout's size.
+        const QSize shown = clock.Shape1->size();
+        EXPECT_NE(shown, previous) << layout;
+        previous = shown;
+    }
+    clock.LayoutButtons[DeskLarge]->click();
+    const QSize large = clock.Label1->size();
+    clock.LayoutButtons[DeskMedium]->click();
+    EXPECT_LT(clock.Label1->height(), large.height()) << "\"Medium\" is lower than \"Large\"";
+}
+
+TEST_F(DeskClockStart, TheClockPanelsShowWholeNames)
+{
+    IniFile clockIni(platform.path("QVCLOCK.INI"));
+    clockIni.writeBool("Settings", "Opened: ", true);
+    clockIni.writeInteger("Settings", "Clock Size: ", DeskEightInRow);
+    TForm1 form;
+    start(form);
+    TForm6& clock = *form.Form6;
+    State().Locations.World.Slots[1].SlotLabel = "Cairo, Egypt";
+    State().Locations.World.Slots[2].SlotLabel = "Ouagadougou, Burkina Faso, West Africa";
+    clock.UpdateMyClocks();
+    QLabel* cairo = clock.ClockNames[0];
+    EXPECT_EQ(cairo->text(), "Cairo, Egypt");
+    EXPECT_LE(QFontMetrics(cairo->font()).horizontalAdvance(cairo->text()), cairo->width() - 2);
+    EXPECT_GE(cairo->font().pixelSize(), 7);
+    // A name too long for any readable face ends in an ellipsis and stays whole in the hint.
+    QLabel* longName = clock.ClockNames[1];
+    EXPECT_LE(QFontMetrics(longName->font()).horizontalAdvance(longName->text()), longName->width() - 2);
+    EXPECT_TRUE(longName->text().endsWith(QChar(0x2026))) << longName->text().toStdString();
+    EXPECT_EQ(longName->toolTip(), "Ouagadougou, Burkina Faso, West Africa");
+}
+
+TEST_F(DeskClockStart, AClickOnThePanelMovesNothingAndADragMovesTheWindow)
+{
+    TForm1 form;
+    start(form);
+    form.Image3Click(form.Image3);
+    TForm6& clock = *form.Form6;
+    const QPoint before = clock.pos();
+    // A press and release on the panel between its controls, and on the clock.
+    const QPoint panelSpot = clock.Panel2->rect().bottomRight() - QPoint(2, 2);
+    for (QWidget* target : {static_cast<QWidget*>(clock.Panel2), static_cast<QWidget*>(clock.Label1)}) {
+        const QPoint at = target == clock.Panel2 ? panelSpot : QPoint(4, 4);
+        SendDeskMouse(target, QEvent::MouseButtonPress, Qt::LeftButton, at);
+        SendDeskMouse(target, QEvent::MouseMove, Qt::LeftButton, at + QPoint(1, 0));
+        SendDeskMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, at + QPoint(1, 0));
+        EXPECT_EQ(clock.pos(), before) << target->objectName().toStdString();
+        EXPECT_FALSE(clock.FDragging);
+    }
+    // A real drag: the window follows the pointer.
+    SendDeskMouse(clock.Label1, QEvent::MouseButtonPress, Qt::LeftButton, {4, 4});
+    SendDeskMouse(clock.Label1, QEvent::MouseMove, Qt::LeftButton, {44, 24});
+    if (clock.DragByHand) {
+        EXPECT_EQ(clock.pos(), before + QPoint(40, 20));
+    }
+    EXPECT_TRUE(clock.FDragging);
+    SendDeskMouse(clock.Label1, QEvent::MouseButtonRelease, Qt::LeftButton, {44, 24});
+    EXPECT_FALSE(clock.FDragging);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include "locations/location_globes.h"
@@ -104,6 +105,43 @@ TEST_F(LocationGlobesTest, DetailedMapTakesTheGlobesPlace)
     form.JvToolbutton46MouseDown(Qt::LeftButton);  // the press sees the button down
     EXPECT_FALSE(State().Options.ShowTimeZoneMap);
     EXPECT_FALSE(page.Globe42View->isHidden());
+}
+
+namespace {
+
+void SendMapMouse(QWidget* picture, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), picture->mapToGlobal(QPointF(at)), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      held, Qt::NoModifier);
+    QCoreApplication::sendEvent(picture, &event);
+}
+
+} // namespace
+
+TEST_F(LocationGlobesTest, ARightClickOnTheMapLeavesItWhereTheStartPutIt)
+{
+    TForm1 form;
+    start(form);
+    LocationGlobesPage& page = *form.locationGlobes();
+    // No save yet: the place is the one the start-up read.
+    const QPoint saved(State().Options.LocationImageSavedLeft, State().Options.LocationImageSavedTop);
+    ASSERT_EQ(page.Image7->Offset, saved);
+    QWidget* picture = page.Image7;
+    // A drag with the left button, through the picture's own mouse events (viewport points).
+    SendMapMouse(picture, QEvent::MouseButtonPress, Qt::LeftButton, {200, 150});
+    SendMapMouse(picture, QEvent::MouseMove, Qt::LeftButton, {160, 120});
+    SendMapMouse(picture, QEvent::MouseButtonRelease, Qt::LeftButton, {160, 120});
+    const QPoint dragged = page.Image7->Offset;
+    ASSERT_NE(dragged, saved);
+    // A right click, press and release at one point: the picture goes back and stays there.
+    for (const QPoint at : {QPoint(100, 100), QPoint(20, 180)}) {
+        SendMapMouse(picture, QEvent::MouseButtonPress, Qt::RightButton, at);
+        EXPECT_EQ(page.Image7->Offset, saved);
+        SendMapMouse(picture, QEvent::MouseButtonRelease, Qt::RightButton, at);
+        EXPECT_EQ(page.Image7->Offset, saved) << "the release keeps the right click's place";
+        EXPECT_EQ(QPoint(State().Options.LocationImageLeft, State().Options.LocationImageTop), saved);
+    }
 }
 
 TEST_F(LocationGlobesTest, ReadoutZoomAndFullScreen)

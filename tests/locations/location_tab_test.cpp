@@ -299,3 +299,20 @@ TEST_F(LocationTabTest, ChoosingACityFillsItsDetails)
     EXPECT_EQ(state.Locations.CurrentCity[1], "France");
     EXPECT_TRUE(form.windowTitle().startsWith("Paris, France - "));
 }
+
+TEST_F(LocationTabTest, TheDaylightSavingRuleBoxesShowWithTheCityDetails)
+{
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentIndex(PageLocation);
+    form.show();
+    CityDetailsView& view = form.cityDetails();
+    choose(form, 7, "Sydney");
+    for (QWidget* box : std::initializer_list<QWidget*>{
+             view.DSTStartDayCombo, view.DSTStartWeekCombo, view.DSTStartMonthCombo, view.DSTStartTimeCombo,
+             view.DSTEndDayCombo, view.DSTEndWeekCombo, view.DSTEndMonthCombo, view.DSTEndTimeCombo}) {
+        EXPECT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        EXPECT_EQ(box->parentWidget(), form.LocationTabSheet) << box->objectName().toStdString();
+        EXPECT_TRUE(form.LocationTabSheet->rect().contains(box->geometry())) << box->objectName().toStdString();
+    }
+}

@@ -66,9 +66,10 @@ TEST_F(WindowTest, EveryPageShowsItsWholeClientAreaBelowTheTabs)
         form.PageControl1->setCurrentIndex(page);
         QApplication::processEvents();
         // The Mini page starts with its tool bar shown; the Nature page is
-        // narrower than the client area; the Options page is taller.
+        // narrower than the client area; the Options and Convert pages are taller.
         QSize expected = page == PageMini      ? QSize(260, 288)
                          : page == PageOptions ? QSize(576, 506)
+                         : page == PageConvert ? QSize(576, 504)
                                                : QSize(576, 454);
         if (page == PageNature)
             expected.setWidth(qv::CatalogPageWidth);

@@ -229,3 +229,37 @@ TEST_F(AstronomyFixture, Options)
     EXPECT_EQ(form.windowTitle(), "Quen Vradik 2015 ");
     EXPECT_EQ(form.astronomyTab()->AstroLabel4->text(), "Friday, 20 March 2015 at 9:45 am");
 }
+
+TEST_F(AstronomyFixture, PositionAndNextPhaseLinesAnswerTheirClicks)
+{
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    TForm1 form;
+    AstronomyTabPage& tab = *form.astronomyTab();
+    EXPECT_EQ(tab.AstroLabel23->objectName(), "AstroLabel23");
+    EXPECT_EQ(tab.AstroLabel9->objectName(), "AstroLabel9");
+    EXPECT_EQ(tab.RXAstroLabel22->objectName(), "RXAstroLabel22");
+    tab.AstroLabel4->setText("Friday, 20 March 2015 at 9:45 am");
+    // The Sun's and the Moon's azimuth lines: the right ascension and declination message.
+    for (QLabel* line : {tab.AstroLabel23, tab.AstroLabel9}) {
+        platform.messages.clear();
+        Press(line, Qt::LeftButton);
+        ASSERT_EQ(platform.messages.shown.size(), 1) << line->objectName().toStdString();
+        const QString text = platform.messages.shown[0].text;
+        EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Information);
+        EXPECT_TRUE(text.startsWith("Friday, 20 March 2015 at 9:45 am\r\rSun RA: ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(", Sun Dec: ")) << text.toStdString();
+        EXPECT_TRUE(text.contains("\r\rMoon RA: ")) << text.toStdString();
+        EXPECT_TRUE(text.contains(", Moon Dec: ")) << text.toStdString();
+    }
+    // The next phase line: the moon events on the left button, Friday the 13th on the others.
+    platform.messages.clear();
+    Press(tab.RXAstroLabel22, Qt::LeftButton);
+    Press(tab.RXAstroLabel22, Qt::RightButton);
+    const QStringList texts = platform.messages.texts();
+    ASSERT_EQ(texts.size(), 2) << texts.join(" | ").toStdString();
+    // New moon 20 March 2015 09:36 UT (the eclipse day), full moon 4 April 2015.
+    EXPECT_TRUE(texts[0].contains("Next Full Moon: Sat, 4 April, 2015")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("Next Blue Moon: ")) << texts[0].toStdString();
+    // 13 March 2015 was a Friday: the current month counts.
+    EXPECT_EQ(texts[1], "Next Friday 13th: March 2015");
+}

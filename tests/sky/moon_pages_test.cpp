@@ -262,3 +262,51 @@ TEST_F(MoonPagesTest, TheMoonPictureIsDrawnAgainOnlyForNewFigures)
     EXPECT_NE(pages->Image6->pixmap().cacheKey(), last) << "another sky";
     State().Beat.SkyStateNow = sky;
 }
+
+namespace {
+
+// A left click at a point of the page, delivered to whatever control lies there.
+QWidget* ClickPageAt(QWidget* page, QPoint at)
+{
+    QWidget* target = page->childAt(at);
+    if (!target)
+        return nullptr;
+    const QPoint local = target->mapFrom(page, at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                        {});
+    QApplication::sendEvent(target, &release);
+    return target;
+}
+
+} // namespace
+
+TEST_F(MoonPagesTest, TheListButtonsShowAPictureAndAnswerAClickAtTheirMiddle)
+{
+    form->PageControl1->setCurrentIndex(PageMoonPhases);
+    QWidget* page = form->MoonTabSheet;
+    // The bottom line carries its longest kind of text while the buttons are clicked.
+    pages->RXMoonLabel198->setText(QStringLiteral("Next Phase-First Quarter:  Wed,  11  Mar  at  09:39 (12 days)"));
+    EXPECT_LE(pages->RXMoonLabel198->fontMetrics().horizontalAdvance(pages->RXMoonLabel198->text()),
+              pages->RXMoonLabel198->width());
+    struct Case {
+        QToolButton* button;
+        MoonListMode mode;
+    };
+    const Case cases[] = {{pages->NewMoonPhasesButton, MoonListMode::NewMoons},
+                          {pages->FullMoonPhasesButton, MoonListMode::FullMoons},
+                          {pages->AllPhasesButton, MoonListMode::ThreeMonths}};
+    for (const Case& c : cases) {
+        const std::string name = c.button->objectName().toStdString();
+        EXPECT_TRUE(c.button->isVisible()) << name;
+        EXPECT_FALSE(c.button->icon().isNull()) << name;
+        EXPECT_FALSE(c.button->icon().pixmap(19, 19).isNull()) << name;
+        EXPECT_EQ(ClickPageAt(page, c.button->geometry().center()), c.button) << name;
+        EXPECT_EQ(pages->ListMode, c.mode) << name;
+    }
+    // The line itself stays clear of the buttons on either side.
+    for (QToolButton* button : {pages->AllPhasesButton, pages->NewMoonPhasesButton, pages->FullMoonPhasesButton})
+        EXPECT_FALSE(pages->RXMoonLabel198->geometry().intersects(button->geometry()))
+            << button->objectName().toStdString();
+}

@@ -110,3 +110,22 @@ TEST(LargeSundialButton2010Click, ShowingTheWindowOnTheEnlargedSundialEntersFull
     form.hide();
     State().Options = Settings{};
 }
+
+TEST(LargeSundialButton2010Click, TheMagnifierButtonStandsBesideTheDateStrip)
+{
+    test::FakePlatform platform;
+    TForm1 form;
+    form.createWindowsTools();
+    form.SetSundialGlobeAtStart();
+    SundialTabPage& tab = *form.sundialTab();
+    ASSERT_NE(form.SpeedButton15, nullptr);
+    const QRect normal = form.SpeedButton15->geometry();
+    for (bool full : {true, false}) {
+        tab.LargeSundialButton2010->setChecked(full);
+        form.LargeSundialButton2010Click(tab.LargeSundialButton2010);
+        const QRect zoom = form.SpeedButton15->geometry();
+        EXPECT_FALSE(zoom.intersects(tab.Panel13New->geometry())) << "full screen " << full;
+        EXPECT_FALSE(zoom.intersects(tab.LargeSundialButton2010->geometry())) << "full screen " << full;
+    }
+    EXPECT_EQ(form.SpeedButton15->geometry(), normal) << "back in its place";
+}
