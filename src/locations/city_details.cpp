@@ -199,8 +199,12 @@ CityDetailsView::CityDetailsView(TForm1& form) : QObject(&form)
     DSTEndWeekCombo = RuleCombo(page, "DSTEndWeekCombo", weekdays, QRect(68, 406, 100, 21));
     DSTEndMonthCombo = RuleCombo(page, "DSTEndMonthCombo", months, QRect(170, 406, 110, 21));
     DSTEndTimeCombo = RuleTime(page, "DSTEndTimeCombo", QRect(282, 406, 68, 21));
+    // Made when the page may already show: shown with the rest.
     for (QWidget* w : std::initializer_list<QWidget*>{Label24, Label63, Label60, CountryEdit, LatitudeEdit,
-                                                      BearingNSEdit, LongitudeEdit, BearingWEEdit, TimeZoneEdit})
+                                                      BearingNSEdit, LongitudeEdit, BearingWEEdit, TimeZoneEdit,
+                                                      DSTStartDayCombo, DSTStartWeekCombo, DSTStartMonthCombo,
+                                                      DSTStartTimeCombo, DSTEndDayCombo, DSTEndWeekCombo,
+                                                      DSTEndMonthCombo, DSTEndTimeCombo})
         w->show();
 }
 

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "online/newsletter_viewer.h"
 #include "online/online_services.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
@@ -381,8 +382,7 @@ void OnlineServices::QVNewsButtonClick()
     setBusy(true);
     DownloadUrlToFile(SiteFile(QStringLiteral("news2014.rtf")), services().workFolder.path(QStringLiteral("news2014.rtf")));
     loadNewsletter();
-    RichEdit1->show();
-    RichEditButton->show();
+    ShowNewsletterViewer(*this);
     setBusy(false);
     form_.DownloadExchangeRates();
 }
@@ -461,6 +461,7 @@ void OnlineServices::RichEditButtonClick()
 {
     RichEdit1->hide();
     RichEditButton->hide();
+    BringBackUnderNewsletter(*this);
     RemoveNewsTrayIcon();
     NewsBalloonCreated = false;
 }
