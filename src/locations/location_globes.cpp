@@ -294,6 +294,9 @@ LocationGlobesPage::LocationGlobesPage(TForm1& form, QWidget* locationPage, QWid
         if (type == QEvent::MouseButtonPress)
             form.JvToolButton52MouseDown(e->button());
     });
+    // A press on the home location's line switches the real-time astronomy.
+    if (auto* homeLine = calendarPage->findChild<QLabel*>(QStringLiteral("Label492_2010")))
+        OnMousePress(homeLine, [&form](Qt::MouseButton) { form.Label492_2010MouseDown(); });
     Panel21 = new QFrame(calendarPage);
     Panel21->setObjectName(QStringLiteral("Panel21"));
     Panel21->setGeometry(0, 355, 567, 55);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 
+#include "online/newsletter_viewer.h"
 #include "online/online_services.h"
 #include "platform/services.h"
 #include "shell/main_window.h"
@@ -198,8 +199,7 @@ void OnlineServices::NewsTrayIconMessage(bool FromBalloon)
         return;
     }
     if (NewsletterShown) {
-        RichEdit1->show();
-        RichEditButton->show();
+        ShowNewsletterViewer(*this);
         ShowHelpTab();
     }
 }

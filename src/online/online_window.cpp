@@ -1,17 +1,23 @@
 // The online services' controls on the Help tab and the main window's
 // operations that hand over to them.
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVariant>
 
+#include "online/newsletter_viewer.h"
 #include "online/online_services.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 
 namespace qv {
 namespace {
+
+// Marks a control the newsletter viewer hid.
+constexpr const char* kUnderNewsletter = "qvUnderNewsletter";
 
 QPushButton* helpButton(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
@@ -31,7 +37,87 @@ QPushButton* panelLine(QWidget* parent, const char* name, int y)
     return line;
 }
 
+// The notice line's look: a link's (blue, underlined) or plain black.
+void SetNoticeLineLook(QLabel& line, bool link)
+{
+    if (line.font().underline() == link && !line.styleSheet().isEmpty())
+        return;  // every move of the pointer asks again
+    QFont font = line.font();
+    font.setUnderline(link);
+    line.setFont(font);
+    line.setStyleSheet(link ? QStringLiteral("color: #0000ff;") : QStringLiteral("color: #000000;"));
+}
+
+// Label369MouseMove: the pointer over the notice line gives it a link's look.
+void Label369MouseMove(TForm1& form)
+{
+    SetNoticeLineLook(*form.Label369, true);
+}
+
+// Shape31MouseMove: over the strip round the line, the plain look and the
+// window's default cursor.
+void Shape31MouseMove(TForm1& form)
+{
+    SetNoticeLineLook(*form.Label369, false);
+    form.unsetCursor();
+}
+
+// The moves of the pointer over the notice line and its strip (both track
+// the mouse without a button held).
+class NoticeLineMoves : public QObject {
+public:
+    explicit NoticeLineMoves(TForm1& form) : QObject(form.Label369), form_(form)
+    {
+        for (QWidget* watched : {static_cast<QWidget*>(form.Label369), static_cast<QWidget*>(form.Shape31)})
+            if (watched) {
+                watched->setMouseTracking(true);
+                watched->installEventFilter(this);
+            }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            if (watched == form_.Label369)
+                Label369MouseMove(form_);
+            else
+                Shape31MouseMove(form_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TForm1& form_;
+};
+
 } // namespace
+
+void ShowNewsletterViewer(OnlineServices& online)
+{
+    QWidget* page = online.RichEdit1->parentWidget();
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == online.RichEdit1 || control == online.RichEditButton || control->isHidden() ||
+            !control->geometry().intersects(online.RichEdit1->geometry()))
+            continue;
+        control->hide();
+        control->setProperty(kUnderNewsletter, true);
+    }
+    online.RichEdit1->show();
+    online.RichEditButton->show();
+    online.RichEdit1->raise();
+    online.RichEditButton->raise();
+}
+
+void BringBackUnderNewsletter(OnlineServices& online)
+{
+    QWidget* page = online.RichEdit1->parentWidget();
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control->property(kUnderNewsletter).toBool()) {
+            control->setProperty(kUnderNewsletter, QVariant());
+            control->show();
+        }
+}
 
 void OnlineServices::createHelpControls()
 {
@@ -71,7 +157,7 @@ void OnlineServices::createHelpControls()
     RichEdit1->setReadOnly(true);
     RichEdit1->setGeometry(4, 159, 560, 247);
     RichEdit1->hide();
-    RichEditButton = helpButton(page, "RichEditButton", QStringLiteral("Close Window"), QRect(452, 126, 110, 26));
+    RichEditButton = helpButton(page, "RichEditButton", QStringLiteral("Close Window"), QRect(452, 410, 110, 26));
     connect(RichEditButton, &QPushButton::clicked, this, [this] { RichEditButtonClick(); });
     RichEditButton->hide();
 
@@ -124,6 +210,7 @@ void OnlineServices::hookNoticeLine()
         return;
     noticeLineHooked_ = true;
     OnMousePress(form_.Label369, [this](Qt::MouseButton b) { Label369MouseDown(b); });
+    new NoticeLineMoves(form_);
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "online/newsletter_viewer.h"
 #include "online/online_services.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
@@ -391,8 +392,7 @@ void OnlineServices::QVNewsButtonClick()
     setBusy(true);
     downloadNewsletter();
     loadNewsletter();
-    RichEdit1->show();
-    RichEditButton->show();
+    ShowNewsletterViewer(*this);
     setBusy(false);
     form_.DownloadExchangeRates();
 }
@@ -471,6 +471,7 @@ void OnlineServices::RichEditButtonClick()
 {
     RichEdit1->hide();
     RichEditButton->hide();
+    BringBackUnderNewsletter(*this);
     RemoveNewsTrayIcon();
     NewsBalloonCreated = false;
 }

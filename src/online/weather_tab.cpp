@@ -154,6 +154,26 @@ void WeatherFeeds::ApplyWeatherSettingsAtStart()
         Panels[n].Image->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
+namespace {
+
+// While the prompt panel lies over the forecast grid, the grid's parts under
+// it (the pictures, conditions, forecast lines and the two buttons) are out
+// of sight, not clickable under it; they come back with the weather.
+void ShowGridUnderPrompt(WeatherFeeds& feeds, bool promptShown)
+{
+    for (int n = 1; n <= WeatherLocations; ++n) {
+        WeatherPanelControls& p = feeds.Panels[std::size_t(n)];
+        for (QWidget* part : std::initializer_list<QWidget*>{p.Image, p.Labels[9], p.Background})
+            if (part)
+                part->setVisible(!promptShown);
+    }
+    for (QWidget* button : {feeds.Image11, feeds.Image12})
+        if (button)
+            button->setVisible(!promptShown);
+}
+
+} // namespace
+
 void WeatherFeeds::createWeatherTab()
 {
     QWidget* tab = form_.WeatherTabSheet1;
@@ -255,6 +275,7 @@ void WeatherFeeds::createWeatherTab()
     });
     Panel38->installEventFilter(doubleClicks);
     WeatherBackImg->installEventFilter(doubleClicks);
+    ShowGridUnderPrompt(*this, !Panel38->isHidden());
 }
 
 void WeatherFeeds::ShowWeatherIcon(int Location, int Icon)
@@ -307,6 +328,7 @@ void WeatherFeeds::ShowWeatherOutcome(const WeatherDisplay& Display)
     const bool keepLast = Display.PanelShown && Display.DownloadedText.isEmpty() && LastGoodTime.isValid();
     Panel38->setGeometry(144, 0, 425, keepLast ? 19 : 407);
     Panel38->setVisible(Display.PanelShown);
+    ShowGridUnderPrompt(*this, Display.PanelShown && !keepLast);
     WeatherPromptShape->setVisible(Display.PromptShown || keepLast);
     if (keepLast)
         Label3->setText(FailureLine());

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "platform/services.h"
+#include "shell/alarm_time_format.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/sound_lists.h"
@@ -92,8 +93,12 @@ void TForm1::createSoundAndAlarmControls()
     place(JvToolButton59, 428, 400, 26);
     JvBitBtn23 = toolButton("Test", "JvBitBtn23", page, false);
     place(JvBitBtn23, 456, 400, 40);
-    Label371 = named(new QLabel(page), "Label371");
-    place(Label371, 500, 400, 60);
+    // The start counter belongs to the About page, hidden until a right
+    // click on the system line there shows it (About348MouseDown).
+    Label371 = named(new QLabel(AboutTabSheet), "Label371");
+    Label371->setGeometry(470, 436, 90, 17);
+    Label371->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label371->hide();
 
     DateCheck = named(new QCheckBox("Date", page), "DateCheck");
     place(DateCheck, 16, 426, 58);
@@ -104,7 +109,7 @@ void TForm1::createSoundAndAlarmControls()
     TimeCheck = named(new QCheckBox("Time", page), "TimeCheck");
     place(TimeCheck, 180, 426, 58);
     JvDateTimePicker5 = named(new QTimeEdit(page), "JvDateTimePicker5");
-    JvDateTimePicker5->setDisplayFormat("hh:mm:ss AP");
+    qv::ApplyClockFormatToAlarmTime(JvDateTimePicker5, qv::State().Home.Use24HourClock);
     place(JvDateTimePicker5, 240, 426, 110);
     JvImgBtn8 = toolButton("Play Chime", "JvImgBtn8", page, false);
     JvImgBtn8->setToolTip("Play The Chosen Chime");

@@ -14,6 +14,7 @@
 
 #include "platform/desktop_facts.h"
 #include "platform/services.h"
+#include "shell/alarm_time_format.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -201,6 +202,7 @@ void TForm1::Hour24CheckBoxClick(QObject* /*Sender*/)
 {
     qv::AppState& state = qv::State();
     state.Home.Use24HourClock = Hour24CheckBox->isChecked();
+    qv::ApplyClockFormatToAlarmTime(JvDateTimePicker5, state.Home.Use24HourClock);
     state.Run.RefreshAll = true;
 }
 

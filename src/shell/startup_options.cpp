@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 
 #include "platform/services.h"
+#include "shell/alarm_time_format.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "online/online_services.h"
@@ -51,16 +52,23 @@ void TForm1::createVersionLabels()
         return;
     About83 = NewLabel(AboutTabSheet, "About83", 300, 360, 264);
     About273 = NewLabel(AboutTabSheet, "About273", 300, 340, 265);
-    About651 = NewLabel(AboutTabSheet, "About651", 16, 400, 540);
+    // The maker's notice on the About page is one line across the foot of
+    // the picture: About651, whose press runs the benchmark; dxfLabel11
+    // holds the same text and stays out of sight beneath it.
+    About651 = NewLabel(AboutTabSheet, "About651", 16, 380, 540);
     Help19 = NewLabel(HelpTabSheet, "Help19", 16, 380, 540);
     Help15 = NewLabel(HelpTabSheet, "Help15", 16, 400, 540);
     dxfLabel11 = NewLabel(AboutTabSheet, "dxfLabel11", 16, 380, 540);
-    Shape31 = new QFrame(CalendarTabSheet);
+    dxfLabel11->hide();
+    About651->raise();
+    // The notice of a newer version: a strip on the Help tab, in the free
+    // row between the help buttons and the status lines.
+    Shape31 = new QFrame(HelpTabSheet);
     Shape31->setObjectName("Shape31");
     Shape31->setFrameShape(QFrame::Box);
-    Shape31->setGeometry(8, 404, 560, 22);
+    Shape31->setGeometry(8, 322, 560, 24);
     Shape31->hide();
-    Label369 = NewLabel(CalendarTabSheet, "Label369", 12, 406, 552);
+    Label369 = NewLabel(HelpTabSheet, "Label369", 12, 325, 552);
     Label369->hide();
 }
 
@@ -217,6 +225,7 @@ void TForm1::ApplyOptionControlsAtStart()
     CheckBox16->setChecked(s.ShowSaints);
     SunMonCheckBox->setChecked(s.WeekStartsSunday);
     Hour24CheckBox->setChecked(state.Home.Use24HourClock);
+    qv::ApplyClockFormatToAlarmTime(JvDateTimePicker5, state.Home.Use24HourClock);
     qv::WriteStartCount(state, qv::services().workFolder);
 }
 

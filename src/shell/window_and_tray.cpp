@@ -108,6 +108,11 @@ void TForm1::createWindowAndTray()
     connect(Details1, &QAction::triggered, this, [this] { Details1Click(Details1); });
     connect(Close1, &QAction::triggered, this, [this] { Close1Click(Close1); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(About1); });
+    // The window's own way to the same menu (the window manager owns the
+    // system menu): a right click on the tab strip.
+    PageControl1->rowBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PageControl1->rowBar(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(PageControl1->rowBar()->mapToGlobal(at)); });
     // No menu while the program is ending.
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] {
         if (qv::State().Run.ShuttingDown)

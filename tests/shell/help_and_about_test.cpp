@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "online/newsletter_viewer.h"
+#include "online/online_services.h"
 #include "platform/ini_file.h"
 #include "printing/page_collector.h"
 #include "platform/text_file.h"
@@ -51,7 +54,7 @@ QStringList linksOf(const QString& page)
 
 TEST(HelpPages, EveryTopicHasAPageAndNoPageLinksNowhere)
 {
-    ASSERT_EQ(AllHelpTopics().size(), 28);
+    ASSERT_EQ(AllHelpTopics().size(), 29);
     for (const QString& topic : AllHelpTopics()) {
         const QString file = HelpPageFile(topic);
         ASSERT_FALSE(file.isEmpty()) << topic.toStdString();
@@ -163,7 +166,7 @@ TEST_F(HelpAndAbout, EveryHelpButtonAndPageJumpOpensAnExistingPage)
     };
     std::vector<Jump> jumps{
         {"Index", [&] { form.Button8->click(); }, "index.html"},
-        {"Manual", [&] { form.JvImgBtn3->click(); }, "index.html"},
+        {"Manual", [&] { form.JvImgBtn3->click(); }, "manual.html"},
         {"Latest Features", [&] { form.Button10->click(); }, "latest-features.html"},
         {"Latest Bug Fixes", [&] { form.Button11->click(); }, "latest-fixes.html"},
     };
@@ -412,3 +415,62 @@ TEST_F(HelpAndAbout, PrintFormPrintsTheWindowOnOnePage)
     EXPECT_GT(QFileInfo(pdf).size(), 2000) << "the window's picture is on the page";
     EXPECT_TRUE(platform.messages.shown.isEmpty());
 }
+
+namespace {
+
+class HelpTabNotices : public test::StartupFixture {};
+
+// The notice of a newer version is a line of the Help tab with a link's look
+// under the pointer; the newsletter viewer lies over the tab's buttons and
+// lines while it shows, and closing it brings them back.
+TEST_F(HelpTabNotices, TheNoticeLineAndTheNewsletterViewerLieOnTheHelpTab)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    form.show();
+    form.PageControl1->setCurrentIndex(PageHelp);
+    OnlineServices& online = form.online();
+    form.LatestNews.LatestVersion = "1.03";
+    form.LatestNews.LatestBuild = "1";
+    form.LatestNews.LatestDate = "1st March 2027";
+    online.ShowVersionNotice();
+    QApplication::processEvents();
+    EXPECT_EQ(form.Label369->parentWidget(), form.HelpTabSheet);
+    EXPECT_EQ(form.Shape31->parentWidget(), form.HelpTabSheet);
+    EXPECT_TRUE(form.Label369->isVisible());
+    EXPECT_TRUE(form.Shape31->geometry().contains(form.Label369->geometry()));
+
+    const auto move = [](QWidget* over) {
+        const QPointF at(over->width() / 2.0, over->height() / 2.0);
+        QMouseEvent moved(QEvent::MouseMove, at, over->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(over, &moved);
+    };
+    move(form.Label369);
+    EXPECT_TRUE(form.Label369->font().underline());
+    EXPECT_EQ(form.Label369->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    move(form.Shape31);
+    EXPECT_FALSE(form.Label369->font().underline());
+    EXPECT_EQ(form.Label369->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+    // The viewer over the buttons: they are out of sight, not under it.
+    online.RichEdit1->setPlainText("News");
+    ShowNewsletterViewer(online);
+    QApplication::processEvents();
+    const QRect viewer = online.RichEdit1->geometry();
+    QList<QWidget*> covered;
+    for (QWidget* control : form.HelpTabSheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != online.RichEdit1 && control->isVisible() && control->geometry().intersects(viewer))
+            covered << control;
+    EXPECT_TRUE(covered.isEmpty()) << covered.first()->objectName().toStdString();
+    EXPECT_FALSE(form.Button8->isVisible());
+    EXPECT_FALSE(online.RichEditButton->geometry().intersects(online.Panel36->geometry()));
+    EXPECT_TRUE(form.HelpTabSheet->rect().contains(online.RichEditButton->geometry()));
+    online.RichEditButton->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(online.RichEdit1->isVisible());
+    EXPECT_TRUE(form.Button8->isVisible());
+    EXPECT_TRUE(form.Label369->isVisible());
+}
+
+} // namespace

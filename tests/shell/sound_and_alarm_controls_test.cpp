@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QCheckBox>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "shell/alarm_time_format.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/sound_lists.h"
@@ -277,6 +280,10 @@ TEST_F(SoundListTest, TheStartShowsAlarmOneAndTheEditorChangesOnlyTheShownAlarm)
     form.FillSoundLists();
     form.ShowAlarmOneAtStart();
     EXPECT_EQ(form.Label371->text(), "42");
+    // The start counter waits hidden on the About page (a right click on
+    // its system line shows it), not beside the alarm's "Test" button.
+    EXPECT_EQ(form.Label371->parentWidget(), form.AboutTabSheet);
+    EXPECT_TRUE(form.Label371->isHidden());
     EXPECT_TRUE(form.JvAlarm1Button->isChecked());
     EXPECT_EQ(form.SelectedAlarmSlot, 1);
     EXPECT_EQ(form.DateTimePicker4->date(), QDate(2027, 6, 1));
@@ -312,6 +319,36 @@ TEST_F(SoundListTest, TheStartShowsAlarmOneAndTheEditorChangesOnlyTheShownAlarm)
     EXPECT_EQ(form.SelectedAlarmSlot, 2);
     EXPECT_FALSE(form.JvToolButton54->isChecked());
     EXPECT_EQ(one.Sound, 5);
+}
+
+// The alarm time reads as the clock does, 24 hours or 12 with AM/PM, and
+// digits typed into its hour change the alarm's hour.
+TEST_F(SoundListTest, TheAlarmTimeFollowsTheClockFormAndTakesTypedDigits)
+{
+    AlarmRecord& one = State().Options.AlarmSlots[1];
+    one.Hours = 7, one.Minutes = 0, one.Seconds = 0, one.AlarmTime = true, one.AlarmOn = true;
+    State().Home.Use24HourClock = true;
+    TForm1 form;
+    form.FillSoundLists();
+    form.ShowAlarmOneAtStart();
+    ApplyClockFormatToAlarmTime(form.JvDateTimePicker5, State().Home.Use24HourClock);
+    QTimeEdit& time = *form.JvDateTimePicker5;
+    EXPECT_EQ(time.text(), "07:00:00");
+    State().Home.Use24HourClock = false;
+    ApplyClockFormatToAlarmTime(form.JvDateTimePicker5, State().Home.Use24HourClock);
+    EXPECT_EQ(time.text(), "07:00:00 AM");
+    State().Home.Use24HourClock = true;
+    ApplyClockFormatToAlarmTime(form.JvDateTimePicker5, State().Home.Use24HourClock);
+
+    ASSERT_TRUE(time.isEnabled());
+    time.setCurrentSection(QDateTimeEdit::HourSection);
+    time.setSelectedSection(QDateTimeEdit::HourSection);
+    for (const char digit : {'1', '9'}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (digit - '0'), Qt::NoModifier, QString(QChar(digit)));
+        QApplication::sendEvent(&time, &press);
+    }
+    EXPECT_EQ(time.time().hour(), 19);
+    EXPECT_EQ(one.Hours, 19);
 }
 
 TEST_F(SoundListTest, TheUserSoundNoteAndLabelsChangeTheShownAlarm)

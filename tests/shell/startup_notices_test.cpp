@@ -342,7 +342,7 @@ TEST_F(StartupNoticesTest, TheChimeAndAlarmControlsCoverNoOtherControl)
     start(form, 12);
     const QList<QWidget*> mine = {form.ChimeComboBox, form.SoundButton,   form.JvAlarm1Button, form.JvAlarm2Button,
                                   form.JvAlarm3Button, form.JvAlarm4Button, form.JvToolButton54, form.ComboBox9,
-                                  form.JvToolButton59, form.JvBitBtn23,     form.Label371,       form.DateCheck,
+                                  form.JvToolButton59, form.JvBitBtn23,     form.DateCheck,
                                   form.DateTimePicker4, form.TimeCheck,     form.JvDateTimePicker5};
     const QRect page(QPoint(0, 0), TForm1::PageClientSize(PageOptions, false));
     for (QWidget* w : mine) {

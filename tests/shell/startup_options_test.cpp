@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "platform/ini_file.h"
+#include "shell/about_picture_effects.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -129,6 +131,9 @@ TEST_F(StartupOptionsTest, TheSavedOptionsAreShownOnTheirControls)
     EXPECT_EQ(form.Help19->text(), "v1.02 (Build 1), Microsoft Windows (Unknown 32/64), 1st June 2015");
     EXPECT_FALSE(form.About651->text().isEmpty());
     EXPECT_EQ(form.About651->text(), form.Help15->text());
+    // One notice line on the About page, whole on the picture's foot.
+    EXPECT_TRUE(QRect(QPoint(4, 4), AboutPictureSize).contains(form.About651->geometry()));
+    EXPECT_TRUE(form.dxfLabel11->isHidden());
     EXPECT_EQ(form.windowTitle(), "Quen Vradik 2015");
     EXPECT_EQ(form.About273->text(), "Quen Vradik 2015");
     EXPECT_TRUE(form.Label369->isHidden()) << "the news index names this version";
@@ -156,6 +161,11 @@ TEST_F(StartupOptionsTest, TheReportsPageIsNeverTheStartPageAndOtherValuesGoBack
     EXPECT_TRUE(form.PageControl1->MultiLine());
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_EQ(form.HideDesktopIconsInMenu->text(), "Hide Desktop Icons");
+    // The desktop's icons are the file manager's here: like Save and
+    // Restore Desktop, the menu does not offer to hide them.
+    EXPECT_FALSE(form.HideDesktopIconsInMenu->isVisible());
+    for (const char* hidden : {"SaveDesktop1", "RestoreDesktop1"})
+        EXPECT_FALSE(form.PopupMenu1->findChild<QAction*>(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(form.DPIBut1->isChecked());
     EXPECT_EQ(State().Options.ReportDpi, 300);
     for (QToolButton* b : form.ReportTypeButtons)

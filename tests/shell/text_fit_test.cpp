@@ -28,9 +28,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QTabBar>
@@ -41,6 +44,7 @@
 #include "shell/elided_label.h"
 #include "shell/page_placement.h"
 #include "support/startup_fixture.h"
+#include "whole_window.h"
 
 using namespace qv;
 
@@ -252,6 +256,72 @@ QString Describe(const QWidget& widget)
         .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), text.left(60));
 }
 
+// The texts a control holds beside its caption: an edit's or result box's
+// value, a spin box's number, every item of a combo box (each shows in its
+// field when chosen) and of a list; each with the width it is drawn in.
+QStringList ContentsMisfits(QWidget& widget)
+{
+    QStringList misfits;
+    QStyle* style = widget.style();
+    const auto wider = [&](const QString& text, int width, const QString& what) {
+        const int needed = QFontMetrics(widget.font()).horizontalAdvance(text);
+        if (needed > width)
+            misfits << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(what, text).arg(needed).arg(width);
+    };
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
+        if (edit->echoMode() != QLineEdit::Normal || edit->text().isEmpty())
+            return misfits;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        QRect area = style->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QMargins margins = edit->textMargins();
+        area.adjust(margins.left(), 0, -margins.right(), 0);
+        wider(edit->text(), area.width() - 2 * 2, QStringLiteral("the value"));
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.frame = spin->hasFrame();
+        option.buttonSymbols = spin->buttonSymbols();
+        option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxFrame;
+        if (spin->buttonSymbols() != QAbstractSpinBox::NoButtons)
+            option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        const QRect area = style->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        if (area.width() < 8)
+            return misfits;  // an up-down of arrows only, beside the edit it steps
+        wider(spin->text(), area.width() - 2 * 2, QStringLiteral("the number"));
+    } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        const QRect area = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        // A font box lists the desktop's fonts, not the program's texts:
+        // only the chosen one is measured.
+        const bool fonts = combo->inherits("QFontComboBox");
+        const int first = fonts ? std::max(0, combo->currentIndex()) : 0;
+        const int end = fonts ? std::min(combo->count(), first + 1) : combo->count();
+        for (int i = first; i < end; ++i) {
+            int width = area.width() - (combo->isEditable() ? 2 * 2 : 0);
+            if (!combo->itemIcon(i).isNull())
+                width -= combo->iconSize().width() + 4;
+            wider(combo->itemText(i), width, QStringLiteral("the item"));
+        }
+    } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        const int width = list->viewport()->width() - 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list);
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            int needed = QFontMetrics(item->font()).horizontalAdvance(item->text());
+            if (!item->icon().isNull())
+                needed += list->iconSize().width() + 4;
+            if (needed > width)
+                misfits << QStringLiteral("the item \"%1\" needs %2, has %3").arg(item->text()).arg(needed).arg(width);
+        }
+    }
+    return misfits;
+}
+
 // Walks the controls of one page (or window): every shown control lies in
 // the part of the page its panels leave visible, every caption fits.
 class FitCheck {
@@ -276,6 +346,7 @@ private:
             QWidget* child = children[k];
             if (child->isHidden() || child->isWindow())
                 continue;
+            const qsizetype before = misfits_.size();
             const QRect onPage(child->mapTo(page_, QPoint(0, 0)), child->size());
             if (!visible.contains(onPage))
                 misfits_ << QStringLiteral("%1: %2 at (%3,%4 %5x%6) lies outside (%7,%8 %9x%10)")
@@ -306,6 +377,11 @@ private:
                                         .arg(where_, Describe(*child), Describe(*cover));
                 }
             }
+            for (const QString& misfit : ContentsMisfits(*child))
+                misfits_ << QStringLiteral("%1: %2: %3").arg(where_, Describe(*child), misfit);
+            // A fault another branch fixes, or one still open, is listed.
+            if (misfits_.size() > before && test::IsPendingFix(child->objectName(), "fits"))
+                misfits_.resize(before);
             if (!IsCompound(*child))
                 visit(*child, visible & onPage);
         }
@@ -388,6 +464,52 @@ TEST_F(TextFitTest, TheDeskClockInEveryLayoutAndWithItsPanel)
     FitCheck panel(QStringLiteral("desk clock's panel"));
     panel.walk(clock);
     misfits << panel.misfits();
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
+}
+
+class TextFitViews : public test::WholeWindowFixture {};
+
+// The title of a window of its own fits its title bar: the caption in the
+// program's face beside the icon and the three buttons a title bar holds.
+constexpr int TitleBarFurniture = 110;
+
+// Every page in every view mode, the calculators, at both starts; then the
+// pages again with the 12-hour clock; and the captions of the windows the
+// walk opened.
+TEST_F(TextFitViews, EveryViewModeAndThe12HourClockShowEveryTextWhole)
+{
+    QStringList misfits;
+    walkBothStarts([&](const QString& start, const test::Scene& scene) {
+        FitCheck check(start + QStringLiteral(", ") + scene.where);
+        check.walk(*scene.root);
+        misfits << check.misfits();
+    });
+    ASSERT_NE(form, nullptr);
+    if (form->Hour24CheckBox && form->Hour24CheckBox->isChecked())
+        form->Hour24CheckBox->click();
+    ASSERT_FALSE(State().Home.Use24HourClock);
+    for (int page = 0; page < PageCount; ++page) {
+        form->PageControl1->setCurrentIndex(page);
+        QApplication::processEvents();
+        FitCheck check(QStringLiteral("12-hour clock, ") + QLatin1StringView(kPages[page].caption));
+        check.walk(*form->PageControl1->currentWidget());
+        misfits << check.misfits();
+    }
+    const QFontMetrics title(QApplication::font());
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == form.get() || window->windowTitle().isEmpty() || window->inherits("QMenu") ||
+            window->minimumSize() != window->maximumSize())
+            continue;
+        const int needed = title.horizontalAdvance(window->windowTitle()) + TitleBarFurniture;
+        if (needed > window->width() && !test::IsPendingFix(window->objectName(), "fits"))
+            misfits << QStringLiteral("the window %1 \"%2\" needs %3 for its caption, is %4 wide")
+                           .arg(window->objectName(), window->windowTitle())
+                           .arg(needed)
+                           .arg(window->width());
+    }
+    misfits.removeDuplicates();
+    // The "fits" lines are met across this file's three tests (the desk
+    // clock's only in its own), so no one of them can tell a stale line.
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
@@ -268,6 +269,24 @@ TEST_F(WindowTest, TheTrayMenuAndTheAboutBox)
     // stays the program's face.
     EXPECT_FALSE(form.AddTaskBarIcon());
     EXPECT_FALSE(State().Run.TrayIconAdded);
+}
+
+// Without a notification area the tray menu is still the window's: a right
+// click on the tab strip opens it, and its Exit is the tray's Exit.
+TEST_F(WindowTest, ARightClickOnTheTabStripOpensTheProgramMenu)
+{
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    QWidget* strip = form.PageControl1->rowBar();
+    const QPoint at(strip->width() / 2, strip->height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, strip->mapToGlobal(at));
+    QApplication::sendEvent(strip, &click);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    EXPECT_TRUE(form.PopupMenu1->actions().contains(form.About1));
+    EXPECT_EQ(form.About1->text(), "Exit");
+    form.PopupMenu1->close();
 }
 
 TEST_F(WindowTest, DraggedByTheBarePageOnly)

@@ -90,7 +90,7 @@ void TForm1::Button8Click(QObject*) { Vista_HelpJump(qv::ManualContentsTopic); }
 void TForm1::JvImgBtn3Click(QObject*)
 {
     raise();
-    Vista_HelpJump(qv::ManualContentsTopic);
+    Vista_HelpJump(qv::ManualGuideTopic);
 }
 
 void TForm1::Button10Click(QObject*)

@@ -25,8 +25,9 @@ constexpr std::array<TopicPage, 22> kPageTopics{{
     {"HDK3B9ACA2A", "help.html"},        {"HDK3B9ACA2D", "about.html"},
 }};
 
-constexpr std::array<TopicPage, 6> kOtherTopics{{
+constexpr std::array<TopicPage, 7> kOtherTopics{{
     {"HDK3B9ACA1A", "index.html"},
+    {"HDKManual", "manual.html"},
     {"HDK3B9ACA59", "latest-features.html"},
     {"New7", "latest-features.html"},
     {"HDK3B9ACA5A", "latest-fixes.html"},

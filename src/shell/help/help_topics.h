@@ -13,6 +13,8 @@ namespace qv {
 inline const QString HelpFolder = QStringLiteral("Help");
 
 inline const QString ManualContentsTopic = QStringLiteral("HDK3B9ACA1A");
+// The guide to the program as a whole ("Manual" on the Help tab).
+inline const QString ManualGuideTopic = QStringLiteral("HDKManual");
 inline const QString LatestFeaturesTopic = QStringLiteral("HDK3B9ACA59");
 inline const QString OldLatestFeaturesTopic = QStringLiteral("New7");
 inline const QString LatestBugFixesTopic = QStringLiteral("HDK3B9ACA5A");
