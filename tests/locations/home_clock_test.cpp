@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/pages.h"
 #include "shell/startup_locations.h"
 #include "support/startup_fixture.h"
 
@@ -185,6 +186,17 @@ TEST_P(HomeClockWindow, EveryClockIsRightWhateverTheSystemsZone)
     EXPECT_EQ(checked, 3);
     EXPECT_EQ(state.Beat.TodayDay, 5);
     EXPECT_EQ(state.Beat.TodayMonth, 3);
+
+    // QV_SCREENSHOT_DIR=folder: the Location and Clocks tabs, to look at.
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR")) {
+        const QString folder = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        const QString zoneName = QString::fromLatin1(system).replace('/', '_');
+        for (const auto& [page, name] : {std::pair{PageLocation, "location"}, {PageClocks, "clocks"}}) {
+            form.PageControl1->setCurrentIndex(page);
+            form.Timer1Timer(nullptr);
+            form.grab().save(folder + "/sydney_home_" + name + "_" + zoneName + ".png");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SystemZones, HomeClockWindow,
