@@ -22,8 +22,8 @@ public:
 
 // A clock that stands still at the time it is set to until moved. Set to a
 // universal moment (a Qt::UTC value) it is that instant, shown at home by the
-// home's zone like the system's clock; set to a plain date and time (local
-// spec) it reads as that wall time at home, whatever the home's zone.
+// home's zone like the system's clock; set to a plain local date and time it
+// reads as that wall time at home, whatever the home's zone.
 class TestClock : public Clock {
 public:
     TestClock() = default;
