@@ -33,6 +33,13 @@ using Behaviour = LocalHttpServer::Behaviour;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizerBuild = true;
+#else
+constexpr bool kAddressSanitizerBuild = false;
+#endif
+
+
 QByteArray sourceFile(const char* relative)
 {
     return test::fileBytes(QStringLiteral(QV_SOURCE_DIR "/tests/") + QLatin1String(relative));
@@ -230,7 +237,11 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
                 // Generous for a loaded machine: a blocked window stops for the whole download.
                 EXPECT_LT(largestGap, 500) << what << ": the window kept answering";
             }
-            EXPECT_LT(residentPeak - residentBefore, d.limit + (24 << 20)) << what << ": memory near the limit";
+            // AddressSanitizer keeps freed blocks in its quarantine, so resident
+            // memory says nothing of the download's buffers in that build.
+            if (!kAddressSanitizerBuild) {
+                EXPECT_LT(residentPeak - residentBefore, d.limit + (24 << 20)) << what << ": memory near the limit";
+            }
         }
     }
 }
