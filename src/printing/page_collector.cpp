@@ -207,7 +207,7 @@ void TPreviewPrinter::readReferenceDevice()
 
 void TPreviewPrinter::NewPage()
 {
-    pages_.push_back(std::make_unique<QPicture>());
+    pages_.push_back(std::make_unique<RecordedPage>());
     drawn_.emplace_back();
     if (pages_.size() == 1 || !canvas_)
         readReferenceDevice();
@@ -296,7 +296,7 @@ void TPreviewPrinter::ShowPreview(QWidget* parent)
 void TPreviewPrinter::playPage(QPainter& painter, int index, QPointF printableCorner, double pixelsPerInchX,
                                double pixelsPerInchY, double printableWidth, double printableHeight) const
 {
-    const QPicture& page = GetPage(index);
+    const RecordedPage& page = GetPage(index);
     const QRectF drawn = drawn_[std::size_t(index)];
     const PageFit fit =
         FitPageToArea(drawn.isNull() ? QRectF(page.boundingRect()) : drawn,

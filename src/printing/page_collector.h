@@ -11,7 +11,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPicture>
+
 #include <QString>
 
 #include "printing/page_painter.h"
@@ -144,7 +144,7 @@ public:
     void ClearPages();
     bool documentOpen() const { return documentOpen_; }
 
-    const QPicture& GetPage(int index) const { return *pages_.at(std::size_t(index)); }
+    const RecordedPage& GetPage(int index) const { return *pages_.at(std::size_t(index)); }
     // Plays page `index` on a device whose printable area has its corner
     // at `printableCorner` (device pixels) and is `printableWidth` x
     // `printableHeight` device pixels, at `pixelsPerInchX/Y`: the page is
@@ -185,7 +185,7 @@ private:
     void readReferenceDevice();
     void status(const QString& text, int page, TStatusType type);
 
-    std::vector<std::unique_ptr<QPicture>> pages_;
+    std::vector<std::unique_ptr<RecordedPage>> pages_;
     std::vector<QRectF> drawn_;  // what each page's canvas drew (PagePainter::drawnRect)
     std::unique_ptr<PagePainter> canvas_;
     bool documentOpen_ = false;

@@ -8,16 +8,68 @@
 
 namespace qv {
 
-PagePainter::PagePainter(QPicture& page)
+bool RecordedPage::isNull() const
 {
-    painter_.begin(&page);
-    painter_.setRenderHint(QPainter::Antialiasing);
-    painter_.setRenderHint(QPainter::TextAntialiasing);
+    for (const Run& run : runs_)
+        if (!run.Commands.isNull() || !run.Picture.isNull())
+            return false;
+    return true;
+}
+
+QByteArray RecordedPage::commands() const
+{
+    QByteArray all;
+    for (const Run& run : runs_)
+        all.append(run.Commands.data(), qsizetype(run.Commands.size()));
+    return all;
+}
+
+std::size_t RecordedPage::size() const
+{
+    std::size_t bytes = 0;
+    for (const Run& run : runs_)
+        bytes += run.Commands.size() + std::size_t(run.Picture.sizeInBytes());
+    return bytes;
+}
+
+QRect RecordedPage::boundingRect() const
+{
+    QRect area;
+    for (const Run& run : runs_) {
+        if (!run.Commands.isNull())
+            area |= run.Commands.boundingRect();
+        if (!run.Picture.isNull())
+            area |= run.PictureRect;
+    }
+    return area;
+}
+
+void RecordedPage::play(QPainter& painter) const
+{
+    for (const Run& run : runs_) {
+        painter.drawPicture(0, 0, run.Commands);
+        if (!run.Picture.isNull())
+            painter.drawImage(run.PictureRect, run.Picture);
+    }
+}
+
+PagePainter::PagePainter(RecordedPage& page) : page_(page)
+{
     font_ = QFont(QStringLiteral("Arial"));
     font_.setStyleStrategy(QFont::PreferOutline);
     font_.setHintingPreference(QFont::PreferNoHinting);
     pen_ = QPen(QColor(Qt::black), 0);
     brush_ = QBrush(Qt::NoBrush);
+    beginRun();
+}
+
+// Starts a new run of commands with the tools of the canvas.
+void PagePainter::beginRun()
+{
+    page_.runs_.emplace_back();
+    painter_.begin(&page_.runs_.back().Commands);
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
     painter_.setPen(pen_);
     painter_.setBrush(brush_);
     applyFont();
@@ -184,7 +236,12 @@ void PagePainter::stretchDraw(int x1, int y1, int x2, int y2, const QImage& imag
     if (image.isNull())
         return;
     const QRect rect = deviceRect(x1, y1, x2, y2);
-    painter_.drawImage(rect, image);
+    // The picture ends the present run; what is drawn next goes over it.
+    painter_.end();
+    RecordedPage::Run& run = page_.runs_.back();
+    run.Picture = image;
+    run.PictureRect = rect;
+    beginRun();
     noteDrawn(QRectF(rect));
 }
 
@@ -200,14 +257,14 @@ PageFit FitPageToArea(const QRectF& drawn, double width, double height)
     return fit;
 }
 
-void PagePlayer::play(QPainter& painter, const QPicture& page, QPointF origin, double pixelsPerInchX,
+void PagePlayer::play(QPainter& painter, const RecordedPage& page, QPointF origin, double pixelsPerInchX,
                       double pixelsPerInchY, const PageFit& fit)
 {
     painter.save();
     painter.translate(origin);
     painter.scale(pixelsPerInchX / PageUnitsPerInch * fit.Scale, pixelsPerInchY / PageUnitsPerInch * fit.Scale);
     painter.translate(fit.Shift);
-    painter.drawPicture(0, 0, page);
+    page.play(painter);
     painter.restore();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPicture>
 #include <QString>
@@ -11,7 +14,7 @@
 // x grows to the right from the left edge of the printable area, y grows
 // upwards from its top edge, so every point of the page has y <= 0 (a line
 // 25 mm below the top is at y = -250). The canvas records the drawing once
-// (a QPicture in 0.1 mm units with y growing downwards: the y of every
+// (a RecordedPage in 0.1 mm units with y growing downwards: the y of every
 // coordinate is negated, the transform is never flipped, so text stays
 // upright); PagePlayer below plays a recording on any device at any scale.
 namespace qv {
@@ -19,9 +22,35 @@ namespace qv {
 inline constexpr double PageUnitsPerInch = 254.0;  // 0.1 mm
 inline constexpr double PointsPerInch = 72.0;
 
+// One page as drawn: runs of drawing commands with the pictures between
+// them, in the order they were drawn. A picture is kept as it is beside
+// the commands: a QPicture would encode every picture as PNG while
+// recording, which costs more than all the rest of a page.
+class RecordedPage {
+public:
+    bool isNull() const;
+    // The recorded commands of every run, one after the other (the texts
+    // drawn are in it as UTF-16).
+    QByteArray commands() const;
+    std::size_t size() const;
+    // The device area the commands and pictures cover.
+    QRect boundingRect() const;
+    // Plays the page in its own device coordinates on the painter.
+    void play(QPainter& painter) const;
+
+private:
+    friend class PagePainter;
+    struct Run {
+        QPicture Commands;
+        QImage Picture;  // drawn after the commands, when not null
+        QRect PictureRect;
+    };
+    std::vector<Run> runs_;
+};
+
 class PagePainter {
 public:
-    explicit PagePainter(QPicture& page);
+    explicit PagePainter(RecordedPage& page);
     ~PagePainter();
     PagePainter(const PagePainter&) = delete;
     PagePainter& operator=(const PagePainter&) = delete;
@@ -82,6 +111,9 @@ private:
     QRect deviceRect(int x1, int y1, int x2, int y2) const;
     void noteDrawn(const QRectF& rect) { drawn_ = drawn_.isNull() ? rect : drawn_.united(rect); }
 
+    void beginRun();
+
+    RecordedPage& page_;
     QPainter painter_;
     QFont font_;
     int fontPoints_ = 10;
@@ -108,7 +140,7 @@ struct PagePlayer {
     // Draws the page with its origin at `origin` (device pixels) and
     // `pixelsPerInchX/Y` device pixels per inch: 0.1 mm of the page is
     // pixelsPerInch / 254 pixels on the device; `fit` moves and scales it.
-    static void play(QPainter& painter, const QPicture& page, QPointF origin, double pixelsPerInchX,
+    static void play(QPainter& painter, const RecordedPage& page, QPointF origin, double pixelsPerInchX,
                      double pixelsPerInchY, const PageFit& fit = {});
 };
 

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
+#include "printing/page_painter.h"
 
 #include "calendar/selected_day_astronomy.h"
 #include "core/astro_library.h"
@@ -46,7 +46,7 @@ protected:
         return options;
     }
 
-    static QPicture record(const test::MonthlyPageCase& page, const ReportOptions& options, const MonthlyPageData& data)
+    static RecordedPage record(const test::MonthlyPageCase& page, const ReportOptions& options, const MonthlyPageData& data)
     {
         return test::RecordReportPage(options, [&](PagePainter& canvas, const ReportOrigin& origin) {
             page.Draw(canvas, origin, options, data);
@@ -54,7 +54,7 @@ protected:
     }
 
     // An A4 sheet (white) in a band of `band` mm of magenta, `pixelsPerMm`.
-    static QImage renderOnSheet(const QPicture& page, double pixelsPerMm, int band)
+    static QImage renderOnSheet(const RecordedPage& page, double pixelsPerMm, int band)
     {
         return test::RenderOnSheet(page, 25.4 * pixelsPerMm, band * 10);
     }
@@ -97,7 +97,7 @@ TEST_F(MonthlyPagesTest, EveryPageStaysOnTheSheetInThreeMonths)
         for (const test::MonthlyPageCase& page : test::MonthlyPages()) {
             const bool overPicture = test::MonthlyOverPictureColours(page);
             const MonthlyPageData data = pageData(m.Month, m.Year, overPicture);
-            const QPicture recorded = record(page, optionsFor(page.Dpi, page.TopMarginCm), data);
+            const RecordedPage recorded = record(page, optionsFor(page.Dpi, page.TopMarginCm), data);
             const QImage sheet = renderOnSheet(recorded, 2.0, 10);
             EXPECT_EQ(inkOutsideSheet(sheet, 2.0, 10), 0) << page.Name << " " << m.Month << "/" << m.Year;
             if (qEnvironmentVariableIsSet("QV_MONTHLY_SHEETS"))

@@ -75,8 +75,7 @@ protected:
     // every text drawn as UTF-16).
     bool pageHas(const QString& text) const
     {
-        const QByteArray recorded(form.PreviewPrinter1->GetPage(0).data(),
-                                  qsizetype(form.PreviewPrinter1->GetPage(0).size()));
+        const QByteArray recorded = form.PreviewPrinter1->GetPage(0).commands();
         QByteArray big, little;
         for (const QChar c : text) {
             big.append(char(c.unicode() >> 8));

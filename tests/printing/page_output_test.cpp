@@ -16,9 +16,9 @@ using namespace qv;
 namespace {
 
 // A page of text, lines and a filled band, everything `shift` units right.
-QPicture samplePage(int shift = 0)
+RecordedPage samplePage(int shift = 0)
 {
-    QPicture page;
+    RecordedPage page;
     PagePainter canvas(page);
     canvas.setFontDpi(300);
     canvas.setFontName(QStringLiteral("DejaVu Sans"));
@@ -38,7 +38,7 @@ QPicture samplePage(int shift = 0)
 }
 
 // The page's top-left 100 x 60 mm at `ppi` pixels per inch, in grey.
-QImage render(const QPicture& page, double ppi)
+QImage render(const RecordedPage& page, double ppi)
 {
     const int width = int(std::lround(100.0 / 25.4 * ppi));
     const int height = int(std::lround(60.0 / 25.4 * ppi));
@@ -93,7 +93,7 @@ int inkPixels(const QImage& image)
 
 TEST(PagePlayback, TwoZoomsGiveTheSamePictureScaled)
 {
-    const QPicture page = samplePage();
+    const RecordedPage page = samplePage();
     const QImage small = render(page, 150);
     const QImage large = render(page, 300);
     ASSERT_NEAR(large.width(), 2 * small.width(), 1);
@@ -112,7 +112,7 @@ TEST(PagePlayback, TwoZoomsGiveTheSamePictureScaled)
 
 TEST(PagePlayback, TheNewPageFontAndSizes)
 {
-    QPicture page;
+    RecordedPage page;
     PagePainter canvas(page);
     canvas.setFontName(QStringLiteral("DejaVu Sans"));
     canvas.setFontDpi(300);
@@ -128,6 +128,46 @@ TEST(PagePlayback, TheNewPageFontAndSizes)
     canvas.setFontDpi(300);
     const int w300 = canvas.textWidth(QStringLiteral("September 2015"));
     EXPECT_NEAR(double(w360) / w300, 1.2, 0.03);
+}
+
+// A picture keeps its place in the drawing order: what was drawn before it
+// lies under it, what comes after lies over it, and the tools set before it
+// still hold after it. The picture itself is kept beside the commands, not
+// encoded into them.
+TEST(PagePlayback, APictureKeepsItsPlaceInTheDrawingOrder)
+{
+    QImage noise(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb(0, 0, 128 + int((x * 7919u + y * 104729u) % 128u)));
+    RecordedPage page;
+    PagePainter canvas(page);
+    canvas.setFontDpi(300);
+    canvas.setFontName(QStringLiteral("DejaVu Sans"));
+    canvas.setFontColour(0x0000FF);  // red, $00BBGGRR
+    canvas.fillRect(0, 0, 1000, -600, 0x00FFFF);              // yellow ground
+    canvas.stretchDraw(100, -100, 900, -500, noise);          // blue picture over most of it
+    canvas.fillRect(450, -250, 550, -350, 0x00FF00);          // green square on the picture
+    canvas.textOut(120, -120, QStringLiteral("W"));           // a red letter on the picture
+    canvas.finish();
+    EXPECT_LT(page.commands().size(), 4000) << "the picture is not encoded into the commands";
+
+    QImage shown(1000, 600, QImage::Format_RGB32);  // one pixel per page unit
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    PagePlayer::play(painter, page, QPointF(0, 0), 254, 254);
+    painter.end();
+    auto colourAt = [&](int x, int y) { return QColor(shown.pixel(x, y)); };
+    EXPECT_EQ(colourAt(50, 50), QColor(Qt::yellow)) << "the ground outside the picture";
+    EXPECT_EQ(colourAt(500, 300), QColor(Qt::green)) << "drawn after the picture, so over it";
+    const QColor picture = colourAt(800, 450);
+    EXPECT_EQ(picture.red(), 0);
+    EXPECT_GE(picture.blue(), 128) << "the picture covers the ground drawn before it";
+    int redInk = 0;
+    for (int y = 120; y < 200; ++y)
+        for (int x = 120; x < 220; ++x)
+            redInk += colourAt(x, y).red() > 200 && colourAt(x, y).green() < 60 ? 1 : 0;
+    EXPECT_GT(redInk, 50) << "the text colour set before the picture still holds after it";
 }
 
 namespace {

@@ -72,7 +72,7 @@ TEST_P(EveryLayout, StaysOnTheSheetAndOutOfTheMarginsInEveryYear)
             ReportOptions options = test::LayoutOptions(dpi);
             options.WeekStartsSunday = sundayFirst;
             ReportPageInputs inputs = test::LayoutInputs(year);
-            QPicture page;
+            RecordedPage page;
             ASSERT_NO_THROW(page = test::RecordLayout(id, options, inputs));
             const PaintedArea area = paintedArea(test::RenderOnSheet(page, 50, 200));
             const std::string where = std::string(ReportLayoutName(id)) + " " + std::to_string(year) +

@@ -65,10 +65,10 @@ ReportOptions LayoutOptions(int dpi)
     return o;
 }
 
-QPicture RecordReportPage(const ReportOptions& options,
+RecordedPage RecordReportPage(const ReportOptions& options,
                           const std::function<void(PagePainter&, const ReportOrigin&)>& draw)
 {
-    QPicture page;
+    RecordedPage page;
     PagePainter canvas(page);
     canvas.setFontDpi(options.Dpi);
     canvas.setFontName(options.FontName);
@@ -79,14 +79,14 @@ QPicture RecordReportPage(const ReportOptions& options,
     return page;
 }
 
-QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs)
+RecordedPage RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs)
 {
     return RecordReportPage(options, [&](PagePainter& canvas, const ReportOrigin& origin) {
         DrawReportLayout(id, canvas, origin, options, inputs);
     });
 }
 
-QImage RenderOnSheet(const QPicture& page, double pixelsPerInch, int border)
+QImage RenderOnSheet(const RecordedPage& page, double pixelsPerInch, int border)
 {
     const double scale = pixelsPerInch / PageUnitsPerInch;
     QImage image(int(std::lround((2100 + 2 * border) * scale)), int(std::lround((2970 + 2 * border) * scale)),

@@ -3,7 +3,7 @@
 // Renders a calendar layout to an image the way a report run records it,
 // for the layout tests and the golden pictures.
 #include <QImage>
-#include <QPicture>
+#include "printing/page_painter.h"
 #include <QString>
 
 #include <functional>
@@ -23,14 +23,14 @@ ReportOptions LayoutOptions(int dpi);
 
 // Records a page drawn by `draw` as a report run records it: the report
 // font at the run's resolution, the origin from the margins.
-QPicture RecordReportPage(const ReportOptions& options,
+RecordedPage RecordReportPage(const ReportOptions& options,
                           const std::function<void(PagePainter&, const ReportOrigin&)>& draw);
 // Records the layout's page.
-QPicture RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs);
+RecordedPage RecordLayout(ReportLayoutId id, const ReportOptions& options, ReportPageInputs& inputs);
 // Plays a page onto an A4 sheet of `pixelsPerInch` surrounded by a band of
 // `border` page units in MarginColour; the sheet is white.
 inline constexpr QRgb MarginColour = 0xFFFF00FF;
-QImage RenderOnSheet(const QPicture& page, double pixelsPerInch, int border);
+QImage RenderOnSheet(const RecordedPage& page, double pixelsPerInch, int border);
 
 // The fonts the work folder ships (data/FONTS), loaded for this process as
 // the program loads them, and the report font the shipped settings name
