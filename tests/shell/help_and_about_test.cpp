@@ -201,7 +201,7 @@ TEST_F(HelpAndAbout, EveryHelpButtonAndPageJumpOpensAnExistingPage)
         EXPECT_TRUE(QFileInfo(shown).isFile()) << shown.toStdString();
         EXPECT_TRUE(shown.startsWith(work() + "Help/")) << shown.toStdString();
         if (jump.page) {
-            EXPECT_EQ(QFileInfo(shown).fileName(), jump.page);
+            EXPECT_EQ(QFileInfo(shown).fileName().toStdString(), jump.page);
         }
         EXPECT_FALSE(form.HelpViewer->HelpBrowser->toPlainText().startsWith("The help page of this topic"));
         const QString& tab = tabNames[size_t(n)];
