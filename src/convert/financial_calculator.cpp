@@ -20,6 +20,7 @@
 #include "core/unit_converters.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
+#include "shell/help/help_topics.h"
 #include "platform/text_file.h"
 #include "shell/main_window.h"
 
@@ -463,11 +464,9 @@ void TFc_Form1::CancelBtnClick()
 
 void TFc_Form1::HelpBtn1Click()
 {
-    // The conversions topic of the program's help: the Help page of the main window.
-    if (auto* form = qobject_cast<TForm1*>(parentWidget())) {
-        form->PageControl1->setCurrentIndex(PageHelp);
-        form->raise();
-    }
+    // The conversions topic of the program's help: the calculator's own page.
+    if (auto* form = qobject_cast<TForm1*>(parentWidget()))
+        form->Vista_HelpJump(qv::ConversionsTopic);
 }
 
 void TFc_Form1::ClearBtn2Click()

@@ -34,7 +34,7 @@ void TForm1::CreateTimeServerControls()
     // Beside the "Synchronize PC Clock" box it belongs to.
     AtomicClockButton = new QToolButton(PreferencesTabSheet);
     AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
-    AtomicClockButton->setText(QStringLiteral("\u231A"));
+    AtomicClockButton->setText(QStringLiteral("\u25F7"));  // a clock face DejaVu Sans draws; no font here has the watch
     AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock Synchronizer"));
     const QPoint box = SynchCheckBox ? SynchCheckBox->pos() : QPoint(346, 230);
     const int boxWidth = SynchCheckBox ? SynchCheckBox->sizeHint().width() : 140;

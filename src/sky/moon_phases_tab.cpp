@@ -302,6 +302,21 @@ MoonPages& TForm1::moonPages()
     return *Moon;
 }
 
+namespace {
+
+// A row of the Moon Phases tab without a phase shows no picture: the blank
+// picture is black, made for the Calendar tab's dark box, and would stand as
+// a black square on the tab's photograph.
+void showPhaseRowPicture(const TForm1& form, QLabel* label, int picture)
+{
+    if (picture == qv::MoonPictureBlank)
+        label->clear();
+    else
+        label->setPixmap(QPixmap::fromImage(form.FMoonPictures[std::size_t(picture)]));
+}
+
+} // namespace
+
 void TForm1::MoonPhaseDisplayA()
 {
     noteRefreshStep("MoonPhaseDisplayA");
@@ -324,7 +339,7 @@ void TForm1::MoonPhaseDisplayA()
         // The first block of the Moon Phases tab; its year column stays as it was.
         MoonPhaseRowControls& tab = pages.Rows[i];
         const int top = kRowTops[i];
-        tab.Picture->setPixmap(QPixmap::fromImage(picture));
+        showPhaseRowPicture(*this, tab.Picture, row.Picture);
         placeRight(tab.Name, moonText(row.Name), kPhaseNameRight, top);
         placeRight(tab.Weekday, moonText(row.Weekday), kWeekdayRight, top);
         placeRight(tab.Date, moonText(row.Date), kDateRight, top);
@@ -342,7 +357,7 @@ void showMoonTable(TForm1& form, MoonPages& pages, const qv::MoonPhaseTable& tab
         const qv::MoonListRow& row = table.Rows[std::size_t(r)];
         MoonPhaseRowControls& controls = pages.Rows[std::size_t(r)];
         const int top = kRowTops[r];
-        controls.Picture->setPixmap(QPixmap::fromImage(form.FMoonPictures[std::size_t(row.Picture)]));
+        showPhaseRowPicture(form, controls.Picture, row.Picture);
         placeRight(controls.Name, moonText(row.Name), kPhaseNameRight, top);
         placeRight(controls.Weekday, moonText(row.Weekday), kWeekdayRight, top);
         if (yearList)

@@ -18,6 +18,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include "convert/conversions.h"
+#include "convert/financial_calculator.h"
 #include "online/newsletter_viewer.h"
 #include "online/online_services.h"
 #include "platform/ini_file.h"
@@ -169,16 +171,29 @@ TEST_F(HelpAndAbout, EveryHelpButtonAndPageJumpOpensAnExistingPage)
         {"Manual", [&] { form.JvImgBtn3->click(); }, "manual.html"},
         {"Latest Features", [&] { form.Button10->click(); }, "latest-features.html"},
         {"Latest Bug Fixes", [&] { form.Button11->click(); }, "latest-fixes.html"},
+        {"On This Day's ?", [&] { form.JvImgBtn34->click(); }, "on-this-day.html"},
+        {"financial calculator's Help",
+         [&] {
+             form.PageControl1->setCurrentIndex(PageConvert);
+             form.conversions().LoanCalculatorButton->click();
+             ASSERT_NE(form.conversions().Fc_Form1, nullptr);
+             form.conversions().Fc_Form1->HelpBtn1->click();
+         },
+         "calculator.html"},
     };
-    for (int page = 0; page < PageCount; ++page)
+    // F1 opens the page whose title names the tab in view ("The Moon Phases tab").
+    std::vector<QString> tabNames(jumps.size());
+    for (int page = 0; page < PageCount; ++page) {
         jumps.push_back({"caption help", [&form, page] {
                              form.PageControl1->setCurrentIndex(page);
                              form.FormKeyDown(Qt::Key_F1, Qt::NoModifier);
                          },
                          nullptr});
+        tabNames.push_back(form.PageControl1->tabText(page).remove(u'&'));
+    }
     int n = 0;
     for (const Jump& jump : jumps) {
-        SCOPED_TRACE(std::string(jump.what) + " " + std::to_string(n++));
+        SCOPED_TRACE(std::string(jump.what) + " " + std::to_string(n));
         jump.run();
         ASSERT_NE(form.HelpViewer, nullptr);
         EXPECT_TRUE(form.HelpViewer->isVisible());
@@ -186,9 +201,15 @@ TEST_F(HelpAndAbout, EveryHelpButtonAndPageJumpOpensAnExistingPage)
         EXPECT_TRUE(QFileInfo(shown).isFile()) << shown.toStdString();
         EXPECT_TRUE(shown.startsWith(work() + "Help/")) << shown.toStdString();
         if (jump.page) {
-            EXPECT_EQ(QFileInfo(shown).fileName(), jump.page);
+            EXPECT_EQ(QFileInfo(shown).fileName().toStdString(), jump.page);
         }
         EXPECT_FALSE(form.HelpViewer->HelpBrowser->toPlainText().startsWith("The help page of this topic"));
+        const QString& tab = tabNames[size_t(n)];
+        if (!tab.isEmpty()) {
+            const QString title = form.HelpViewer->HelpBrowser->documentTitle();
+            EXPECT_TRUE(title.startsWith("The " + tab + ' ')) << title.toStdString() << " for the tab " << tab.toStdString();
+        }
+        ++n;
     }
     // A link inside a page is followed inside the window.
     form.Button8->click();

@@ -2,6 +2,7 @@
 // Moon tab's switch, pickers and texts on the main window, with a fake clock.
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -70,6 +71,11 @@ TEST_F(MoonPagesTest, EveryControlOfAFilledRowJumpsToItsPhase)
 
 TEST_F(MoonPagesTest, YearListsAndTheirBlankRows)
 {
+    // Black pictures, as the shipped ones are; the blank row's one among them.
+    for (QImage& picture : form->FMoonPictures) {
+        picture = QImage(18, 18, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+    }
     form->PageControl1->setCurrentIndex(PageMoonPhases);
     State().Selected.SelectedYear = 2016;
     form->FullMoonPhasesButtonClick(nullptr);
@@ -77,10 +83,13 @@ TEST_F(MoonPagesTest, YearListsAndTheirBlankRows)
     EXPECT_EQ(pages->Rows[0].Name->text(), QStringLiteral("Full Moon: "));
     EXPECT_EQ(pages->Rows[0].Date->geometry().left(), 284);
     // 2016 has 12 full moons: rows 5, 10 and 15 are blank and a click there changes nothing.
+    // Their picture is left out, so no black square stands on the tab's photograph.
     for (int row : {4, 9, 14}) {
         EXPECT_TRUE(pages->Rows[std::size_t(row)].Name->text().isEmpty());
         EXPECT_EQ(pages->MoonPhaseEntries[std::size_t(row)].Day, 0);
+        EXPECT_TRUE(pages->Rows[std::size_t(row)].Picture->pixmap().isNull()) << row;
     }
+    EXPECT_FALSE(pages->Rows[0].Picture->pixmap().isNull());
     test::Press(pages->Rows[14].Date, Qt::LeftButton);
     EXPECT_EQ(form->PageControl1->currentIndex(), PageMoonPhases);
     EXPECT_EQ(form->DateTimePicker1->date(), QDate(2015, 11, 20));
