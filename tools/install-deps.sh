@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   tzdata fonts-dejavu-core
   xvfb xauth x11-utils
+  dbus-daemon
   alsa-utils
   poppler-utils
 )

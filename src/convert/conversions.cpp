@@ -54,13 +54,33 @@ void Conversions::ReadExchangeRates()
     Rates.readFile(ratesPath());
 }
 
-bool Conversions::DownloadExchangeRates()
+void Conversions::DownloadExchangeRates(std::function<void(bool)> Done)
 {
+    // One rates download at a time; a second request waits for its end.
+    if (ratesDownloading_) {
+        if (Done)
+            ratesWaiting_.push_back(std::move(Done));
+        return;
+    }
+    ratesDownloading_ = true;
+    if (Done)
+        ratesWaiting_.push_back(std::move(Done));
     const QString address = State().Options.ConverterRatesAddress;
-    QByteArray document;
+    form_.online().fetchChecked(address, [this, address](bool ok, const QByteArray& document, const DownloadResult&) {
+        ratesDownloading_ = false;
+        const bool stored = applyRatesDocument(ok, address, document);
+        std::vector<std::function<void(bool)>> waiting;
+        waiting.swap(ratesWaiting_);
+        for (const auto& done : waiting)
+            done(stored);
+    });
+}
+
+bool Conversions::applyRatesDocument(bool Downloaded, const QString& address, const QByteArray& document)
+{
     bool stored = false;
     bool refused = false;
-    if (!form_.online().NetworkBusy() && form_.online().downloadChecked(address, document)) {
+    if (Downloaded) {
         const QString today = ShortDateText(EncodeDate(Now().date().year(), Now().date().month(), Now().date().day()));
         QString why;
         stored = Rates.storeDocument(document, ratesPath(), today, &why) == ExchangeRates::Outcome::Stored;
@@ -148,10 +168,11 @@ void Conversions::createRatesBanner()
 void Conversions::HomeCurrencyClick(int Home)
 {
     Rates.HomeCurrency = Home;
-    DownloadExchangeRates();
-    // Without a download the banner still changes to the new base.
-    if (!Rates.RatesDownloaded && !Rates.RatesDate.isEmpty())
-        showRatesBanner(QStringLiteral("rates of ") + Rates.RatesDate);
+    DownloadExchangeRates([this](bool) {
+        // Without a download the banner still changes to the new base.
+        if (!Rates.RatesDownloaded && !Rates.RatesDate.isEmpty())
+            showRatesBanner(QStringLiteral("rates of ") + Rates.RatesDate);
+    });
     for (int k = 0; k < 4; ++k)
         if (QAction* item = HomeCurrencyItems[std::size_t(k)])
             item->setChecked(k == Home);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QObject>
@@ -43,7 +44,9 @@ public:
     void ReadExchangeRates();
     // Downloads the day's rates; only a complete document with the day's
     // rates replaces the rates file. True when stored.
-    bool DownloadExchangeRates();
+    // Starts the download of the day's rates; Done(true) once a rates
+    // document that passed its checks is stored.
+    void DownloadExchangeRates(std::function<void(bool)> Done = {});
     void HomeCurrencyClick(int Home);  // GBP1Click .. JPY1Click
     void Label64MouseDown(Qt::MouseButton Button);
     void createRatesBanner();
@@ -92,7 +95,12 @@ private:
     void PlaceOverMainWindow(QWidget* Window) const;
     void showRatesBanner(const QString& Stamp);
     QString ratesPath() const;
+    // Stores a downloaded rates document that passes its checks, else says
+    // on the banner that the held rates stay; true when stored.
+    bool applyRatesDocument(bool Downloaded, const QString& Address, const QByteArray& Document);
     TForm1& form_;
+    bool ratesDownloading_ = false;
+    std::vector<std::function<void(bool)>> ratesWaiting_;
 };
 
 } // namespace qv

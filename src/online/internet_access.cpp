@@ -104,30 +104,32 @@ void OnlineServices::SetWorkOffline(bool Offline)
                        status);
 }
 
-bool OnlineServices::DownloadUrlToString(const QString& Url, QString& Text)
+void OnlineServices::fetchChecked(const QString& Url, FetchDoneFn Done, qint64 Limit)
 {
-    Text.clear();
-    const NetworkBusyGuard busy(*this);
-    QByteArray body;
-    if (!downloadChecked(Url, body))
-        return false;
-    Text = decodeText(body);
-    return true;
+    ++networkBusy_;
+    onlineNetwork().download(
+        Url, this,
+        [this, Url, Done = std::move(Done)](const DownloadResult& r, const QByteArray& body) {
+            --networkBusy_;
+            if (!r.ok)
+                AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Url.left(200) + QStringLiteral(", ") + r.error);
+            if (Done)
+                Done(r.ok, body, r);
+        },
+        {30000, Limit, kTextDownloadDeadlineMs});
 }
 
-bool OnlineServices::downloadChecked(const QString& Url, QByteArray& Body)
+void OnlineServices::DownloadUrlToFile(const QString& Url, const QString& FileName, std::function<void(bool)> Done)
 {
-    const NetworkBusyGuard busy(*this);
-    const DownloadResult r = onlineNetwork().download(Url, Body, {30000, kTextLimit, kTextDownloadDeadlineMs});
-    if (!r.ok)
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Url.left(200) + QStringLiteral(", ") + r.error);
-    return r.ok;
-}
-
-bool OnlineServices::DownloadUrlToFile(const QString& Url, const QString& FileName)
-{
-    const NetworkBusyGuard busy(*this);
-    return onlineNetwork().downloadToFile(Url, FileName, {30000, kTextLimit, kTextDownloadDeadlineMs}).ok;
+    ++networkBusy_;
+    onlineNetwork().downloadToFile(
+        Url, FileName, this,
+        [this, Done = std::move(Done)](const DownloadResult& r, const QByteArray&) {
+            --networkBusy_;
+            if (Done)
+                Done(r.ok);
+        },
+        {30000, kTextLimit, kTextDownloadDeadlineMs});
 }
 
 void OnlineServices::pingHost(const QString& Address)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include "platform/network.h"
 #include "shell/heartbeat.h"
 #include "shell/news_index.h"
 
@@ -40,11 +43,14 @@ public:
     bool GetConnectionType(QString& Kind) const;
     bool IsWorkOffline() const;
     void SetWorkOffline(bool Offline);
-    bool DownloadUrlToString(const QString& Url, QString& Text);
-    // A small download into memory; a failure is logged with its reason.
-    bool downloadChecked(const QString& Url, QByteArray& Body);
-    // True only when the whole file arrived; a failure leaves the file as it was.
-    bool DownloadUrlToFile(const QString& Url, const QString& FileName);
+    // Starts a small download into memory; Done runs from the event loop
+    // when it ends, with the body when Ok. NetworkBusy() holds meanwhile, and
+    // a failure is logged with its reason.
+    using FetchDoneFn = std::function<void(bool Ok, const QByteArray& Body, const DownloadResult& Result)>;
+    void fetchChecked(const QString& Url, FetchDoneFn Done, qint64 Limit = 4 * 1024 * 1024);
+    // Starts a download into a file; Done(true) only when the whole file
+    // arrived, and a failure leaves the file as it was.
+    void DownloadUrlToFile(const QString& Url, const QString& FileName, std::function<void(bool)> Done);
     void PingQVWebsite();
     // The internet check of a feature that is about to use Address (a web
     // address, or a bare host such as a time server): the maker's site when
@@ -102,8 +108,9 @@ public:
     bool NewsBalloonCreated = false;
 
     // --- News and update checks ---
-    UpdateCheckResult RunUpdateCheck();
-    bool FetchNewsIndex();
+    void RunUpdateCheck(std::function<void(UpdateCheckResult)> Done);
+    // Ping, download and store the news index; Done(true) when stored.
+    void FetchNewsIndex(std::function<void(bool)> Done);
     void UpdateCheck();
     void ShowNewsNotices();
     void JvImgBtn2Click();
@@ -121,9 +128,10 @@ public:
     // --- Update and location-data downloads ---
     void StartProgramUpdate();
     void StartLocationUpdate();
-    bool DownloadProgramUpdate();
-    bool DownloadLocationData();
-    bool DownloadLocationDatabase();
+    // The downloads of the panel; Done(true) when the file arrived whole.
+    void DownloadProgramUpdate(std::function<void(bool)> Done = {});
+    void DownloadLocationData(std::function<void(bool)> Done = {});
+    void DownloadLocationDatabase();
     // Size (and SHA-256 when the index gives one) of the downloaded location
     // data; with Run the checked data replaces the location database.
     void CheckLocationInstaller(bool& Ok, bool Run);
@@ -134,6 +142,7 @@ public:
     int DownloadKind = DownloadProgram;
     QDateTime DownloadStartTime;
     int DownloadPeakRate = 0;
+    // Whether any download of the online services is under way.
     bool NetworkBusy() const { return networkBusy_ > 0; }
     // Where the last download was kept ("" when it failed its checks).
     QString KeptDownload;
@@ -204,11 +213,18 @@ private:
     void pingHost(const QString& Address);
     // The news index and the newsletter replace their files only when the
     // download reads as one; a refusal is logged and the file kept.
-    bool downloadNewsIndex();
-    bool downloadNewsletter();
-    bool runDownload(const QString& Address, const QString& Target);
+    void downloadNewsIndex(std::function<void(bool)> Done);
+    void downloadNewsletter(std::function<void(bool)> Done);
+    void runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done);
     bool passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const;
     void readLatestFromIndex();
+    // What follows a stored news index: the newsletter flag and the pending
+    // location data (the update check), the question or report of the
+    // "Check for Update" button, the news of the news button.
+    void newsIndexStored();
+    void latestFromNewIndex();
+    void showLatestInstalled();
+    void newsFromNewIndex();
     void locationDataOffer(int Number, bool FromButton);
     void versionQuestionFromButton();
     void loadNewsletter();
@@ -219,9 +235,13 @@ private:
     QString seenPath() const;
     TForm1& form_;
     bool noticeLineHooked_ = false;
-    // Downloads turn the event loop, so a tick or a click can come while
-    // one runs; these start no second network operation meanwhile.
+    // Downloads are asynchronous, so a tick or a click can come while one
+    // runs; these start no second network operation meanwhile.
     int networkBusy_ = 0;
+    // The panel's download under way, shown on the panel (one at a time).
+    bool panelDownloadRunning_ = false;
+    // The news index under way: no second one meanwhile.
+    bool newsIndexRunning_ = false;
     friend struct NetworkBusyGuard;
 };
 

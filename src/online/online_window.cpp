@@ -235,7 +235,7 @@ void TForm1::RemoveNewsTrayIcon()
     NoticeIconShown = false;
 }
 
-qv::UpdateCheckResult TForm1::RunUpdateCheck() { return online().RunUpdateCheck(); }
+void TForm1::RunUpdateCheck(std::function<void(qv::UpdateCheckResult)> Done) { online().RunUpdateCheck(std::move(Done)); }
 void TForm1::UpdateCheck() { online().UpdateCheck(); }
 void TForm1::ShowNewsNotices() { online().ShowNewsNotices(); }
-bool TForm1::FetchNewsIndex() { return online().FetchNewsIndex(); }
+void TForm1::FetchNewsIndex(std::function<void(bool)> Done) { online().FetchNewsIndex(std::move(Done)); }

@@ -2,6 +2,8 @@
 // chosen feed in a list with their dates, the link of an item opened in the
 // browser, its description as a hint; and the headline fader of the
 // Calendar tab, rebuilt with every refresh.
+#include <memory>
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -145,8 +147,8 @@ void WeatherFeeds::writeRssSettings()
 
 void WeatherFeeds::DownloadFeedsClick()
 {
-    if (busy_ || form_.online().NetworkBusy())
-        return;
+    if (feedsRunning_ > 0 && feedRunningUrl_ == RssCurrentUrl && RssFeedListLoaded)
+        return;  // the feed list is there and its feed under way
     bool reached = false;
     {
         RssBusyCursor cursor;
@@ -201,52 +203,58 @@ void WeatherFeeds::ComboBox14Change()
 
 void WeatherFeeds::RefreshFeedClick()
 {
-    if (busy_ || form_.online().NetworkBusy())
+    // The busy cursor shows a feed under way; the same feed is not asked
+    // for twice meanwhile, and of feeds chosen one after the other only the
+    // last chosen is shown.
+    if (feedsRunning_ > 0 && feedRunningUrl_ == RssCurrentUrl)
         return;
-    QString message;
     {
         RssBusyCursor cursor;
         if (!siteAnswers(RssCurrentUrl)) {
-            message = form_.online().NoAccessText();
-        } else if (RssFeedListLoaded) {
-            RssItemCount = 0;
-            QByteArray document;
-            int status = 0;
-            busy_ = true;
-            const bool fetched = downloadBytes(RssCurrentUrl, document, status, kFeedLimit);
-            busy_ = false;
-            FeedItems feed;
-            if (!fetched)
-                feed.Error = status == 0 ? FeedError::Unavailable : FeedError::Other;
-            else
-                feed = ReadRssItems(document, RssMaxItems);
-            if (feed.Error != FeedError::None) {
-                // The list, the items and the fader keep what they showed.
-                message = FeedFailureMessage(feed.Error);
-            } else {
-                Lv->clear();
-                for (std::size_t k = 0; k < feed.Items.size(); ++k) {
-                    const RSSFeed& item = feed.Items[k];
-                    auto* row = new QTreeWidgetItem(Lv);
-                    row->setText(0, CleanFeedText(item.Title));
-                    if (!item.PubDate.isEmpty())
-                        row->setText(1, CleanFeedText(item.PubDate));
-                    RssItems[k + 1] = item;
-                }
-                RssItemCount = int(feed.Items.size());
-                rebuildFaderLines(feed.Items);
-                const int i = ComboBox10->currentIndex();
-                if (i >= 0 && i < RssFeedListSize)
-                    dxfLabel18->setText(
-                        RssHeaderText(form_.DesktopLocale, RssFeedList[std::size_t(i)].FeedName, Now()));
-                dxfLabel19->setText(RssCurrentUrl);
-                TextFader1->show();
-                RssFeedShown = true;
-            }
+            services().messages->warning(form_.online().NoAccessText());
+            return;
         }
     }
-    if (!message.isEmpty())
-        services().messages->warning(message);
+    if (!RssFeedListLoaded)
+        return;
+    RssItemCount = 0;
+    ++feedsRunning_;
+    feedRunningUrl_ = RssCurrentUrl;
+    auto cursor = std::make_shared<RssBusyCursor>();
+    const QString url = RssCurrentUrl;
+    downloadBytes(url, kFeedLimit, [this, cursor, url](bool fetched, const QByteArray& document, int status) mutable {
+        --feedsRunning_;
+        if (url != RssCurrentUrl)
+            return;  // another feed was chosen meanwhile
+        FeedItems feed;
+        if (!fetched)
+            feed.Error = status == 0 ? FeedError::Unavailable : FeedError::Other;
+        else
+            feed = ReadRssItems(document, RssMaxItems);
+        cursor.reset();
+        if (feed.Error != FeedError::None) {
+            // The list, the items and the fader keep what they showed.
+            services().messages->warning(FeedFailureMessage(feed.Error));
+            return;
+        }
+        Lv->clear();
+        for (std::size_t k = 0; k < feed.Items.size(); ++k) {
+            const RSSFeed& item = feed.Items[k];
+            auto* row = new QTreeWidgetItem(Lv);
+            row->setText(0, CleanFeedText(item.Title));
+            if (!item.PubDate.isEmpty())
+                row->setText(1, CleanFeedText(item.PubDate));
+            RssItems[k + 1] = item;
+        }
+        RssItemCount = int(feed.Items.size());
+        rebuildFaderLines(feed.Items);
+        const int i = ComboBox10->currentIndex();
+        if (i >= 0 && i < RssFeedListSize)
+            dxfLabel18->setText(RssHeaderText(form_.DesktopLocale, RssFeedList[std::size_t(i)].FeedName, Now()));
+        dxfLabel19->setText(RssCurrentUrl);
+        TextFader1->show();
+        RssFeedShown = true;
+    });
 }
 
 void WeatherFeeds::rebuildFaderLines(const std::vector<RSSFeed>& Items)

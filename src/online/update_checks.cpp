@@ -72,20 +72,32 @@ void OnlineServices::readLatestFromIndex()
                                               index.readString(QStringLiteral("Latest"), QStringLiteral("Locations"), QString()));
 }
 
-UpdateCheckResult OnlineServices::RunUpdateCheck()
+void OnlineServices::RunUpdateCheck(std::function<void(UpdateCheckResult)> Done)
 {
     QString kind;
-    if (NetworkBusy() || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind))
-        return UpdateCheckResult::NoUsableConnection;
+    if (newsIndexRunning_ || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind)) {
+        Done(UpdateCheckResult::NoUsableConnection);
+        return;
+    }
     PingQVWebsite();
     if (!InternetReachable) {
         if (Help526)
             Help526->setText(QStringLiteral(">> N.B. Firewall blocking Internet access or modem in Standby mode. Please investigate! <<"));
-        return UpdateCheckResult::NotReachable;
+        Done(UpdateCheckResult::NotReachable);
+        return;
     }
-    if (!downloadNewsIndex())
-        return UpdateCheckResult::DownloadFailed;
+    downloadNewsIndex([this, Done = std::move(Done)](bool stored) {
+        if (!stored) {
+            Done(UpdateCheckResult::DownloadFailed);
+            return;
+        }
+        newsIndexStored();
+        Done(UpdateCheckResult::NewsIndexStored);
+    });
+}
 
+void OnlineServices::newsIndexStored()
+{
     const IniFile index(indexPath());
     const IniFile seen(seenPath());
     const QString version = index.readString(QStringLiteral("Latest"), QStringLiteral("Version"), QString());
@@ -97,46 +109,51 @@ UpdateCheckResult OnlineServices::RunUpdateCheck()
         RegWriteString(kChecksMakerKey, QStringLiteral("CRCAWAITINGUPDATE"), QStringLiteral("1"), status);
         State().Run.LocationUpdatePending = true;
     }
-    return UpdateCheckResult::NewsIndexStored;
 }
 
-bool OnlineServices::FetchNewsIndex()
+void OnlineServices::FetchNewsIndex(std::function<void(bool)> Done)
 {
     QString kind;
-    if (NetworkBusy() || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind))
-        return false;
-    PingQVWebsite();
-    if (!InternetReachable)
-        return false;
-    return downloadNewsIndex();
-}
-
-bool OnlineServices::downloadNewsIndex()
-{
-    QByteArray body;
-    if (!downloadChecked(SiteFile(QStringLiteral("news2014a.ini")), body))
-        return false;
-    QString why;
-    if (!ReadsAsNewsIndex(body, why)) {
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded news index refused (") + why
-                                          + QStringLiteral("), news2014a.ini kept: ") + SiteFile(QStringLiteral("news2014a.ini")).left(200));
-        return false;
+    if (newsIndexRunning_ || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind)) {
+        Done(false);
+        return;
     }
-    return writeFileAtomically(indexPath(), body);
+    PingQVWebsite();
+    if (!InternetReachable) {
+        Done(false);
+        return;
+    }
+    downloadNewsIndex(std::move(Done));
 }
 
-bool OnlineServices::downloadNewsletter()
+void OnlineServices::downloadNewsIndex(std::function<void(bool)> Done)
+{
+    const QString address = SiteFile(QStringLiteral("news2014a.ini"));
+    newsIndexRunning_ = true;
+    fetchChecked(address, [this, address, Done = std::move(Done)](bool ok, const QByteArray& body, const DownloadResult&) {
+        newsIndexRunning_ = false;
+        QString why;
+        if (ok && !ReadsAsNewsIndex(body, why)) {
+            AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded news index refused (") + why
+                                              + QStringLiteral("), news2014a.ini kept: ") + address.left(200));
+            ok = false;
+        }
+        Done(ok && writeFileAtomically(indexPath(), body));
+    });
+}
+
+void OnlineServices::downloadNewsletter(std::function<void(bool)> Done)
 {
     const QString address = SiteFile(QStringLiteral("news2014.rtf"));
-    QByteArray body;
-    if (!downloadChecked(address, body))
-        return false;
-    if (!body.startsWith("{\\rtf")) {
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded newsletter refused (no rich text), news2014.rtf kept: ")
-                                          + address.left(200));
-        return false;
-    }
-    return writeFileAtomically(services().workFolder.path(QStringLiteral("news2014.rtf")), body);
+    fetchChecked(address, [address, Done = std::move(Done)](bool ok, const QByteArray& body, const DownloadResult&) {
+        if (ok && !body.startsWith("{\\rtf")) {
+            AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded newsletter refused (no rich text), news2014.rtf kept: ")
+                                              + address.left(200));
+            ok = false;
+        }
+        if (Done)
+            Done(ok && writeFileAtomically(services().workFolder.path(QStringLiteral("news2014.rtf")), body));
+    });
 }
 
 void OnlineServices::locationDataOffer(int Number, bool FromButton)
@@ -169,14 +186,15 @@ void OnlineServices::UpdateCheck()
     if (!InternetReachable)
         return;
     readLatestFromIndex();
-    if (state.Options.AutomaticUpdates == 1) {
+    if (state.Options.AutomaticUpdates == 1 && !panelDownloadRunning_) {
         DownloadKind = DownloadLocations;
-        DownloadLocationData();
-        bool ok = false;
-        CheckLocationInstaller(ok, false);
-        state.Options.UpdateDownloaded = ok ? 1 : 0;
-        IniFile(services().workFolder.path(QStringLiteral("QV2014.INI")))
-            .writeInteger(kUpdatesSection, QStringLiteral("Downloaded:"), state.Options.UpdateDownloaded);
+        DownloadLocationData([this](bool) {
+            bool ok = false;
+            CheckLocationInstaller(ok, false);
+            State().Options.UpdateDownloaded = ok ? 1 : 0;
+            IniFile(services().workFolder.path(QStringLiteral("QV2014.INI")))
+                .writeInteger(kUpdatesSection, QStringLiteral("Downloaded:"), State().Options.UpdateDownloaded);
+        });
     }
     const bool newVersion = NewerVersionAvailable(l.LatestVersion, l.LatestBuild);
     if (state.Beat.UpdateCheckFromHeartbeat) {
@@ -223,10 +241,12 @@ void OnlineServices::ShowNewsNotices()
     const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
     if (NewsDateLater(news, seen)) {
         WriteNewsDate(seenPath(), kUpdatesSection, news);
-        if (downloadNewsletter()) {
-            loadNewsletter();
-            RichEditButton->show();
-        }
+        downloadNewsletter([this](bool stored) {
+            if (stored) {
+                loadNewsletter();
+                RichEditButton->show();
+            }
+        });
         if (state.Options.AutoDetectNews) {
             AddNewsTrayIcon();
             ShowNewsletterBalloon(QString::number(news.Day), QString::number(news.Month), QString::number(news.Year));
@@ -270,8 +290,8 @@ void OnlineServices::setBusy(bool Busy)
 
 bool OnlineServices::siteAnswersButton()
 {
-    if (NetworkBusy())
-        return false;
+    if (newsIndexRunning_)
+        return false;  // the busy cursor shows the one under way
     setBusy(true);
     PingQVWebsite();
     if (InternetReachable)
@@ -281,6 +301,19 @@ bool OnlineServices::siteAnswersButton()
     return false;
 }
 
+void OnlineServices::showLatestInstalled()
+{
+    const NewsIndexLatest& l = form_.LatestNews;
+    form_.Label369->clear();
+    form_.Label369->hide();
+    form_.Shape31->hide();
+    NewVersionFound = false;
+    services().messages->information(QStringLiteral("Latest version of Quen Vradik already installed!\r\rQuen Vradik 2015 v")
+                                     + l.LatestVersion + QStringLiteral(" (Build ") + l.LatestBuild + QStringLiteral("), ")
+                                     + l.LatestDate + QStringLiteral("\r") + QStringLiteral("\r")
+                                     + QStringLiteral("Location Files Dated: ") + LatestReleased);
+}
+
 void OnlineServices::JvImgBtn2Click()
 {
     AppState& state = State();
@@ -288,16 +321,6 @@ void OnlineServices::JvImgBtn2Click()
     if (!siteAnswersButton())
         return;
     readLatestFromIndex();
-    auto latestInstalled = [&] {
-        form_.Label369->clear();
-        form_.Label369->hide();
-        form_.Shape31->hide();
-        NewVersionFound = false;
-        services().messages->information(QStringLiteral("Latest version of Quen Vradik already installed!\r\rQuen Vradik 2015 v")
-                                         + l.LatestVersion + QStringLiteral(" (Build ") + l.LatestBuild + QStringLiteral("), ")
-                                         + l.LatestDate + QStringLiteral("\r") + QStringLiteral("\r")
-                                         + QStringLiteral("Location Files Dated: ") + LatestReleased);
-    };
     if (state.Beat.UpdateCheckDone) {
         if (NewerVersionAvailable(l.LatestVersion, l.LatestBuild)) {
             if (VersionQuestionOpen) {
@@ -308,7 +331,7 @@ void OnlineServices::JvImgBtn2Click()
             }
         } else if (!LocationDataAvailable) {
             setBusy(false);
-            latestInstalled();
+            showLatestInstalled();
         } else {
             setBusy(false);
             locationDataOffer(5, true);
@@ -321,7 +344,12 @@ void OnlineServices::JvImgBtn2Click()
         setBusy(false);
         return;
     }
-    downloadNewsIndex();
+    downloadNewsIndex([this](bool) { latestFromNewIndex(); });
+}
+
+void OnlineServices::latestFromNewIndex()
+{
+    NewsIndexLatest& l = form_.LatestNews;
     const IniFile index(indexPath());
     l.LatestVersion = index.readString(QStringLiteral("Latest"), QStringLiteral("Version"), l.LatestVersion);
     l.LatestBuild = index.readString(QStringLiteral("Latest"), QStringLiteral("Build"), l.LatestBuild);
@@ -336,7 +364,7 @@ void OnlineServices::JvImgBtn2Click()
         }
         locationDataOffer(6, true);
     } else {
-        latestInstalled();
+        showLatestInstalled();
     }
     setBusy(false);
 }
@@ -358,7 +386,7 @@ void OnlineServices::CheckForNewNews()
     if (!NewsDateLater(news, seen))
         return;
     WriteNewsDate(seenPath(), kUpdatesSection, news);
-    downloadNewsletter();
+    downloadNewsletter([this](bool) { loadNewsletter(); });
     loadNewsletter();
     if (!NewsBalloonCreated) {
         AddNewsTrayIcon();
@@ -373,12 +401,19 @@ void OnlineServices::QVNewsButtonClick()
     if (!siteAnswersButton())
         return;
     const QString address = SiteFile(QStringLiteral("news2014a.ini"));
-    if (!downloadNewsIndex()) {
-        setBusy(false);
-        services().messages->warning(QStringLiteral("Unable to download news file: ") + address
-                                     + QStringLiteral("\rPlease try again later."));
-        return;
-    }
+    downloadNewsIndex([this, address](bool stored) {
+        if (!stored) {
+            setBusy(false);
+            services().messages->warning(QStringLiteral("Unable to download news file: ") + address
+                                         + QStringLiteral("\rPlease try again later."));
+            return;
+        }
+        newsFromNewIndex();
+    });
+}
+
+void OnlineServices::newsFromNewIndex()
+{
     const NewsDate news = ReadNewsDate(indexPath(), QStringLiteral("News"));
     const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
     if (NewsDateLater(news, seen)) {
@@ -390,11 +425,12 @@ void OnlineServices::QVNewsButtonClick()
                                          + month + QLatin1Char(' ') + QString::number(news.Year));
     }
     setBusy(true);
-    downloadNewsletter();
-    loadNewsletter();
-    ShowNewsletterViewer(*this);
-    setBusy(false);
-    form_.DownloadExchangeRates();
+    downloadNewsletter([this](bool) {
+        loadNewsletter();
+        ShowNewsletterViewer(*this);
+        setBusy(false);
+        form_.DownloadExchangeRates();
+    });
 }
 
 void OnlineServices::Label369MouseDown(Qt::MouseButton Button)
@@ -463,8 +499,10 @@ void OnlineServices::FetchNewsIndexOnShow()
     HeartbeatState& beat = State().Beat;
     if (beat.UpdateCheckDone || State().Run.StartupInProgress)
         return;
-    if (FetchNewsIndex())
-        beat.UpdateCheckDone = true;
+    FetchNewsIndex([](bool stored) {
+        if (stored)
+            State().Beat.UpdateCheckDone = true;
+    });
 }
 
 void OnlineServices::RichEditButtonClick()

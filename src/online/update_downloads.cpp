@@ -14,6 +14,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QUrl>
+
+#include <memory>
 
 #include "online/download_checks.h"
 #include "online/download_texts.h"
@@ -63,32 +66,46 @@ bool OnlineServices::passesChecks(const QString& Path, qint64 Size, const QStrin
     return true;
 }
 
-bool OnlineServices::runDownload(const QString& Address, const QString& Target)
+void OnlineServices::runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done)
 {
     Network* network = services().network;
-    if (!network)
-        return false;
-    const NetworkBusyGuard busy(*this);
+    if (!network || panelDownloadRunning_) {
+        if (Done)
+            Done(false);
+        return;
+    }
+    ++networkBusy_;
+    panelDownloadRunning_ = true;
     DownloadPeakRate = 0;
     DownloadStartTime = Now();
-    QElapsedTimer clock;
-    clock.start();
-    const DownloadResult r = network->downloadToFile(Address, Target, {30000, kUpdateLimit, kLargeDownloadDeadlineMs},
-                                                     [this](qint64 received, qint64 total) {
-                                                         DownloadProgress(quint64(received), quint64(total));
-                                                     });
-    const double elapsed = double(clock.nsecsElapsed()) / 1e9;
-    // What really arrived, complete or not.
-    Button14->setText(DownloadRateSummary(r.bytes, elapsed, DownloadPeakRate));
-    Button9->setText(DownloadSizeSummary(r.bytes, elapsed));
-    if (!r.ok) {
-        const QString why = DownloadFailureText(Address, r.bytes, r.error);
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Address.left(200) + QStringLiteral(", ") + r.error);
-        Button1->setText(why.left(200));
-        if (!State().Beat.UpdateCheckFromHeartbeat)
-            services().messages->warning(why + QStringLiteral("\r\rThe files already here are kept as they were."));
-    }
-    return r.ok;
+    // Under way until its end says otherwise.
+    Button1->setText((QStringLiteral("Downloading ") + QUrl(Address).fileName() + QStringLiteral(" ...")).left(200));
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    // Whether the heartbeat started it, as at the start: the end comes later.
+    const bool fromHeartbeat = State().Beat.UpdateCheckFromHeartbeat;
+    network->downloadToFile(
+        Address, Target, this,
+        [this, Address, clock, fromHeartbeat, Done = std::move(Done)](const DownloadResult& r, const QByteArray&) {
+            --networkBusy_;
+            panelDownloadRunning_ = false;
+            const double elapsed = double(clock->nsecsElapsed()) / 1e9;
+            // What really arrived, complete or not.
+            Button14->setText(DownloadRateSummary(r.bytes, elapsed, DownloadPeakRate));
+            Button9->setText(DownloadSizeSummary(r.bytes, elapsed));
+            if (!r.ok) {
+                const QString why = DownloadFailureText(Address, r.bytes, r.error);
+                AppendLogLine(ErrorLogPath(),
+                              QStringLiteral("Download failed: ") + Address.left(200) + QStringLiteral(", ") + r.error);
+                Button1->setText(why.left(200));
+                if (!fromHeartbeat)
+                    services().messages->warning(why + QStringLiteral("\r\rThe files already here are kept as they were."));
+            }
+            if (Done)
+                Done(r.ok);
+        },
+        {30000, kUpdateLimit, kLargeDownloadDeadlineMs},
+        [this](qint64 received, qint64 total) { DownloadProgress(quint64(received), quint64(total)); });
 }
 
 void OnlineServices::DownloadProgress(quint64 Progress, quint64 ProgressMax)
@@ -105,7 +122,7 @@ void OnlineServices::DownloadProgress(quint64 Progress, quint64 ProgressMax)
     Button14->setText(t.Button14);
 }
 
-bool OnlineServices::DownloadProgramUpdate()
+void OnlineServices::DownloadProgramUpdate(std::function<void(bool)> Done)
 {
     KeptDownload.clear();
     // The names and sizes of the index that announced the update.
@@ -113,33 +130,39 @@ bool OnlineServices::DownloadProgramUpdate()
     if (Web.Site.isEmpty() || !IsPlainFileName(Web.Download)) {
         AppendLogLine(ErrorLogPath(), QStringLiteral("Refused update file name: ") + Web.Download.left(255));
         Button1->setText(QStringLiteral("Refused update file name: ") + Web.Download.left(200));
-        return false;
+        if (Done)
+            Done(false);
+        return;
     }
     const QString folder = services().workFolder.path(QStringLiteral("Updates"));
     QDir().mkpath(folder);
-    return runDownload(SiteFile(Web.Download), folder + QLatin1Char('/') + Web.Download);
+    runDownload(SiteFile(Web.Download), folder + QLatin1Char('/') + Web.Download, std::move(Done));
 }
 
-bool OnlineServices::DownloadLocationData()
+void OnlineServices::DownloadLocationData(std::function<void(bool)> Done)
 {
     KeptDownload.clear();
     ReadNewsIndexWeb(indexPath(), Web);
     if (Web.Site.isEmpty() || !IsPlainFileName(Web.LocationUpdates)) {
         AppendLogLine(ErrorLogPath(), QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(255));
         Button1->setText(QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(200));
-        return false;
+        if (Done)
+            Done(false);
+        return;
     }
-    return runDownload(SiteFile(Web.LocationUpdates), services().workFolder.path(Web.LocationUpdates));
+    runDownload(SiteFile(Web.LocationUpdates), services().workFolder.path(Web.LocationUpdates), std::move(Done));
 }
 
-bool OnlineServices::DownloadLocationDatabase()
+void OnlineServices::DownloadLocationDatabase()
 {
-    bool ok = false;
-    if (!Web.Site.isEmpty())
-        ok = runDownload(SiteFile(QStringLiteral("ALL_LOCATIONS_3.TXT")),
-                         services().workFolder.path(QStringLiteral("ALL_LOCATIONS_3_XXX.INI")));
-    form_.Label369->setText(QStringLiteral("Click on the Install Update button to install the latest location data ..."));
-    return ok;
+    auto after = [this](bool) {
+        form_.Label369->setText(QStringLiteral("Click on the Install Update button to install the latest location data ..."));
+    };
+    if (Web.Site.isEmpty())
+        after(false);
+    else
+        runDownload(SiteFile(QStringLiteral("ALL_LOCATIONS_3.TXT")),
+                    services().workFolder.path(QStringLiteral("ALL_LOCATIONS_3_XXX.INI")), after);
 }
 
 void OnlineServices::CheckLocationInstaller(bool& Ok, bool Run)
@@ -197,7 +220,8 @@ void OnlineServices::CheckLocationInstaller(bool& Ok, bool Run)
 
 void OnlineServices::StartProgramUpdate()
 {
-    if (NetworkBusy())
+    // One at a time: the panel shows the one under way.
+    if (panelDownloadRunning_)
         return;
     Panel36->show();
     DownloadKind = DownloadProgram;
@@ -206,15 +230,16 @@ void OnlineServices::StartProgramUpdate()
 
 void OnlineServices::StartLocationUpdate()
 {
-    if (NetworkBusy())
+    if (panelDownloadRunning_)
         return;
     Panel36->show();
     DownloadKind = DownloadLocations;
-    DownloadLocationData();
-    bool ok = false;
-    CheckLocationInstaller(ok, true);
-    if (!ok)
-        BitBtn63Click();  // says why and keeps nothing that failed its checks
+    DownloadLocationData([this](bool) {
+        bool ok = false;
+        CheckLocationInstaller(ok, true);
+        if (!ok)
+            BitBtn63Click();  // says why and keeps nothing that failed its checks
+    });
 }
 
 void OnlineServices::BitBtn63Click()
@@ -263,6 +288,8 @@ void OnlineServices::BitBtn64Click()
 
 void OnlineServices::Button12Click()
 {
+    if (panelDownloadRunning_)
+        return;
     Panel36->show();
     DownloadKind = DownloadLocations;
     DownloadLocationDatabase();

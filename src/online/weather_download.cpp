@@ -29,105 +29,137 @@ QString weatherRefused(const QString& Url, const QString& File)
 
 } // namespace
 
-bool WeatherFeeds::downloadBytes(const QString& Url, QByteArray& Body, int& HttpStatus, qint64 Limit)
+void WeatherFeeds::downloadBytes(const QString& Url, qint64 Limit, BytesDoneFn Done)
 {
-    Body.clear();
-    HttpStatus = 0;
     Network* network = services().network;
-    if (network == nullptr || Url.isEmpty())
-        return false;
-    const NetworkBusyGuard busy(form_.online());
-    const DownloadResult r = network->download(Url, Body, {30000, Limit, kTextDownloadDeadlineMs});
-    HttpStatus = r.httpStatus;
-    if (!r.ok) {
-        Body.clear();
-        LastError = QUrl(Url).host().left(60) + QStringLiteral(": ") + r.error;
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Url.left(200) + QStringLiteral(", ") + r.error);
+    if (network == nullptr || Url.isEmpty()) {
+        Done(false, {}, 0);
+        return;
     }
-    return r.ok;
+    form_.online().fetchChecked(
+        Url,
+        [this, Url, Done = std::move(Done)](bool ok, const QByteArray& body, const DownloadResult& r) {
+            if (!ok)
+                LastError = QUrl(Url).host().left(60) + QStringLiteral(": ") + r.error;
+            Done(ok, body, r.httpStatus);
+        },
+        Limit);
 }
 
-WeatherOutcome WeatherFeeds::DownloadWeather(bool FirstDownload)
+void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(WeatherOutcome)> Done)
 {
     ApplyWeatherSettingsAtStart();
     OnlineServices& online = form_.online();
-    if (busy_ || online.NetworkBusy())
-        return {WeatherResult::NoUsableConnection, 0};
+    if (busy_) {
+        Done({WeatherResult::NoUsableConnection, 0});
+        return;
+    }
     LastError.clear();
     online.CheckInternetFor(online.Web.url(QStringLiteral("WeatherRSS1")));
     if (!online.InternetReachable) {
         LastError = QStringLiteral("no answer from ") + (online.CheckedAddress.isEmpty() ? QStringLiteral("the network")
                                                                                          : online.CheckedAddress.left(80));
-        return {WeatherResult::NotReachable, 0};
+        Done({WeatherResult::NotReachable, 0});
+        return;
     }
     if (FirstDownload) {
         QString kind;
         online.GetConnectionType(kind);
-        if (!UsableConnection(kind))
-            return {WeatherResult::NoUsableConnection, 0};
-    }
-    busy_ = true;
-    for (int n = 1; n <= WeatherLocations; ++n) {
-        bool ok = false;
-        READ_WEATHER_FEED(n, ok, WeatherSecondProvider);
-        if (!ok) {
-            busy_ = false;
-            return {WeatherResult::FeedFailed, n};
+        if (!UsableConnection(kind)) {
+            Done({WeatherResult::NoUsableConnection, 0});
+            return;
         }
     }
-    busy_ = false;
-    return {WeatherResult::AllSucceeded, 0};
+    busy_ = true;
+    weatherFrom(1, std::move(Done));
 }
 
-void WeatherFeeds::READ_WEATHER_FEED(int Location, bool& Ok, bool SecondProvider)
+void WeatherFeeds::weatherFrom(int Location, std::function<void(WeatherOutcome)> Done)
 {
-    if (Location < 1 || Location > WeatherLocations)
+    if (Location > WeatherLocations) {
+        busy_ = false;
+        Done({WeatherResult::AllSucceeded, 0});
         return;
-    const QString code = slotCode(Location);
-    const bool noCode = !HasWeatherCode(code);
-    const WeatherUnits u = units();
-    const QDate today = Now().date();
-    const NewsIndexWeb& web = form_.online().Web;
-    WeatherReading reading;
-    bool secondUsed = false;
+    }
+    READ_WEATHER_FEED(Location, WeatherSecondProvider, [this, Location, Done = std::move(Done)](bool ok) mutable {
+        if (!ok) {
+            busy_ = false;
+            Done({WeatherResult::FeedFailed, Location});
+            return;
+        }
+        weatherFrom(Location + 1, std::move(Done));
+    });
+}
 
-    if (!SecondProvider) {
-        WeatherFeedUrl = FirstProviderUrl(web.url(QStringLiteral("WeatherRSS1")), code, u.Celsius);
-        QByteArray feed;
-        int status = 0;
-        if (!web.url(QStringLiteral("WeatherRSS1")).isEmpty() && downloadBytes(WeatherFeedUrl, feed, status, kWeatherFeedLimit)) {
-            reading = ReadFirstProviderFeed(feed, u, today);
+void WeatherFeeds::READ_WEATHER_FEED(int Location, bool SecondProvider, std::function<void(bool)> Done)
+{
+    if (Location < 1 || Location > WeatherLocations) {
+        Done(false);
+        return;
+    }
+    const QString code = slotCode(Location);
+    const WeatherUnits u = units();
+    const NewsIndexWeb& web = form_.online().Web;
+    if (SecondProvider || web.url(QStringLiteral("WeatherRSS1")).isEmpty()) {
+        secondProviderReading(Location, std::move(Done));
+        return;
+    }
+    WeatherFeedUrl = FirstProviderUrl(web.url(QStringLiteral("WeatherRSS1")), code, u.Celsius);
+    const QString url = WeatherFeedUrl;
+    downloadBytes(url, kWeatherFeedLimit, [this, Location, url, Done = std::move(Done)](bool ok, const QByteArray& feed, int) mutable {
+        WeatherReading reading;
+        if (ok) {
+            reading = ReadFirstProviderFeed(feed, units(), Now().date());
             // The feed as fetched, for whoever looks at it afterwards: only
             // one that reads as a weather feed replaces the last.
             if (reading.Ok)
                 (void)writeFileAtomically(services().workFolder.path(QStringLiteral("MYWEATHER.TXT")), feed);
             else
-                LastError = weatherRefused(WeatherFeedUrl, QStringLiteral("MYWEATHER.TXT"));
+                LastError = weatherRefused(url, QStringLiteral("MYWEATHER.TXT"));
         }
-        if (reading.Ok) {
-            WeatherTitle = reading.Title;
-            WeatherDescription = reading.Description;
-            (void)writeTextLines(services().workFolder.path(QStringLiteral("WEATHER.TXT")),
-                                 splitLines(WeatherTitle + QLatin1Char('\n') + WeatherDescription));
-        }
-    }
-    if (!reading.Ok) {
-        secondUsed = true;
-        QByteArray page;
-        int status = 0;
-        const QString prefix = web.url(QStringLiteral("WeatherRSS2"));
-        if (prefix.isEmpty() && LastError.isEmpty())
-            LastError = QStringLiteral("the news index names no weather feed");
-        if (prefix.isEmpty() || !downloadBytes(SecondProviderUrl(prefix, code), page, status, kWeatherFeedLimit))
-            return;  // Ok stays false; the panel and the records stay as they were
-        reading = ReadSecondProviderPage(page, u, today);
         if (!reading.Ok) {
-            LastError = weatherRefused(SecondProviderUrl(prefix, code), QStringLiteral("MSNWEATHER.TXT"));
+            secondProviderReading(Location, std::move(Done));
+            return;
+        }
+        WeatherTitle = reading.Title;
+        WeatherDescription = reading.Description;
+        (void)writeTextLines(services().workFolder.path(QStringLiteral("WEATHER.TXT")),
+                             splitLines(WeatherTitle + QLatin1Char('\n') + WeatherDescription));
+        applyReading(Location, reading, false);
+        Done(true);
+    });
+}
+
+void WeatherFeeds::secondProviderReading(int Location, std::function<void(bool)> Done)
+{
+    const QString prefix = form_.online().Web.url(QStringLiteral("WeatherRSS2"));
+    if (prefix.isEmpty()) {
+        if (LastError.isEmpty())
+            LastError = QStringLiteral("the news index names no weather feed");
+        Done(false);  // the panel and the records stay as they were
+        return;
+    }
+    const QString url = SecondProviderUrl(prefix, slotCode(Location));
+    downloadBytes(url, kWeatherFeedLimit, [this, Location, url, Done = std::move(Done)](bool ok, const QByteArray& page, int) {
+        if (!ok) {
+            Done(false);
+            return;
+        }
+        const WeatherReading reading = ReadSecondProviderPage(page, units(), Now().date());
+        if (!reading.Ok) {
+            LastError = weatherRefused(url, QStringLiteral("MSNWEATHER.TXT"));
+            Done(false);
             return;
         }
         (void)writeFileAtomically(services().workFolder.path(QStringLiteral("MSNWEATHER.TXT")), page);
-    }
+        applyReading(Location, reading, true);
+        Done(true);
+    });
+}
 
+void WeatherFeeds::applyReading(int Location, const WeatherReading& reading, bool secondUsed)
+{
+    const bool noCode = !HasWeatherCode(slotCode(Location));
     // The whole reading succeeded: it replaces the location's records.
     Records.WeatherSecondProviderUsed = secondUsed;
     Records.WeatherDate = reading.WeatherDate;
@@ -149,7 +181,6 @@ void WeatherFeeds::READ_WEATHER_FEED(int Location, bool& Ok, bool SecondProvider
                      reading.Day1Line);
     LastError.clear();
     LastGoodTime = Now();
-    Ok = true;
 }
 
 } // namespace qv

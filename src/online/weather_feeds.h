@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include <QDateTime>
 #include <QObject>
@@ -77,8 +79,11 @@ public:
     QAction* TemperatureGauge = nullptr;
     QAction* SpeedGauge = nullptr;
 
-    WeatherOutcome DownloadWeather(bool FirstDownload);
-    void READ_WEATHER_FEED(int Location, bool& Ok, bool SecondProvider);
+    // Starts the download of the eight locations' weather, one after the
+    // other; Done runs when the last has ended or one has failed.
+    void DownloadWeather(bool FirstDownload, std::function<void(WeatherOutcome)> Done);
+    // One location's reading; Done(true) once it replaced the location's records.
+    void READ_WEATHER_FEED(int Location, bool SecondProvider, std::function<void(bool)> Done);
     void ShowWeatherIcon(int Location, int Icon);
     void ShowTemperatureColours(int Location, int Temperature, bool NoCode);
     void ShowWeatherTexts(int Location, const QString& Line1, bool NoCode, const QString& ConditionLine,
@@ -160,7 +165,16 @@ private:
     void writeWeatherSettings();
     void requestWeather();
     void chooseProvider(bool Second);
-    bool downloadBytes(const QString& Url, QByteArray& Body, int& HttpStatus, qint64 Limit);
+    // Starts a download into memory; Done gets the body when Ok and the
+    // HTTP status (0 when no answer came). A failure is named in LastError.
+    using BytesDoneFn = std::function<void(bool Ok, const QByteArray& Body, int HttpStatus)>;
+    void downloadBytes(const QString& Url, qint64 Limit, BytesDoneFn Done);
+    void weatherFrom(int Location, std::function<void(WeatherOutcome)> Done);
+    void secondProviderReading(int Location, std::function<void(bool)> Done);
+    void applyReading(int Location, const WeatherReading& Reading, bool SecondUsed);
+    struct CodeTestRun;
+    void codeTestStep(const std::shared_ptr<CodeTestRun>& Run, int N);
+    bool codeTestRunning_ = false;
     // The internet check before a download from Address (the weather feed's when empty).
     bool siteAnswers(const QString& Address = {});
     void writeRssSettings();
@@ -168,7 +182,9 @@ private:
     bool isNight(int Location) const;
     QString slotCode(int Location) const;
     TForm1& form_;
-    bool busy_ = false;
+    bool busy_ = false;      // the weather of the eight locations under way
+    int feedsRunning_ = 0;     // RSS feeds under way
+    QString feedRunningUrl_;   // the last one started
     bool settingsApplied_ = false;
     bool rssSourceApplied_ = false;
     bool speedSwitched_ = false;  // " kph" after the user's switch to km/h

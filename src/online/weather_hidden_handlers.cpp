@@ -2,6 +2,8 @@
 // addresses, a download request, the second provider, the first favourite's
 // five-day window, and a check of every city's weather code against the
 // first provider.
+#include <memory>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -68,41 +70,65 @@ void WeatherFeeds::Label72MouseDown(Qt::MouseButton Button)
         TestWeatherCodes();
 }
 
-void WeatherFeeds::TestWeatherCodes()
-{
-    const QString caption = form_.windowTitle();
-    const QString listPath = services().workFolder.path(QStringLiteral("Data\\ALPHA_3.TXT"));
-    FileError(listPath);
-    const QStringList lines = readTextLines(listPath);
-    QFile result(services().workFolder.path(QStringLiteral("Data\\LOCATION_TEST.TXT")));
-    if (!result.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    const int count = lines.isEmpty() ? 0 : lines[0].trimmed().toInt();
-    const QString prefix = form_.online().Web.url(QStringLiteral("WeatherRSS1"));
-    const QString feedPath = services().workFolder.path(QStringLiteral("MYWEATHER.TXT"));
-    auto write = [&result](const QString& text) {
+// The code test under way: the list, the result file and the caption to
+// put back.
+struct WeatherFeeds::CodeTestRun {
+    QString caption;
+    QStringList lines;
+    int count = 0;
+    QString prefix;
+    QString feedPath;
+    QFile result;
+    void write(const QString& text)
+    {
         result.write(text.toUtf8());
         result.flush();
-    };
-    for (int n = 1; n <= count; ++n) {
-        const qsizetype first = 2 + qsizetype(n - 1) * kCodeTestRecordLines;
-        if (first + kCodeTestCodeLine >= lines.size())
-            break;  // the list ends before its count says
-        form_.setWindowTitle(QStringLiteral("City No: %1/%2").arg(n).arg(count));
-        const QString code = lines[first + kCodeTestCodeLine];
-        write(lines[first] + QStringLiteral(" - "));
-        write(lines[first + 1] + QStringLiteral(", "));
-        write(code + QStringLiteral(" - "));
-        // A failed download leaves the last city's feed: it must not count.
-        QFile::remove(feedPath);
-        const QString address = prefix + QString::fromLatin1(QUrl::toPercentEncoding(code)) + QStringLiteral("_c.xml");
-        form_.online().DownloadUrlToFile(address, feedPath);
-        const QFileInfo feed(feedPath);
-        write((feed.exists() && feed.size() > kCodeTestSmallestFeed ? QStringLiteral("OK") : QStringLiteral("FAIL"))
-              + QStringLiteral("\r\n"));
     }
-    result.close();
-    form_.setWindowTitle(caption);
+};
+
+void WeatherFeeds::TestWeatherCodes()
+{
+    if (codeTestRunning_)
+        return;  // the window caption shows the one under way
+    auto run = std::make_shared<CodeTestRun>();
+    run->caption = form_.windowTitle();
+    const QString listPath = services().workFolder.path(QStringLiteral("Data\\ALPHA_3.TXT"));
+    FileError(listPath);
+    run->lines = readTextLines(listPath);
+    run->result.setFileName(services().workFolder.path(QStringLiteral("Data\\LOCATION_TEST.TXT")));
+    if (!run->result.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    run->count = run->lines.isEmpty() ? 0 : run->lines[0].trimmed().toInt();
+    run->prefix = form_.online().Web.url(QStringLiteral("WeatherRSS1"));
+    run->feedPath = services().workFolder.path(QStringLiteral("MYWEATHER.TXT"));
+    codeTestRunning_ = true;
+    codeTestStep(run, 1);
+}
+
+void WeatherFeeds::codeTestStep(const std::shared_ptr<CodeTestRun>& Run, int N)
+{
+    const qsizetype first = 2 + qsizetype(N - 1) * kCodeTestRecordLines;
+    // The end of the count, or the list ends before its count says.
+    if (N > Run->count || first + kCodeTestCodeLine >= Run->lines.size()) {
+        Run->result.close();
+        form_.setWindowTitle(Run->caption);
+        codeTestRunning_ = false;
+        return;
+    }
+    form_.setWindowTitle(QStringLiteral("City No: %1/%2").arg(N).arg(Run->count));
+    const QString code = Run->lines[first + kCodeTestCodeLine];
+    Run->write(Run->lines[first] + QStringLiteral(" - "));
+    Run->write(Run->lines[first + 1] + QStringLiteral(", "));
+    Run->write(code + QStringLiteral(" - "));
+    // A failed download leaves the last city's feed: it must not count.
+    QFile::remove(Run->feedPath);
+    const QString address = Run->prefix + QString::fromLatin1(QUrl::toPercentEncoding(code)) + QStringLiteral("_c.xml");
+    form_.online().DownloadUrlToFile(address, Run->feedPath, [this, Run, N](bool) {
+        const QFileInfo feed(Run->feedPath);
+        Run->write((feed.exists() && feed.size() > kCodeTestSmallestFeed ? QStringLiteral("OK") : QStringLiteral("FAIL"))
+                   + QStringLiteral("\r\n"));
+        codeTestStep(Run, N + 1);
+    });
 }
 
 } // namespace qv

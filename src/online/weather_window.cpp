@@ -14,9 +14,9 @@ qv::WeatherFeeds& TForm1::weatherFeeds()
     return *WeatherFeeds;
 }
 
-qv::WeatherOutcome TForm1::DownloadWeather(bool FirstDownload)
+void TForm1::DownloadWeather(bool FirstDownload, std::function<void(qv::WeatherOutcome)> Done)
 {
-    return weatherFeeds().DownloadWeather(FirstDownload);
+    weatherFeeds().DownloadWeather(FirstDownload, std::move(Done));
 }
 
 void TForm1::RefreshFeedClick(QObject*)

@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTcpSocket>
@@ -155,57 +156,186 @@ ReachResult tcpConnect(const QHostAddress& address, int port, int timeoutMs)
 
 } // namespace
 
-DownloadResult Network::get(const QString& url, const DownloadLimits& givenLimits, const DownloadProgressFn& progress,
-                            const std::function<bool(const QByteArray&)>& sink)
+Download::Download(QObject* Owner) : QObject(Owner)
 {
-    DownloadResult result;
+    ++active_;
+}
+
+Download::~Download()
+{
+    abort();
+    uncount();
+}
+
+void Download::uncount()
+{
+    if (counted_)
+        --active_;
+    counted_ = false;
+}
+
+namespace {
+
+// Marks a download's end once: false when it had already come; else its
+// deadline stops and no signal of its transfer reaches it any more.
+bool endDownloadOnce(bool& Completed, QTimer* Deadline, QNetworkReply* Reply, QObject* Receiver)
+{
+    if (Completed)
+        return false;
+    Completed = true;
+    if (Deadline)
+        Deadline->stop();
+    if (Reply)
+        QObject::disconnect(Reply, nullptr, Receiver, nullptr);
+    return true;
+}
+
+} // namespace
+
+void Download::abort()
+{
+    if (!endDownloadOnce(completed_, deadline_, reply_, this))
+        return;
+    if (reply_)
+        reply_->abort();
+    if (file_)
+        file_->cancelWriting();
+}
+
+void Download::failNow(const QString& Why)
+{
+    // Said from the event loop, as every other end.
+    result_.error = Why;
+    failedHere_ = true;
+    QTimer::singleShot(0, this, [this] { complete(); });
+}
+
+void Download::stop(const QString& Why)
+{
+    if (failedHere_ || completed_)
+        return;
+    failedHere_ = true;
+    result_.error = Why;
+    reply_->abort();  // finished follows, and with it complete()
+}
+
+bool Download::store(const QByteArray& Chunk)
+{
+    if (toMemory_) {
+        body_.append(Chunk);
+        return true;
+    }
+    return file_->write(Chunk) == Chunk.size();
+}
+
+void Download::complete()
+{
+    if (!endDownloadOnce(completed_, deadline_, reply_, this))
+        return;
+    if (reply_) {
+        result_.httpStatus = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Qt itself stops at a redirect to a scheme it does not fetch; the
+        // refusal is named the same either way.
+        const QUrl target = result_.httpStatus >= 300 && result_.httpStatus <= 399
+                                ? QUrl(QString::fromUtf8(reply_->rawHeader("Location")))
+                                : QUrl();
+        if (!failedHere_ && target.isValid() && !isWebAddress(address_.resolved(target))) {
+            result_.error = QStringLiteral("refused redirect to ") + address_.resolved(target).toString();
+        } else if (!failedHere_) {
+            if (result_.httpStatus != 0 && (result_.httpStatus < 200 || result_.httpStatus > 299)) {
+                result_.error = QStringLiteral("HTTP status %1").arg(result_.httpStatus);
+            } else if (reply_->error() != QNetworkReply::NoError) {
+                result_.error = reply_->errorString();
+            } else {
+                const QByteArray rest = reply_->readAll();
+                if (result_.bytes + rest.size() > limits_.maxBytes) {
+                    result_.error = QStringLiteral("body larger than the limit");
+                } else if (!rest.isEmpty() && !store(rest)) {
+                    result_.error = QStringLiteral("cannot store the body");
+                } else {
+                    result_.bytes += rest.size();
+                    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+                    if (length.isValid() && length.toLongLong() != result_.bytes)
+                        result_.error = QStringLiteral("body cut short: %1 of %2 bytes")
+                                            .arg(result_.bytes)
+                                            .arg(length.toLongLong());
+                    else
+                        result_.ok = true;
+                }
+            }
+        }
+        reply_->deleteLater();
+        reply_ = nullptr;
+    }
+    if (file_) {
+        if (!result_.ok) {
+            file_->cancelWriting();
+        } else if (!file_->commit()) {
+            result_.ok = false;
+            result_.error = QStringLiteral("cannot replace ") + path_;
+        }
+    }
+    if (!result_.ok)
+        body_.clear();
+    const DownloadDoneFn done = std::move(done_);
+    const QByteArray body = std::move(body_);
+    const DownloadResult result = result_;
+    deleteLater();
+    // Counted until its completion has run, so a download the completion
+    // starts keeps the count above nothing.
+    QPointer<Download> self(this);
+    if (done)
+        done(result, body);
+    if (self)
+        uncount();
+}
+
+Download* Network::start(Download* job, const QString& url, const DownloadLimits& givenLimits)
+{
     DownloadLimits limits = givenLimits;
     if (timeoutCapMs > 0)
         limits.timeoutMs = std::min(limits.timeoutMs, timeoutCapMs);
     if (deadlineCapMs > 0)
         limits.deadlineMs = std::min(limits.deadlineMs, deadlineCapMs);
-    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    job->limits_ = limits;
+    job->address_ = QUrl(url.trimmed(), QUrl::StrictMode);
     if (offline_) {
-        result.error = QStringLiteral("working offline");
-        return result;
+        job->failNow(QStringLiteral("working offline"));
+        return job;
     }
-    if (!isWebAddress(address)) {
-        result.error = QStringLiteral("refused address: ") + url;
-        return result;
+    if (!isWebAddress(job->address_)) {
+        job->failNow(QStringLiteral("refused address: ") + url);
+        return job;
     }
-    QNetworkRequest request(address);
+    if (job->file_ && !job->file_->open(QIODevice::WriteOnly)) {
+        job->failNow(QStringLiteral("cannot create ") + job->path_);
+        return job;
+    }
+    QNetworkRequest request(job->address_);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     request.setTransferTimeout(limits.timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QV2015"));
 
-    // A manager per download: nothing of it outlives the call (or the application).
-    QNetworkAccessManager manager;
-    QNetworkReply* reply = manager.get(request);
+    // A manager per download: nothing of it outlives the download.
+    job->manager_ = new QNetworkAccessManager(job);
+    QNetworkReply* reply = job->manager_->get(request);
+    job->reply_ = reply;
     reply->setReadBufferSize(kReadBufferBytes);
-    QEventLoop loop;
-    bool failedHere = false;
-    auto stop = [&](const QString& why) {
-        if (failedHere)
-            return;
-        failedHere = true;
-        result.error = why;
-        reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& next) {
+    QObject::connect(reply, &QNetworkReply::redirected, job, [job, reply](const QUrl& next) {
         if (isWebAddress(next))
             emit reply->redirectAllowed();
         else
-            stop(QStringLiteral("refused redirect to ") + next.toString());
+            job->stop(QStringLiteral("refused redirect to ") + next.toString());
     });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, job, [job, reply] {
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > limits.maxBytes)
-            stop(QStringLiteral("body larger than the limit"));
+        if (announced > job->limits_.maxBytes)
+            job->stop(QStringLiteral("body larger than the limit"));
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (failedHere)
+    QObject::connect(reply, &QNetworkReply::readyRead, job, [job, reply] {
+        if (job->failedHere_)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status < 200 || status > 299) {
@@ -213,102 +343,53 @@ DownloadResult Network::get(const QString& url, const DownloadLimits& givenLimit
             return;
         }
         const QByteArray chunk = reply->readAll();
-        if (result.bytes + chunk.size() > limits.maxBytes) {
-            stop(QStringLiteral("body larger than the limit"));
+        if (job->result_.bytes + chunk.size() > job->limits_.maxBytes) {
+            job->stop(QStringLiteral("body larger than the limit"));
             return;
         }
-        result.bytes += chunk.size();
-        if (!sink(chunk))
-            stop(QStringLiteral("cannot store the body"));
+        job->result_.bytes += chunk.size();
+        if (!job->store(chunk))
+            job->stop(QStringLiteral("cannot store the body"));
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (received > limits.maxBytes)
-            stop(QStringLiteral("body larger than the limit"));
-        if (progress && !failedHere)
-            progress(received, total > 0 ? total : 0);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, job, [job](qint64 received, qint64 total) {
+        if (received > job->limits_.maxBytes)
+            job->stop(QStringLiteral("body larger than the limit"));
+        if (job->progress_ && !job->failedHere_)
+            job->progress_(received, total > 0 ? total : 0);
     });
     // However slowly the bytes come, the download ends at its deadline.
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-        stop(QStringLiteral("no complete answer within %1 s (%2 bytes received)")
-                 .arg(QString::number(limits.deadlineMs / 1000.0, 'g', 4))
-                 .arg(result.bytes));
+    job->deadline_ = new QTimer(job);
+    job->deadline_->setSingleShot(true);
+    QObject::connect(job->deadline_, &QTimer::timeout, job, [job] {
+        job->stop(QStringLiteral("no complete answer within %1 s (%2 bytes received)")
+                      .arg(QString::number(job->limits_.deadlineMs / 1000.0, 'g', 4))
+                      .arg(job->result_.bytes));
     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) {
-        deadline.start(std::max(1, limits.deadlineMs));
-        loop.exec();
-    }
-    deadline.stop();
-
-    result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    // Qt itself stops at a redirect to a scheme it does not fetch; the
-    // refusal is named the same either way.
-    const QUrl target = result.httpStatus >= 300 && result.httpStatus <= 399
-                            ? QUrl(QString::fromUtf8(reply->rawHeader("Location")))
-                            : QUrl();
-    if (!failedHere && target.isValid() && !isWebAddress(address.resolved(target))) {
-        result.error = QStringLiteral("refused redirect to ") + address.resolved(target).toString();
-    } else if (!failedHere) {
-        if (result.httpStatus != 0 && (result.httpStatus < 200 || result.httpStatus > 299)) {
-            result.error = QStringLiteral("HTTP status %1").arg(result.httpStatus);
-        } else if (reply->error() != QNetworkReply::NoError) {
-            result.error = reply->errorString();
-        } else {
-            const QByteArray rest = reply->readAll();
-            if (result.bytes + rest.size() > limits.maxBytes) {
-                result.error = QStringLiteral("body larger than the limit");
-            } else if (!rest.isEmpty() && !sink(rest)) {
-                result.error = QStringLiteral("cannot store the body");
-            } else {
-                result.bytes += rest.size();
-                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-                if (length.isValid() && length.toLongLong() != result.bytes)
-                    result.error = QStringLiteral("body cut short: %1 of %2 bytes").arg(result.bytes).arg(length.toLongLong());
-                else
-                    result.ok = true;
-            }
-        }
-    }
-    delete reply;
-    return result;
+    QObject::connect(reply, &QNetworkReply::finished, job, [job] { job->complete(); });
+    job->deadline_->start(std::max(1, limits.deadlineMs));
+    return job;
 }
 
-DownloadResult Network::download(const QString& url, QByteArray& body, const DownloadLimits& limits,
-                                 const DownloadProgressFn& progress)
+Download* Network::download(const QString& url, QObject* owner, DownloadDoneFn done, const DownloadLimits& limits,
+                            DownloadProgressFn progress)
 {
-    QByteArray received;
-    DownloadResult result = get(url, limits, progress, [&](const QByteArray& chunk) {
-        received.append(chunk);
-        return true;
-    });
-    body = result.ok ? received : QByteArray();
-    return result;
+    auto* job = new Download(owner);
+    job->done_ = std::move(done);
+    job->progress_ = std::move(progress);
+    return start(job, url, limits);
 }
 
-DownloadResult Network::downloadToFile(const QString& url, const QString& path, const DownloadLimits& limits,
-                                       const DownloadProgressFn& progress)
+Download* Network::downloadToFile(const QString& url, const QString& path, QObject* owner, DownloadDoneFn done,
+                                  const DownloadLimits& limits, DownloadProgressFn progress)
 {
-    QSaveFile file(resolvePath(path));
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        DownloadResult result;
-        result.error = QStringLiteral("cannot create ") + path;
-        return result;
-    }
-    DownloadResult result = get(url, limits, progress, [&](const QByteArray& chunk) {
-        return file.write(chunk) == chunk.size();
-    });
-    if (!result.ok) {
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.ok = false;
-        result.error = QStringLiteral("cannot replace ") + path;
-    }
-    return result;
+    auto* job = new Download(owner);
+    job->done_ = std::move(done);
+    job->progress_ = std::move(progress);
+    job->toMemory_ = false;
+    job->path_ = path;
+    job->file_ = new QSaveFile(resolvePath(path), job);
+    job->file_->setDirectWriteFallback(false);
+    return start(job, url, limits);
 }
 
 ReachResult Network::reach(const QString& host, int port, int timeoutMs)

@@ -3,14 +3,21 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QUrl>
 
-// HTTP(S) downloads and the reachability test of a host. Every call waits
-// for its result in a local event loop, so the window keeps painting, takes
-// input and its timers keep running while the network works. A download
-// ends at its no-data time-out, at its overall deadline, or as soon as the
-// body (or its announced length) passes the size limit; the transfer's own
-// buffer is bounded, so memory stays near the limit whatever the server sends.
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+class QTimer;
+
+// HTTP(S) downloads and the reachability test of a host. A download is
+// asynchronous: it is started, the window goes on, and its completion is
+// called from the event loop when it ends. It ends at its no-data
+// time-out, at its overall deadline, or as soon as the body (or its
+// announced length) passes the size limit; the transfer's own buffer is
+// bounded, so memory stays near the limit whatever the server sends.
 namespace qv {
 
 struct DownloadLimits {
@@ -33,6 +40,50 @@ struct DownloadResult {
 
 // Bytes received so far and the total announced (0 when the server sent none).
 using DownloadProgressFn = std::function<void(qint64 received, qint64 total)>;
+// The end of a download: its result and, into memory, the body (empty
+// unless the result is ok).
+using DownloadDoneFn = std::function<void(const DownloadResult& result, const QByteArray& body)>;
+
+// One download under way. It belongs to the object named at its start:
+// when that object goes (the window at the program's end), the download is
+// aborted and its completion never called. It deletes itself after its
+// completion has run.
+class Download : public QObject {
+public:
+    ~Download() override;
+    // Ends the download now, without calling its completion.
+    void abort();
+    bool running() const { return !completed_; }
+    // The downloads started and not yet ended (their completion included).
+    static int active() { return active_; }
+
+private:
+    friend class Network;
+    explicit Download(QObject* Owner);
+    void complete();
+    void failNow(const QString& Why);
+    void stop(const QString& Why);
+    // Keeps a piece of the body; false when it could not be written.
+    bool store(const QByteArray& Chunk);
+
+    QNetworkAccessManager* manager_ = nullptr;
+    QNetworkReply* reply_ = nullptr;
+    QTimer* deadline_ = nullptr;
+    QSaveFile* file_ = nullptr;
+    QString path_;
+    QByteArray body_;
+    bool toMemory_ = true;
+    DownloadLimits limits_;
+    DownloadResult result_;
+    DownloadDoneFn done_;
+    DownloadProgressFn progress_;
+    bool failedHere_ = false;
+    bool completed_ = false;
+    bool counted_ = true;
+    static inline int active_ = 0;
+    void uncount();
+    QUrl address_;
+};
 
 struct ReachResult {
     bool reached = false;
@@ -48,15 +99,17 @@ class Network {
 public:
     virtual ~Network() = default;
 
-    // GET into memory. Only http and https addresses are fetched; a redirect
-    // to any other scheme is refused.
-    DownloadResult download(const QString& url, QByteArray& body, const DownloadLimits& limits = {},
-                            const DownloadProgressFn& progress = {});
-    // GET into a file. The body goes to a temporary file beside the target,
-    // which replaces the target only when the download is complete; after a
-    // failure the target is left exactly as it was.
-    DownloadResult downloadToFile(const QString& url, const QString& path, const DownloadLimits& limits = {},
-                                  const DownloadProgressFn& progress = {});
+    // Starts a GET into memory; `done` is called once, from the event loop,
+    // when it ends (never from inside this call). Only http and https
+    // addresses are fetched; a redirect to any other scheme is refused.
+    Download* download(const QString& url, QObject* owner, DownloadDoneFn done, const DownloadLimits& limits = {},
+                       DownloadProgressFn progress = {});
+    // Starts a GET into a file. The body goes to a temporary file beside the
+    // target as it arrives, which replaces the target only when the download
+    // is complete; after a failure the target is left exactly as it was.
+    // `done` gets an empty body.
+    Download* downloadToFile(const QString& url, const QString& path, QObject* owner, DownloadDoneFn done,
+                             const DownloadLimits& limits = {}, DownloadProgressFn progress = {});
 
     // One ICMP echo with an empty payload where the system allows
     // unprivileged ICMP sockets, otherwise a TCP connection to the port.
@@ -75,8 +128,7 @@ public:
     int deadlineCapMs = 0;
 
 private:
-    DownloadResult get(const QString& url, const DownloadLimits& limits, const DownloadProgressFn& progress,
-                       const std::function<bool(const QByteArray&)>& sink);
+    Download* start(Download* job, const QString& url, const DownloadLimits& limits);
     bool offline_ = false;
 };
 

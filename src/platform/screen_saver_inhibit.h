@@ -19,10 +19,14 @@ public:
     // Gives the hold back; nothing when none is held.
     void release();
     bool held() const { return cookie_ != 0; }
+    // The D-Bus connection (by name) that stands for the session bus; empty
+    // for the session bus itself. Tests name a private bus of their own.
+    void useConnection(const QString& Name) { connection_ = Name; }
 
 private:
     ScreenSaverInhibitor() = default;
     quint32 cookie_ = 0;
+    QString connection_;
 };
 
 } // namespace qv

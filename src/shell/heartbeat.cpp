@@ -170,72 +170,90 @@ void Heartbeat::runTick(const QDateTime& Now, HeartbeatSteps& Steps)
 
 void Heartbeat::onlineWork(const QDateTime& Now, HeartbeatSteps& Steps)
 {
-    // One run of the online schedule at a time; the ticks go on meanwhile.
+    // One run of the online schedule at a time; the ticks go on meanwhile,
+    // and the downloads' results are applied as they end.
     if (onlineRunning_)
         return;
-    FlagGuard online(onlineRunning_);
-    updateCheck(Now, Steps);
-    weather(Now, Steps);
+    onlineRunning_ = true;
+    updateCheck(Now, Steps, [this, Now, &Steps] {
+        weather(Now, Steps, [this] { onlineRunning_ = false; });
+    });
 }
 
-void Heartbeat::updateCheck(const QDateTime& Now, HeartbeatSteps& Steps)
+void Heartbeat::updateCheck(const QDateTime& Now, HeartbeatSteps& Steps, std::function<void()> Next)
 {
     HeartbeatState& beat = state_.Beat;
-    if (Now.time().second() != 45)
-        return;
-    if (++beat.UpdateCheckTicks <= 2)
-        return;
     const int hour = Now.time().hour();
     const bool clockHour = Now.time().minute() == 0 && (hour == 10 || hour == 15 || hour == 20);
-    if (beat.UpdateCheckDone && !(state_.Options.SyncPcClock && clockHour))
+    if (Now.time().second() != 45 || ++beat.UpdateCheckTicks <= 2
+        || (beat.UpdateCheckDone && !(state_.Options.SyncPcClock && clockHour))) {
+        Next();
         return;
-
-    if (Steps.RunUpdateCheck() != UpdateCheckResult::NewsIndexStored)
-        return;
-    beat.UpdateCheckDone = true;
-    Steps.DownloadExchangeRates();
-    {
-        FlagGuard fromHeartbeat(beat.UpdateCheckFromHeartbeat);
-        Steps.UpdateCheck();
     }
-    // The PC clock is only ever set when the user asked for it.
-    if (state_.Options.SyncPcClock)
-        Steps.SynchronisePcClock();
-    Steps.ShowNewsNotices();
+    Steps.RunUpdateCheck([this, &Steps, Next = std::move(Next)](UpdateCheckResult result) {
+        if (result == UpdateCheckResult::NewsIndexStored) {
+            HeartbeatState& beat = state_.Beat;
+            beat.UpdateCheckDone = true;
+            Steps.DownloadExchangeRates();
+            {
+                FlagGuard fromHeartbeat(beat.UpdateCheckFromHeartbeat);
+                Steps.UpdateCheck();
+            }
+            // The PC clock is only ever set when the user asked for it.
+            if (state_.Options.SyncPcClock)
+                Steps.SynchronisePcClock();
+            Steps.ShowNewsNotices();
+        }
+        Next();
+    });
 }
 
-void Heartbeat::weather(const QDateTime& Now, HeartbeatSteps& Steps)
+void Heartbeat::weather(const QDateTime& Now, HeartbeatSteps& Steps, std::function<void()> Next)
 {
     HeartbeatState& beat = state_.Beat;
     const bool second50 = Now.time().second() == 50;
     if (beat.WeatherDownloaded) {
         if (second50 && isWeatherRefreshMinute(Now.time().minute()))
-            weatherDownload(false, Now, Steps);
+            weatherDownload(false, Now, Steps, std::move(Next));
+        else
+            Next();
         return;
     }
-    if (beat.WeatherRequested || (second50 && beat.WeatherArmed))
-        weatherDownload(true, Now, Steps);
-    else if (second50)
+    if (beat.WeatherRequested || (second50 && beat.WeatherArmed)) {
+        weatherDownload(true, Now, Steps, std::move(Next));
+        return;
+    }
+    if (second50)
         beat.WeatherArmed = true;
+    Next();
 }
 
-void Heartbeat::weatherDownload(bool First, const QDateTime& Now, HeartbeatSteps& Steps)
+void Heartbeat::weatherDownload(bool First, const QDateTime& Now, HeartbeatSteps& Steps, std::function<void()> Next)
+{
+    Steps.SetWebIcon();
+    Steps.DownloadWeather(First, [this, First, Now, &Steps, Next = std::move(Next)](WeatherOutcome outcome) {
+        weatherApplied(First, outcome, Now, Steps, Next);
+    });
+}
+
+void Heartbeat::weatherApplied(bool First, const WeatherOutcome& outcome, const QDateTime& Now, HeartbeatSteps& Steps,
+                               const std::function<void()>& Next)
 {
     HeartbeatState& beat = state_.Beat;
-    Steps.SetWebIcon();
-    const WeatherOutcome outcome = Steps.DownloadWeather(First);
-
     WeatherDisplay display;
     switch (outcome.Result) {
     case WeatherResult::NoUsableConnection:
-        if (First)
+        if (First) {
+            Next();
             return;
+        }
         [[fallthrough]];
     case WeatherResult::NotReachable:
         display.PanelShown = true;
         display.PromptShown = First;
         beat.WeatherDownloaded = false;
         Steps.ShowWeatherOutcome(display);
+        Next();
         return;
     case WeatherResult::FeedFailed:
         display.PanelShown = true;
@@ -258,16 +276,26 @@ void Heartbeat::weatherDownload(bool First, const QDateTime& Now, HeartbeatSteps
 
     if (!First) {
         Steps.RefreshFeedClick();
+        Next();
         return;
     }
-    if (!beat.UpdateCheckDone && Steps.FetchNewsIndex() && !beat.UpdateCheckDone) {
-        {
-            FlagGuard fromHeartbeat(beat.UpdateCheckFromHeartbeat);
-            Steps.UpdateCheck();
-        }
-        beat.UpdateCheckDone = true;
+    if (beat.UpdateCheckDone) {
+        Steps.DownloadFeedsClick();
+        Next();
+        return;
     }
-    Steps.DownloadFeedsClick();
+    Steps.FetchNewsIndex([this, &Steps, Next](bool stored) {
+        HeartbeatState& beat = state_.Beat;
+        if (stored && !beat.UpdateCheckDone) {
+            {
+                FlagGuard fromHeartbeat(beat.UpdateCheckFromHeartbeat);
+                Steps.UpdateCheck();
+            }
+            beat.UpdateCheckDone = true;
+        }
+        Steps.DownloadFeedsClick();
+        Next();
+    });
 }
 
 void Heartbeat::dayChange(const QDateTime& Now, HeartbeatSteps& Steps)

@@ -114,20 +114,21 @@ public:
     // a tick. The window runs Work once the tick has returned; run at once
     // unless overridden.
     virtual void AfterTick(std::function<void()> Work) { Work(); }
-    // The online schedule. The check returns before the news and rates when
-    // the news index could not be stored.
-    virtual UpdateCheckResult RunUpdateCheck() = 0;
+    // The online schedule. Its downloads are asynchronous: each step starts
+    // them and runs Done with the result once they ended. The check ends
+    // before the news and rates when the news index could not be stored.
+    virtual void RunUpdateCheck(std::function<void(UpdateCheckResult)> Done) = 0;
     // Sets the PC clock from the time server and says how that went (Help19).
     virtual void SynchronisePcClock() = 0;
     virtual void ShowNewsNotices() = 0;               // the newsletter and location-data notices
     virtual void SetWebIcon() = 0;
-    virtual WeatherOutcome DownloadWeather(bool FirstDownload) = 0;
+    virtual void DownloadWeather(bool FirstDownload, std::function<void(WeatherOutcome)> Done) = 0;
     virtual void ShowWeatherOutcome(const WeatherDisplay& Display) = 0;
     virtual QString SlotName(int Slot) = 0;
     virtual void RefreshFeedClick() = 0;
     virtual void DownloadFeedsClick() = 0;
-    // Ping, download and store the news index; true when stored.
-    virtual bool FetchNewsIndex() = 0;
+    // Ping, download and store the news index; Done(true) when stored.
+    virtual void FetchNewsIndex(std::function<void(bool)> Done) = 0;
     virtual void UpdateCheck() = 0;
     // The day's euro reference rates, after a stored news index.
     virtual void DownloadExchangeRates() = 0;
@@ -187,9 +188,12 @@ public:
 private:
     void runTick(const QDateTime& Now, HeartbeatSteps& Steps);
     void onlineWork(const QDateTime& Now, HeartbeatSteps& Steps);
-    void updateCheck(const QDateTime& Now, HeartbeatSteps& Steps);
-    void weather(const QDateTime& Now, HeartbeatSteps& Steps);
-    void weatherDownload(bool First, const QDateTime& Now, HeartbeatSteps& Steps);
+    // Each step of the online schedule runs Next once its downloads ended.
+    void updateCheck(const QDateTime& Now, HeartbeatSteps& Steps, std::function<void()> Next);
+    void weather(const QDateTime& Now, HeartbeatSteps& Steps, std::function<void()> Next);
+    void weatherDownload(bool First, const QDateTime& Now, HeartbeatSteps& Steps, std::function<void()> Next);
+    void weatherApplied(bool First, const WeatherOutcome& Outcome, const QDateTime& Now, HeartbeatSteps& Steps,
+                        const std::function<void()>& Next);
     void dayChange(const QDateTime& Now, HeartbeatSteps& Steps);
     void clockCaptions(const QDateTime& Now, HeartbeatSteps& Steps);
     void showClockCaptions(const QDateTime& Now, const QString& LongClock, HeartbeatSteps& Steps);

@@ -140,7 +140,7 @@ public:
     // event loop: they start once the tick has returned, so the ticks (the
     // clock captions, alarms and chimes) go on while they run.
     void AfterTick(std::function<void()> Work) override { QTimer::singleShot(0, &form_, std::move(Work)); }
-    UpdateCheckResult RunUpdateCheck() override { return form_.RunUpdateCheck(); }
+    void RunUpdateCheck(std::function<void(UpdateCheckResult)> Done) override { form_.RunUpdateCheck(std::move(Done)); }
     void SynchronisePcClock() override { form_.SynchronisePcClock(); }
     void ShowNewsNotices() override { form_.ShowNewsNotices(); }
     void SetWebIcon() override
@@ -148,7 +148,10 @@ public:
         // Until the next tick puts the sky state's icon back.
         SetTrayIcon(QStringLiteral("WEBICON"));
     }
-    WeatherOutcome DownloadWeather(bool FirstDownload) override { return form_.DownloadWeather(FirstDownload); }
+    void DownloadWeather(bool FirstDownload, std::function<void(WeatherOutcome)> Done) override
+    {
+        form_.DownloadWeather(FirstDownload, std::move(Done));
+    }
 
     void ShowWeatherOutcome(const WeatherDisplay& display) override
     {
@@ -163,7 +166,7 @@ public:
     }
     void RefreshFeedClick() override { form_.RefreshFeedClick(&form_); }
     void DownloadFeedsClick() override { form_.DownloadFeedsClick(&form_); }
-    bool FetchNewsIndex() override { return form_.FetchNewsIndex(); }
+    void FetchNewsIndex(std::function<void(bool)> Done) override { form_.FetchNewsIndex(std::move(Done)); }
     void UpdateCheck() override { form_.UpdateCheck(); }
     void DownloadExchangeRates() override { form_.DownloadExchangeRates(); }
 

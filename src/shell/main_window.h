@@ -409,12 +409,12 @@ public:
     qv::Heartbeat& heartbeat() { return *heartbeat_; }
 
     // What the heartbeat hands to the online services at seconds 45 and 50.
-    qv::UpdateCheckResult RunUpdateCheck();
+    void RunUpdateCheck(std::function<void(qv::UpdateCheckResult)> Done);
     void UpdateCheck();
     void SynchronisePcClock();
     void ShowNewsNotices();
-    qv::WeatherOutcome DownloadWeather(bool FirstDownload);
-    bool FetchNewsIndex();
+    void DownloadWeather(bool FirstDownload, std::function<void(qv::WeatherOutcome)> Done);
+    void FetchNewsIndex(std::function<void(bool)> Done);
     void RefreshFeedClick(QObject* Sender);
     void DownloadFeedsClick(QObject* Sender);
     // The weather of the favourites and the news feeds (src/online): the

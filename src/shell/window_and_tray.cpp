@@ -235,14 +235,12 @@ void TForm1::WatchNotificationArea()
 {
     if (TrayAvailable)
         return;
-    const qv::NotificationArea* area = qv::services().notificationArea;
+    qv::NotificationArea* area = qv::services().notificationArea;
     if (area && area->available())
         TrayAvailable = AddTaskBarIcon();
     // The notice icon shown meanwhile goes into the new area too.
-    if (TrayAvailable && NoticeIconShown && online().NewsIcon) {
-        online().NewsIcon->hide();
-        online().NewsIcon->show();
-    }
+    if (TrayAvailable && NoticeIconShown && online().NewsIcon)
+        area->place(*online().NewsIcon);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "support/await_download.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
@@ -61,7 +62,7 @@ protected:
 TEST_F(RatesDownloadTest, TheDailyDocumentRewritesTheRatesFileAndTheBanner)
 {
     serve(Fixture("eurofxref_daily.xml"));
-    ASSERT_TRUE(conversions().DownloadExchangeRates());
+    ASSERT_TRUE(test::Await<bool>([&](std::function<void(bool)> done) { conversions().DownloadExchangeRates(done); }));
     const QStringList lines = readTextLines(ratesPath());
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[0], "[EURORATES]");
@@ -99,7 +100,7 @@ TEST_F(RatesDownloadTest, AFailedOrForeignDownloadLeavesTheRatesFileIntact)
     const double usd = euroPer("USD");
     for (const Case& c : cases) {
         serve(c.body, c.how, c.status);
-        EXPECT_FALSE(conversions().DownloadExchangeRates()) << c.what;
+        EXPECT_FALSE(test::Await<bool>([&](std::function<void(bool)> done) { conversions().DownloadExchangeRates(done); })) << c.what;
         EXPECT_EQ(test::fileBytes(ratesPath()), before) << c.what;
         EXPECT_EQ(euroPer("USD"), usd) << c.what;
         EXPECT_EQ(form.ConversionsPart->Rates.RatesDate, "19/07/2018") << c.what;
@@ -112,7 +113,7 @@ TEST_F(RatesDownloadTest, AFailedOrForeignDownloadLeavesTheRatesFileIntact)
 TEST_F(RatesDownloadTest, ADocumentWithoutSomeCurrenciesKeepsTheirLastRates)
 {
     serve(Fixture("eurofxref_missing.xml"));
-    ASSERT_TRUE(conversions().DownloadExchangeRates());
+    ASSERT_TRUE(test::Await<bool>([&](std::function<void(bool)> done) { conversions().DownloadExchangeRates(done); }));
     const QStringList lines = readTextLines(ratesPath());
     EXPECT_EQ(lines[1], "USD:=1.0500");
     EXPECT_TRUE(lines.contains("HUF:=325.77"));   // from the file before
@@ -126,11 +127,13 @@ TEST_F(RatesDownloadTest, TheBaseCurrencyMenuRebuildsTheBanner)
 {
     serve(Fixture("eurofxref_daily.xml"));
     conversions().HomeCurrencyClick(HomeEUR);
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_EQ(form.ConversionsPart->Label64->text(),
               "1 EUR = 0.8255 GBP, 1.0479 USD, 161.1500 JPY - 13/12/2024 at 3:07 pm");
     EXPECT_TRUE(form.ConversionsPart->HomeCurrencyItems[1]->isChecked());
     EXPECT_FALSE(form.ConversionsPart->HomeCurrencyItems[0]->isChecked());
     conversions().HomeCurrencyClick(HomeJPY);
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_TRUE(form.ConversionsPart->Label64->text().startsWith("1 JPY = 0.0051 GBP, 0.0062 EUR, 0.0065 USD - "));
 }
 

@@ -1,9 +1,10 @@
 // Every downloader that replaces a local file, against servers on 127.0.0.1
 // that answer correctly, trickle, stall, cut the body, send an endless
 // chunked body, answer a portal's login page or another type with 200, or
-// redirect to such a page elsewhere. On every failure the local file stays
-// byte for byte, the failure is logged, the window's event loop keeps
-// running and memory stays near the download's limit.
+// redirect to such a page elsewhere. A download starts and returns at once;
+// while it runs, the window's own date step ("+D") takes under 100 ms; on
+// every failure the local file stays byte for byte, the failure is logged,
+// and memory stays near the download's limit.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -11,9 +12,12 @@
 #include <QFile>
 #include <QImage>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <functional>
+
+#include <time.h>
 
 #include "convert/conversions.h"
 #include "online/online_services.h"
@@ -24,8 +28,10 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "support/await_download.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
+#include "../calendar/select_date.h"
 
 using namespace qv;
 using qv::test::LocalHttpServer;
@@ -43,6 +49,14 @@ constexpr bool kAddressSanitizerBuild = false;
 QByteArray sourceFile(const char* relative)
 {
     return test::fileBytes(QStringLiteral(QV_SOURCE_DIR "/tests/") + QLatin1String(relative));
+}
+
+// The processor time of the calling thread in milliseconds.
+double threadProcessorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // The resident memory of this process in bytes.
@@ -79,14 +93,16 @@ const AnswerCase kAnswers[] = {
 };
 
 // One downloader: the path it asks for, a correct answer, the file it
-// replaces, the run, and the size limit it keeps to.
+// replaces, its start (which reports its end, true when the file was
+// replaced), and the size limit it keeps to.
 struct Downloader {
     const char* name;
     QByteArray path;
     QByteArray good;
     QString file;
-    std::function<bool()> run;
+    std::function<void(std::function<void(bool)>)> start;
     qint64 limit;
+    bool run() const { return test::Await<bool>(start); }
 };
 
 class DownloadBehaviours : public ::testing::Test {
@@ -97,7 +113,8 @@ protected:
         State().Beat = HeartbeatState{};
         State().Options.WeatherProvider = 0;
         State().Options.TemperatureCelsius = true;
-        ASSERT_TRUE(platform.copyData({"news2014a.ini", "OLDNEWS9.INI", "QV2014.INI", "EURORATE2.INI"}));
+        ASSERT_TRUE(platform.copyData({"news2014a.ini", "OLDNEWS9.INI", "QV2014.INI", "EURORATE2.INI", "Seasons_Nature_01"}));
+        State().Options.PictureSet = 1;
         platform.clock.set(QDateTime(QDate(2015, 6, 14), QTime(15, 5)));
         // Time-outs and deadlines cut short, so a slow server takes a second.
         platform.network.timeoutCapMs = 700;
@@ -139,13 +156,17 @@ protected:
         index.replace("[Latest]", "[Latest]\r\nVersion=1.02");
         return {
             {"news index", "/news2014a.ini", index, platform.path("news2014a.ini"),
-             [this] { return form.online().FetchNewsIndex(); }, 4 << 20},
+             [this](std::function<void(bool)> done) { form.online().FetchNewsIndex(done); }, 4 << 20},
             {"weather", "/forecastrss/UKXX0085_c.xml", sourceFile("online/data/weather/first_provider.xml"),
              platform.path("MYWEATHER.TXT"),
-             [this] { return form.weatherFeeds().DownloadWeather(true).Result == WeatherResult::AllSucceeded; },
+             [this](std::function<void(bool)> done) {
+                 form.weatherFeeds().DownloadWeather(
+                     true, [done](WeatherOutcome o) { done(o.Result == WeatherResult::AllSucceeded); });
+             },
              1 << 20},
             {"rates", "/eurofxref-daily.xml", sourceFile("convert/data/eurofxref_daily.xml"),
-             platform.path("EURORATE2.INI"), [this] { return form.conversions().DownloadExchangeRates(); }, 4 << 20},
+             platform.path("EURORATE2.INI"),
+             [this](std::function<void(bool)> done) { form.conversions().DownloadExchangeRates(done); }, 4 << 20},
         };
     }
     LocalHttpServer::Route route(Answer answer, const QByteArray& good) const
@@ -196,6 +217,7 @@ protected:
 
 TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
 {
+    test::SelectAndRefresh(form, 2015, 6, 14);
     for (const Downloader& d : downloaders()) {
         for (const AnswerCase& c : kAnswers) {
             const std::string what = std::string(d.name) + ", " + c.name;
@@ -203,27 +225,38 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             server.route(d.path, route(c.answer, d.good));
             QFile::remove(ErrorLogPath());
 
-            // The window's timers run while the download waits: their
-            // largest gap, and the memory at each of them.
+            // The download starts and the call returns at once (wall time).
             const qint64 residentBefore = residentBytes();
             qint64 residentPeak = residentBefore;
-            int ticks = 0;
-            qint64 largestGap = 0;
-            QElapsedTimer sinceTick;
-            sinceTick.start();
-            QTimer ticker;
-            QObject::connect(&ticker, &QTimer::timeout, [&] {
-                ++ticks;
-                largestGap = std::max(largestGap, sinceTick.restart());
-                residentPeak = std::max(residentPeak, residentBytes());
-            });
-            ticker.start(20);
+            bool finished = false;
+            bool ok = false;
             QElapsedTimer took;
             took.start();
-            const bool ok = d.run();
-            ticker.stop();
+            d.start([&](bool result) {
+                ok = result;
+                finished = true;
+            });
+            const qint64 startMs = took.elapsed();
+            EXPECT_LT(startMs, 100) << what << ": the start returns without waiting for the download";
 
+            // While it runs, the window's own next-day step, timed in the
+            // processor time of the window's thread, between turns of the
+            // event loop that carry the download on.
+            int steps = 0;
+            double slowestStepMs = 0;
+            QEventLoop loop;
+            while (!finished && took.elapsed() < 8000) {
+                const double before = threadProcessorMs();
+                form.SpeedButton1->click();
+                slowestStepMs = std::max(slowestStepMs, threadProcessorMs() - before);
+                ++steps;
+                residentPeak = std::max(residentPeak, residentBytes());
+                QTimer::singleShot(20, &loop, &QEventLoop::quit);
+                loop.exec();
+            }
+            ASSERT_TRUE(finished) << what << ": ended by its deadline";
             EXPECT_LT(took.elapsed(), 6000) << what << ": ended by its deadline";
+            EXPECT_LT(slowestStepMs, 100) << what << ": a date step during the download";
             if (c.answer == Answer::Correct) {
                 EXPECT_TRUE(ok) << what;
                 EXPECT_NE(test::fileBytes(d.file), before) << what;
@@ -232,10 +265,8 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             EXPECT_FALSE(ok) << what;
             EXPECT_EQ(test::fileBytes(d.file), before) << what << ": the file stays byte for byte";
             EXPECT_FALSE(test::fileBytes(ErrorLogPath()).isEmpty()) << what << ": the failure is logged";
-            if (took.elapsed() > 500) {
-                EXPECT_GE(ticks, 5) << what << ": the timers ran during the download";
-                // Generous for a loaded machine: a blocked window stops for the whole download.
-                EXPECT_LT(largestGap, 500) << what << ": the window kept answering";
+            if (c.answer == Answer::Trickle || c.answer == Answer::Stall) {
+                EXPECT_GE(steps, 5) << what << ": date steps while the download ran";
             }
             // AddressSanitizer keeps freed blocks in its quarantine, so resident
             // memory says nothing of the download's buffers in that build.
@@ -283,9 +314,10 @@ TEST_F(DownloadBehaviours, ImplausibleRatesAreRefused)
         ASSERT_TRUE(body.contains(change[0])) << change[0];
         body.replace(change[0], change[1]);
         server.serve("/eurofxref-daily.xml", body);
-        EXPECT_FALSE(form.conversions().DownloadExchangeRates()) << change[1];
+        EXPECT_FALSE(test::Await<bool>([&](std::function<void(bool)> done) { form.conversions().DownloadExchangeRates(done); }))
+            << change[1];
         EXPECT_EQ(test::fileBytes(platform.path("EURORATE2.INI")), before) << change[1];
     }
     server.serve("/eurofxref-daily.xml", good);
-    EXPECT_TRUE(form.conversions().DownloadExchangeRates());
+    EXPECT_TRUE(test::Await<bool>([&](std::function<void(bool)> done) { form.conversions().DownloadExchangeRates(done); }));
 }

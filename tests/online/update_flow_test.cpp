@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/system_helpers.h"
 #include "shell/web_site.h"
+#include "support/await_download.h"
 #include "support/fake_platform.h"
 #include "support/local_http_server.h"
 
@@ -83,6 +85,7 @@ TEST_F(UpdateFlowTest, ProgramUpdateIsKeptCheckedAndNeverRun)
     setWeb("DownloadSHA256", QString::fromLatin1(QCryptographicHash::hash(update, QCryptographicHash::Sha256).toHex()));
 
     online().StartProgramUpdate();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_TRUE(online().Panel36->isVisibleTo(form.HelpTabSheet));
     const QString kept = platform.path("Updates/QVUPDATE.BIN");
     EXPECT_EQ(readAll(kept), update);
@@ -116,6 +119,7 @@ TEST_F(UpdateFlowTest, UpdateThatFailsItsChecksIsNotKept)
         setWeb("DownloadSize", QString::number(c.size));
         setWeb("DownloadSHA256", c.sha);
         online().StartProgramUpdate();
+        EXPECT_TRUE(test::AwaitDownloads());
         online().BitBtn63Click();
         ASSERT_EQ(platform.messages.shown.size(), 1);
         EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Error);
@@ -137,6 +141,7 @@ TEST_F(UpdateFlowTest, CheckedLocationDataReplacesTheDatabase)
     setWeb("LocationUpdates", "LOCATIONS.TXT");
     setWeb("LocationSize", QString::number(data.size()));
     online().StartLocationUpdate();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_EQ(readAll(platform.path("Data/ALL_LOCATIONS_3.TXT")), data);
     EXPECT_TRUE(State().Run.LocationUpdatePending);
     int status = 0;
@@ -177,6 +182,7 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
         setWeb("LocationUpdates", c.name);
         setWeb("LocationSize", QString::number(c.size));
         online().StartLocationUpdate();
+        EXPECT_TRUE(test::AwaitDownloads());
         EXPECT_EQ(readAll(database), before) << c.name;
         EXPECT_FALSE(State().Run.LocationUpdatePending) << c.name;
         if (!c.message.isEmpty()) {
@@ -216,13 +222,14 @@ TEST_F(UpdateFlowTest, HeartbeatCheckFindsANewVersion)
                              + "\r\n[Latest]\r\nVersion=1.03\r\nBuild=1\r\nDate=1st May 2016\r\nLocations=1\r\n"
                                "Released=2 May 2016\r\n[News]\r\nDay:=0\r\nMonth:=0\r\nYear:=0\r\n";
     server.serve("/news2014a.ini", index);
-    EXPECT_EQ(online().RunUpdateCheck(), UpdateCheckResult::NewsIndexStored);
+    EXPECT_EQ(test::Await<UpdateCheckResult>([&](std::function<void(UpdateCheckResult)> done) { online().RunUpdateCheck(done); }), UpdateCheckResult::NewsIndexStored);
     EXPECT_TRUE(readAll(platform.path("news2014a.ini")).startsWith(index));
     form.LatestNews.LatestVersion = "1.03";
     form.LatestNews.LatestBuild = "1";
     form.LatestNews.LatestDate = "1st May 2016";
     State().Beat.UpdateCheckFromHeartbeat = true;
     online().UpdateCheck();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_TRUE(online().NewVersionFound);
     EXPECT_TRUE(form.NoticeIconShown);
     EXPECT_EQ(form.Label369->text(), "New version of Quen Vradik ready for download - v1.03 (Build 1), 1st May 2016");
@@ -233,8 +240,8 @@ TEST_F(UpdateFlowTest, HeartbeatCheckFindsANewVersion)
 TEST_F(UpdateFlowTest, NoSiteNoCheck)
 {
     setWeb("Site", "");
-    EXPECT_EQ(online().RunUpdateCheck(), UpdateCheckResult::NoUsableConnection);
-    EXPECT_FALSE(online().FetchNewsIndex());
+    EXPECT_EQ(test::Await<UpdateCheckResult>([&](std::function<void(UpdateCheckResult)> done) { online().RunUpdateCheck(done); }), UpdateCheckResult::NoUsableConnection);
+    EXPECT_FALSE(test::Await<bool>([&](std::function<void(bool)> done) { online().FetchNewsIndex(done); }));
     EXPECT_TRUE(server.requested.isEmpty());
 }
 
@@ -242,10 +249,10 @@ TEST_F(UpdateFlowTest, FailedIndexDownloadKeepsTheIndex)
 {
     server.route("/news2014a.ini", {200, sample(4000, 'n'), LocalHttpServer::Behaviour::Truncate, {}, 0});
     const QByteArray before = readAll(platform.path("news2014a.ini"));
-    EXPECT_EQ(online().RunUpdateCheck(), UpdateCheckResult::DownloadFailed);
+    EXPECT_EQ(test::Await<UpdateCheckResult>([&](std::function<void(UpdateCheckResult)> done) { online().RunUpdateCheck(done); }), UpdateCheckResult::DownloadFailed);
     EXPECT_EQ(readAll(platform.path("news2014a.ini")), before);
     server.route("/news2014a.ini", {404, "gone", LocalHttpServer::Behaviour::Normal, {}, 0});
-    EXPECT_FALSE(online().FetchNewsIndex());
+    EXPECT_FALSE(test::Await<bool>([&](std::function<void(bool)> done) { online().FetchNewsIndex(done); }));
     EXPECT_EQ(readAll(platform.path("news2014a.ini")), before);
 }
 
@@ -272,4 +279,34 @@ TEST_F(UpdateFlowTest, BalloonTextsAreCut)
     EXPECT_EQ(online().LastBalloonText.size(), 255);
     online().JvBitBtn1Click();
     EXPECT_EQ(online().LastBalloonText, "Click the balloon to update Quen Vradik now.\r\rRelease Date: 23/1/2010");
+}
+
+// A download the user started runs while the window goes on: the panel says
+// it is under way, a second start meanwhile starts nothing, and its end is
+// applied when it comes.
+TEST_F(UpdateFlowTest, AStartedUpdateShowsItIsUnderWayAndDoesNotStartTwice)
+{
+    const QByteArray update = sample(40000, 'U');
+    server.route("/QVUPDATE.BIN", {200, update, LocalHttpServer::Behaviour::Trickle, {}, 150});
+    setWeb("Download", "QVUPDATE.BIN");
+    setWeb("DownloadSize", QString::number(update.size()));
+    setWeb("DownloadSHA256", {});
+    platform.network.timeoutCapMs = 700;
+    platform.network.deadlineCapMs = 1200;
+
+    QElapsedTimer took;
+    took.start();
+    online().StartProgramUpdate();
+    EXPECT_LT(took.elapsed(), 500) << "the start returns while the download runs";
+    EXPECT_TRUE(online().NetworkBusy());
+    EXPECT_EQ(online().Button1->text(), QStringLiteral("Downloading QVUPDATE.BIN ..."));
+    online().StartProgramUpdate();
+    online().StartLocationUpdate();
+    EXPECT_TRUE(test::AwaitDownloads());
+    EXPECT_EQ(server.requested.count("/QVUPDATE.BIN"), 1);
+    EXPECT_FALSE(online().NetworkBusy());
+    // The trickle outlasts the deadline: the end is said on the panel and in one message.
+    EXPECT_TRUE(online().Button1->text().startsWith("Download failed: ")) << online().Button1->text().toStdString();
+    EXPECT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(platform.path("Updates/QVUPDATE.BIN")));
 }

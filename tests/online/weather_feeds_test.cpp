@@ -25,6 +25,7 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "support/await_download.h"
 #include "support/fake_platform.h"
 #include "support/local_http_server.h"
 
@@ -107,7 +108,7 @@ protected:
 
 TEST_F(WeatherFeedsTest, EightLocationsFromTheFirstProvider)
 {
-    const WeatherOutcome outcome = feeds().DownloadWeather(true);
+    const WeatherOutcome outcome = test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); });
     ASSERT_EQ(outcome.Result, WeatherResult::AllSucceeded);
     EXPECT_EQ(label(1, 5), QStringLiteral("Wind Chill: 9°C , Speed: 11.27 kmh, Direction: 230° SW"));
     EXPECT_EQ(label(1, 6), QStringLiteral("Sun - Showers. High: 13°C Low: 8°C "));
@@ -134,7 +135,7 @@ TEST_F(WeatherFeedsTest, EightLocationsFromTheFirstProvider)
 TEST_F(WeatherFeedsTest, SecondProviderWhenTheFeedFails)
 {
     serveAll("first", {404, "gone", LocalHttpServer::Behaviour::Normal, {}, 0});
-    ASSERT_EQ(feeds().DownloadWeather(false).Result, WeatherResult::AllSucceeded);
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); }).Result, WeatherResult::AllSucceeded);
     EXPECT_TRUE(feeds().Records.WeatherSecondProviderUsed);
     EXPECT_EQ(label(2, 5), QStringLiteral("Temperature: 12°C, Wind Speed: SW 17 km/h"));
     EXPECT_EQ(label(2, 6), QStringLiteral("Sun 14/6 - Thunderstorms, High: 13°C, Low: 8°C"));
@@ -150,7 +151,7 @@ TEST_F(WeatherFeedsTest, SecondProviderWhenTheFeedFails)
 
 TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
 {
-    ASSERT_EQ(feeds().DownloadWeather(true).Result, WeatherResult::AllSucceeded);
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); }).Result, WeatherResult::AllSucceeded);
     const WeatherRecords before = feeds().Records;
     const QString shown = label(1, 5) + label(1, 6) + label(1, 9);
     const QByteArray feed = onlineFixture("weather/first_provider.xml");
@@ -167,7 +168,7 @@ TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
         platform.messages.clear();
         serveAll("first", {200, doc, LocalHttpServer::Behaviour::Normal, {}, 0});
         serveAll("second", {200, doc.left(300), LocalHttpServer::Behaviour::Normal, {}, 0});
-        const WeatherOutcome outcome = feeds().DownloadWeather(false);
+        const WeatherOutcome outcome = test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); });
         EXPECT_EQ(outcome.Result, WeatherResult::FeedFailed) << doc.left(40).toStdString();
         EXPECT_EQ(outcome.FailedSlot, 1);
         EXPECT_EQ(label(1, 5) + label(1, 6) + label(1, 9), shown);
@@ -177,7 +178,7 @@ TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
     // A truncated download is refused whole.
     serveAll("first", {200, feed, LocalHttpServer::Behaviour::Truncate, {}, 0});
     serveAll("second", {200, onlineFixture("weather/second_provider.html"), LocalHttpServer::Behaviour::Truncate, {}, 0});
-    EXPECT_EQ(feeds().DownloadWeather(false).Result, WeatherResult::FeedFailed);
+    EXPECT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); }).Result, WeatherResult::FeedFailed);
     EXPECT_EQ(feeds().Records.WeatherForecastTable, before.WeatherForecastTable);
 
     // After a failed transfer the last good reading stays in view with its
@@ -203,7 +204,7 @@ TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
 
 TEST_F(WeatherFeedsTest, ForecastWindowShortensConditions)
 {
-    ASSERT_EQ(feeds().DownloadWeather(true).Result, WeatherResult::AllSucceeded);
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); }).Result, WeatherResult::AllSucceeded);
     feeds().WeatherLabel5Click(1);
     TWeatherForm* window = feeds().WeatherForm;
     ASSERT_NE(window, nullptr);
@@ -272,6 +273,7 @@ protected:
 TEST_F(RssTabTest, RefreshBeforeTheListDoesNothing)
 {
     feeds().RefreshFeedClick();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_FALSE(server.requested.contains("/world.xml"));
     EXPECT_FALSE(feeds().RssFeedShown);
     EXPECT_TRUE(platform.messages.shown.isEmpty());
@@ -280,6 +282,7 @@ TEST_F(RssTabTest, RefreshBeforeTheListDoesNothing)
 TEST_F(RssTabTest, DownloadFeedsListsTheSavedFeed)
 {
     feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
     ASSERT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.shown[0].text.toStdString();
     EXPECT_EQ(feeds().ComboBox10->count(), 26);
     EXPECT_EQ(feeds().ComboBox10->itemText(0), QStringLiteral("Test World News"));
@@ -310,6 +313,7 @@ TEST_F(RssTabTest, DownloadFeedsListsTheSavedFeed)
     // A feed of 500 items lists 29, and the choice is saved.
     feeds().ComboBox10->setCurrentIndex(1);
     feeds().ComboBox10Change();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_EQ(lv->topLevelItemCount(), 29);
     EXPECT_EQ(feeds().RssItemCount, 29);
     EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Item:", -1), 1);
@@ -318,6 +322,7 @@ TEST_F(RssTabTest, DownloadFeedsListsTheSavedFeed)
 TEST_F(RssTabTest, HostileFeedsKeepTheList)
 {
     feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
     ASSERT_EQ(feeds().Lv->topLevelItemCount(), 3);
     const QStringList fader = feeds().TextFader1->Lines;
     const QByteArray good = onlineFixture("rss/world_news.xml");
@@ -341,6 +346,7 @@ TEST_F(RssTabTest, HostileFeedsKeepTheList)
         platform.messages.clear();
         server.route("/world.xml", c.route);
         feeds().RefreshFeedClick();
+        EXPECT_TRUE(test::AwaitDownloads());
         ASSERT_EQ(platform.messages.shown.size(), 1);
         EXPECT_EQ(platform.messages.shown[0].text, c.message);
         EXPECT_EQ(feeds().Lv->topLevelItemCount(), 3);
@@ -358,7 +364,7 @@ TEST_F(WeatherFeedsTest, HiddenWeatherHandlers)
     EXPECT_FALSE(State().Beat.WeatherDownloaded);
     EXPECT_TRUE(State().Beat.WeatherRequested);
 
-    ASSERT_EQ(feeds().DownloadWeather(true).Result, WeatherResult::AllSucceeded);
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); }).Result, WeatherResult::AllSucceeded);
     feeds().WeatherLabelA6Click();
     ASSERT_NE(feeds().WeatherForm, nullptr);
     EXPECT_TRUE(feeds().WeatherForm->isVisible());
@@ -393,6 +399,7 @@ TEST_F(WeatherFeedsTest, TestWeatherCodesChecksEveryCity)
     feeds().Label72MouseDown(Qt::LeftButton);  // only the right button starts it
     EXPECT_FALSE(QFile::exists(services().workFolder.path("Data\\LOCATION_TEST.TXT")));
     feeds().Label72MouseDown(Qt::RightButton);
+    EXPECT_TRUE(test::AwaitDownloads());
 
     EXPECT_EQ(readTextLines(services().workFolder.path("Data\\LOCATION_TEST.TXT")),
               (QStringList{"Leeds - United Kingdom, UKXX0085 - OK", "Nowhere - Land, NOXX0001 - FAIL",
@@ -410,7 +417,8 @@ TEST_F(RssTabTest, HiddenListSourceButtonsAndFeedBox)
     EXPECT_EQ(feeds().ComboBox10X->count(), 0);
     EXPECT_EQ(feeds().ComboBox10X->toolTip(), QStringLiteral("Seelct Your RSS News Feed"));
 
-    feeds().DownloadFeedsClick();  // as the heartbeat does first
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());  // as the heartbeat does first
     feeds().JvSpeedButtons[1]->setChecked(true);
     feeds().JvSpeedButton2Click();
     EXPECT_EQ(State().Options.RssFeedIndex, 2);
@@ -423,6 +431,7 @@ TEST_F(RssTabTest, HiddenListSourceButtonsAndFeedBox)
 
     feeds().ComboBox10->setCurrentIndex(1);
     feeds().ComboBox10XChange();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_EQ(feeds().RssItemCount, 29);
     EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Feed:", -1), 2);
     EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Item:", -1), 1);
@@ -442,12 +451,14 @@ TEST_F(RssTabTest, CurrencyMenuAndRatesWithTheFeeds)
     State().Options.ConverterRatesAddress = server.url("/rates.xml");
     server.serve("/rates.xml", "<gesmes/>");
     feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_EQ(server.requested.count("/rates.xml"), 1);
     QFile index(platform.path("news2014a.ini"));
     ASSERT_TRUE(index.open(QIODevice::ReadOnly));
     server.serve("/news2014a.ini", index.readAll());
     server.serve("/news2014.rtf", "{\\rtf1 News}");
     form.online().QVNewsButtonClick();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_TRUE(server.requested.contains("/news2014.rtf"));
     EXPECT_EQ(server.requested.count("/rates.xml"), 2);
 }

@@ -22,6 +22,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
+#include "support/await_download.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
@@ -258,6 +259,7 @@ TEST_F(WebLinksTest, TheHiddenHelpButtonsRunTheirChecks)
     IniFile(platform.path("news2014a.ini")).writeInteger("News", "Year: ", 2015);
     server.serve("/news2014.rtf", "{\\rtf1 Spring news\\par}");
     online().Button22->click();
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_TRUE(server.requested.contains("/news2014.rtf"));
     EXPECT_EQ(ReadNewsDate(platform.path("OLDNEWS9.INI"), "Updates"), (NewsDate{9, 3, 2015}));
 }
@@ -296,10 +298,12 @@ TEST_F(WebLinksTest, ShowingTheWindowFetchesTheNewsIndexOnce)
     State().Run.StartupInProgress = false;
 
     form.Details1Click(&form);
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_EQ(server.requested, QList<QByteArray>{"/news2014a.ini"});
     EXPECT_TRUE(State().Beat.UpdateCheckDone);
     EXPECT_EQ(IniFile(platform.path("news2014a.ini")).readString("Latest", "Version", QString()), "1.09");
     form.Details1Click(&form);
+    EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_EQ(server.requested.size(), 1);
 }
 
@@ -309,6 +313,8 @@ TEST_F(WebLinksTest, AFailedFetchOnShowingLeavesTheIndexAndTriesAgainLater)
     const QByteArray before = fileBytes(platform.path("news2014a.ini"));
     server.route("/news2014a.ini", {404, "gone", LocalHttpServer::Behaviour::Normal, {}, 0});
     form.Details1Click(&form);
+    EXPECT_TRUE(test::AwaitDownloads());
+    EXPECT_TRUE(server.requested.contains("/news2014a.ini"));
     EXPECT_EQ(fileBytes(platform.path("news2014a.ini")), before);
     EXPECT_FALSE(State().Beat.UpdateCheckDone);
 }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/network.h"
+#include "support/await_download.h"
 #include "support/local_http_server.h"
 
 using namespace qv;
@@ -45,7 +50,7 @@ TEST(NetworkDownload, GoodDownloadIntoMemoryAndFile)
     Network net;
     QByteArray got;
     qint64 lastReceived = 0, lastTotal = 0;
-    const DownloadResult r = net.download(server.url("/file.bin"), got, {}, [&](qint64 received, qint64 total) {
+    const DownloadResult r = test::DownloadAndWait(net, server.url("/file.bin"), got, {}, [&](qint64 received, qint64 total) {
         lastReceived = received;
         lastTotal = total;
     });
@@ -58,7 +63,7 @@ TEST(NetworkDownload, GoodDownloadIntoMemoryAndFile)
     QTemporaryDir dir;
     const QString target = dir.filePath("target.bin");
     writeBytes(target, "old contents");
-    const DownloadResult f = net.downloadToFile(server.url("/file.bin"), target);
+    const DownloadResult f = test::DownloadToFileAndWait(net, server.url("/file.bin"), target);
     EXPECT_TRUE(f.ok) << f.error.toStdString();
     EXPECT_EQ(f.bytes, body.size());
     EXPECT_EQ(fileBytes(target), body);
@@ -96,18 +101,18 @@ TEST(NetworkDownload, FailuresKeepThePreviousFile)
     Network net;
     for (const Case& c : cases) {
         writeBytes(target, previous);
-        const DownloadResult r = net.downloadToFile(c.url, target, {400, 20000});
+        const DownloadResult r = test::DownloadToFileAndWait(net, c.url, target, {400, 20000});
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_TRUE(r.error.contains(QLatin1String(c.errorPart))) << c.name << ": " << r.error.toStdString();
         EXPECT_EQ(fileBytes(target), previous) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.bin"}) << c.name;
         QByteArray memory = "stale";
-        EXPECT_FALSE(net.download(c.url, memory, {400, 20000}).ok) << c.name;
+        EXPECT_FALSE(test::DownloadAndWait(net, c.url, memory, {400, 20000}).ok) << c.name;
         EXPECT_TRUE(memory.isEmpty()) << c.name;
     }
     // A missing target stays missing.
     QFile::remove(target);
-    EXPECT_FALSE(net.downloadToFile(server.url("/cut"), target, {400, 20000}).ok);
+    EXPECT_FALSE(test::DownloadToFileAndWait(net, server.url("/cut"), target, {400, 20000}).ok);
     EXPECT_FALSE(QFile::exists(target));
 }
 
@@ -123,7 +128,7 @@ TEST(NetworkDownload, StallingServerTimesOutWhileTheEventLoopTurns)
     QByteArray got;
     QElapsedTimer clock;
     clock.start();
-    const DownloadResult r = net.download(server.url("/stall"), got, {500, 1 << 20});
+    const DownloadResult r = test::DownloadAndWait(net, server.url("/stall"), got, {500, 1 << 20});
     EXPECT_FALSE(r.ok);
     EXPECT_GE(clock.elapsed(), 400);
     EXPECT_LT(clock.elapsed(), 5000);
@@ -153,7 +158,7 @@ TEST(NetworkDownload, ATrickleEndsAtTheDeadline)
         net.deadlineCapMs = c.capMs;
         QElapsedTimer clock;
         clock.start();
-        const DownloadResult r = net.downloadToFile(server.url("/trickle"), target, c.limits);
+        const DownloadResult r = test::DownloadToFileAndWait(net, server.url("/trickle"), target, c.limits);
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_GE(clock.elapsed(), 900) << c.name;
         EXPECT_LT(clock.elapsed(), 4000) << c.name << ": the no-data time-out alone never ends it";
@@ -175,7 +180,7 @@ TEST(NetworkDownload, AnOverSizeChunkedBodyStopsAtTheLimit)
     QByteArray got = "stale";
     QElapsedTimer clock;
     clock.start();
-    const DownloadResult r = net.download(server.url("/endless"), got, {2000, 1 << 20, 20000});
+    const DownloadResult r = test::DownloadAndWait(net, server.url("/endless"), got, {2000, 1 << 20, 20000});
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("limit")) << r.error.toStdString();
     EXPECT_LE(r.bytes, 1 << 20);
@@ -191,7 +196,7 @@ TEST(NetworkDownload, SafeRedirectIsFollowed)
     server.route("/moved", {302, {}, LocalHttpServer::Behaviour::Redirect, server.url("/real").toUtf8(), 0});
     Network net;
     QByteArray got;
-    EXPECT_TRUE(net.download(server.url("/moved"), got).ok);
+    EXPECT_TRUE(test::DownloadAndWait(net, server.url("/moved"), got).ok);
     EXPECT_EQ(got, "the body");
 }
 
@@ -202,7 +207,7 @@ TEST(NetworkDownload, WorkingOfflineFetchesNothing)
     Network net;
     net.setWorkOffline(true);
     QByteArray got;
-    EXPECT_FALSE(net.download(server.url("/a"), got).ok);
+    EXPECT_FALSE(test::DownloadAndWait(net, server.url("/a"), got).ok);
     EXPECT_TRUE(server.requested.isEmpty());
     EXPECT_FALSE(net.reach("127.0.0.1", server.port()).reached);
 }
@@ -240,4 +245,43 @@ TEST(NetworkReach, ReplyTexts)
     ReachResult tcp{true, false, 0, "10.0.0.2", 0, 0, 5};
     EXPECT_EQ(ReplyText(tcp, 443), "connected to 10.0.0.2 port 443: time=5 ms");
     EXPECT_EQ(ReplyText(ReachResult{}, 443), "");
+}
+
+// A download belongs to the object that started it: when that object goes
+// (the window at the program's end) while the download runs, the download
+// is aborted, its completion is never called, and the target and its
+// folder are as they were.
+TEST(NetworkDownload, AnOwnerThatGoesAbortsItsDownloadWithoutItsCompletion)
+{
+    LocalHttpServer server;
+    server.route("/stall", {200, pattern(40000), LocalHttpServer::Behaviour::Stall, {}, 0});
+    QTemporaryDir dir;
+    const QString target = dir.filePath("kept.bin");
+    writeBytes(target, "the old file");
+    Network net;
+    const int before = Download::active();
+    bool called = false;
+    auto owner = std::make_unique<QObject>();
+    Download* memory = net.download(server.url("/stall"), owner.get(), [&](const DownloadResult&, const QByteArray&) { called = true; });
+    Download* file = net.downloadToFile(server.url("/stall"), target, owner.get(),
+                                        [&](const DownloadResult&, const QByteArray&) { called = true; });
+    ASSERT_NE(memory, nullptr);
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(memory->running());
+    EXPECT_EQ(Download::active(), before + 2);
+    // Let the transfer reach its stall: the headers and half the body came.
+    QElapsedTimer clock;
+    clock.start();
+    while (server.requested.size() < 2 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
+    owner.reset();
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Download::active(), before);
+    EXPECT_EQ(fileBytes(target), QByteArray("the old file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.bin"});
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QScreen>
 
+#include "online/online_services.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -189,6 +190,44 @@ TEST_F(WindowTest, WithoutANotificationAreaClosingMinimisesUntilOneAppears)
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
     State().Beat = HeartbeatState{};
+}
+
+// The notice icon shown while there was no notification area goes into
+// the area that appears later, at the same minute's look as the main icon;
+// without a notice shown, only the main icon comes.
+TEST_F(WindowTest, TheNoticeIconReachesANotificationAreaThatAppearsLater)
+{
+    for (const bool noticeShown : {true, false}) {
+        platform.notificationArea.present = false;
+        platform.notificationArea.placed.clear();
+        TForm1 form;
+        form.TrayAvailable = form.AddTaskBarIcon();
+        ASSERT_FALSE(form.TrayAvailable);
+        if (noticeShown)
+            form.online().AddNewsTrayIcon();
+        platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 0, 30)));
+        form.heartbeat().Start(platform.clock.now());
+        platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 0, 31)));
+        form.Timer1Timer(&form);
+        EXPECT_TRUE(platform.notificationArea.placed.isEmpty()) << "no area yet";
+
+        platform.notificationArea.present = true;
+        platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 1, 0)));
+        form.Timer1Timer(&form);
+        EXPECT_TRUE(form.TrayAvailable);
+        if (noticeShown) {
+            EXPECT_EQ(platform.notificationArea.placed, QStringList{QStringLiteral("NewsTrayIcon")});
+            ASSERT_NE(form.online().NewsIcon, nullptr);
+            EXPECT_TRUE(form.online().NewsIcon->isVisible());
+        } else {
+            EXPECT_TRUE(platform.notificationArea.placed.isEmpty());
+        }
+        // Once there, the icon is not placed again at the next minutes.
+        platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(12, 2, 0)));
+        form.Timer1Timer(&form);
+        EXPECT_EQ(platform.notificationArea.placed.size(), noticeShown ? 1 : 0);
+        State().Beat = HeartbeatState{};
+    }
 }
 
 TEST_F(WindowTest, TrayClicksOpenTheWindow)

@@ -41,27 +41,29 @@ public:
     void ShowToolMenus(int) override {}
     void RightButtonCal() override { calls.push_back("RightButtonCal"); }
     void RedrawGlobes() override { calls.push_back("RedrawGlobes"); }
-    UpdateCheckResult RunUpdateCheck() override
+    // The scripted results are handed over at once, as a download that
+    // ended at once.
+    void RunUpdateCheck(std::function<void(UpdateCheckResult)> done) override
     {
         updateChecks.push_back(now);
-        return updateResult;
+        done(updateResult);
     }
     void SynchronisePcClock() override { calls.push_back("SynchronisePcClock"); }
     void ShowNewsNotices() override { calls.push_back("ShowNewsNotices"); }
     void SetWebIcon() override { calls.push_back("SetWebIcon"); }
-    WeatherOutcome DownloadWeather(bool first) override
+    void DownloadWeather(bool first, std::function<void(WeatherOutcome)> done) override
     {
         weatherDownloads.emplace_back(now, first);
-        return weatherResult(first);
+        done(weatherResult(first));
     }
     void ShowWeatherOutcome(const WeatherDisplay& d) override { weatherDisplays.push_back(d); }
     QString SlotName(int slot) override { return QStringLiteral("City%1").arg(slot); }
     void RefreshFeedClick() override { calls.push_back("RefreshFeedClick"); }
     void DownloadFeedsClick() override { calls.push_back("DownloadFeedsClick"); }
-    bool FetchNewsIndex() override
+    void FetchNewsIndex(std::function<void(bool)> done) override
     {
         calls.push_back("FetchNewsIndex");
-        return newsIndexFetched;
+        done(newsIndexFetched);
     }
     void UpdateCheck() override { calls.push_back("UpdateCheck"); }
     void DownloadExchangeRates() override { calls.push_back("DownloadExchangeRates"); }
