@@ -17,6 +17,7 @@
 #include "shell/elided_label.h"
 #include "shell/label_fit.h"
 #include "shell/main_window.h"
+#include "shell/text_ground.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void TForm1::createEventPages()
         }
     });
 
+    // The white texts (the year line and both columns of rows) stand on a
+    // dark ground over the picture.
+    qv::MakeTextGround(page, QStringLiteral("EventsTextGround"), QRect(3, 40, 564, 334), qv::TextGround::Dark);
     QFont rowFont = page->font();
     rowFont.setBold(true);
     QPalette white = page->palette();
