@@ -39,14 +39,11 @@ inline const std::vector<PendingFix> kPendingFixesOnOtherBranches = {
     {"RiseSetB4B_2010", "fits", "(b) Sundial: QLabel RiseSetB4B_2010 '7:12 am  12:41 pm  6:12 pm' needs 137x13, has 136x13"},
     {"RiseSetB5B_2010", "fits", "(b) Sundial: QLabel RiseSetB5B_2010 '6:24 am  12:07 pm  5:51 pm' needs 137x13, has 136x13"},
     {"RiseSetB8B_2010", "fits", "(b) Sundial: QLabel RiseSetB8B_2010 '6:07 am  11:53 am  5:39 pm' needs 137x13, has 136x13"},
-    {"StarSignImage", "reachable", "(a) Calendar: QLabel StarSignImage '' lies under QWidget Panel3 ''"},
-    {"EventsImage", "reachable", "(a) Events: QLabel EventsImage '' lies under QLabel Label152 '18 Apr'"},
     {"TimeZoneCombo", "reachable", "(b) Location: QComboBox TimeZoneCombo '' lies under QFrame Shape15 ''"},
     {"Image7", "reachable", "(b) Location: QWidget Image7 '' lies under qv::SundialGlobeView Globe42 ''"},
     {"WorldmapImg", "reachable", "(b) Sundial: QLabel WorldmapImg '' lies under qv::SundialGlobeView Globe41 ''"},
     {"Label3", "reachable", "(b) Convert: QLabel Label3 '' lies under QFrame Panel7 ''"},
     {"Image1", "reachable", "(b) Convert: QLabel Image1 'Financial Calculator' lies under QLabel Label15 'Annual Interest "},
-    {"Shape78", "reachable", "(a) Sun: QFrame Shape78 '' lies under QLabel Label40 'Sunrise: 06:38, Transit: 12:12 (day"},
 };
 
 // Faults of the other pages still open, each with what it needs.
