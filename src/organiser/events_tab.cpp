@@ -134,7 +134,7 @@ void TForm1::createEventPages()
     UpDown5->setRange(kFirstEventYear, kLastEventYear);
     UpDown5->setValue(qv::State().Selected.SelectedYear);
     UpDown5->setToolTip(QStringLiteral("Change Event Year"));
-    UpDown5->setGeometry(86, 42, 20, 22);
+    UpDown5->setGeometry(86, 42, 18, 22);  // arrows only, as wide as their buttons
     UpDown5->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     qv::showArrowsOnly(UpDown5);
     UpDown5->setFocusPolicy(Qt::NoFocus);
