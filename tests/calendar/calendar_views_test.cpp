@@ -299,11 +299,11 @@ TEST_F(CalendarViews, TheStartUpShowsTheSavedView)
     };
     //                                              16 17 19 SD TM DL DR M4 13
     const StartCase cases[] = {
-        {0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "1" "0" "0" "1"},
+        {0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "0" "0" "0" "1"},
         {1, "JvToolButton57", 1, "-" "1" "0" "0" "0" "0" "0" "0" "-"},
         {2, "JvToolButton57", 2, "-" "1" "0" "0" "0" "0" "0" "0" "-"},
-        {3, "JvToolButton55", 3, "1" "0" "1" "1" "1" "0" "0" "0" "-"},
-        {4, "JvToolButton58", 4, "0" "-" "-" "0" "-" "1" "1" "0" "0"},
+        {3, "JvToolButton55", 3, "1" "0" "0" "1" "1" "0" "0" "0" "-"},
+        {4, "JvToolButton58", 4, "0" "0" "0" "0" "-" "1" "1" "0" "0"},
     };
     for (const StartCase& c : cases) {
         TForm1 started;
