@@ -14,6 +14,7 @@
 #include "shell/app_state.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
+#include "shell/text_ground.h"
 
 namespace {
 
@@ -90,6 +91,11 @@ void TForm1::createCalendarGrid()
     JvToolButton55->setText(QStringLiteral("Daily Diary"));
     JvToolButton55->move(kGridLeft, 10);
 
+    // The grid stands on its own light ground over the month picture:
+    // headers, days and week numbers, under the markers.
+    qv::MakeTextGround(page, QStringLiteral("CalendarGridGround"),
+                       QRect(kGridLeft - 4, kGridTop - 2, 7 * kCellWidth + 24 + 8, 7 * kCellHeight + 4),
+                       qv::TextGround::Light);
     makeMarkers(page, "Shape9", "Shape10", QSize(kCellWidth - 2, kCellHeight), Shape9, Shape10);
 
     for (int column = 0; column < 7; ++column)

@@ -13,6 +13,7 @@
 #include "calendar/label_colour.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/text_ground.h"
 
 namespace {
 
@@ -113,6 +114,9 @@ void TForm1::createCalendarViews()
     Panel19 = makePanel(page, "Panel19", QRect(kSidePanelLeft, kSidePanelTop, 291, 200));
 
     Panel17 = makePanel(page, "Panel17", QRect(kSidePanelLeft, kSidePanelTop, 291, kMiniHeight));
+    // Both mini calendars stand on a light ground over the month picture.
+    qv::MakeTextGround(Panel17, QStringLiteral("MiniCalendarsGround"), QRect(0, 0, 291, kMiniHeight),
+                       qv::TextGround::Light);
     makeMiniCalendar(Panel17, kFirstCalendar, MiniCalendar1);
     Panel18 = makePanel(Panel17, "Panel18", QRect(kMiniWidth + 8, 0, kMiniWidth, kMiniHeight));
     makeMiniCalendar(Panel18, kSecondCalendar, MiniCalendar2);

@@ -23,7 +23,8 @@ QWidget* calendarControl(QWidget* page, const char* name)
 // the moon picture and the sun, moon and week lines (the globe panel of the
 // design). In the Weekly Diary view those are put away and the half lies on
 // top, so that each day's memo takes the clicks; the other views bring them
-// back, and the Moon Phases view keeps the half beneath them.
+// back and hide the half: in the Moon Phases view it would lie wholly under
+// them, neither seen nor reached.
 constexpr char kPutAwayForWeekDiary[] = "putAwayForWeekDiary";
 
 void putAwayLeftHalf(QWidget* page, QWidget* half)
@@ -49,9 +50,8 @@ void bringBackLeftHalf(QWidget* page)
     }
 }
 
-// The half on top of the tab's left half (the Weekly Diary), beneath what
-// stands there (the Moon Phases), or hidden.
-enum class WeekHalf { OnTop, Beneath, Hidden };
+// The half on top of the tab's left half (the Weekly Diary), or hidden.
+enum class WeekHalf { OnTop, Hidden };
 
 void placeWeekDiaryLeftHalf(QWidget* page, QWidget* half, WeekHalf place)
 {
@@ -62,8 +62,7 @@ void placeWeekDiaryLeftHalf(QWidget* page, QWidget* half, WeekHalf place)
         return;
     }
     bringBackLeftHalf(page);
-    half->setVisible(place == WeekHalf::Beneath);
-    half->lower();
+    half->hide();
 }
 
 // The diary's Save button shows picture 35 of its list in the diary views
@@ -104,7 +103,7 @@ void TForm1::JvToolButton56Click(QObject* /*Sender*/)
     Memo4_2010->hide();
     TransMemo2_2010->hide();
     MiniCalendarBox->setCurrentIndex(0);
-    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Beneath);
+    placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::Hidden);
     Diary_Panel_Right_2010->hide();
     Small_Diary_Panel_2010->hide();
     enableDiarySaveButton(CalendarTabSheet);
@@ -146,7 +145,9 @@ void TForm1::JvToolButton55Click(QObject* /*Sender*/)
     Panel17->hide();
     Small_Diary_Panel_2010->show();
     TransMemo2_2010->show();
-    Panel19->show();
+    // The day's diary lies wholly over the moon phase box: the box is put
+    // away rather than left unseen beneath it.
+    Panel19->hide();
 }
 
 void TForm1::JvToolButton58Click(QObject* /*Sender*/)
@@ -166,6 +167,9 @@ void TForm1::JvToolButton58Click(QObject* /*Sender*/)
         MiniCalendarBox->setCurrentIndex(4);
         placeWeekDiaryLeftHalf(CalendarTabSheet, Diary_Panel_Left_2010, WeekHalf::OnTop);
         Diary_Panel_Right_2010->show();
+        // Saturday and Sunday lie wholly over the side panel's other boxes.
+        Panel17->hide();
+        Panel19->hide();
         DateTimePicker1Change(this);
         Panel16->hide();
     }

@@ -40,7 +40,7 @@ void MiniCalendarHeaders(const LocaleNames& Locale, std::string_view Language, b
                          MiniHeaders& Headers);
 
 // Captions and colours of a mini calendar: the neighbouring months' days in
-// silver, Saturdays and Sundays red, no selected day; MonthName and Year
+// grey, Saturdays and Sundays red, no selected day; MonthName and Year
 // stay empty.
 void FillMiniMonthGrid(int Year, int Month, bool WeekStartsSunday, MonthGrid& Grid, WeekNumberRows& WeekNumbers);
 

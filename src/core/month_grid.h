@@ -17,7 +17,11 @@ namespace qv {
 // Font colours of the cells, as $00BBGGRR values.
 inline constexpr std::uint32_t CellColourOrdinary = 0x000000;
 inline constexpr std::uint32_t CellColourWeekend = 0x0000FF;       // red
-inline constexpr std::uint32_t CellColourOtherMonth = 0xC0C0C0;    // silver
+// A neighbouring month's day: a grey, plainly dimmer than the month's own
+// black days, that reads at 6.3:1 on white and so at 3:1 or more on every
+// ground a grid stands on (the light grid panels over the month picture, the
+// Options page, today's yellow), also in the small mini calendars' digits.
+inline constexpr std::uint32_t CellColourOtherMonth = 0x606060;
 inline constexpr std::uint32_t CellColourSelected = 0xFFFFFF;      // white on the navy marker
 inline constexpr std::uint32_t CellColourSelectedToday = 0x800000; // navy on the yellow marker
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "organiser/event_scheme_cache.h"
@@ -18,6 +19,7 @@
 #include "shell/app_state.h"
 #include "shell/elided_label.h"
 #include "shell/end_sequence.h"
+#include "shell/label_fit.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -28,6 +30,23 @@ constexpr int kEventMarkRole = Qt::UserRole;
 constexpr int kYearLineCategoryRole = Qt::UserRole + 1;
 
 // The year list already holds these lines, made with the icons there are now.
+// A line of the year list, on the background of its place (light blue and
+// white by turns); a long line takes a smaller font so that it shows whole
+// beside its icon, clear of the scroll bar.
+QListWidgetItem* addYearListLine(QListWidget& list, const QIcon& icon, const QString& text)
+{
+    static const QColor lightBlue(218, 234, 250);
+    auto* item = new QListWidgetItem(icon, text, &list);
+    item->setBackground(list.count() % 2 == 1 ? lightBlue : QColor(Qt::white));
+    QStyle* style = list.style();
+    const int width = list.width() - 2 * list.frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) -
+                      2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) - list.iconSize().width() - 4;
+    const QFont font = qv::FittedFont(list.font(), text, width);
+    if (font != list.font())
+        item->setFont(font);
+    return item;
+}
+
 bool yearListShows(const QListWidget& list, const QList<qv::EventYearLine>& lines)
 {
     if (list.count() != lines.size())
@@ -147,10 +166,9 @@ void TForm1::showEventEditorLists(bool fillEditorList)
         CopyEventListBox->scrollToTop();
     } else {
         CopyEventListBox->clear();
-        const QColor lightBlue(218, 234, 250);
         for (const qv::EventYearLine& line : EventScheme.YearLines) {
-            auto* item = new QListWidgetItem(CategoryIcons[std::size_t(line.Category)], line.Text, CopyEventListBox);
-            item->setBackground(CopyEventListBox->count() % 2 == 1 ? lightBlue : QColor(Qt::white));
+            QListWidgetItem* item =
+                addYearListLine(*CopyEventListBox, CategoryIcons[std::size_t(line.Category)], line.Text);
             item->setData(kYearLineCategoryRole, line.Category);
         }
     }
@@ -253,7 +271,6 @@ void TForm1::SortByDateButton2010Click(QObject* /*Sender*/)
     qv::State().Selected.SortEventsByName = false;
     EventDisplay2(true, true, false);
     CopyEventListBox->clear();
-    const QColor lightBlue(218, 234, 250);
     const QString year = QString::number(qv::State().Selected.SelectedYear);
     for (int r = 1; r <= EventScheme.Table.ActiveEventCount && r <= qv::EventListSize; ++r) {
         const qv::EventListEntry& row = EventScheme.List[std::size_t(r)];
@@ -262,8 +279,7 @@ void TForm1::SortByDateButton2010Click(QObject* /*Sender*/)
         QString text = row.Name + QStringLiteral(": ") + row.WeekdayText + u' ' + row.DayText + u' ' + row.MonthText;
         if (row.Day != 32)
             text += QStringLiteral(", ") + year;
-        auto* item = new QListWidgetItem(CategoryIcons[std::size_t(row.Category)], text, CopyEventListBox);
-        item->setBackground(CopyEventListBox->count() % 2 == 1 ? lightBlue : QColor(Qt::white));
+        addYearListLine(*CopyEventListBox, CategoryIcons[std::size_t(row.Category)], text);
     }
     if (EventEditorListBox->count() > 0) {
         const QSignalBlocker quiet(EventEditorListBox);

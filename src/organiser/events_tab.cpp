@@ -17,6 +17,7 @@
 #include "shell/elided_label.h"
 #include "shell/label_fit.h"
 #include "shell/main_window.h"
+#include "shell/text_ground.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ void TForm1::createEventPages()
         }
     });
 
+    // The white texts (the year line and both columns of rows) stand on a
+    // dark ground over the picture.
+    qv::MakeTextGround(page, QStringLiteral("EventsTextGround"), QRect(3, 40, 564, 334), qv::TextGround::Dark);
     QFont rowFont = page->font();
     rowFont.setBold(true);
     QPalette white = page->palette();
@@ -130,7 +134,7 @@ void TForm1::createEventPages()
     UpDown5->setRange(kFirstEventYear, kLastEventYear);
     UpDown5->setValue(qv::State().Selected.SelectedYear);
     UpDown5->setToolTip(QStringLiteral("Change Event Year"));
-    UpDown5->setGeometry(86, 42, 20, 22);
+    UpDown5->setGeometry(86, 42, 18, 22);  // arrows only, as wide as their buttons
     UpDown5->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     qv::showArrowsOnly(UpDown5);
     UpDown5->setFocusPolicy(Qt::NoFocus);

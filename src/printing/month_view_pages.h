@@ -18,7 +18,7 @@ struct MonthPageStyle {
     bool WeekStartsSunday = false;
 };
 
-// Sets the weekend columns' cells of `grid` red (not the silver days of the
+// Sets the weekend columns' cells of `grid` red (not the grey days of the
 // neighbouring months); with `plainToBlack`, white and navy cells first
 // become black. The pages change the report grid itself, as the Calendar
 // tab's next refresh rebuilds it.

@@ -81,7 +81,7 @@ void NormaliseReportGridColours(MonthGrid& grid, bool weekStartsSunday)
         std::uint32_t& colour = grid[std::size_t(i)].FontColour;
         if (colour == 0xFFFFFF || colour == ReportNavy)
             colour = ReportBlack;
-        if (monthlyWeekendColumn(i, weekStartsSunday) && colour != ReportSilver)
+        if (monthlyWeekendColumn(i, weekStartsSunday) && colour != CellColourOtherMonth)
             colour = 0x0000FF;
     }
 }
@@ -92,7 +92,7 @@ void NormaliseReportGridColoursOverPicture(MonthGrid& grid, bool weekStartsSunda
         std::uint32_t& colour = grid[std::size_t(i)].FontColour;
         if (colour == ReportNavy)
             colour = 0xFFFFFF;
-        if (monthlyWeekendColumn(i, weekStartsSunday) && colour != ReportSilver)
+        if (monthlyWeekendColumn(i, weekStartsSunday) && colour != CellColourOtherMonth)
             colour = 0x0000FF;
         if (colour == ReportBlack)
             colour = 0xFFFFFF;

@@ -76,15 +76,16 @@ void DrawMonthlyTitle(PagePainter& canvas, const ReportOrigin& origin, const QSt
 
 // The colour rule of the printed grids, written into the cells: white and
 // navy become black, the weekend columns red unless the day is of the
-// neighbouring month (silver).
+// neighbouring month (grey).
 void NormaliseReportGridColours(MonthGrid& grid, bool weekStartsSunday);
 // The rule of the grids printed over the month picture: navy becomes white,
-// the weekend columns red unless silver, then black is white too.
+// the weekend columns red unless a neighbouring month's
+// day, then black is white too.
 void NormaliseReportGridColoursOverPicture(MonthGrid& grid, bool weekStartsSunday);
 
 // The cell's day number, 0 for a caption that is not a number.
 int MonthlyCellDay(const MonthCell& cell);
-inline bool MonthlyCellOfOtherMonth(const MonthCell& cell) { return cell.FontColour == ReportSilver; }
+inline bool MonthlyCellOfOtherMonth(const MonthCell& cell) { return cell.FontColour == CellColourOtherMonth; }
 
 // A picture drawn at (x, y) at its own size, one pixel per page unit: it
 // fills x .. x + width and y .. y + height (above the point).

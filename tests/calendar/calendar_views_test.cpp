@@ -236,18 +236,18 @@ TEST_F(CalendarViews, ViewButtonsAndTheOptionsBoxShowTheirPanels)
 {
     //                                                    16 17 19 SD TM DL DR M4 13
     const ViewCase cases[] = {
-        {"56", 2015, 2, 0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "1" "0" "0" "1"},
+        {"56", 2015, 2, 0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "0" "0" "0" "1"},
         {"57", 2015, 0, 2, "JvToolButton57", 2, "1" "1" "0" "0" "0" "0" "0" "0" "-"},
-        {"55", 2015, 0, 3, "JvToolButton55", 3, "1" "0" "1" "1" "1" "0" "0" "0" "-"},
-        {"58", 2015, 0, 4, "JvToolButton58", 4, "0" "-" "-" "0" "-" "1" "1" "0" "0"},
+        {"55", 2015, 0, 3, "JvToolButton55", 3, "1" "0" "0" "1" "1" "0" "0" "0" "-"},
+        {"58", 2015, 0, 4, "JvToolButton58", 4, "0" "0" "0" "0" "-" "1" "1" "0" "0"},
         // Outside the diary years the diary buttons change no mode.
         {"55", 1999, 2, 2, "JvToolButton55", 2, "1" "1" "0" "0" "0" "0" "0" "0" "-"},
         {"58", 1999, 0, 0, "JvToolButton58", 0, "1" "0" "1" "0" "0" "0" "0" "0" "0"},
-        {"box0", 2015, 2, 0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "1" "0" "0" "1"},
+        {"box0", 2015, 2, 0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "0" "0" "0" "1"},
         {"box1", 2015, 0, 1, "JvToolButton57", 1, "1" "1" "0" "0" "0" "0" "0" "0" "-"},
         {"box2", 2015, 0, 2, "JvToolButton57", 2, "1" "1" "0" "0" "0" "0" "0" "0" "-"},
-        {"box3", 2015, 0, 3, "JvToolButton55", 3, "1" "0" "1" "1" "1" "0" "0" "0" "-"},
-        {"box4", 2015, 0, 4, "JvToolButton58", 4, "0" "-" "-" "0" "-" "1" "1" "0" "0"},
+        {"box3", 2015, 0, 3, "JvToolButton55", 3, "1" "0" "0" "1" "1" "0" "0" "0" "-"},
+        {"box4", 2015, 0, 4, "JvToolButton58", 4, "0" "0" "0" "0" "-" "1" "1" "0" "0"},
     };
     for (const ViewCase& c : cases) {
         const std::string action = c.action;
@@ -299,11 +299,11 @@ TEST_F(CalendarViews, TheStartUpShowsTheSavedView)
     };
     //                                              16 17 19 SD TM DL DR M4 13
     const StartCase cases[] = {
-        {0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "1" "0" "0" "1"},
+        {0, "JvToolButton56", 0, "1" "0" "1" "0" "0" "0" "0" "0" "1"},
         {1, "JvToolButton57", 1, "-" "1" "0" "0" "0" "0" "0" "0" "-"},
         {2, "JvToolButton57", 2, "-" "1" "0" "0" "0" "0" "0" "0" "-"},
-        {3, "JvToolButton55", 3, "1" "0" "1" "1" "1" "0" "0" "0" "-"},
-        {4, "JvToolButton58", 4, "0" "-" "-" "0" "-" "1" "1" "0" "0"},
+        {3, "JvToolButton55", 3, "1" "0" "0" "1" "1" "0" "0" "0" "-"},
+        {4, "JvToolButton58", 4, "0" "0" "0" "0" "-" "1" "1" "0" "0"},
     };
     for (const StartCase& c : cases) {
         TForm1 started;

@@ -119,7 +119,7 @@ std::vector<ReferenceMonth> readReferenceMonths()
 std::uint32_t colourOf(char letter)
 {
     switch (letter) {
-    case 's': return 0xC0C0C0;  // silver
+    case 's': return qv::CellColourOtherMonth;  // grey
     case 'r': return 0x0000FF;  // red
     default: return 0x000000;   // black
     }

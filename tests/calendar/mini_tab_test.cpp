@@ -93,7 +93,7 @@ TEST_F(MiniTab, TheGridShowsTheSelectedMonthAfterARefresh)
                   qv::ColourFromBgr(qv::State().Selected.MonthGrid[std::size_t(c)].FontColour))
             << "cell " << c + 1;
     EXPECT_EQ(textColour(form.Mini.Cells[9]), qv::ColourFromBgr(0xFFFFFF));  // the selected day
-    EXPECT_EQ(textColour(form.Mini.Cells[28]), qv::ColourFromBgr(0xC0C0C0));
+    EXPECT_EQ(textColour(form.Mini.Cells[28]), qv::ColourFromBgr(qv::CellColourOtherMonth));
     EXPECT_EQ(form.Mini.Cells[28]->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(form.Mini.Cells[3]->cursor().shape(), Qt::PointingHandCursor);
 

@@ -51,7 +51,7 @@ TEST_F(WeekDiaryView, EveryDaysMemoTakesTheClickAndTheOtherViewsGetTheLeftHalfBa
             leftHalf << w;
     leftHalf.removeOne(form.Diary_Panel_Left_2010);
     ASSERT_FALSE(leftHalf.isEmpty());
-    // The week's left half lies beneath them there: its memos take no click.
+    // The week's left half is put away there: its memos take no click.
     for (QPlainTextEdit* memo : form.DiaryWeekMemos) {
         if (!memo->parentWidget()->isHidden()) {
             EXPECT_FALSE(reachable(page, memo));

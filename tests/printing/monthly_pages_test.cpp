@@ -219,14 +219,14 @@ TEST_F(MonthlyPagesTest, GridColoursFollowThePrintedRule)
     for (MonthCell& cell : grid)
         cell.FontColour = 0xFFFFFF;
     grid[1].FontColour = ReportNavy;
-    grid[5].FontColour = ReportSilver;   // a Saturday of the month before
+    grid[5].FontColour = CellColourOtherMonth;   // a Saturday of the month before
     grid[12].FontColour = 0x008000;      // an event's colour stays
     grid[13].FontColour = 0x008000;      // but a Sunday is red
     MonthGrid plain = grid;
     NormaliseReportGridColours(plain, false);
     EXPECT_EQ(plain[0].FontColour, ReportBlack);
     EXPECT_EQ(plain[1].FontColour, ReportBlack);
-    EXPECT_EQ(plain[5].FontColour, ReportSilver);
+    EXPECT_EQ(plain[5].FontColour, CellColourOtherMonth);
     EXPECT_EQ(plain[6].FontColour, 0x0000FFu);
     EXPECT_EQ(plain[12].FontColour, 0x0000FFu);
     EXPECT_EQ(plain[11].FontColour, ReportBlack);
@@ -239,7 +239,7 @@ TEST_F(MonthlyPagesTest, GridColoursFollowThePrintedRule)
     NormaliseReportGridColoursOverPicture(over, false);
     EXPECT_EQ(over[0].FontColour, 0xFFFFFFu);
     EXPECT_EQ(over[1].FontColour, 0xFFFFFFu);
-    EXPECT_EQ(over[5].FontColour, ReportSilver);
+    EXPECT_EQ(over[5].FontColour, CellColourOtherMonth);
     EXPECT_EQ(over[6].FontColour, 0x0000FFu);
 
     EXPECT_EQ(SmallMonthsOf(1, 2015, 1).Month1, 12);

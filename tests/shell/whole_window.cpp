@@ -229,6 +229,57 @@ void WalkScenes(TForm1& form, const std::function<void(const Scene&)>& visit)
 
 namespace {
 
+// Handlers no control calls on purpose: each with its reason.
+struct NotCalledByAControl {
+    const char* handler;
+    const char* reason;
+};
+const NotCalledByAControl kCalledByNoControl[] = {
+    {"EuropeInfraRed1Click", "a page link of the main form that no control triggers"},
+    {"AsiaSouthEast1Click", "a page link of the main form that no control triggers"},
+    {"MiddleEast2Click", "a page link of the main form that no control triggers"},
+    {"EuropeNorth1Click", "a page link of the main form that no control triggers"},
+    {"EuropeWest1Click", "a page link of the main form that no control triggers"},
+    {"EuropeEast1Click", "a page link of the main form that no control triggers"},
+    {"SpeedButton74Click", "a page link of the main form that no control triggers"},
+    {"SpeedButton76Click", "a page link of the main form that no control triggers"},
+    {"ToolButton31Click", "a page link of the main form that no control triggers"},
+    {"BitBtn8Click", "a page link of the main form that no control triggers"},
+    {"Button26MouseDown", "a page link of the main form that no control triggers"},
+    {"Button25MouseDown", "a page link of the main form that no control triggers"},
+    {"BitBtn54Click", "a page link of the main form that no control triggers"},
+    {"InitialPrincipal1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"InterestRate1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"Investmentterm1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"Payment1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"Principal1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"LoanTerm1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"FinalValue2Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"RegularDeposit1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"AnnuityTerm1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"Principal2Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"WithdrawalAmount1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"Exit1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"Print1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"Contents1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"PrintSetup1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
+    {"JvHTButton1Click", "the weather feeds' addresses: bound to no control"},
+    {"Shape78MouseDown", "the Sun tab's band has no mouse handler; this one is bound to nothing"},
+    {"WeatherLabelA6Click", "WeatherLabelA6 runs WeatherLabelA7Click; this twin is bound to nothing"},
+};
+
+} // namespace
+
+bool CalledByNoControl(const QString& handler)
+{
+    for (const auto& entry : kCalledByNoControl)
+        if (handler == QLatin1StringView(entry.handler))
+            return true;
+    return false;
+}
+
+namespace {
+
 bool IsCompoundControl(const QWidget& widget)
 {
     return qobject_cast<const QAbstractScrollArea*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
@@ -250,8 +301,11 @@ void CollectShown(QWidget& parent, QList<QWidget*>& into)
 QSet<QString> HandlerControlNames()
 {
     QSet<QString> names;
+    // A handler bound to no control makes no control of its name interactive
+    // (the weather feed's Shape78MouseDown is not the Sun tab's band's).
     for (const NamedHandler& handler : DeclaredHandlers())
-        names.insert(handler.control);
+        if (!CalledByNoControl(handler.control + handler.event))
+            names.insert(handler.control);
     return names;
 }
 

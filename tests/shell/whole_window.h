@@ -83,6 +83,9 @@ struct NamedHandler {
     QString declaredIn;
 };
 const QList<NamedHandler>& DeclaredHandlers();
+// Whether the handler ("Shape78MouseDown") is one that no control calls on
+// purpose (a page link no control triggers, a twin bound to nothing).
+bool CalledByNoControl(const QString& handler);
 
 // WCAG contrast ratio of two colours (1 .. 21).
 double ContrastRatio(QRgb a, QRgb b);

@@ -20,45 +20,6 @@ using namespace qv::test;
 
 namespace {
 
-// Handlers no control calls on purpose: each with its reason.
-struct NotCalledByAControl {
-    const char* handler;
-    const char* reason;
-};
-const NotCalledByAControl kCalledByNoControl[] = {
-    {"EuropeInfraRed1Click", "a page link of the main form that no control triggers"},
-    {"AsiaSouthEast1Click", "a page link of the main form that no control triggers"},
-    {"MiddleEast2Click", "a page link of the main form that no control triggers"},
-    {"EuropeNorth1Click", "a page link of the main form that no control triggers"},
-    {"EuropeWest1Click", "a page link of the main form that no control triggers"},
-    {"EuropeEast1Click", "a page link of the main form that no control triggers"},
-    {"SpeedButton74Click", "a page link of the main form that no control triggers"},
-    {"SpeedButton76Click", "a page link of the main form that no control triggers"},
-    {"ToolButton31Click", "a page link of the main form that no control triggers"},
-    {"BitBtn8Click", "a page link of the main form that no control triggers"},
-    {"Button26MouseDown", "a page link of the main form that no control triggers"},
-    {"Button25MouseDown", "a page link of the main form that no control triggers"},
-    {"BitBtn54Click", "a page link of the main form that no control triggers"},
-    {"InitialPrincipal1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"InterestRate1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"Investmentterm1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"Payment1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"Principal1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"LoanTerm1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"FinalValue2Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"RegularDeposit1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"AnnuityTerm1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"Principal2Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"WithdrawalAmount1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"Exit1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"Print1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"Contents1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"PrintSetup1Click", "the financial calculator has no menu: modes 5 and 14 only come from buttons"},
-    {"JvHTButton1Click", "the weather feeds' addresses: bound to no control"},
-    {"Shape78MouseDown", "the Sun tab's band has no mouse handler; this one is bound to nothing"},
-    {"WeatherLabelA6Click", "WeatherLabelA6 runs WeatherLabelA7Click; this twin is bound to nothing"},
-};
-
 // All sources of the program, read once.
 const QStringList& ProgramSources()
 {
@@ -89,14 +50,6 @@ int UsesOf(const QString& name)
             --uses;
     }
     return uses;
-}
-
-bool CalledByNoControl(const QString& handler)
-{
-    for (const auto& entry : kCalledByNoControl)
-        if (handler == QLatin1StringView(entry.handler))
-            return true;
-    return false;
 }
 
 // The receivers of a button's signals (QObject keeps the count protected).
