@@ -29,6 +29,14 @@ namespace qv {
 // The update that the download panel holds.
 enum DownloadKindValue : int { DownloadProgram = 0, DownloadLocations = 1 };
 
+// The size and SHA-256 a download must have to replace its target; no
+// check with a size below 0.
+struct DownloadCheck {
+    qint64 Size = -1;
+    QString Sha256;
+    bool Locations = false;
+};
+
 // The connection kinds that count as usable for the online checks.
 bool UsableConnection(const QString& Kind);
 
@@ -127,7 +135,10 @@ public:
 
     // --- Update and location-data downloads ---
     void StartProgramUpdate();
-    void StartLocationUpdate();
+    // Done, when given, hears whether the location database was replaced.
+    void StartLocationUpdate(std::function<void(bool)> Done = {});
+    // Done hears whether news2014.rtf was replaced.
+    void downloadNewsletter(std::function<void(bool)> Done);
     // The downloads of the panel; Done(true) when the file arrived whole.
     void DownloadProgramUpdate(std::function<void(bool)> Done = {});
     void DownloadLocationData(std::function<void(bool)> Done = {});
@@ -214,8 +225,8 @@ private:
     // The news index and the newsletter replace their files only when the
     // download reads as one; a refusal is logged and the file kept.
     void downloadNewsIndex(std::function<void(bool)> Done);
-    void downloadNewsletter(std::function<void(bool)> Done);
-    void runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done);
+    void runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done,
+                     const DownloadCheck& Check = {});
     bool passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const;
     void readLatestFromIndex();
     // What follows a stored news index: the newsletter flag and the pending

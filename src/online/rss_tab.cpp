@@ -201,31 +201,39 @@ void WeatherFeeds::ComboBox14Change()
     DownloadFeedsClick();
 }
 
-void WeatherFeeds::RefreshFeedClick()
+void WeatherFeeds::RefreshFeedClick(std::function<void(bool)> Done)
 {
     // The busy cursor shows a feed under way; the same feed is not asked
     // for twice meanwhile, and of feeds chosen one after the other only the
     // last chosen is shown.
+    const auto notShown = [&Done] {
+        if (Done)
+            Done(false);
+    };
     if (feedsRunning_ > 0 && feedRunningUrl_ == RssCurrentUrl)
-        return;
+        return notShown();
     {
         RssBusyCursor cursor;
         if (!siteAnswers(RssCurrentUrl)) {
             services().messages->warning(form_.online().NoAccessText());
-            return;
+            return notShown();
         }
     }
     if (!RssFeedListLoaded)
-        return;
+        return notShown();
     RssItemCount = 0;
     ++feedsRunning_;
     feedRunningUrl_ = RssCurrentUrl;
     auto cursor = std::make_shared<RssBusyCursor>();
     const QString url = RssCurrentUrl;
-    downloadBytes(url, kFeedLimit, [this, cursor, url](bool fetched, const QByteArray& document, int status) mutable {
+    downloadBytes(url, kFeedLimit, [this, cursor, url, Done = std::move(Done)](bool fetched, const QByteArray& document, int status) mutable {
         --feedsRunning_;
+        const auto shown = [&Done](bool Shown) {
+            if (Done)
+                Done(Shown);
+        };
         if (url != RssCurrentUrl)
-            return;  // another feed was chosen meanwhile
+            return shown(false);  // another feed was chosen meanwhile
         FeedItems feed;
         if (!fetched)
             feed.Error = status == 0 ? FeedError::Unavailable : FeedError::Other;
@@ -235,7 +243,7 @@ void WeatherFeeds::RefreshFeedClick()
         if (feed.Error != FeedError::None) {
             // The list, the items and the fader keep what they showed.
             services().messages->warning(FeedFailureMessage(feed.Error));
-            return;
+            return shown(false);
         }
         Lv->clear();
         for (std::size_t k = 0; k < feed.Items.size(); ++k) {
@@ -254,6 +262,7 @@ void WeatherFeeds::RefreshFeedClick()
         dxfLabel19->setText(RssCurrentUrl);
         TextFader1->show();
         RssFeedShown = true;
+        shown(true);
     });
 }
 

@@ -46,6 +46,23 @@ QString sha256Of(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
+// The message of a download that failed its size or SHA-256 check.
+QString corruptDownloadText(bool Locations, qint64 Measured, qint64 Expected)
+{
+    return (Locations ? QStringLiteral("Location data file is corrupt!\r\rSource Size: ")
+                      : QStringLiteral("Update file is corrupt!\r\rSource Size: "))
+           + QString::number(Measured) + QStringLiteral(", Target Size: ") + QString::number(Expected)
+           + QStringLiteral("\r\rPlease try to update again.");
+}
+
+// The one error-log line of a download refused by its size or SHA-256 check.
+void logRefusedDownload(bool Locations, const QString& Why, const QString& Path)
+{
+    AppendLogLine(ErrorLogPath(), (Locations ? QStringLiteral("Downloaded location data refused (")
+                                             : QStringLiteral("Downloaded update refused ("))
+                                      + Why + QStringLiteral(" check), ") + Path.left(200) + QStringLiteral(" not kept"));
+}
+
 } // namespace
 
 bool OnlineServices::passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const
@@ -66,7 +83,8 @@ bool OnlineServices::passesChecks(const QString& Path, qint64 Size, const QStrin
     return true;
 }
 
-void OnlineServices::runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done)
+void OnlineServices::runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done,
+                                 const DownloadCheck& Check)
 {
     Network* network = services().network;
     if (!network || panelDownloadRunning_) {
@@ -84,9 +102,13 @@ void OnlineServices::runDownload(const QString& Address, const QString& Target, 
     clock->start();
     // Whether the heartbeat started it, as at the start: the end comes later.
     const bool fromHeartbeat = State().Beat.UpdateCheckFromHeartbeat;
+    // A checked download arrives beside its target, which it replaces only
+    // when its size and SHA-256 are the announced ones.
+    const QString arriving = Check.Size >= 0 ? Target + QStringLiteral(".part") : Target;
     network->downloadToFile(
-        Address, Target, this,
-        [this, Address, clock, fromHeartbeat, Done = std::move(Done)](const DownloadResult& r, const QByteArray&) {
+        Address, arriving, this,
+        [this, Address, Target, arriving, Check, clock, fromHeartbeat, Done = std::move(Done)](const DownloadResult& r,
+                                                                                              const QByteArray&) {
             --networkBusy_;
             panelDownloadRunning_ = false;
             const double elapsed = double(clock->nsecsElapsed()) / 1e9;
@@ -101,8 +123,24 @@ void OnlineServices::runDownload(const QString& Address, const QString& Target, 
                 if (!fromHeartbeat)
                     services().messages->warning(why + QStringLiteral("\r\rThe files already here are kept as they were."));
             }
+            bool ok = r.ok;
+            if (ok && arriving != Target) {
+                QString why;
+                if (!passesChecks(arriving, Check.Size, Check.Sha256, why)) {
+                    const qint64 measured = QFileInfo(arriving).size();
+                    QFile::remove(arriving);
+                    logRefusedDownload(Check.Locations, why, Target);
+                    Button1->setText(corruptDownloadText(Check.Locations, measured, Check.Size).section(QLatin1Char('\r'), 0, 0));
+                    if (!fromHeartbeat)
+                        services().messages->error(corruptDownloadText(Check.Locations, measured, Check.Size));
+                    ok = false;
+                } else {
+                    QFile::remove(Target);
+                    ok = QFile::rename(arriving, Target);
+                }
+            }
             if (Done)
-                Done(r.ok);
+                Done(ok);
         },
         {30000, kUpdateLimit, kLargeDownloadDeadlineMs},
         [this](qint64 received, qint64 total) { DownloadProgress(quint64(received), quint64(total)); });
@@ -136,7 +174,8 @@ void OnlineServices::DownloadProgramUpdate(std::function<void(bool)> Done)
     }
     const QString folder = services().workFolder.path(QStringLiteral("Updates"));
     QDir().mkpath(folder);
-    runDownload(SiteFile(Web.Download), folder + QLatin1Char('/') + Web.Download, std::move(Done));
+    runDownload(SiteFile(Web.Download), folder + QLatin1Char('/') + Web.Download, std::move(Done),
+                {Web.DownloadSize, Web.DownloadSha256, false});
 }
 
 void OnlineServices::DownloadLocationData(std::function<void(bool)> Done)
@@ -150,7 +189,8 @@ void OnlineServices::DownloadLocationData(std::function<void(bool)> Done)
             Done(false);
         return;
     }
-    runDownload(SiteFile(Web.LocationUpdates), services().workFolder.path(Web.LocationUpdates), std::move(Done));
+    runDownload(SiteFile(Web.LocationUpdates), services().workFolder.path(Web.LocationUpdates), std::move(Done),
+                {Web.LocationSize, Web.LocationSha256, true});
 }
 
 void OnlineServices::DownloadLocationDatabase()
@@ -228,17 +268,26 @@ void OnlineServices::StartProgramUpdate()
     DownloadProgramUpdate();
 }
 
-void OnlineServices::StartLocationUpdate()
+void OnlineServices::StartLocationUpdate(std::function<void(bool)> Done)
 {
-    if (panelDownloadRunning_)
+    if (panelDownloadRunning_) {
+        if (Done)
+            Done(false);
         return;
+    }
     Panel36->show();
     DownloadKind = DownloadLocations;
-    DownloadLocationData([this](bool) {
+    DownloadLocationData([this, Done = std::move(Done)](bool downloaded) {
+        // A failed download has said so; a file left by an earlier one is
+        // not installed in its place.
         bool ok = false;
-        CheckLocationInstaller(ok, true);
-        if (!ok)
-            BitBtn63Click();  // says why and keeps nothing that failed its checks
+        if (downloaded) {
+            CheckLocationInstaller(ok, true);
+            if (!ok)
+                BitBtn63Click();  // says why and keeps nothing that failed its checks
+        }
+        if (Done)
+            Done(ok);
     });
 }
 
@@ -256,12 +305,10 @@ void OnlineServices::BitBtn63Click()
     QString why;
     if (!passesChecks(path, expected, locations ? Web.LocationSha256 : Web.DownloadSha256, why)) {
         KeptDownload.clear();
-        const QString measured = QString::number(QFileInfo(path).size());
+        const qint64 measured = QFileInfo(path).size();
         QFile::remove(path);  // a file that failed its checks is not kept
-        services().messages->error((locations ? QStringLiteral("Location data file is corrupt!\r\rSource Size: ")
-                                              : QStringLiteral("Update file is corrupt!\r\rSource Size: "))
-                                   + measured + QStringLiteral(", Target Size: ") + QString::number(expected)
-                                   + QStringLiteral("\r") + QStringLiteral("\r") + QStringLiteral("Please try to update again."));
+        logRefusedDownload(locations, why, path);
+        services().messages->error(corruptDownloadText(locations, measured, expected));
         return;
     }
     if (locations) {

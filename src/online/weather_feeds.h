@@ -134,7 +134,8 @@ public:
     TextFader* TextFader1 = nullptr;
 
     void DownloadFeedsClick();
-    void RefreshFeedClick();
+    // Done, when given, hears whether the feed was shown.
+    void RefreshFeedClick(std::function<void(bool)> Done = {});
     void ComboBox10Change();
     void ComboBox14Change();
     void LvClick();

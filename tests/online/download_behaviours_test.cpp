@@ -10,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QColor>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +23,8 @@
 
 #include "convert/conversions.h"
 #include "online/online_services.h"
+#include "online/rss_feed.h"
+#include "online/text_fader.h"
 #include "online/weather_feeds.h"
 #include "platform/ini_file.h"
 #include "platform/locale_names.h"
@@ -94,7 +98,10 @@ const AnswerCase kAnswers[] = {
 
 // One downloader: the path it asks for, a correct answer, the file it
 // replaces, its start (which reports its end, true when the file was
-// replaced), and the size limit it keeps to.
+// replaced), and the memory it may hold (the size limit of a download kept
+// in memory, nothing for one written to its file as it arrives). A
+// downloader that replaces no file names what it keeps instead (the feed's
+// list), and where it reports a failure when that is not the error log.
 struct Downloader {
     const char* name;
     QByteArray path;
@@ -102,8 +109,29 @@ struct Downloader {
     QString file;
     std::function<void(std::function<void(bool)>)> start;
     qint64 limit;
+    std::function<QByteArray()> keptState = {};
+    std::function<bool()> reportedFailure = {};
     bool run() const { return test::Await<bool>(start); }
+    QByteArray kept() const { return keptState ? keptState() : test::fileBytes(file); }
+    bool reported() const
+    {
+        return reportedFailure ? reportedFailure() : !test::fileBytes(ErrorLogPath()).isEmpty();
+    }
 };
+
+QByteArray sha256Hex(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A program update as the site would hold it.
+QByteArray updateBytes()
+{
+    QByteArray b(300000, '\0');
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char('A' + i % 53);
+    return b;
+}
 
 class DownloadBehaviours : public ::testing::Test {
 protected:
@@ -113,7 +141,8 @@ protected:
         State().Beat = HeartbeatState{};
         State().Options.WeatherProvider = 0;
         State().Options.TemperatureCelsius = true;
-        ASSERT_TRUE(platform.copyData({"news2014a.ini", "OLDNEWS9.INI", "QV2014.INI", "EURORATE2.INI", "Seasons_Nature_01"}));
+        ASSERT_TRUE(platform.copyData({"news2014a.ini", "OLDNEWS9.INI", "QV2014.INI", "QV2011.INI", "EURORATE2.INI",
+                                       "BLOGS2012b.TXT", "Data/ALL_LOCATIONS_3.TXT", "Seasons_Nature_01"}));
         State().Options.PictureSet = 1;
         platform.clock.set(QDateTime(QDate(2015, 6, 14), QTime(15, 5)));
         // Time-outs and deadlines cut short, so a slow server takes a second.
@@ -131,6 +160,20 @@ protected:
         index.writeString("Web", "Site", server.url());
         index.writeString("Web", "WeatherRSS1", server.url("/forecastrss/"));
         index.writeString("Web", "WeatherRSS2", "");
+        // The update and the location data the site offers, with their sizes
+        // and checksums.
+        locationData = test::fileBytes(platform.path("Data/ALL_LOCATIONS_3.TXT"));
+        locationData.replace(0, locationData.indexOf('\r'), "1 January 2027");
+        index.writeString("Web", "Download", "QVUPDATE.BIN");
+        index.writeString("Web", "DownloadSize", QString::number(updateBytes().size()));
+        index.writeString("Web", "DownloadSHA256", QString::fromLatin1(sha256Hex(updateBytes())));
+        index.writeString("Web", "LocationUpdates", "LOCATIONS.TXT");
+        index.writeString("Web", "LocationSize", QString::number(locationData.size()));
+        index.writeString("Web", "LocationSHA256", QString::fromLatin1(sha256Hex(locationData)));
+        IniFile feeds(platform.path("BLOGS2012b.TXT"));
+        feeds.writeString("RSS", "RSS01A", "Test World News");
+        feeds.writeString("RSS", "RSS01C", server.url("/world.xml"));
+        State().Options.RssFeedIndex = 0;
         form.online().ReadNewsIndexAtStart();
         for (int n = 1; n <= 8; ++n)
             State().Locations.World.Slots[std::size_t(n)].SlotWeatherCode = QStringLiteral("UKXX0085");
@@ -152,6 +195,10 @@ protected:
     }
     std::vector<Downloader> downloaders()
     {
+        QByteArray newsletter = "{\\rtf1\\ansi ";
+        for (int i = 1; i <= 40; ++i)
+            newsletter += "This month's news, line " + QByteArray::number(i) + ".\\par\r\n";
+        newsletter += "}";
         QByteArray index = test::fileBytes(platform.path("news2014a.ini"));
         index.replace("[Latest]", "[Latest]\r\nVersion=1.02");
         return {
@@ -167,7 +214,35 @@ protected:
             {"rates", "/eurofxref-daily.xml", sourceFile("convert/data/eurofxref_daily.xml"),
              platform.path("EURORATE2.INI"),
              [this](std::function<void(bool)> done) { form.conversions().DownloadExchangeRates(done); }, 4 << 20},
+            {"feed", "/world.xml", sourceFile("online/data/rss/world_news.xml"), QString(),
+             [this](std::function<void(bool)> done) {
+                 WeatherFeeds& feeds = form.weatherFeeds();
+                 if (!feeds.RssFeedListLoaded) {
+                     // The list of feeds as "Download Feeds" reads it.
+                     ReadRssFeedList(platform.path("BLOGS2012b.TXT"), feeds.RssFeedList);
+                     feeds.RssFeedListLoaded = true;
+                 }
+                 feeds.RssCurrentUrl = server.url("/world.xml");
+                 feeds.RefreshFeedClick(done);
+             },
+             4 << 20, [this] { return shownFeed(); },
+             [this] { return !platform.messages.shown.isEmpty() && platform.messages.shown.back().kind == MessageKind::Warning; }},
+            {"newsletter", "/news2014.rtf", newsletter, platform.path("news2014.rtf"),
+             [this](std::function<void(bool)> done) { form.online().downloadNewsletter(done); }, 4 << 20},
+            {"program update", "/QVUPDATE.BIN", updateBytes(), platform.path("Updates/QVUPDATE.BIN"),
+             [this](std::function<void(bool)> done) { form.online().DownloadProgramUpdate(done); }, 0},
+            {"location data", "/LOCATIONS.TXT", locationData, platform.path("Data/ALL_LOCATIONS_3.TXT"),
+             [this](std::function<void(bool)> done) { form.online().StartLocationUpdate(done); }, 0},
         };
+    }
+    // The feed's list as shown: its rows and the fader's lines.
+    QByteArray shownFeed() const
+    {
+        QByteArray shown;
+        const WeatherFeeds& feeds = const_cast<TForm1&>(form).weatherFeeds();
+        for (int i = 0; i < feeds.Lv->topLevelItemCount(); ++i)
+            shown += feeds.Lv->topLevelItem(i)->text(0).toUtf8() + '\t' + feeds.Lv->topLevelItem(i)->text(1).toUtf8() + '\n';
+        return shown + feeds.TextFader1->Lines.join(QLatin1Char('\n')).toUtf8();
     }
     LocalHttpServer::Route route(Answer answer, const QByteArray& good) const
     {
@@ -211,6 +286,7 @@ protected:
     LocalHttpServer server;
     LocalHttpServer elsewhere;
     TForm1 form;
+    QByteArray locationData;
 };
 
 } // namespace
@@ -221,9 +297,10 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
     for (const Downloader& d : downloaders()) {
         for (const AnswerCase& c : kAnswers) {
             const std::string what = std::string(d.name) + ", " + c.name;
-            const QByteArray before = test::fileBytes(d.file);
+            const QByteArray before = d.kept();
             server.route(d.path, route(c.answer, d.good));
             QFile::remove(ErrorLogPath());
+            platform.messages.clear();
 
             // The download starts and the call returns at once (wall time).
             const qint64 residentBefore = residentBytes();
@@ -259,12 +336,12 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             EXPECT_LT(slowestStepMs, 100) << what << ": a date step during the download";
             if (c.answer == Answer::Correct) {
                 EXPECT_TRUE(ok) << what;
-                EXPECT_NE(test::fileBytes(d.file), before) << what;
+                EXPECT_NE(d.kept(), before) << what;
                 continue;
             }
             EXPECT_FALSE(ok) << what;
-            EXPECT_EQ(test::fileBytes(d.file), before) << what << ": the file stays byte for byte";
-            EXPECT_FALSE(test::fileBytes(ErrorLogPath()).isEmpty()) << what << ": the failure is logged";
+            EXPECT_EQ(d.kept(), before) << what << ": the file stays byte for byte";
+            EXPECT_TRUE(d.reported()) << what << ": the failure is reported";
             if (c.answer == Answer::Trickle || c.answer == Answer::Stall) {
                 EXPECT_GE(steps, 5) << what << ": date steps while the download ran";
             }
@@ -277,22 +354,25 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
     }
 }
 
-// The portal's page at every downloader: index, weather and rates stay
-// byte for byte, so the site address survives for the next try.
+// The portal's page at every downloader: every file (and the feed's list)
+// stays byte for byte, so the site address survives for the next try.
 TEST_F(DownloadBehaviours, APortalPageReplacesNothingAndTheSiteIsKept)
 {
     const QString site = IniFile(platform.path("news2014a.ini")).readString("Web", "Site", "");
     for (const Downloader& d : downloaders()) {
         server.route(d.path, route(Answer::Portal, d.good));
-        const QByteArray before = test::fileBytes(d.file);
+        const QByteArray before = d.kept();
         EXPECT_FALSE(d.run()) << d.name;
-        EXPECT_EQ(test::fileBytes(d.file), before) << d.name;
+        EXPECT_EQ(d.kept(), before) << d.name;
     }
     EXPECT_EQ(IniFile(platform.path("news2014a.ini")).readString("Web", "Site", ""), site);
     const QString log = QString::fromUtf8(test::fileBytes(ErrorLogPath()));
     EXPECT_TRUE(log.contains("Downloaded news index refused")) << log.toStdString();
     EXPECT_TRUE(log.contains("Downloaded weather refused")) << log.toStdString();
     EXPECT_TRUE(log.contains("Downloaded exchange rates refused")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Downloaded newsletter refused")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Downloaded update refused (size check)")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Downloaded location data refused (size check)")) << log.toStdString();
     EXPECT_TRUE(form.ConversionsPart->Label64->text().endsWith("(download refused)"))
         << form.ConversionsPart->Label64->text().toStdString();
     EXPECT_TRUE(form.weatherFeeds().LastError.contains("no weather report"))

@@ -151,6 +151,38 @@ TEST_F(UpdateFlowTest, CheckedLocationDataReplacesTheDatabase)
     EXPECT_TRUE(platform.shell.requests.isEmpty());
 }
 
+// Location data of the wrong size or SHA-256 is refused with its message
+// and one line in the error log; the database stays byte for byte.
+TEST_F(UpdateFlowTest, LocationDataFailingItsChecksIsLogged)
+{
+    const QString database = platform.path("Data/ALL_LOCATIONS_3.TXT");
+    const QByteArray before = readAll(database);
+    QByteArray data = before;
+    data.replace(0, data.indexOf('\r'), "1 January 2027");
+    server.serve("/LOCATIONS.TXT", data);
+    setWeb("LocationUpdates", "LOCATIONS.TXT");
+    struct Case {
+        qint64 size;
+        QString sha;
+        const char* logged;
+    } cases[] = {
+        {data.size() + 1, {}, "Downloaded location data refused (size check)"},
+        {data.size(), QString(64, '0'), "Downloaded location data refused (SHA-256 check)"},
+    };
+    for (const Case& c : cases) {
+        platform.messages.clear();
+        QFile::remove(ErrorLogPath());
+        setWeb("LocationSize", QString::number(c.size));
+        setWeb("LocationSHA256", c.sha);
+        EXPECT_FALSE(test::Await<bool>([&](std::function<void(bool)> done) { online().StartLocationUpdate(done); })) << c.logged;
+        EXPECT_EQ(readAll(database), before) << c.logged;
+        ASSERT_EQ(platform.messages.shown.size(), 1) << c.logged;
+        EXPECT_TRUE(platform.messages.shown[0].text.startsWith("Location data file is corrupt!")) << c.logged;
+        EXPECT_EQ(errorLog().count(c.logged), 1) << errorLog().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(platform.path("LOCATIONS.TXT")));
+    }
+}
+
 // Every way a location-data download can fail leaves the database as it
 // was, byte for byte.
 TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
