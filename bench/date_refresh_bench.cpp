@@ -128,6 +128,7 @@ void BareQtMonthGridSwitchAndPaint(benchmark::State& state)
     QPalette otherMonth = thisMonth;
     otherMonth.setColor(QPalette::WindowText, Qt::gray);
     QDate first(2015, 1, 1);
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) {
         first = first.addMonths(1);
         const QDate start = first.addDays(1 - first.dayOfWeek());  // Monday first
@@ -139,6 +140,9 @@ void BareQtMonthGridSwitchAndPaint(benchmark::State& state)
         }
         QCoreApplication::processEvents();
     }
+    CALLGRIND_TOGGLE_COLLECT;
+    if (RUNNING_ON_VALGRIND)
+        std::fprintf(stderr, "callgrind: %lld steps collected\n", static_cast<long long>(state.iterations()));
 }
 BENCHMARK(BareQtMonthGridSwitchAndPaint)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "shell/covering_picture.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/month_picture_cache.h"
@@ -26,7 +27,7 @@ void loadAndShow(TForm1& form, const QString& path)
 {
     const qv::DecodedPicture picture = qv::CachedPicture(qv::resolvePath(path));
     form.FMonthPicture = picture.Image;
-    form.StarSignImage->setPixmap(picture.Pixmap);
+    qv::ShowCoveringPicture(form.StarSignImage, picture.Pixmap);
     form.ThumbNail0->setPixmap(picture.Pixmap);
 }
 

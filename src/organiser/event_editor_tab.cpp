@@ -29,7 +29,6 @@ constexpr int kEventMarkRole = Qt::UserRole;
 // The category of a line of the year list as showEventEditorLists made it.
 constexpr int kYearLineCategoryRole = Qt::UserRole + 1;
 
-// The year list already holds these lines, made with the icons there are now.
 // A line of the year list, on the background of its place (light blue and
 // white by turns); a long line takes a smaller font so that it shows whole
 // beside its icon, clear of the scroll bar.
@@ -47,6 +46,7 @@ QListWidgetItem* addYearListLine(QListWidget& list, const QIcon& icon, const QSt
     return item;
 }
 
+// The year list already holds these lines.
 bool yearListShows(const QListWidget& list, const QList<qv::EventYearLine>& lines)
 {
     if (list.count() != lines.size())
@@ -58,6 +58,27 @@ bool yearListShows(const QListWidget& list, const QList<qv::EventYearLine>& line
             return false;
     }
     return true;
+}
+
+// Shows the lines in the year list (backgrounds alternating light blue and
+// white). The refresh shows the lines at every date, and they stay while the
+// year does: a list that already holds them, made with the icons there are
+// now (iconsKept), is left standing, only put back to its top with nothing
+// chosen, as a list made again would be.
+void showEventYearListLines(QListWidget& list, const QList<qv::EventYearLine>& lines, const std::array<QIcon, 20>& icons,
+                            bool iconsKept)
+{
+    if (iconsKept && yearListShows(list, lines)) {
+        list.clearSelection();
+        list.setCurrentItem(nullptr);
+        list.scrollToTop();
+        return;
+    }
+    list.clear();
+    for (const qv::EventYearLine& line : lines) {
+        QListWidgetItem* item = addYearListLine(list, icons[std::size_t(line.Category)], line.Text);
+        item->setData(kYearLineCategoryRole, line.Category);
+    }
 }
 
 // Draws a line of the check list in black, or in pure red for a calculated
@@ -157,21 +178,9 @@ void TForm1::showEventEditorLists(bool fillEditorList)
         CategoryIconsMade = true;
         iconsMadeNow = true;
     }
-    if (!iconsMadeNow && yearListShows(*CopyEventListBox, EventScheme.YearLines)) {
-        // The central refresh reads the scheme at every date, and the year's
-        // lines stay while the year does: the list is left standing, only put
-        // back to its top with nothing chosen, as a list made again would be.
-        CopyEventListBox->clearSelection();
-        CopyEventListBox->setCurrentItem(nullptr);
-        CopyEventListBox->scrollToTop();
-    } else {
-        CopyEventListBox->clear();
-        for (const qv::EventYearLine& line : EventScheme.YearLines) {
-            QListWidgetItem* item =
-                addYearListLine(*CopyEventListBox, CategoryIcons[std::size_t(line.Category)], line.Text);
-            item->setData(kYearLineCategoryRole, line.Category);
-        }
-    }
+    // Otherwise filled with the date-sorted lines by the caller.
+    if (!YearListFilledByCaller)
+        showEventYearListLines(*CopyEventListBox, EventScheme.YearLines, CategoryIcons, !iconsMadeNow);
 
     const qv::EventTable& table = EventScheme.Table;
     EventListFilling = true;
@@ -247,7 +256,9 @@ bool TForm1::WriteEventsToDisk(bool fillEditorList)
         qv::services().messages->error(QStringLiteral("The event scheme file could not be written:\r") +
                                        s.SchemeFilePath + QStringLiteral("\r") + error +
                                        QStringLiteral("\r\rIt was left as it was; the change was not stored."));
-    // The table is the file again: the new content, or the old after a failure.
+    // The table is the file again: the new content, or the old after a failure
+    // (read anew, the table in memory having been changed).
+    s.LastRead.reset();
     ReadEvents(fillEditorList || !written);
     return written;
 }
@@ -269,9 +280,12 @@ void TForm1::SortByDateButton2010Click(QObject* /*Sender*/)
 {
     noteRefreshStep("SortByDateButton2010Click");
     qv::State().Selected.SortEventsByName = false;
+    const bool iconsBefore = CategoryIconsMade;
+    YearListFilledByCaller = true;
     EventDisplay2(true, true, false);
-    CopyEventListBox->clear();
+    YearListFilledByCaller = false;
     const QString year = QString::number(qv::State().Selected.SelectedYear);
+    QList<qv::EventYearLine> lines;
     for (int r = 1; r <= EventScheme.Table.ActiveEventCount && r <= qv::EventListSize; ++r) {
         const qv::EventListEntry& row = EventScheme.List[std::size_t(r)];
         if (row.Category < 0 || row.Category >= qv::EventCategoryCount)
@@ -279,8 +293,9 @@ void TForm1::SortByDateButton2010Click(QObject* /*Sender*/)
         QString text = row.Name + QStringLiteral(": ") + row.WeekdayText + u' ' + row.DayText + u' ' + row.MonthText;
         if (row.Day != 32)
             text += QStringLiteral(", ") + year;
-        addYearListLine(*CopyEventListBox, CategoryIcons[std::size_t(row.Category)], text);
+        lines.push_back({std::move(text), row.Category});
     }
+    showEventYearListLines(*CopyEventListBox, lines, CategoryIcons, iconsBefore);
     if (EventEditorListBox->count() > 0) {
         const QSignalBlocker quiet(EventEditorListBox);
         EventEditorListBox->setCurrentRow(0);

@@ -55,6 +55,9 @@ struct TEventPageControls {
     bool CategoryIconsMade = false;
     // The check list is being filled: its check changes are not the user's.
     bool EventListFilling = false;
+    // The year list is filled by the caller of the read right after it (the
+    // date-sorted list): the read leaves it alone.
+    bool YearListFilledByCaller = false;
     // The last read took in the whole scheme file; when not, writing it
     // would lose the events it could not hold, and is refused.
     bool SchemeReadWhole = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/paths.h"
+
 namespace qv {
 
 namespace {
@@ -12,6 +14,12 @@ bool sameHome(const HomeState& a, const HomeState& b)
            a.HomeDaylightType == b.HomeDaylightType && a.HomeDstStartDay == b.HomeDstStartDay &&
            a.HomeDstEndDay == b.HomeDstEndDay && a.HomeDstStartHour == b.HomeDstStartHour &&
            a.HomeDstEndHour == b.HomeDstEndHour;
+}
+
+bool sameNames(const LocaleNames& a, const LocaleNames& b)
+{
+    return a.LongMonthNames == b.LongMonthNames && a.ShortMonthNames == b.ShortMonthNames &&
+           a.LongDayNames == b.LongDayNames && a.ShortDayNames == b.ShortDayNames && a.TimeSeparator == b.TimeSeparator;
 }
 
 } // namespace
@@ -33,6 +41,36 @@ const EventYearValues& currentYearValues(EventSchemeState& State, int Year, cons
         recent.erase(recent.begin());
     recent.push_back({Home, eventYearValues(Year, Home, Library)});
     return recent.back().Values;
+}
+
+const EventSchemeRead& readSchemeForYear(EventSchemeState& State, int Year, const HomeState& Home,
+                                         const AstroLibrary* Library, bool* Fresh)
+{
+    const QString path = resolvePath(State.SchemeFilePath);
+    std::shared_ptr<const ParsedSchemeFile> parsed = cachedSchemeFile(path);
+    const std::optional<EventSchemeState::LastSchemeRead>& last = State.LastRead;
+    // Without a complete library the year's values are made again at every
+    // read, and so is the read.
+    if (parsed && last && last->Parsed == parsed && last->ResolvedPath == path && last->Year == Year &&
+        sameHome(last->Home, Home) && sameNames(last->Locale, State.Locale)) {
+        if (Fresh)
+            *Fresh = false;
+        return last->Read;
+    }
+    const EventYearValues& values = currentYearValues(State, Year, Home, Library);
+    EventSchemeRead read = readEventScheme(State.SchemeFilePath, values, State.Locale, State.Table, State.List);
+    State.YearLines = read.YearLines;
+    if (Fresh)
+        *Fresh = true;
+    // A file rewritten by the read is parsed again at the next one.
+    if (parsed && !read.Rewritten && values.LibraryStatus.Ok())
+        State.LastRead = EventSchemeState::LastSchemeRead{std::move(parsed), path, Year, Home, State.Locale, read};
+    else
+        State.LastRead.reset();
+    if (State.LastRead)
+        return State.LastRead->Read;
+    State.UnkeptRead = std::move(read);
+    return State.UnkeptRead;
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QList>
@@ -11,6 +13,7 @@
 #include "organiser/event_list.h"
 #include "organiser/event_reader.h"
 #include "organiser/event_scheme.h"
+#include "organiser/event_scheme_cache.h"
 
 namespace qv {
 
@@ -28,6 +31,20 @@ struct EventSchemeState {
         EventYearValues Values;
     };
     std::vector<RecentYearValues> RecentYears;  // the one read last at the end
+    // What the table, list and year lines were last read from: the parsed
+    // file (held, so a file parsed again is never taken for it), the year,
+    // the home and the names. Table and List are changed in memory only on
+    // the way to writing the file, which forgets the parsed file.
+    struct LastSchemeRead {
+        std::shared_ptr<const ParsedSchemeFile> Parsed;
+        QString ResolvedPath;
+        int Year = 0;
+        HomeState Home;
+        LocaleNames Locale;
+        EventSchemeRead Read;
+    };
+    std::optional<LastSchemeRead> LastRead;
+    EventSchemeRead UnkeptRead;  // a read not kept as LastRead
     // The last fault message shown, so that a faulty file is told of once
     // and not at every read.
     QString FaultsShown;
@@ -38,5 +55,13 @@ struct EventSchemeState {
 // always computed again).
 const EventYearValues& currentYearValues(EventSchemeState& State, int Year, const HomeState& Home,
                                          const AstroLibrary* Library);
+
+// The chosen scheme (State.SchemeFilePath) dated in Year into State.Table
+// and State.List, with its year lines. When the same parsed file was last
+// read for the same year, home and names, the table and list are left as
+// that read made them (a sort of the list by date keeps its order) and the
+// year's events are not dated again; Fresh tells which.
+const EventSchemeRead& readSchemeForYear(EventSchemeState& State, int Year, const HomeState& Home,
+                                         const AstroLibrary* Library, bool* Fresh = nullptr);
 
 } // namespace qv

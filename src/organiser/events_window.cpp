@@ -28,10 +28,8 @@ void TForm1::createEventTexts()
 void TForm1::ReadEvents(bool fillEditorList)
 {
     qv::EventSchemeState& s = EventScheme;
-    const qv::EventSchemeRead read =
-        qv::readEventScheme(s.SchemeFilePath, qv::currentYearValues(s, qv::State().Selected.SelectedYear, qv::State().Home, &qv::State().AstroLib),
-                            s.Locale, s.Table, s.List);
-    s.YearLines = read.YearLines;
+    const qv::EventSchemeRead& read =
+        qv::readSchemeForYear(s, qv::State().Selected.SelectedYear, qv::State().Home, &qv::State().AstroLib);
     SchemeReadWhole = !read.FileMissing && !read.Problems.CountNotNumber && !read.Problems.CountAboveTable &&
                       !read.Problems.ShortFile;
     showEventEditorLists(fillEditorList);

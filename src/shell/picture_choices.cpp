@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "shell/covering_picture.h"
 #include "shell/main_window.h"
 #include "shell/month_pictures.h"
 
@@ -99,7 +100,7 @@ void TForm1::ThumbNail0Click(QObject* /*Sender*/)
         return;
     options.OwnCalendarImagePath = file;
     FMonthPicture = chosen;
-    StarSignImage->setPixmap(QPixmap::fromImage(FMonthPicture));
+    qv::ShowCoveringPicture(StarSignImage, QPixmap::fromImage(FMonthPicture));
     ThumbNail0->setPixmap(QPixmap::fromImage(FMonthPicture));
     options.UseOwnCalendarImage = true;
     Label10->setText(QStringLiteral("Calendar Image-Own"));

@@ -11,6 +11,7 @@
 
 #include "organiser/event_reader.h"
 #include "organiser/event_scheme_cache.h"
+#include "organiser/event_scheme_state.h"
 #include "platform/file_stamp.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
@@ -178,6 +179,61 @@ TEST_F(SchemeFile, MissingFile)
     const auto r = read();
     EXPECT_TRUE(r->read.FileMissing);
     EXPECT_EQ(r->table.EventCount, 0);
+}
+
+// The read of the chosen scheme is kept while the parsed file, the year, the
+// home and the names stay; a change of any of them dates the events again.
+TEST_F(SchemeFile, TheKeptReadIsMadeAgainWhenAnInputChanges)
+{
+    AstroLibrary library;
+    ASSERT_EQ(library.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    write(schemeLines("2", {eventLines("A", "True", "2", "1"), eventLines("B", "False", "3", "1")}));
+    EventSchemeState state;
+    state.SchemeFilePath = path();
+    HomeState north;
+    north.HomeLatitude = 51.5;
+    HomeState south = north;
+    south.HomeLatitude = -33.9;
+    HomeState east = north;
+    east.HomeUtcOffset = 10;
+    bool fresh = false;
+    const auto readFor = [&](int year, const HomeState& home) {
+        return readSchemeForYear(state, year, home, &library, &fresh).YearLines;
+    };
+    EXPECT_EQ(readFor(2015, north).size(), 1);
+    EXPECT_TRUE(fresh);
+    EXPECT_EQ(readFor(2015, north).size(), 1);
+    EXPECT_FALSE(fresh) << "the same year, home, names and file";
+    struct Case {
+        const char* what;
+        int year;
+        const HomeState* home;
+    } const changes[] = {{"a new year", 2016, &north}, {"the other hemisphere", 2016, &south},
+                         {"another zone", 2016, &east}};
+    for (const Case& c : changes) {
+        readFor(c.year, *c.home);
+        EXPECT_TRUE(fresh) << c.what;
+        readFor(c.year, *c.home);
+        EXPECT_FALSE(fresh) << c.what;
+    }
+    state.Locale.LongMonthNames[0] = "Janvier";
+    readFor(2016, east);
+    EXPECT_TRUE(fresh) << "other names";
+
+    // A file written anew (and forgotten by its writer) is read as written:
+    // B is now on, and the table and year lines show it.
+    write(schemeLines("2", {eventLines("A", "True", "2", "1"), eventLines("B", "True", "3", "1")}));
+    ForgetCachedEventScheme();
+    EXPECT_EQ(readFor(2016, east).size(), 2);
+    EXPECT_TRUE(fresh);
+    EXPECT_EQ(state.Table.ActiveEventCount, 2);
+    // Another scheme file.
+    const QString other = platform.path("Data\\Scheme611.TXT");
+    ASSERT_TRUE(writeTextLines(other, schemeLines("1", {eventLines("C", "False")})));
+    state.SchemeFilePath = other;
+    EXPECT_TRUE(readFor(2016, east).isEmpty());
+    EXPECT_TRUE(fresh);
+    EXPECT_EQ(state.Table.EventCount, 1);
 }
 
 } // namespace
