@@ -271,6 +271,10 @@ QStringList ContentsMisfits(QWidget& widget)
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         if (edit->echoMode() != QLineEdit::Normal || edit->text().isEmpty())
             return misfits;
+        // A display box that cuts a long line with an ellipsis (the whole
+        // line its hint), as an elided label does.
+        if (qobject_cast<ElidedLineEdit*>(edit) && edit->isReadOnly())
+            return misfits;
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
@@ -291,6 +295,10 @@ QStringList ContentsMisfits(QWidget& widget)
             return misfits;  // an up-down of arrows only, beside the edit it steps
         wider(spin->text(), area.width() - 2 * 2, QStringLiteral("the number"));
     } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        // A display box that cuts its chosen line with an ellipsis, the
+        // whole line its hint and every line whole in its opened list.
+        if (qobject_cast<ElidedComboBox*>(combo))
+            return misfits;
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
@@ -461,6 +469,9 @@ TEST_F(TextFitTest, TheDeskClockInEveryLayoutAndWithItsPanel)
     }
     clock.Image1Click();
     QApplication::processEvents();
+    // QV_WINDOW_SHOTS=folder: the panel's picture too, to look at.
+    if (const QString shots = qEnvironmentVariable("QV_WINDOW_SHOTS"); !shots.isEmpty())
+        clock.grab().save(shots + QStringLiteral("/desk-clock-panel.png"));
     FitCheck panel(QStringLiteral("desk clock's panel"));
     panel.walk(clock);
     misfits << panel.misfits();
