@@ -253,8 +253,10 @@ void TForm1::UpdateWorldClocks()
         const QString zone = QStringLiteral("TZ: ") + world.Slots[n].SlotZoneText + QStringLiteral("; ") +
                              Q(t.Difference);
         const WorldLocationControls c = WorldClockSlotControls(*this, n);
-        SetText(ClockZoneLabels[n - 1], zone);
-        SetText(c.TimeZoneB, zone);
+        // The zone and a long difference ("TZ: -09.30; -18 hrs 30 mins")
+        // are wider than a clock's caption or a Sundial panel's line.
+        SetTextWithin(ClockZoneLabels[n - 1], zone, 8);
+        SetTextWithin(c.TimeZoneB, zone, 8);
         SetText(c.Difference, Q(t.Difference));
     }
 
