@@ -239,7 +239,6 @@ inline const std::vector<PendingFix> kPendingFixesOnOtherBranches = {
     {"Label423", "readable", "(a) Mini: QLabel Label423 '14' has a contrast of 1.82"},
     {"UpDown5", "fits", "(a) Events: QSpinBox UpDown5 '': the number '2026' needs 24, has 4"},
     {"CopyEventListBox", "fits", "(a) Event Editor: QListWidget CopyEventListBox '': the item 'British Summer Time Begins (01:00 GMT"},
-    {"HolidayComboBox", "fits", "(b) desk clock: QComboBox HolidayComboBox '': the item 'Cairo, Egypt' needs 60, has 54"},
     {"StarSignImage", "reachable", "(a) Calendar: QLabel StarSignImage '' lies under QWidget Panel3 ''"},
     {"Memo5_2010", "reachable", "(a) Calendar: QPlainTextEdit Memo5_2010 '' lies under qv::SundialGlobeView Globe43 ''"},
     {"Memo6_2010", "reachable", "(a) Calendar: QPlainTextEdit Memo6_2010 '' lies under QToolButton JvToolButton52 'H'"},
