@@ -273,7 +273,6 @@ inline const std::vector<PendingFix> kOpenFaultsOfThisBranch = {
     {"Label338", "readable", "Options preview grid, a neighbouring month's day in the shared silver (CellColourOtherMonth, also the Calendar and Mini grids' and the printed reports'): QLabel Label338 '5' has a contrast of 1.55"},
     {"Label339", "readable", "Options preview grid, a neighbouring month's day in the shared silver (CellColourOtherMonth, also the Calendar and Mini grids' and the printed reports'): QLabel Label339 '6' has a contrast of 1.62"},
     {"Label340", "readable", "Options preview grid, a neighbouring month's day in the shared silver (CellColourOtherMonth, also the Calendar and Mini grids' and the printed reports'): QLabel Label340 '7' has a contrast of 1.63"},
-    {"AtomicClockButton", "readable", "Options: QToolButton AtomicClockButton '⌚' has a contrast of 2.90"},
 };
 
 } // namespace qv::test
