@@ -261,7 +261,6 @@ inline const std::vector<PendingFix> kPendingFixesOnOtherBranches = {
 
 // Faults of the other pages still open, each with what it needs.
 inline const std::vector<PendingFix> kOpenFaultsOfThisBranch = {
-    {"WeatherLabelB2", "readable", "Weather: QLabel WeatherLabelB2 '51.50° N, 0.12° W' has a contrast of 2.99"},
     {"Label283", "readable", "Options preview grid, a neighbouring month's day in the shared silver (CellColourOtherMonth, also the Calendar and Mini grids' and the printed reports'): QLabel Label283 '25' has a contrast of 1.55"},
     {"Label289", "readable", "Options preview grid, a neighbouring month's day in the shared silver (CellColourOtherMonth, also the Calendar and Mini grids' and the printed reports'): QLabel Label289 '26' has a contrast of 1.55"},
     {"Label295", "readable", "Options preview grid, a neighbouring month's day in the shared silver (CellColourOtherMonth, also the Calendar and Mini grids' and the printed reports'): QLabel Label295 '27' has a contrast of 1.57"},
