@@ -40,7 +40,7 @@ void TForm1::createLocationTabControls()
     // lines end in an ellipsis there.
     TimeZoneCombo = new qv::ElidedComboBox(page);
     TimeZoneCombo->setObjectName(QStringLiteral("TimeZoneCombo"));
-    TimeZoneCombo->setGeometry(158, 334, 192, 21);
+    TimeZoneCombo->setGeometry(186, 334, 164, 21);
     TimeZoneCombo->setEnabled(false);
     TimeZoneCombo->hide();  // shown with the details it belongs to
     auto toggle = [page](const char* name, const char* hint, int top) {
@@ -65,6 +65,8 @@ void TForm1::createLocationTabControls()
     LocationLabel->setGeometry(2, 132, 60, 13);
     LocationLabel->hide();
     createCityListControls();
+    // The city's details stand below the lists from the start.
+    cityDetails();
 }
 
 void TForm1::LoadMemorisedLocationsAtStart()

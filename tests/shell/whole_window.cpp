@@ -153,6 +153,9 @@ void WalkScenes(TForm1& form, const std::function<void(const Scene&)>& visit)
     };
     for (int page = 0; page < PageCount; ++page) {
         form.PageControl1->setCurrentIndex(page);
+        // A click on the Location tab fills the city's details as it shows.
+        if (page == PageLocation)
+            form.CityComboChange(&form);
         here(CaptionOfPage(page));
         switch (page) {
         case PageCalendar: {
