@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -25,7 +26,7 @@ inline void SetTextWithin(QLabel* label, const QString& text, int SmallestPixels
     QFont font = label->font();
     bool known = false;
     const int largest = label->property("qvWholePixels").toInt(&known);
-    int pixels = known && largest > 0 ? largest : font.pixelSize();
+    int pixels = known && largest > 0 ? largest : QFontInfo(font).pixelSize();
     if (!known)
         label->setProperty("qvWholePixels", pixels);
     const int room = label->contentsRect().width() - 2 * label->margin();
