@@ -64,6 +64,21 @@ bool ShowWholeLineTip(QEvent* event, QWidget* box, const QString& line)
 
 } // namespace
 
+int WholeItemsComboBox::popupWidthNeeded() const
+{
+    QAbstractItemView* list = view();
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, list->sizeHintForIndex(model()->index(i, modelColumn())).width());
+    return widest + 2 * list->frameWidth() + 4;
+}
+
+void WholeItemsComboBox::showPopup()
+{
+    view()->setMinimumWidth(popupWidthNeeded());
+    QComboBox::showPopup();
+}
+
 ElidedComboBox::ElidedComboBox(QWidget* parent) : QComboBox(parent) {}
 
 bool ElidedComboBox::event(QEvent* event)

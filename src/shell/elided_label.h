@@ -28,6 +28,19 @@ private:
     bool measured_ = false;
 };
 
+// A list box whose opened list is as wide as its widest item (a picture and
+// a name), where the plain list cuts the names to the box's own width.
+class WholeItemsComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    // The width the opened list needs for every item whole.
+    int popupWidthNeeded() const;
+
+protected:
+    void showPopup() override;
+};
+
 // A display-only list box whose chosen line ends in an ellipsis when it is
 // wider than the box; the whole line is its hint, and the opened list is
 // wide enough for every line.
