@@ -30,15 +30,18 @@ inline void SetTextWithin(QLabel* label, const QString& text, int SmallestPixels
     if (!known)
         label->setProperty("qvWholePixels", pixels);
     const int room = label->contentsRect().width() - 2 * label->margin();
-    for (; pixels > SmallestPixels; --pixels) {
+    bool fits = false;
+    for (; pixels >= SmallestPixels; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room)
+        fits = QFontMetrics(font).horizontalAdvance(text) <= room;
+        if (fits || pixels == SmallestPixels)
             break;
     }
     font.setPixelSize(pixels);
     if (label->font() != font)
         label->setFont(font);
-    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+    // A line that fits is shown whole (an exact fit would still be cut).
+    const QString shown = fits ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
     label->setProperty("qvShownText", shown);
     label->setText(shown);
 }

@@ -98,7 +98,8 @@ void ElidedComboBox::paintEvent(QPaintEvent* /*event*/)
     int room = field.width() - 2;
     if (!option.currentIcon.isNull())
         room -= option.iconSize.width() + 4;
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
+    if (fontMetrics().horizontalAdvance(option.currentText) > room)
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
