@@ -17,6 +17,7 @@
 #include "convert/conversion_calculator.h"
 #include "convert/financial_calculator.h"
 #include "online/online_services.h"
+#include "online/weather_feeds.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
@@ -156,13 +157,17 @@ void Conversions::createRatesBanner()
         connect(item, &QAction::triggered, this, [this, k] { HomeCurrencyClick(k); });
         HomeCurrencyItems[std::size_t(k)] = item;
     }
-    RatesMenuButton = new QToolButton(page);
-    RatesMenuButton->setObjectName(QStringLiteral("RatesMenuButton"));
-    RatesMenuButton->setText(QStringLiteral("\u20ac"));
-    RatesMenuButton->setToolTip(QStringLiteral("Base currency of the rates"));
-    RatesMenuButton->setMenu(PopupMenu6);
-    RatesMenuButton->setPopupMode(QToolButton::InstantPopup);
-    RatesMenuButton->setGeometry(550, 429, 22, 22);
+    // The banner's currency button: a press pops the base-currency menu up
+    // beside the pointer.
+    Image9 = new QToolButton(page);
+    Image9->setObjectName(QStringLiteral("Image9"));
+    Image9->setText(QStringLiteral("\u20ac"));
+    Image9->setToolTip(QStringLiteral("Base currency of the rates"));
+    Image9->setFocusPolicy(Qt::NoFocus);
+    Image9->setGeometry(550, 429, 22, 22);
+    new MousePressFilter(Image9, [this](const QMouseEvent& press) {
+        form_.weatherFeeds().Image9MouseDown(press.globalPosition().toPoint());
+    });
 }
 
 void Conversions::HomeCurrencyClick(int Home)

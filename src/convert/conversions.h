@@ -52,7 +52,7 @@ public:
     void createRatesBanner();
     QLabel* Label64 = nullptr;
     QMenu* PopupMenu6 = nullptr;
-    QToolButton* RatesMenuButton = nullptr;  // the picture that pops the menu up
+    QToolButton* Image9 = nullptr;  // the banner's currency button: pops the menu up
     std::array<QAction*, 4> HomeCurrencyItems{};  // GBP1, EURO1, USD1, JPY1
 
     // --- The Convert tab ---

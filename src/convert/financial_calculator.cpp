@@ -119,7 +119,8 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     // The title page over the input captions, and the mortgage page on it.
     Panel5 = Panel(Panel1, "Panel5", QRect(2, 2, 480, 186));
     Panel5->setAutoFillBackground(true);
-    auto* image = NamedWidget(new QLabel(QStringLiteral("Financial Calculator"), Panel5), "Image1", QRect(8, 40, 464, 60));
+    Image1 = NamedWidget(new QLabel(QStringLiteral("Financial Calculator"), Panel5), "Image1", QRect(8, 40, 464, 60));
+    QLabel* image = Image1;
     image->setAlignment(Qt::AlignCenter);
     QFont big = image->font();
     if (big.pixelSize() > 0)
@@ -128,8 +129,8 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
         big.setPointSizeF(big.pointSizeF() * 2);
     big.setBold(true);
     image->setFont(big);
-    NamedWidget(new QLabel(QStringLiteral("Version 2.30"), Panel5), "Label7", QRect(8, 150, 464, 20))
-        ->setAlignment(Qt::AlignCenter);
+    Label7 = NamedWidget(new QLabel(QStringLiteral("Version 2.30"), Panel5), "Label7", QRect(8, 150, 464, 20));
+    Label7->setAlignment(Qt::AlignCenter);
     Panel7 = Panel(Panel5, "Panel7", QRect(0, 0, 480, 186));
     Panel7->setAutoFillBackground(true);
     const char* const mortgageLabels[] = {"Amount Borrowed", "Annual Interest (%)", "Term of Loan (Months)",
@@ -147,7 +148,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     MortgageRepaymentsEdit = NumberEdit(Panel7, "MortgageRepaymentsEdit", QRect(272, 124, 97, 23));
     MortgageRepaymentsEdit->installEventFilter(this);
     MortgageTermEdit->installEventFilter(this);
-    Panel7->hide();
+    showMortgagePage(false);
 
     Panel2 = Panel(this, "Panel2", QRect(0, 280, 484, 44));
     Label1 = NamedWidget(new QLabel(Panel2), "Label1", QRect(8, 4, 300, 36));
@@ -173,6 +174,15 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     };
     EnableEdits(false);
     Panel5->show();
+}
+
+void TFc_Form1::showMortgagePage(bool Shown)
+{
+    // The page covers the title page whole: the title's texts give way so
+    // nothing lies hidden under it.
+    Panel7->setVisible(Shown);
+    Image1->setVisible(!Shown);
+    Label7->setVisible(!Shown);
 }
 
 void TFc_Form1::setWorkButtons(bool Enabled)
@@ -380,7 +390,7 @@ void TFc_Form1::Mortgage1Click()
     CancelBtnClick();
     CalcMode = 14;
     MortgageReady = false;
-    Panel7->show();
+    showMortgagePage(true);
     for (TLsAlignEdit* edit : {MortgagePrincipalEdit, MortgageRateEdit, MortgageTermEdit, MortgageRepaymentsEdit})
         edit->setEnabled(true);
     setWorkButtons(true);
@@ -454,7 +464,7 @@ void TFc_Form1::CancelBtnClick()
         PrintBtn->hide();
         Panel1->show();
         Panel6->hide();
-        Panel7->hide();
+        showMortgagePage(false);
         MortgageReady = false;
         MortgageCancelled = true;
     }
@@ -481,7 +491,7 @@ void TFc_Form1::ClearBtn2Click()
     ClearBtn2->hide();
     PrintBtn->hide();
     clearMortgageBoxes();
-    Panel7->hide();
+    showMortgagePage(false);
     Panel1->show();
     Panel5->show();
     setWorkButtons(false);

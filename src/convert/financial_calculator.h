@@ -74,6 +74,8 @@ public:
     QFrame* Panel6 = nullptr;
     std::array<QLabel*, 3> ScheduleHeadings{};  // Label10, Label11, Label12
     QFrame* Panel7 = nullptr;
+    QLabel* Image1 = nullptr;  // the title page's name and version, which the
+    QLabel* Label7 = nullptr;  // mortgage page takes the place of
     QLabel* Label1 = nullptr;
     std::array<QLabel*, 7> Labels{};  // Label1 .. Label6 at 1..6
     QLabel* Label17 = nullptr;
@@ -102,6 +104,8 @@ protected:
 
 private:
     void setWorkButtons(bool Enabled);
+    // The mortgage input page in place of the title page's texts, or not.
+    void showMortgagePage(bool Shown);
     void clearInputs();
     void clearMortgageBoxes();
     void mortgageCheckFailed(TLsAlignEdit* Box);

@@ -23,6 +23,7 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
+#include "shell/elided_label.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "shell/startup_locations.h"
@@ -176,16 +177,23 @@ CityDetailsView::CityDetailsView(TForm1& form) : QObject(&form)
     Label24 = CityControl<QLabel>(page, "Label24", QRect(4, 288, 346, 14));
     Label63 = CityControl<QLabel>(page, "Label63", QRect(4, 302, 346, 14));
     Label60 = CityControl<QLabel>(page, "Label60", QRect(4, 316, 346, 14));
-    CountryEdit = ShowingEdit(page, "CountryEdit", QRect(4, 334, 150, 21));
-    if (form.TimeZoneCombo) {
-        form.TimeZoneCombo->setGeometry(158, 334, 192, 21);
-        form.TimeZoneCombo->setEnabled(false);
-    }
-    LatitudeEdit = ShowingEdit(page, "LatitudeEdit", QRect(4, 358, 62, 21));
-    BearingNSEdit = ShowingEdit(page, "BearingNSEdit", QRect(68, 358, 22, 21));
-    LongitudeEdit = ShowingEdit(page, "LongitudeEdit", QRect(92, 358, 62, 21));
-    BearingWEEdit = ShowingEdit(page, "BearingWEEdit", QRect(156, 358, 22, 21));
-    TimeZoneEdit = ShowingEdit(page, "TimeZoneEdit", QRect(182, 358, 168, 21));
+    // Two rows: the country, the "Time Zone" caption (the page's commands
+    // make it) and the zone box; the "Lat" caption, the coordinates and the
+    // zone's line, the two zone boxes one above the other.
+    CountryEdit = ShowingEdit(page, "CountryEdit", QRect(4, 334, 118, 21));
+    auto* latitudeCaption = CityControl<QLabel>(page, "Label72", QRect());
+    latitudeCaption->setText(QStringLiteral("Lat"));
+    latitudeCaption->setGeometry(4, 358, 20, 21);
+    latitudeCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LatitudeEdit = ShowingEdit(page, "LatitudeEdit", QRect(24, 358, 50, 21));
+    BearingNSEdit = ShowingEdit(page, "BearingNSEdit", QRect(76, 358, 22, 21));
+    LongitudeEdit = ShowingEdit(page, "LongitudeEdit", QRect(100, 358, 58, 21));
+    BearingWEEdit = ShowingEdit(page, "BearingWEEdit", QRect(160, 358, 22, 21));
+    // The zone's whole line is wider than the box: it ends in an ellipsis.
+    TimeZoneEdit = CityControl<ElidedLineEdit>(page, "TimeZoneEdit", QRect(186, 358, 164, 21));
+    TimeZoneEdit->setReadOnly(true);
+    if (form.TimeZoneCombo)
+        form.TimeZoneCombo->setGeometry(186, 334, 164, 21);
 
     const QStringList days = DayCodeItems();
     const QStringList weekdays{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday", "N/A"};
@@ -203,8 +211,9 @@ CityDetailsView::CityDetailsView(TForm1& form) : QObject(&form)
     for (QWidget* w : std::initializer_list<QWidget*>{
              Label24, Label63, Label60, CountryEdit, LatitudeEdit, BearingNSEdit, LongitudeEdit, BearingWEEdit,
              TimeZoneEdit, DSTStartDayCombo, DSTStartWeekCombo, DSTStartMonthCombo, DSTStartTimeCombo, DSTEndDayCombo,
-             DSTEndWeekCombo, DSTEndMonthCombo, DSTEndTimeCombo})
-        w->show();
+             DSTEndWeekCombo, DSTEndMonthCombo, DSTEndTimeCombo, form.TimeZoneCombo, latitudeCaption})
+        if (w)
+            w->show();
 }
 
 } // namespace qv

@@ -13,6 +13,7 @@
 #include "locations/analog_clock.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
+#include "shell/elided_label.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -46,8 +47,11 @@ void TForm1::CreateClockFaceOptions()
     auto* group = new QGroupBox(QStringLiteral("Clock Faces"), ClockFacesTabSheet);
     group->setObjectName(QStringLiteral("ClockFacesGroup"));
     auto colourBox = [&](const char* name) {
-        auto* box = new QComboBox(group);
+        auto* box = new qv::WholeItemsComboBox(group);
         box->setObjectName(QLatin1String(name));
+        // Room for the longest name ("Pale Blue") beside its swatch.
+        box->setMinimumContentsLength(10);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setToolTip(QLatin1String(name) == QLatin1String("ComboBox8") ? QStringLiteral("Clock Colour")
                                                                           : QStringLiteral("Hands Colour"));
         for (std::size_t i = 0; i < qv::ColourNames.size(); ++i) {

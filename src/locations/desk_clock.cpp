@@ -285,7 +285,10 @@ TForm6::TForm6(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindow
         holiday->addItem(qv::State().Locations.World.Slots[std::size_t(n)].SlotName);
     holiday->setCurrentIndex(HolidayRegion - 1);
     connect(holiday, &QComboBox::activated, this, [this](int entry) { HolidayRegion = entry + 1; });
-    grid->addWidget(holiday, 2, 2);
+    // Under the layouts' second column and the two boxes, in the row that
+    // the fourth layout leaves free there: wide enough for the favourites'
+    // names ("Sydney, Australia"), which one column cut.
+    grid->addWidget(holiday, 3, 1, 1, 2);
     HolidayComboBox = holiday;
     Button4 = new QPushButton(QStringLiteral("Minimize"), Panel2);
     Button6 = new QPushButton(QStringLiteral("Save"), Panel2);

@@ -13,6 +13,7 @@
 #include "shell/end_sequence.h"
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
+#include "shell/elided_label.h"
 #include "shell/main_window.h"
 #include "shell/startup_locations.h"
 
@@ -34,9 +35,14 @@ void TForm1::createLocationTabControls()
     if (TimeZoneCombo != nullptr)
         return;
     QWidget* page = LocationTabSheet;
-    TimeZoneCombo = new QComboBox(page);
+    // In the city's details beside the country (the rows of the favourites
+    // take the page's top); it only shows the city's zone, whose longest
+    // lines end in an ellipsis there.
+    TimeZoneCombo = new qv::ElidedComboBox(page);
     TimeZoneCombo->setObjectName(QStringLiteral("TimeZoneCombo"));
-    TimeZoneCombo->setGeometry(360, 130, 205, 21);
+    TimeZoneCombo->setGeometry(186, 334, 164, 21);
+    TimeZoneCombo->setEnabled(false);
+    TimeZoneCombo->hide();  // shown with the details it belongs to
     auto toggle = [page](const char* name, const char* hint, int top) {
         auto* button = new QToolButton(page);
         button->setObjectName(QString::fromLatin1(name));
@@ -59,6 +65,8 @@ void TForm1::createLocationTabControls()
     LocationLabel->setGeometry(2, 132, 60, 13);
     LocationLabel->hide();
     createCityListControls();
+    // The city's details stand below the lists from the start.
+    cityDetails();
 }
 
 void TForm1::LoadMemorisedLocationsAtStart()

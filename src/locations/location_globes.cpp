@@ -333,6 +333,7 @@ void TForm1::LoadDetailedMapAtStart()
     for (QWidget* w : {static_cast<QWidget*>(page.Globe42View), static_cast<QWidget*>(page.JvBitBtn40),
                        static_cast<QWidget*>(page.JvBitBtn41)})
         w->setVisible(!options.ShowTimeZoneMap);
+    page.Panel35->setVisible(options.ShowTimeZoneMap);
 }
 
 // The part of a city change that points the globes at the city.
@@ -434,6 +435,8 @@ void TForm1::JvToolbutton46MouseDown(Qt::MouseButton Button)
     const bool mapShown = page.JvToolbutton46->isChecked();
     options.ShowTimeZoneMap = !mapShown;
     page.Globe42View->setVisible(mapShown);
+    // The map's viewport lies under the globe: it shows only in its place.
+    page.Panel35->setVisible(!mapShown);
     page.JvBitBtn40->setVisible(mapShown);
     page.JvBitBtn41->setVisible(mapShown);
     page.JvBitBtn45->setVisible(true);

@@ -86,6 +86,7 @@ Control* PageControlNamed(QWidget* page, const char* name, const QString& captio
 // country link.
 constexpr int kButtonTop = 430;
 constexpr int kHeaderTop = 410;
+constexpr QRect kZoneCaptionPlace(124, 334, 60, 21);
 
 } // namespace
 
@@ -132,7 +133,11 @@ void TForm1::CreateLocationTabCommands()
         label->setFont(bold);
         return label;
     };
-    QLabel* zone = header("Label497", "Time Zone", 356, 120);
+    // The zone's caption stands in the city's details, between the country
+    // and the zone box it names.
+    QLabel* zone = header("Label497", "Time Zone", 0, 0);
+    zone->setGeometry(kZoneCaptionPlace);
+    zone->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     qv::OnMousePress(zone, [this](Qt::MouseButton b) { Label497MouseDown(b); });
 
     auto button = [&](const char* name, const char* caption, const char* hint, const QRect& place) {

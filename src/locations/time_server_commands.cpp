@@ -13,8 +13,12 @@
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/main_window.h"
+#include "shell/tray_menu_pictures.h"
 
 namespace {
+
+// The tray menu item "AtomicClock1"'s picture in the image list.
+constexpr int kAtomicClockButtonPicture = 38;
 
 // The program's busy cursor while a command waits on the network.
 class NetworkWaitCursor {
@@ -34,8 +38,11 @@ void TForm1::CreateTimeServerControls()
     // Beside the "Synchronize PC Clock" box it belongs to.
     AtomicClockButton = new QToolButton(PreferencesTabSheet);
     AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
-    AtomicClockButton->setText(QStringLiteral("\u25F7"));  // a clock face DejaVu Sans draws; no font here has the watch
+    // The tray menu's clock picture: the program's face has no watch glyph,
+    // whose empty box stood barely out from the page.
+    AtomicClockButton->setIcon(qv::ImageList1(kAtomicClockButtonPicture));
     AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock Synchronizer"));
+    AtomicClockButton->setAccessibleName(AtomicClockButton->toolTip());
     const QPoint box = SynchCheckBox ? SynchCheckBox->pos() : QPoint(346, 230);
     const int boxWidth = SynchCheckBox ? SynchCheckBox->sizeHint().width() : 140;
     AtomicClockButton->setGeometry(box.x() + boxWidth + 2, box.y() - 1, 22, 20);

@@ -1,6 +1,9 @@
 // The world clocks: the eight analog clocks of the Clocks tab with their
 // captions, and the local times, differences and light colours of the eight
 // world locations on the other pages that show them.
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -39,6 +42,24 @@ void SetColourRole(QWidget* widget, QPalette::ColorRole role, std::uint32_t bgr)
     widget->setPalette(palette);
     if (role == QPalette::Window)
         widget->setAutoFillBackground(true);
+}
+
+// The weather panels' small lines: the light state's text colour where it
+// stands out from the panel by 4.5:1, else black. On the selected
+// location's grey, white (3.9:1), navy and maroon read poorly there.
+std::uint32_t WeatherPanelTextColour(const LightColours& colours)
+{
+    const auto luminance = [](std::uint32_t bgr) {
+        const QColor c = ColourFromBgr(bgr);
+        const auto channel = [](int value) {
+            const double v = value / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double text = luminance(colours.Text), ground = luminance(colours.Background);
+    const double ratio = (std::max(text, ground) + 0.05) / (std::min(text, ground) + 0.05);
+    return ratio >= 4.5 ? colours.Text : 0x000000;
 }
 
 void SetBoldUnderlined(QWidget* widget, bool underlined)
@@ -211,7 +232,7 @@ void TForm1::HighlightLocation(int Index, int Hour, int Minute, int& State)
     for (QLabel* label : {ClockCityLabels[i], ClockTimeLabels[i], ClockDateLabels[i], ClockZoneLabels[i]})
         SetColourRole(label, QPalette::WindowText, colours.Text);
     for (QLabel* label : c.Weather)
-        SetColourRole(label, QPalette::WindowText, colours.Text);
+        SetColourRole(label, QPalette::WindowText, WeatherPanelTextColour(colours));
 
     // Bold, and underlined while daylight saving is in force.
     for (QLabel* label : {c.City, c.CityB, ClockCityLabels[i], c.Weather[0]})
@@ -253,8 +274,10 @@ void TForm1::UpdateWorldClocks()
         const QString zone = QStringLiteral("TZ: ") + world.Slots[n].SlotZoneText + QStringLiteral("; ") +
                              Q(t.Difference);
         const WorldLocationControls c = WorldClockSlotControls(*this, n);
-        SetText(ClockZoneLabels[n - 1], zone);
-        SetText(c.TimeZoneB, zone);
+        // The zone and a long difference ("TZ: -09.30; -18 hrs 30 mins")
+        // are wider than a clock's caption or a Sundial panel's line.
+        SetTextWithin(ClockZoneLabels[n - 1], zone, 8);
+        SetTextWithin(c.TimeZoneB, zone, 8);
         SetText(c.Difference, Q(t.Difference));
     }
 

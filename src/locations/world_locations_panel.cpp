@@ -100,12 +100,15 @@ WorldLocationsView::WorldLocationsView(TForm1& form) : QObject(&form)
         row.PanelShape = EnsureShape(form.SunDialTabSheet, QString::fromLatin1(PanelShapeNames[i]),
                                      QRect(141 * (i % 4), 318 + 68 * (i / 4), 140, 68));
         QWidget* p = row.PanelShape;
+        // The lines reach the panel's frame: the 12-hour sun times
+        // ("6:17 am  12:07 pm  5:56 pm") need the whole inner width.
         const QString b = digit + "B_2010";
-        row.CityB = EnsureLabel(p, "CityB" + b, QRect(2, 1, 136, 13), true);
-        row.LocationB = EnsureLabel(p, "LocationB" + b, QRect(2, 14, 136, 13));
-        row.TimeZoneB = EnsureLabel(p, "TimeZoneB" + b, QRect(2, 27, 136, 13));
-        row.RiseSetB = EnsureLabel(p, "RiseSetB" + b, QRect(2, 40, 136, 13));
-        row.TimeB = EnsureLabel(p, "TimeB" + b, QRect(2, 53, 136, 13));
+        constexpr int lineWidth = 137;
+        row.CityB = EnsureLabel(p, "CityB" + b, QRect(2, 1, lineWidth, 13), true);
+        row.LocationB = EnsureLabel(p, "LocationB" + b, QRect(2, 14, lineWidth, 13));
+        row.TimeZoneB = EnsureLabel(p, "TimeZoneB" + b, QRect(2, 27, lineWidth, 13));
+        row.RiseSetB = EnsureLabel(p, "RiseSetB" + b, QRect(2, 40, lineWidth, 13));
+        row.TimeB = EnsureLabel(p, "TimeB" + b, QRect(2, 53, lineWidth, 13));
 
         // Clocks tab: the clock's city caption, under its face.
         row.CityC = form.ClockCityLabels[std::size_t(i)];

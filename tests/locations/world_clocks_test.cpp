@@ -1,12 +1,18 @@
 // The world clocks: local times and dates of the eight locations, their
 // offsets from the PC clock, their differences from the selected location,
 // the light states with their colours, and the Clocks tab showing them.
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
 #include "locations/analog_clock.h"
+#include "locations/label_text.h"
 #include "locations/world_clock_times.h"
 #include "locations/world_locations_panel.h"
 #include "shell/app_state.h"
@@ -242,4 +248,83 @@ TEST_F(WorldClocksTab, TheFavouritesRowsTakeTheLightColoursAndTimes)
     EXPECT_EQ(twilight.Weather[3]->text(), twilight.DateTime->text());
     EXPECT_EQ(twilight.Difference->text(), "+11 hrs 0 mins");
     EXPECT_EQ(twilight.TimeZoneB->text(), "TZ: +10.00; +11 hrs 0 mins");
+}
+
+namespace {
+
+// WCAG contrast of two colours.
+double ContrastOf(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](int value) {
+            const double v = value / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+TEST_F(WorldClocksTab, TheWeatherPanelsLinesStandOutFromEveryPanelColour)
+{
+    TForm1 form;
+    form.DesktopLocale = EnglishLocaleNames();
+    // The selected location's grey at night (2), by day (6) and in the
+    // morning twilight (5): white or navy on it reads at 3.9 or 4.3:1 only.
+    for (int selected : {2, 6, 5}) {
+        state.Locations.World.SelectedLocation = selected;
+        form.UpdateWorldClocks();
+        for (int slot = 1; slot <= WorldClockCount; ++slot) {
+            const WorldLocationControls& row = form.worldLocationsView().Rows[std::size_t(slot)];
+            const QColor ground = row.WeatherShape->palette().color(QPalette::Window);
+            for (const QLabel* line : row.Weather)
+                EXPECT_GE(ContrastOf(line->palette().color(QPalette::WindowText), ground), 4.5)
+                    << "selected " << selected << ": " << line->objectName().toStdString();
+        }
+    }
+}
+
+TEST(ZoneLineFit, ALongLineTakesASmallerFaceThenAnEllipsisWithTheWholeLineAsItsHint)
+{
+    const struct {
+        const char* text;
+        bool smaller;  // drawn in a smaller face than the label's own
+        bool cut;      // ends in an ellipsis
+    } rows[] = {
+        {"TZ: +01.00; 0 hrs", false, false},
+        {"TZ: -09.30; -18 hrs 30 mins", true, false},
+        {"TZ: -09.30; -18 hrs 30 mins and a good deal more besides", true, true},
+    };
+    for (bool inPoints : {false, true}) {
+        for (const auto& row : rows) {
+            QLabel label;
+            QFont face = label.font();
+            if (inPoints)
+                face.setPointSize(9);
+            else
+                face.setPixelSize(12);
+            label.setFont(face);
+            // As wide as the second line needs two pixels below the face's
+            // own size, whatever face the desktop gives.
+            QFont smaller = face;
+            smaller.setPixelSize(QFontInfo(face).pixelSize() - 2);
+            label.resize(QFontMetrics(smaller).horizontalAdvance(QString::fromLatin1(rows[1].text)) + 1, 15);
+            const int own = QFontInfo(face).pixelSize();
+            const QString text = QString::fromLatin1(row.text);
+            SetTextWithin(&label, text, 8);
+            EXPECT_EQ(label.toolTip(), text);
+            EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.width()) << row.text;
+            EXPECT_EQ(QFontInfo(label.font()).pixelSize() < own, row.smaller) << row.text;
+            EXPECT_GE(QFontInfo(label.font()).pixelSize(), 8) << row.text;
+            EXPECT_EQ(label.text().endsWith(QChar(0x2026)), row.cut) << row.text;
+            EXPECT_EQ(label.text() == text, !row.cut) << row.text;
+            // The same line again measures nothing and changes nothing.
+            const QString shown = label.text();
+            SetTextWithin(&label, text, 8);
+            EXPECT_EQ(label.text(), shown);
+        }
+    }
 }

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -256,6 +257,10 @@ QString Describe(const QWidget& widget)
         .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), text.left(60));
 }
 
+// An item of an opened list box (a menu-like list in the program's style):
+// the picture's column before the name and the border after it.
+constexpr int PopupItemFurniture = 49;
+
 // The texts a control holds beside its caption: an edit's or result box's
 // value, a spin box's number, every item of a combo box (each shows in its
 // field when chosen) and of a list; each with the width it is drawn in.
@@ -270,6 +275,10 @@ QStringList ContentsMisfits(QWidget& widget)
     };
     if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
         if (edit->echoMode() != QLineEdit::Normal || edit->text().isEmpty())
+            return misfits;
+        // A display box that cuts a long line with an ellipsis (the whole
+        // line its hint), as an elided label does.
+        if (qobject_cast<ElidedLineEdit*>(edit) && edit->isReadOnly())
             return misfits;
         QStyleOptionFrame option;
         option.initFrom(edit);
@@ -291,6 +300,10 @@ QStringList ContentsMisfits(QWidget& widget)
             return misfits;  // an up-down of arrows only, beside the edit it steps
         wider(spin->text(), area.width() - 2 * 2, QStringLiteral("the number"));
     } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        // A display box that cuts its chosen line with an ellipsis, the
+        // whole line its hint and every line whole in its opened list.
+        if (qobject_cast<ElidedComboBox*>(combo))
+            return misfits;
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
@@ -302,11 +315,29 @@ QStringList ContentsMisfits(QWidget& widget)
         const bool fonts = combo->inherits("QFontComboBox");
         const int first = fonts ? std::max(0, combo->currentIndex()) : 0;
         const int end = fonts ? std::min(combo->count(), first + 1) : combo->count();
+        bool pictures = false;
         for (int i = first; i < end; ++i) {
             int width = area.width() - (combo->isEditable() ? 2 * 2 : 0);
-            if (!combo->itemIcon(i).isNull())
+            // A picture, or a colour swatch in its place.
+            if (combo->itemData(i, Qt::DecorationRole).isValid()) {
                 width -= combo->iconSize().width() + 4;
+                pictures = true;
+            }
             wider(combo->itemText(i), width, QStringLiteral("the item"));
+        }
+        // The opened list of pictures and names (the colour boxes): as wide
+        // as the box unless the box widens it; its items as the list's own
+        // delegate lays them out.
+        if (pictures && !qobject_cast<WholeItemsComboBox*>(combo)) {
+            QAbstractItemView* list = combo->view();
+            const int room = std::max(combo->width(), list->minimumWidth()) - 2 * list->frameWidth();
+            const QFontMetrics names(list->font());
+            for (int i = first; i < end; ++i) {
+                const int needed = names.horizontalAdvance(combo->itemText(i)) + PopupItemFurniture;
+                if (needed > room)
+                    misfits << QStringLiteral("the opened list's item \"%1\" needs %2, has %3")
+                                   .arg(combo->itemText(i)).arg(needed).arg(room);
+            }
         }
     } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
         const int width = list->viewport()->width() - 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list);
@@ -461,6 +492,9 @@ TEST_F(TextFitTest, TheDeskClockInEveryLayoutAndWithItsPanel)
     }
     clock.Image1Click();
     QApplication::processEvents();
+    // QV_WINDOW_SHOTS=folder: the panel's picture too, to look at.
+    if (const QString shots = qEnvironmentVariable("QV_WINDOW_SHOTS"); !shots.isEmpty())
+        clock.grab().save(shots + QStringLiteral("/desk-clock-panel.png"));
     FitCheck panel(QStringLiteral("desk clock's panel"));
     panel.walk(clock);
     misfits << panel.misfits();

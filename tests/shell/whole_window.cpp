@@ -1,5 +1,9 @@
 #include "whole_window.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -11,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -55,6 +60,18 @@ void SettleWindow()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+// A click as the mouse makes it: the press (which some buttons' handlers
+// watch) and the release over the button.
+void ClickWithMouse(QAbstractButton& button)
+{
+    const QPointF at(button.width() / 2.0, button.height() / 2.0);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, button.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&button, &event);
+    }
 }
 
 QString CaptionOfPage(int page)
@@ -136,6 +153,9 @@ void WalkScenes(TForm1& form, const std::function<void(const Scene&)>& visit)
     };
     for (int page = 0; page < PageCount; ++page) {
         form.PageControl1->setCurrentIndex(page);
+        // A click on the Location tab fills the city's details as it shows.
+        if (page == PageLocation)
+            form.CityComboChange(&form);
         here(CaptionOfPage(page));
         switch (page) {
         case PageCalendar: {
@@ -163,9 +183,10 @@ void WalkScenes(TForm1& form, const std::function<void(const Scene&)>& visit)
         case PageLocation: {
             QToolButton* map = form.locationGlobes()->JvToolbutton46;
             if (map && map->isVisible()) {
-                map->click();
+                // The view follows the button's press.
+                ClickWithMouse(*map);
                 here(QStringLiteral("Location, detailed map"));
-                map->click();
+                ClickWithMouse(*map);
                 here(QStringLiteral("Location, globe again"));
             }
             break;
@@ -298,13 +319,20 @@ void CollectShown(QWidget& parent, QList<QWidget*>& into)
     }
 }
 
+// A handler that a click sets off: a hover handler alone (MouseMove) makes
+// no control a click target.
+bool IsClickHandler(const NamedHandler& handler)
+{
+    return handler.event != QLatin1String("MouseMove");
+}
+
 QSet<QString> HandlerControlNames()
 {
     QSet<QString> names;
     // A handler bound to no control makes no control of its name interactive
     // (the weather feed's Shape78MouseDown is not the Sun tab's band's).
     for (const NamedHandler& handler : DeclaredHandlers())
-        if (!CalledByNoControl(handler.control + handler.event))
+        if (IsClickHandler(handler) && !CalledByNoControl(handler.control + handler.event))
             names.insert(handler.control);
     return names;
 }
@@ -331,8 +359,27 @@ bool IsInteractive(const QWidget& widget)
     for (const QObject* child : widget.children())
         if (dynamic_cast<const MousePressFilter*>(child))
             return true;
+    if (widget.objectName().isEmpty())
+        return false;
+    // A window of its own (a calculator, a dialog) declares the handlers of
+    // its controls itself: another window's Image1Click or a page's
+    // Label3Click is not for them. The main window's pages are made by
+    // several classes, so any class's handler of that name counts there.
+    const QWidget* window = widget.window();
+    if (window && !window->inherits("TForm1")) {
+        // The dynamic type's name: the calculators declare no meta-object.
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(typeid(*window).name(), nullptr, nullptr, &status);
+        QString windowClass = QString::fromLatin1(status == 0 && demangled ? demangled : typeid(*window).name());
+        std::free(demangled);
+        windowClass = windowClass.mid(windowClass.lastIndexOf(u':') + 1);
+        for (const NamedHandler& handler : DeclaredHandlers())
+            if (handler.control == widget.objectName() && handler.owner == windowClass && IsClickHandler(handler))
+                return true;
+        return false;
+    }
     static const QSet<QString> named = HandlerControlNames();
-    return !widget.objectName().isEmpty() && named.contains(widget.objectName());
+    return named.contains(widget.objectName());
 }
 
 QRect VisiblePartOf(QWidget& control)
@@ -364,6 +411,9 @@ const QList<NamedHandler>& DeclaredHandlers()
         // "void Label279MouseDown(" in a class declaration.
         static const QRegularExpression declaration(
             QStringLiteral(R"(\bvoid\s+([A-Za-z_][A-Za-z0-9_]*?)(Click|MouseDown|DblClick|MouseUp|MouseMove)\s*\()"));
+        // "class TFc_Form1 : public QWidget {", "struct WeatherFeeds {".
+        static const QRegularExpression classOpening(
+            QStringLiteral(R"(\b(?:class|struct)\s+([A-Za-z_][A-Za-z0-9_]*)\b[^;{()]*\{)"));
         QDirIterator files(QStringLiteral(QV_SOURCE_DIR "/src"), {QStringLiteral("*.h")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
@@ -372,9 +422,19 @@ const QList<NamedHandler>& DeclaredHandlers()
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
                 continue;
             const QString text = QString::fromUtf8(file.readAll());
+            // The classes the header opens, by where they open.
+            QList<std::pair<qsizetype, QString>> classes;
+            for (auto opened = classOpening.globalMatch(text); opened.hasNext();) {
+                const auto c = opened.next();
+                classes.append({c.capturedStart(), c.captured(1)});
+            }
             for (auto match = declaration.globalMatch(text); match.hasNext();) {
                 const auto m = match.next();
-                found << NamedHandler{m.captured(1), m.captured(2), path.mid(int(sizeof(QV_SOURCE_DIR)))};
+                QString owner;
+                for (const auto& [at, name] : classes)
+                    if (at < m.capturedStart())
+                        owner = name;
+                found << NamedHandler{m.captured(1), m.captured(2), path.mid(int(sizeof(QV_SOURCE_DIR))), owner};
             }
         }
         return found;

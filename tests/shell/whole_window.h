@@ -66,7 +66,8 @@ QList<QWidget*> ShownControls(QWidget& root);
 
 // Whether `widget` is a control the user works with: buttons, edits, combos,
 // spin boxes, lists, sliders, and labels and shapes with a handler named for
-// them (a click, press or double click).
+// them (a click, press or double click) by their own window's class, or by
+// any class for the main window's pages.
 bool IsInteractive(const QWidget& widget);
 
 // The part of `control` its ancestors leave visible, in window coordinates.
@@ -81,6 +82,7 @@ struct NamedHandler {
     QString control;
     QString event;  // "Click", "MouseDown", "DblClick", "MouseUp"
     QString declaredIn;
+    QString owner;  // the class that declares it, as the header opens it
 };
 const QList<NamedHandler>& DeclaredHandlers();
 // Whether the handler ("Shape78MouseDown") is one that no control calls on

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QDirIterator>
 #include <QFile>
@@ -65,10 +66,11 @@ TEST(WholeWindowWired, EveryHandlerNamedForAControlIsCalledFromSomewhere)
     QStringList faults;
     for (const NamedHandler& handler : DeclaredHandlers()) {
         const QString name = handler.control + handler.event;
-        if (CalledByNoControl(name) || IsPendingFix(handler.control, "wired"))
+        // A pending line is met only by a handler that is still unused, so
+        // the line of a handler wired since goes stale.
+        if (CalledByNoControl(name) || UsesOf(name) > 0 || IsPendingFix(handler.control, "wired"))
             continue;
-        if (UsesOf(name) == 0)
-            faults << QStringLiteral("%1 (%2) is called from nowhere").arg(name, handler.declaredIn);
+        faults << QStringLiteral("%1 (%2) is called from nowhere").arg(name, handler.declaredIn);
     }
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
@@ -148,6 +150,17 @@ TEST_F(WholeWindowWiredLabels, EachEventReachesItsHandler)
          [before = qv::State().Options.RealTimeAstronomy] { return qv::State().Options.RealTimeAstronomy != before; }},
         {"Label369", SendMove, [&] { return window.Label369->font().underline(); }},
         {"Shape31", SendMove, [&] { return !window.Label369->font().underline(); }},
+        // The next phase line: the coming new, full and blue moons.
+        {"RXAstroLabel22", SendPress,
+         [&] { return platform.messages.texts().join(u' ').contains(QLatin1String("Next Full Moon: ")); }},
+        // The rates banner's currency button: the base-currency menu.
+        {"Image9", SendPress, [&] {
+             auto* menu = window.findChild<QMenu*>(QStringLiteral("PopupMenu6"));
+             const bool shown = menu && menu->isVisible();
+             if (menu)
+                 menu->hide();
+             return shown;
+         }},
     };
     for (const auto& row : rows) {
         QWidget* control = named(row.control);
