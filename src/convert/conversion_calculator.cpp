@@ -19,6 +19,7 @@
 #include "convert/up_down.h"
 #include "core/unit_converters.h"
 #include "shell/app_state.h"
+#include "shell/typed_numbers.h"
 
 namespace qv {
 namespace {
@@ -26,6 +27,9 @@ namespace {
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kCannotCalculate = QStringLiteral("Cannot calculate value!");
+
+// The value converted: amounts and quantities up to a million millions.
+constexpr NumberBox kConvValueBox{"Value", -1e12, 1e12};
 
 // The type list on the left, the value and the results right of it.
 constexpr int kCalcTypesWidth = 150;
@@ -79,6 +83,7 @@ TConvertForm1::TConvertForm1(Conversions& Owner, QWidget* Parent)
             ConvTypesClick();
     });
     connect(ConvValue, &QLineEdit::textChanged, this, [this] { ConvValueChange(); });
+    SayNumberBoxOnLeave(ConvValue, kConvValueBox);
     ConvValueIncDec->onMousePress([this](Qt::MouseButton b) { ConvValueIncDecMouseDown(b); });
     connect(ConvResults, &QListWidget::itemClicked, this, [this] { ConvResultsClick(); });
     connect(RxSlider1, &QSlider::valueChanged, this, [this] {
@@ -171,12 +176,13 @@ void TConvertForm1::ConvValueChange()
     ConvResults->setUpdatesEnabled(false);
     ConvResults->clear();
     const auto add = [this](const QString& line) { ConvResults->addItem(line); };
-    const std::optional<double> value = ParseDecimalText(ConvValue->text().toStdString());
+    const std::optional<double> value = TypedNumber(ConvValue->text(), kConvValueBox);
     const QListWidgetItem* base = ConvTypes->currentItem();
     if (!base) {
         add(QStringLiteral("No base type!"));
     } else if (!value) {
-        // A text that is no number is said so, not converted as 0.
+        // A text that is no number of the box's range is said so, not
+        // converted as 0; leaving the box says the range.
         add(kCannotCalculate);
     } else {
         const bool currency = currencyTab();

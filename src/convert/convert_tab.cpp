@@ -19,6 +19,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/typed_numbers.h"
 #include "shell/web_site.h"
 #include "wintools/application_finder.h"
 #include "wintools/tool_launcher.h"
@@ -98,6 +99,16 @@ QToolButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
     return button;
 }
 
+// A group's value box takes what its ten characters hold as a plain number;
+// a larger magnitude (typed with an exponent) is said, not converted. The
+// group captions are literals, so the box may name them.
+NumberBox ConvertValueBox(UnitGroup Group)
+{
+    return {GroupInfo(Group).caption.data(), -1e10, 1e10};
+}
+
+constexpr NumberBox kPrecisionBox{"Decimals", 0, 9, true};
+
 } // namespace
 
 Conversions::GroupControls& Conversions::group(UnitGroup Group)
@@ -146,6 +157,7 @@ void Conversions::createConvertTab()
             g.labels.push_back(label);
         }
         connect(g.value, &QLineEdit::textChanged, this, [this, unitGroup] { GroupEditChange(unitGroup); });
+        SayNumberBoxOnLeave(g.value, ConvertValueBox(unitGroup));
         // The results of the start value show from the first sight of the tab.
         GroupEditChange(unitGroup);
         g.upDown->onMousePress([this, unitGroup](Qt::MouseButton b) { GroupUpDownMouseDown(unitGroup, b); });
@@ -161,6 +173,7 @@ void Conversions::createConvertTab()
     UpDown11 = Named(new TUpDown(page, PrecisionEdit, 0, 9, 8), "UpDown11");
     UpDown11->setGeometry(244, kConvertSecondButtonRow, 16, 22);
     connect(PrecisionEdit, &QLineEdit::textChanged, this, [this] { PrecisionEditChange(); });
+    SayNumberBoxOnLeave(PrecisionEdit, kPrecisionBox);
     // The precision's arrows recompute every group once their step is in.
     for (QToolButton* arrow : {UpDown11->up(), UpDown11->down()})
         connect(arrow, &QToolButton::clicked, this, [this] { UpDown11MouseDown(); });
@@ -228,8 +241,9 @@ void Conversions::GroupEditChange(UnitGroup Group)
     for (std::size_t u = 0; u < g.units.size(); ++u)
         if (g.units[u]->isChecked())
             source = int(u);
-    const std::optional<double> value = ParseDecimalText(g.value->text().toStdString());
-    // A text that is no number shows no results rather than a conversion of 0.
+    const std::optional<double> value = TypedNumber(g.value->text(), ConvertValueBox(Group));
+    // A text that is no number of the box's range shows no results rather
+    // than a conversion of 0; leaving the box says why.
     g.value->setStyleSheet(value ? QString() : QStringLiteral("color: red;"));
     const std::vector<double> results = value ? ConvertInGroup(Group, source, *value) : std::vector<double>();
     for (std::size_t u = 0; u < g.results.size(); ++u) {
@@ -252,10 +266,10 @@ void Conversions::GroupUpDownMouseDown(UnitGroup Group, Qt::MouseButton Button)
 
 void Conversions::PrecisionEditChange()
 {
-    bool ok = false;
-    const int decimals = PrecisionEdit->text().trimmed().toInt(&ok);
-    if (ok)
-        ConvertDecimals = std::clamp(decimals, 0, 9);
+    const std::optional<double> decimals = TypedNumber(PrecisionEdit->text(), kPrecisionBox);
+    PrecisionEdit->setStyleSheet(decimals ? QString() : QStringLiteral("color: red;"));
+    if (decimals)
+        ConvertDecimals = WholeBoxValue(*decimals);
 }
 
 void Conversions::UpDown11MouseDown()

@@ -23,6 +23,7 @@
 #include "shell/help/help_topics.h"
 #include "platform/text_file.h"
 #include "shell/main_window.h"
+#include "shell/typed_numbers.h"
 
 namespace qv {
 namespace {
@@ -45,15 +46,17 @@ TLsAlignEdit* NumberEdit(QWidget* parent, const char* name, const QRect& place)
     return edit;
 }
 
-// A whole number as typed: digits with an optional sign, nothing else.
-std::optional<double> WholeNumber(const QString& Text)
-{
-    bool ok = false;
-    const int value = Text.trimmed().toInt(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
+// The mortgage page's boxes: a principal above 0, a rate above 0 and below
+// 100 %, whole months up to 500 years (a longer term is no mortgage).
+constexpr NumberBox kMortgagePrincipalBox{"Amount Borrowed", 0.01, 1e12};
+constexpr NumberBox kMortgageRateBox{"Annual Interest (%)", 0.001, 99.999};
+constexpr NumberBox kMortgageTermBox{"Term of Loan (Months)", 1, 6000, true};
 
-std::optional<double> Decimal(const QString& Text) { return ParseDecimalText(Text.trimmed().toStdString()); }
+// The failed check's own message, then the box's range.
+QString MortgageBoxMessage(const char* Failed, const NumberBox& Box)
+{
+    return QString::fromLatin1(Failed) + QLatin1Char('\n') + NumberBoxMessage(Box);
+}
 
 } // namespace
 
@@ -331,10 +334,8 @@ void TFc_Form1::CalcBtnClick()
                 return;
             }
         for (int k = 0; k < 4; ++k) {
-            const QString text = InputEdits[std::size_t(k)]->text();
-            const std::optional<double> v = m.wholeNumber[std::size_t(k)] ? WholeNumber(text) : Decimal(text);
+            const std::optional<double> v = ReadNumberBox(InputEdits[std::size_t(k)]->text(), FinancialInputBox(m, k));
             if (!v) {
-                messages.error(QStringLiteral("Not a valid number: ") + QString::fromLatin1(m.inputs[std::size_t(k)]));
                 InputEdits[std::size_t(k)]->setFocus();
                 return;
             }
@@ -352,23 +353,19 @@ void TFc_Form1::CalcBtnClick()
         return;
     ClearMortgageInputs = false;
     MortgageReady = false;
-    const std::optional<double> principal = Decimal(MortgagePrincipalEdit->text());
-    if (!principal || !(*principal > 0)) {
-        messages.information(QStringLiteral("Invalid Principal Value"));
+    if (!TypedNumber(MortgagePrincipalEdit->text(), kMortgagePrincipalBox)) {
+        messages.information(MortgageBoxMessage("Invalid Principal Value", kMortgagePrincipalBox));
         mortgageCheckFailed(MortgagePrincipalEdit);
         return;
     }
     // A rate must be above 0 as well: at 0 % the payment formula has no value.
-    const std::optional<double> rate = Decimal(MortgageRateEdit->text());
-    if (!rate || *rate >= 100 || !(*rate > 0)) {
-        messages.error(QStringLiteral("Invalid Interest Rate"));
+    if (!TypedNumber(MortgageRateEdit->text(), kMortgageRateBox)) {
+        messages.error(MortgageBoxMessage("Invalid Interest Rate", kMortgageRateBox));
         mortgageCheckFailed(MortgageRateEdit);
         return;
     }
-    // Whole months up to 500 years; a longer term is no mortgage.
-    const std::optional<double> term = WholeNumber(MortgageTermEdit->text());
-    if (!term || *term <= 0 || *term > 6000) {
-        messages.error(QStringLiteral("Invalid Term of Loan"));
+    if (!TypedNumber(MortgageTermEdit->text(), kMortgageTermBox)) {
+        messages.error(MortgageBoxMessage("Invalid Term of Loan", kMortgageTermBox));
         mortgageCheckFailed(MortgageTermEdit);
         return;
     }
@@ -414,9 +411,9 @@ void TFc_Form1::ProcessMortgage()
     Label1->setText(QStringLiteral(" MORTGAGE - Analysis of Loan Repayments"));
     if (!MortgageReady || MortgageCancelled)
         return;
-    const double principal = Decimal(MortgagePrincipalEdit->text()).value_or(0);
-    const double rate = Decimal(MortgageRateEdit->text()).value_or(0);
-    const int months = int(WholeNumber(MortgageTermEdit->text()).value_or(0));
+    const double principal = TypedNumber(MortgagePrincipalEdit->text(), kMortgagePrincipalBox).value_or(0);
+    const double rate = TypedNumber(MortgageRateEdit->text(), kMortgageRateBox).value_or(0);
+    const int months = WholeBoxValue(TypedNumber(MortgageTermEdit->text(), kMortgageTermBox).value_or(0));
     const MortgageSchedule schedule = BuildMortgageSchedule(principal, rate, months);
     // The schedule is also left on disk, in the work folder.
     if (!writeTextLines(services().workFolder.path(QStringLiteral("MORTGAGE.TXT")), schedule.lines))

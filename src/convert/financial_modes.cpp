@@ -8,6 +8,15 @@
 
 namespace qv {
 
+namespace {
+
+constexpr FinancialInput kFinAmount = FinancialInput::Amount;
+constexpr FinancialInput kFinRate = FinancialInput::Rate;
+constexpr FinancialInput kFinCount = FinancialInput::Count;
+constexpr FinancialInput kFinPerYear = FinancialInput::PerYear;
+
+} // namespace
+
 const std::array<FinancialMode, 13>& FinancialModes()
 {
     static const std::array<FinancialMode, 13> modes{{
@@ -15,66 +24,78 @@ const std::array<FinancialMode, 13>& FinancialModes()
          "Calculate the final value of an investment, with given investment specifications",
          {"Principal (Initial amount invested)", "Annual Interest Rate (in percent)",
           "Number of compounding periods per year", "Term - Length of investment (in months)"},
-         "Final Value at maturity", {false, false, true, true}},
+         "Final Value at maturity", {kFinAmount, kFinRate, kFinPerYear, kFinCount}},
         {"Financial Calculator (INVESTMENT - Principal)",
          "Calculate the initial investment required to reach a certain final value",
          {"Final Value of the investment", "Annual Interest Rate (in percent)",
           "Number of compounding periods per year", "Term - Length of investment (in months)"},
-         "Principal (initial investment)", {false, false, true, true}},
+         "Principal (initial investment)", {kFinAmount, kFinRate, kFinPerYear, kFinCount}},
         {"Financial Calculator (INVESTMENT - Interest Rate)",
          "Calculate the interest rate required to produce a specified return",
          {"Principal (initial amount invested)", "Final Value of the investment",
           "Number of compounding periods per year", "Term - Length of investment (in months)"},
-         "Annual Interest Rate (in percent)", {false, false, true, true}},
+         "Annual Interest Rate (in percent)", {kFinAmount, kFinAmount, kFinPerYear, kFinCount}},
         {"Financial Calculator (INVESTMENT - Term)", "Calculate the Term required for an investment to mature",
          {"Principal (initial amount invested)", "Final Value of the investment", "Annual interest rate (in percent)",
           "Number of compounding periods per year"},
-         "Term - Length of investment (in months)", {false, false, false, true}},
+         "Term - Length of investment (in months)", {kFinAmount, kFinAmount, kFinRate, kFinPerYear}},
         {"Loan Payment Calculator", "Calculate the amount of each payment required to payback a loan",
          {"Amount Borrowed", "Annual Interest Rate (%)", "Term (Total Number of Payments)",
           "Number of Payments Per Year"},
-         "Amount of Each Payment", {false, false, true, true}},
+         "Amount of Each Payment", {kFinAmount, kFinRate, kFinCount, kFinPerYear}},
         {"Financial Calculator (LOAN - Principal)", "Calculate the principal (initial amount borrowed) for a loan",
          {"Amount of each payment", "Annual interest rate (in percent)", "Term (Total number of payments)",
           "Number of payments per year"},
-         "Principal (initial amount borrowed)", {false, false, true, true}},
+         "Principal (initial amount borrowed)", {kFinAmount, kFinRate, kFinCount, kFinPerYear}},
         {"Financial Calculator (LOAN - Term)",
          "Calculate the term (total number of payments) required to pay back a loan",
          {"Principal (the amount borrowed)", "Amount of each payment", "Annual interest rate (in percent)",
           "Number of payments per year"},
-         "Total number of payments", {false, false, false, true}},
+         "Total number of payments", {kFinAmount, kFinAmount, kFinRate, kFinPerYear}},
         {"Financial Calculator (ANNUITY - Final Value)",
          "Calculate the final value of an annuity with deposits made in regular intervals",
          {"Amount of each deposit", "Annual interest rate (in percent)", "Term (Total number of deposits)",
           "Number of deposits per year"},
-         "Final value of the annuity", {false, false, true, true}},
+         "Final value of the annuity", {kFinAmount, kFinRate, kFinCount, kFinPerYear}},
         {"Financial Calculator (ANNUITY - Amount of Deposit)",
          "Calculate the amount of each deposit required to reach a specified final value",
          {"Final value of the annuity", "Annual interest rate (in percent)", "Term (Total number of deposits)",
           "Number of deposits per year"},
-         "Amount of each deposit", {false, false, true, true}},
+         "Amount of each deposit", {kFinAmount, kFinRate, kFinCount, kFinPerYear}},
         {"Financial Calculator (ANNUITY - Term)",
          "Calculate the total number of deposits required for an annuity to mature",
          {"Amount of each deposit", "Final value of the annuity", "Annual interest rate (in percent)",
           "Number of deposits made each year"},
-         "Term (total number of deposits)", {false, false, false, true}},
+         "Term (total number of deposits)", {kFinAmount, kFinAmount, kFinRate, kFinPerYear}},
         {"Financial Calculator (ANNUITY - Principal)",
          "Principal required to sustain an investment with regular withdrawals",
          {"Amount of each withdrawal", "Annual interest rate (in percent)", "Term (total number of withdrawals)",
           "Number of withdrawals made each year"},
-         "Principal (initial investment) required", {false, false, true, true}},
+         "Principal (initial investment) required", {kFinAmount, kFinRate, kFinCount, kFinPerYear}},
         {"Financial Calculator (ANNUITY - Withdrawal Amount)",
          "Calculate the withdrawal amount, enabling an investment to sustain itself",
          {"Principal (initial investment)", "Annual interest rate (in percent)", "Term (total number of withdrawals)",
           "Number of withdrawals made each year"},
-         "Maximum amount of each withdrawal", {false, false, true, true}},
+         "Maximum amount of each withdrawal", {kFinAmount, kFinRate, kFinCount, kFinPerYear}},
         {"Financial Calculator (ANNUITY - Number of Withdrawals)",
          "Calculate the number of withdrawals until an investment is depleted to zero",
          {"Principal (initial investment)", "Amount of each withdrawal", "Annual interest rate (in percent)",
           "Number of withdrawals made each year"},
-         "Total number of withdrawals", {false, false, false, true}},
+         "Total number of withdrawals", {kFinAmount, kFinAmount, kFinRate, kFinPerYear}},
     }};
     return modes;
+}
+
+NumberBox FinancialInputBox(const FinancialMode& Mode, int Input)
+{
+    const char* caption = Mode.inputs[std::size_t(Input)];
+    switch (Mode.kinds[std::size_t(Input)]) {
+    case FinancialInput::Rate: return {caption, 0, 1000};
+    case FinancialInput::Count: return {caption, 1, 100000, true};
+    case FinancialInput::PerYear: return {caption, 1, 365, true};
+    case FinancialInput::Amount: break;
+    }
+    return {caption, 0, 1e12};
 }
 
 namespace {

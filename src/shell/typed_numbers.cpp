@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QLineEdit>
+
 #include "core/unit_converters.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
@@ -41,6 +43,23 @@ std::optional<double> ReadNumberBox(std::optional<double> read, const NumberBox&
 std::optional<double> ReadNumberBox(const QString& text, const NumberBox& box)
 {
     return ReadNumberBox(ParseDecimalText(text.trimmed().toStdString()), box);
+}
+
+void SayNumberBoxOnLeave(QLineEdit* Edit, const NumberBox& Box)
+{
+    static const char* const said = "qvNumberBoxSaid";
+    QObject::connect(Edit, &QLineEdit::editingFinished, Edit, [Edit, Box] {
+        const QString text = Edit->text();
+        if (TypedNumber(text, Box)) {
+            Edit->setProperty(said, QVariant());
+            return;
+        }
+        const QVariant last = Edit->property(said);
+        if (last.isValid() && last.toString() == text)
+            return;
+        Edit->setProperty(said, text);
+        services().messages->error(NumberBoxMessage(Box));
+    });
 }
 
 int WholeBoxValue(double value)

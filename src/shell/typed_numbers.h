@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 // Numbers typed into the windows' boxes. A box takes the numbers of one
 // range; a text that holds no number, or one outside the range, is said in
 // one message naming the box and its range, and never converted further.
@@ -28,6 +30,12 @@ QString NumberBoxMessage(const NumberBox& box);
 // take what was read.
 std::optional<double> ReadNumberBox(std::optional<double> read, const NumberBox& box);
 std::optional<double> ReadNumberBox(const QString& text, const NumberBox& box);
+
+// A box converted while it is typed in: its owner marks a text the box does
+// not take at each change, without a message; this says NumberBoxMessage once
+// when the user leaves the box (or presses Return) with such a text, and not
+// again for the same text.
+void SayNumberBoxOnLeave(QLineEdit* Edit, const NumberBox& Box);
 
 // A whole number of a checked box as an int (the range of every box that
 // takes whole numbers lies inside int's).

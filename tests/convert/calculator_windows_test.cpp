@@ -147,7 +147,7 @@ TEST_F(CalculatorWindowsTest, EmptyAndFaultyInputsAreSaidNeverComputed)
     w.InputEdits[3]->setText("12");
     w.CalcBtnClick();
     ASSERT_EQ(platform.messages.shown.size(), 2);
-    EXPECT_EQ(platform.messages.shown[1].text, "Not a valid number: Term (Total Number of Payments)");
+    EXPECT_EQ(platform.messages.shown[1].text, "Term (Total Number of Payments) must be between 1 and 100000");
     w.InputEdits[2]->setText("12");
     w.InputEdits[1]->setText("0");  // no rate: no value
     w.CalcBtnClick();
@@ -220,12 +220,13 @@ TEST_F(CalculatorWindowsTest, MortgageChecksKeepTheEntries)
     form.conversions().MrtgageCalculatorClick();
     TFc_Form1& w = *form.ConversionsPart->Fc_Form1;
     struct Case { const char* principal; const char* rate; const char* term; const char* message; };
+    const char* const principal = "Invalid Principal Value\nAmount Borrowed must be between 0.01 and 1000000000000";
+    const char* const rate = "Invalid Interest Rate\nAnnual Interest (%) must be between 0.001 and 99.999";
+    const char* const term = "Invalid Term of Loan\nTerm of Loan (Months) must be between 1 and 6000";
     const Case cases[] = {
-        {"", "6", "12", "Invalid Principal Value"},      {"0", "6", "12", "Invalid Principal Value"},
-        {"1000", "100", "12", "Invalid Interest Rate"},  {"1000", "", "12", "Invalid Interest Rate"},
-        {"1000", "0", "12", "Invalid Interest Rate"},    {"1000", "6", "0", "Invalid Term of Loan"},
-        {"1000", "6", "12.5", "Invalid Term of Loan"},   {"1000", "6", "9999999", "Invalid Term of Loan"},
-        {"1.2.3", "6", "12", "Invalid Principal Value"},
+        {"", "6", "12", principal},      {"0", "6", "12", principal},    {"1000", "100", "12", rate},
+        {"1000", "", "12", rate},        {"1000", "0", "12", rate},      {"1000", "6", "0", term},
+        {"1000", "6", "12.5", term},     {"1000", "6", "9999999", term}, {"1.2.3", "6", "12", principal},
     };
     for (const Case& c : cases) {
         w.MortgagePrincipalEdit->setText(c.principal);

@@ -68,6 +68,13 @@ protected:
         form->NewEventButton2010Click(form);
         form->NewButtonClick(form->NewButton);
         QCoreApplication::processEvents();
+        // Every window of the session is open at its end; one that is not
+        // ends the run with a code of its own.
+        const bool allOpen = form->Form2 && form->Form2->isVisible() && form->NewCityForm->isVisible() &&
+                             form->ReplaceForm && form->ReplaceForm->isVisible() && form->Form6->isVisible() &&
+                             form->Form6->isMinimized() && form->PageControl1->currentIndex() == PageOptions;
+        if (!allOpen)
+            std::_Exit(5);
 
         // A warning box on the stack under the main window, as the program's
         // message boxes are, left open; the end comes inside its loop.
