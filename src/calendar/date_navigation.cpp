@@ -137,7 +137,7 @@ void TForm1::createDateNavigation()
     UpDown10 = makeUpDown(page, "UpDown10", "Change Month", 0, 13, 8,
                           QRect(left + 22, kNavigationTop, 18, kControlHeight));
     UpDown12 = makeUpDown(ReportsTabSheet, "UpDown12", "Change Year", qv::FirstNavigableYear, qv::LastNavigableYear,
-                          2002, QRect(320, 66, 80, kControlHeight));
+                          2002, QRect(320, 80, 80, kControlHeight));
     UpDown12->setGroupSeparatorShown(false);
     if (auto* edit = UpDown12->findChild<QLineEdit*>())
         edit->setObjectName(QStringLiteral("ReportYearEdit"));

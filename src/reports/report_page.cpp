@@ -67,53 +67,62 @@ void TForm1::createReportControls()
         connect(button, &QToolButton::clicked, this, [this, number] { ReportTypeButtonClick(number); });
     }
 
-    ComboBox2 = NewList(page, "ComboBox2", 320, 8, 110);
+    // The captions of the start month, the number of months and the year.
+    auto caption = [page](const char* text, int x, int y) {
+        auto* label = new QLabel(QString::fromLatin1(text), page);
+        label->move(x, y);
+        return label;
+    };
+    caption("Starts", 322, 4);
+    caption("Months", 442, 4);
+    caption("Year", 406, 84);
+    ComboBox2 = NewList(page, "ComboBox2", 320, 22, 110);
     ComboBox2->addItems({"January", "February", "March", "April", "May", "June", "July", "August", "September",
                          "October", "November", "December"});
-    ComboBox5 = NewList(page, "ComboBox5", 440, 8, 60);
-    ComboBox4 = NewList(page, "ComboBox4", 320, 36, 180);
+    ComboBox5 = NewList(page, "ComboBox5", 440, 22, 60);
+    ComboBox4 = NewList(page, "ComboBox4", 320, 50, 180);
     ComboBox4->setToolTip("Report Colour");
-    ComboBox12 = NewList(page, "ComboBox12", 320, 64, 180);
+    ComboBox12 = NewList(page, "ComboBox12", 320, 78, 180);
     ComboBox12->addItems({"Mercury", "Venus", "Mars", "Jupiter", "Uranus", "Saturn", "Neptune", "Pluto"});
     ComboBox12->hide();
 
     dxfFontBox2 = new QFontComboBox(page);
     dxfFontBox2->setObjectName("dxfFontBox2");
     dxfFontBox2->setToolTip("Report Font");
-    dxfFontBox2->setGeometry(320, 92, 180, 22);
-    ComboBox7 = NewList(page, "ComboBox7", 320, 92, 180);
+    dxfFontBox2->setGeometry(320, 106, 180, 22);
+    ComboBox7 = NewList(page, "ComboBox7", 320, 106, 180);
     ComboBox7->addItems(QFontDatabase::families());
     ComboBox7->hide();
-    FontCombo = NewList(page, "FontCombo", 320, 92, 60);
+    FontCombo = NewList(page, "FontCombo", 320, 106, 60);
     FontCombo->addItems({"1", "2", "3", "4", "5"});
     FontCombo->hide();
-    ReportButtonItalics = NewToggle(page, "ReportButtonItalics", "I", QRect(506, 92, 24, 22));
-    ReportButtonCentered = NewToggle(page, "ReportButtonCentered", "C", QRect(534, 92, 24, 22));
+    ReportButtonItalics = NewToggle(page, "ReportButtonItalics", "I", QRect(506, 106, 24, 22));
+    ReportButtonCentered = NewToggle(page, "ReportButtonCentered", "C", QRect(534, 106, 24, 22));
     Label260 = new QLabel("An Example Of This Font!", page);
     Label260->setObjectName("Label260");
-    Label260->setGeometry(320, 118, 240, 24);
+    Label260->setGeometry(320, 132, 240, 24);
 
     DPIBut1 = new QRadioButton("300 dpi", page);
     DPIBut1->setObjectName("DPIBut1");
-    DPIBut1->move(320, 148);
+    DPIBut1->move(320, 162);
     DPIBut2 = new QRadioButton("360 dpi", page);
     DPIBut2->setObjectName("DPIBut2");
-    DPIBut2->move(410, 148);
+    DPIBut2->move(410, 162);
 
     auto* left = new QLabel("Left Margin", page);
-    left->move(320, 176);
+    left->move(320, 190);
     XOffset = new QLineEdit(page);
     XOffset->setObjectName("XOffset");
-    XOffset->setGeometry(400, 174, 60, 22);
+    XOffset->setGeometry(400, 188, 60, 22);
     auto* top = new QLabel("Top Margin", page);
-    top->move(320, 202);
+    top->move(320, 216);
     YOffset = new QLineEdit(page);
     YOffset->setObjectName("YOffset");
-    YOffset->setGeometry(400, 200, 60, 22);
+    YOffset->setGeometry(400, 214, 60, 22);
 
     PreviewImg = new QLabel(page);
     PreviewImg->setObjectName("PreviewImg");
-    PreviewImg->setGeometry(320, 230, 240, 180);
+    PreviewImg->setGeometry(320, 244, 240, 166);
     PreviewImg->setScaledContents(true);
     createReportRunControls();
     createReportTabCommands();

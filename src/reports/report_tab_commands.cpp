@@ -94,7 +94,7 @@ void TForm1::createReportTabCommands()
     Image21->setObjectName(QStringLiteral("Image21"));
     Image21->setToolTip(QStringLiteral("Report Language"));
     Image21->setPixmap(languagePicture());
-    Image21->setGeometry(540, 8, 18, 18);
+    Image21->setGeometry(540, 24, 18, 18);
     Image21->setCursor(Qt::PointingHandCursor);
     qv::OnMousePress(Image21, [this](Qt::MouseButton button) { Image21MouseDown(button); });
 
@@ -111,7 +111,7 @@ void TForm1::createReportTabCommands()
 
     JvImgBtn19 = new QPushButton(QStringLiteral("Save Margins"), page);
     JvImgBtn19->setObjectName(QStringLiteral("JvImgBtn19"));
-    JvImgBtn19->setGeometry(470, 186, 90, 26);
+    JvImgBtn19->setGeometry(470, 200, 90, 26);
     connect(JvImgBtn19, &QPushButton::clicked, this, [this] { JvImgBtn19Click(JvImgBtn19); });
 
     ComboBox4->view()->setItemDelegate(new ReportColourDelegate(*this, ComboBox4));
