@@ -174,7 +174,7 @@ QV_ASTRO_EXPORT void RiseAndSet(std::int32_t Body, std::int32_t /*Weekday*/, std
 
 QV_ASTRO_EXPORT void CalcNextMoonPhases(std::int32_t /*BritishDstStartDay*/, std::uint16_t Month, std::uint16_t Year,
                                         std::uint16_t /*WeekdayOfFirstJan*/, double ZoneHours,
-                                        std::uint8_t /*Reserved*/, std::uint16_t /*DaylightMode*/,
+                                        std::uint8_t PhaseFilter, std::uint16_t /*DaylightMode*/,
                                         std::uint8_t Use24Hour, std::int32_t* Days, std::int32_t* Kinds,
                                         std::int32_t* Hours, std::int32_t* Minutes, std::int32_t* Count,
                                         std::int32_t* NextDay, std::int32_t* NextMonth, std::int32_t* NextYear,
@@ -183,7 +183,7 @@ QV_ASTRO_EXPORT void CalcNextMoonPhases(std::int32_t /*BritishDstStartDay*/, std
     // Standard time throughout: the callers add the daylight-saving hour themselves.
     qv::MonthMoonPhaseList list;
     try {
-        qv::MonthMoonPhases(Year, Month, ZoneHours, list);
+        qv::MonthMoonPhases(Year, Month, ZoneHours, list, PhaseFilter == qv::NewMoonsOnlyFilter);
     } catch (...) {
         list = qv::MonthMoonPhaseList{};
     }

@@ -39,9 +39,13 @@ using RiseAndSetFn = void(std::int32_t Body, std::int32_t Weekday, std::int32_t 
 
 // The month's phases in time order (kinds 0 new, 1 first quarter, 2 full, 3 last quarter) in
 // local standard time; slot 5 and the three integers after Count hold the first phase after
-// the month (kind, hour, minute; day, month, year).
+// the month (kind, hour, minute; day, month, year). PhaseFilter 0 asks for every principal
+// phase; NewMoonsOnlyFilter asks for the new moons alone (Count then counts those, slot 5 is the
+// first new moon after the month), which spares the library the other phases. A library that
+// ignores the filter gives every phase, so callers still pick the kinds they need.
+inline constexpr std::uint8_t NewMoonsOnlyFilter = 1;
 using CalcNextMoonPhasesFn = void(std::int32_t BritishDstStartDay, std::uint16_t Month, std::uint16_t Year,
-                                  std::uint16_t WeekdayOfFirstJan, double ZoneHours, std::uint8_t Reserved,
+                                  std::uint16_t WeekdayOfFirstJan, double ZoneHours, std::uint8_t PhaseFilter,
                                   std::uint16_t DaylightMode, std::uint8_t Use24Hour, std::int32_t* Days,
                                   std::int32_t* Kinds, std::int32_t* Hours, std::int32_t* Minutes,
                                   std::int32_t* Count, std::int32_t* NextDay, std::int32_t* NextMonth,

@@ -74,7 +74,7 @@ AstroCallStatus ChineseFestivalNewMoons(const HomeState& Home, const AstroLibrar
         std::int32_t days[6] = {}, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, count = 0, next[3] = {};
         AstroText texts[6] = {};
         monthPhases(Home.BritishDstStartDay, static_cast<std::uint16_t>(month), static_cast<std::uint16_t>(Year), jan1,
-                    beijingZone, 0, static_cast<std::uint16_t>(Home.HomeDaylightType), Home.Use24HourClock ? 1 : 0,
+                    beijingZone, NewMoonsOnlyFilter, static_cast<std::uint16_t>(Home.HomeDaylightType), Home.Use24HourClock ? 1 : 0,
                     days, kinds, hours, minutes, &count, &next[0], &next[1], &next[2], texts);
         for (int i = 0; i < count && i < 6; ++i)
             if (kinds[i] == newMoonKind)

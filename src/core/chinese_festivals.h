@@ -24,8 +24,8 @@ using ChineseFestivalSlots = std::array<int, ChineseFestivalSlotCount>;
 inline constexpr int UnusedFestivalSlot = 9;
 
 // The new moons of a year in zone +8 hours from the astronomy library's month-by-month phase
-// lists (CalcNextMoonPhases, with the home's daylight-saving settings). When the library lacks
-// the entry point the list stays empty and the status names it.
+// lists (CalcNextMoonPhases asked for new moons only, with the home's daylight-saving settings).
+// When the library lacks the entry point the list stays empty and the status names it.
 AstroCallStatus ChineseFestivalNewMoons(const HomeState& Home, const AstroLibrary& Library, int Year,
                                         FestivalNewMoons& Result);
 

@@ -4,6 +4,7 @@
 #include "core/moon_phases.h"
 
 #include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -15,10 +16,12 @@ constexpr int PrincipalPhases[4] = {NewMoon, FirstQuarter, FullMoon, LastQuarter
 // phase is passed, so a month asks for each phase once instead of four times.
 class PrincipalPhaseWalk {
 public:
-    explicit PrincipalPhaseWalk(double after)
+    // With newMoonsOnly the other three kinds are never asked for and never taken.
+    PrincipalPhaseWalk(double after, bool newMoonsOnly)
     {
         for (int i = 0; i < 4; ++i)
-            next_[i] = PhaseAfter(PrincipalPhases[i], after + 1e-6);
+            next_[i] = newMoonsOnly && i > 0 ? std::numeric_limits<double>::infinity()
+                                             : PhaseAfter(PrincipalPhases[i], after + 1e-6);
     }
 
     // The first principal phase still ahead, and its kind 0..3; the walk moves past it.
@@ -55,12 +58,12 @@ LocalMoonPhase LocalPhase(int kind, double localValue)
 
 } // namespace
 
-void MonthMoonPhases(int Year, int Month, double ZoneHours, MonthMoonPhaseList& Result)
+void MonthMoonPhases(int Year, int Month, double ZoneHours, MonthMoonPhaseList& Result, bool NewMoonsOnly)
 {
     Result = MonthMoonPhaseList{};
     const double zone = ZoneHours / 24.0;
     const double start = EncodeCalendarDate(Year, Month, 1) - zone; // the local 1st, 0:00
-    PrincipalPhaseWalk walk(start - 1e-5);
+    PrincipalPhaseWalk walk(start - 1e-5, NewMoonsOnly);
     for (;;) {
         int kind = 0;
         const double instant = walk.Take(kind);

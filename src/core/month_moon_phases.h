@@ -17,7 +17,9 @@ struct MonthMoonPhaseList {
     LocalMoonPhase Next; // the first phase after the month
 };
 
-// ZoneHours east positive, without daylight saving.
-void MonthMoonPhases(int Year, int Month, double ZoneHours, MonthMoonPhaseList& Result);
+// ZoneHours east positive, without daylight saving. With NewMoonsOnly the list holds the
+// month's new moons alone (the same instants as in the full list) and Next the first new moon
+// after the month; the other phases are not worked out.
+void MonthMoonPhases(int Year, int Month, double ZoneHours, MonthMoonPhaseList& Result, bool NewMoonsOnly = false);
 
 } // namespace qv

@@ -87,3 +87,48 @@ TEST(CalcNextMoonPhases, PhasesOfTheMonthInItsZone)
     EXPECT_STREQ(texts[1], text);
     EXPECT_EQ(texts[1][6], 'p');
 }
+
+TEST(CalcNextMoonPhases, NewMoonsOnlyFilterGivesTheSameNewMoons)
+{
+    AstroLibrary library;
+    ASSERT_EQ(library.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded) << library.LoadError();
+    auto* phases = library.Find<CalcNextMoonPhasesFn>("CalcNextMoonPhases");
+    ASSERT_NE(phases, nullptr);
+    struct Call {
+        std::int32_t days[6] = {}, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, count = -1, next[3] = {};
+        AstroText texts[6] = {};
+    };
+    const auto call = [&](int month, int year, double zone, std::uint8_t filter, Call& c) {
+        phases(0, std::uint16_t(month), std::uint16_t(year), 0, zone, filter, 0, 1, c.days, c.kinds, c.hours,
+               c.minutes, &c.count, &c.next[0], &c.next[1], &c.next[2], c.texts);
+    };
+    for (const MonthCase& m : Months) {
+        SCOPED_TRACE(std::to_string(m.year) + "-" + std::to_string(m.month));
+        Call all, newOnly, following;
+        call(m.month, m.year, m.zone, 0, all);
+        call(m.month, m.year, m.zone, NewMoonsOnlyFilter, newOnly);
+        int n = 0;
+        for (int i = 0; i < all.count; ++i) {
+            if (all.kinds[i] != 0)
+                continue;
+            ASSERT_LT(n, newOnly.count);
+            EXPECT_EQ(newOnly.kinds[n], 0);
+            EXPECT_EQ(newOnly.days[n], all.days[i]);
+            EXPECT_EQ(newOnly.hours[n], all.hours[i]);
+            EXPECT_EQ(newOnly.minutes[n], all.minutes[i]);
+            EXPECT_STREQ(newOnly.texts[n], all.texts[i]);
+            ++n;
+        }
+        EXPECT_EQ(newOnly.count, n);
+        EXPECT_GE(n, 1);
+        // After the month: the next new moon, the first of the following month in these cases.
+        const int nextMonth = m.month % 12 + 1, nextYear = m.month == 12 ? m.year + 1 : m.year;
+        call(nextMonth, nextYear, m.zone, NewMoonsOnlyFilter, following);
+        ASSERT_GE(following.count, 1);
+        EXPECT_EQ(newOnly.kinds[5], 0);
+        EXPECT_EQ(newOnly.hours[5], following.hours[0]);
+        EXPECT_EQ(newOnly.minutes[5], following.minutes[0]);
+        EXPECT_EQ((std::vector<int>{newOnly.next[0], newOnly.next[1], newOnly.next[2]}),
+                  (std::vector<int>{following.days[0], nextMonth, nextYear}));
+    }
+}

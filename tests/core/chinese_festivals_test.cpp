@@ -1,8 +1,11 @@
 // The Chinese lunar festival slots of a year and the Sunday move.
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
+#include "core/astro_library.h"
+#include "core/astro_library_abi.h"
 #include "core/chinese_festivals.h"
 #include "core/date_time.h"
 #include "core/moon_phases.h"
@@ -102,4 +105,47 @@ TEST(ChineseFestivalDates, NewYearAndMidAutumnAgreeWithThePublishedTables)
     }
     EXPECT_EQ(wrongNewYear, 0);
     EXPECT_EQ(wrongMidAutumn, 0);
+}
+
+TEST(ChineseFestivalNewMoons, NewMoonsOnlyGivesTheFestivalsOfTheFullPhaseLists1900To2100)
+{
+    // The festivals ask the library for new moons only; the reference is the library's full
+    // phase list of each month, filtered to its new moons as before.
+    AstroLibrary library;
+    ASSERT_EQ(library.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded) << library.LoadError();
+    auto* monthPhases = library.Find<CalcNextMoonPhasesFn>("CalcNextMoonPhases");
+    ASSERT_NE(monthPhases, nullptr);
+    const auto midAutumn = test::referenceRows("mid_autumn_1901_2100.txt");
+    ASSERT_EQ(midAutumn.size(), 200u);
+    const HomeState home;
+    for (int year = 1900; year <= 2100; ++year) {
+        FestivalNewMoons full;
+        for (int month = 1; month <= 12; ++month) {
+            std::int32_t days[6] = {}, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, count = 0, next[3] = {};
+            AstroText texts[6] = {};
+            monthPhases(0, std::uint16_t(month), std::uint16_t(year), 0, 8.0, 0, 0, 1, days, kinds, hours, minutes,
+                        &count, &next[0], &next[1], &next[2], texts);
+            ASSERT_GE(count, 3);
+            for (int i = 0; i < count; ++i)
+                if (kinds[i] == NewMoon)
+                    full.Add(days[i], month);
+        }
+        FestivalNewMoons newOnly;
+        ASSERT_TRUE(ChineseFestivalNewMoons(home, library, year, newOnly).Ok());
+        ASSERT_EQ(newOnly.Count, full.Count) << year;
+        EXPECT_EQ(newOnly.Days, full.Days) << year;
+        EXPECT_EQ(newOnly.Months, full.Months) << year;
+
+        Slots fromFull, fromNewOnly;
+        ChineseFestivalDates(year, full, fromFull.days, fromFull.months);
+        ChineseFestivalDates(year, newOnly, fromNewOnly.days, fromNewOnly.months);
+        EXPECT_EQ(fromNewOnly.days, fromFull.days) << year;
+        EXPECT_EQ(fromNewOnly.months, fromFull.months) << year;
+        if (year > 1900) {
+            const auto& row = midAutumn[std::size_t(year - 1901)];
+            ASSERT_EQ(int(row[0]), year);
+            EXPECT_EQ(fromNewOnly.months[14], int(row[1])) << year;
+            EXPECT_EQ(fromNewOnly.days[14], int(row[2])) << year;
+        }
+    }
 }
