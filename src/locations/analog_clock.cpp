@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 
 #include "platform/clock.h"
@@ -235,31 +236,48 @@ void TTirnaxAnalogClock::TimerStep()
     const ClockReading reading = readTime();
     if (haveShown_ && reading == shown_)
         return;
-    const QRect newRect = handsBounds(reading);
-    if (haveShown_)
-        update(handsRect_ | newRect);
-    else
+    const HandBoxes boxes = handsBounds(reading);
+    if (haveShown_) {
+        // Only the hands that moved: where each was and where it is now
+        // (the others are drawn again inside that area from the picture).
+        QRegion moved;
+        auto add = [&moved](const QRect& was, const QRect& now) {
+            if (was != now)
+                moved += QRegion(was) + QRegion(now);
+        };
+        add(handBoxes_.hour, boxes.hour);
+        add(handBoxes_.minute, boxes.minute);
+        add(handBoxes_.second, boxes.second);
+        if (!moved.isEmpty())
+            update(moved);
+    } else {
         update();
+    }
     shown_ = reading;
     haveShown_ = true;
-    handsRect_ = newRect;
+    handBoxes_ = boxes;
     ++handRepaints_;
 }
 
-QRect TTirnaxAnalogClock::handsBounds(const ClockReading& reading) const
+TTirnaxAnalogClock::HandBoxes TTirnaxAnalogClock::handsBounds(const ClockReading& reading) const
 {
     const qv::ClockGeometry g = Geometry();
     const qv::HandAngles a = qv::ClockHandAngles(reading, mode_);
-    QRect bounds;
-    auto add = [&](double angle, double length, double width) {
+    // The polygon's corners with room for the outline and its smoothing.
+    auto box = [&g](double angle, double length, double width) {
+        QRect bounds;
         for (const qv::ClockPoint& p : qv::ClockHandPolygon(g, angle, length, width))
             bounds |= QRect(p.X - 2, p.Y - 2, 5, 5);
+        return bounds;
     };
-    add(shadowHour_ == -1 ? a.Hour : qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_, hourWidth_);
-    add(shadowMinute_ == -1 ? a.Minute : shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_, minuteWidth_);
+    HandBoxes boxes;
+    boxes.hour = box(shadowHour_ == -1 ? a.Hour : qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_,
+                     hourWidth_);
+    boxes.minute = box(shadowMinute_ == -1 ? a.Minute : shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_,
+                       minuteWidth_);
     if (showSeconds_)
-        add(a.Second, scaleSecond_, secondWidth_);
-    return bounds;
+        boxes.second = box(a.Second, scaleSecond_, secondWidth_);
+    return boxes;
 }
 
 void TTirnaxAnalogClock::resizeEvent(QResizeEvent* event)
@@ -334,11 +352,15 @@ void TTirnaxAnalogClock::drawFace()
     previousTime_ = QTime(0, 0);
 }
 
-void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& reading) const
+void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& reading, const QRegion& area) const
 {
     const qv::ClockGeometry g = Geometry();
     const qv::HandAngles a = qv::ClockHandAngles(reading, mode_);
-    auto hand = [&](double angle, double length, double width, const QColor& fill, const QColor& outline) {
+    const HandBoxes boxes = handsBounds(reading);
+    auto hand = [&](const QRect& box, double angle, double length, double width, const QColor& fill,
+                    const QColor& outline) {
+        if (!area.intersects(box))
+            return;
         const qv::HandPolygon points = qv::ClockHandPolygon(g, angle, length, width);
         const QPoint polygon[5] = {Qp(points[0]), Qp(points[1]), Qp(points[2]), Qp(points[3]), Qp(points[4])};
         painter.setPen(QPen(outline, 1));
@@ -347,15 +369,15 @@ void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& readin
     };
     const QColor grey(128, 128, 128);
     if (shadowHour_ == -1)
-        hand(a.Hour, scaleHour_, hourWidth_, Qc(hour_), Qc(hourOutline_));
+        hand(boxes.hour, a.Hour, scaleHour_, hourWidth_, Qc(hour_), Qc(hourOutline_));
     else
-        hand(qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_, hourWidth_, Qc(clBtnFace), grey);
+        hand(boxes.hour, qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_, hourWidth_, Qc(clBtnFace), grey);
     if (shadowMinute_ == -1)
-        hand(a.Minute, scaleMinute_, minuteWidth_, Qc(minute_), Qc(minuteOutline_));
+        hand(boxes.minute, a.Minute, scaleMinute_, minuteWidth_, Qc(minute_), Qc(minuteOutline_));
     else
-        hand(shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_, minuteWidth_, grey, grey);
+        hand(boxes.minute, shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_, minuteWidth_, grey, grey);
     if (showSeconds_)
-        hand(a.Second, scaleSecond_, secondWidth_, Qc(second_), Qc(secondOutline_));
+        hand(boxes.second, a.Second, scaleSecond_, secondWidth_, Qc(second_), Qc(secondOutline_));
 }
 
 void TTirnaxAnalogClock::paintEvent(QPaintEvent* event)
@@ -366,12 +388,12 @@ void TTirnaxAnalogClock::paintEvent(QPaintEvent* event)
         // A paint with no tick before it (first showing, a new face): the
         // hands take the time now.
         shown_ = readTime();
-        handsRect_ = handsBounds(shown_);
+        handBoxes_ = handsBounds(shown_);
         haveShown_ = true;
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawPixmap(0, 0, facePicture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawHands(painter, shown_);
+    drawHands(painter, shown_, event->region());
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QTime>
 #include <QWidget>
 
@@ -193,9 +194,15 @@ private:
     void redrawHands();
     void measureDigitBox();
     qv::ClockReading readTime();
-    QRect handsBounds(const qv::ClockReading& reading) const;
+    // The box round each hand as drawn for a reading.
+    struct HandBoxes {
+        QRect hour, minute, second;
+    };
+    HandBoxes handsBounds(const qv::ClockReading& reading) const;
     void drawFace();
-    void drawHands(class QPainter& painter, const qv::ClockReading& reading) const;
+    // Draws the hands whose boxes meet Area (a hand outside it would touch
+    // no pixel there).
+    void drawHands(class QPainter& painter, const qv::ClockReading& reading, const QRegion& area) const;
 
     bool updateDisplay_ = true;
     QFont textFont_;
@@ -224,7 +231,7 @@ private:
     bool faceDirty_ = true;
     qv::ClockReading shown_;
     bool haveShown_ = false;
-    QRect handsRect_;
+    HandBoxes handBoxes_;
     bool inStep_ = false;
     int handRepaints_ = 0;
 };

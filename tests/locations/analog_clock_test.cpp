@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include "locations/analog_clock.h"
 #include "support/fake_platform.h"
@@ -13,6 +16,29 @@
 using namespace qv;
 
 namespace {
+
+// Keeps the regions of the paint events a widget receives.
+class PaintRegions : public QObject {
+public:
+    QRegion all;
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            all += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+qint64 RegionArea(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
+}
 
 double Degrees(double radians)
 {
@@ -302,4 +328,66 @@ TEST_F(AnalogClockWidget, TheSecondsShadowIsKeptButNotDrawn)
     clock.SetShadowSecond(15);
     EXPECT_EQ(clock.ShadowSecond(), 15);
     EXPECT_EQ(clock.grab().toImage(), before);
+}
+
+// A tick repaints only where the hands were and now are, and the picture it
+// leaves is the one a clock painted whole at the new time shows, pixel for
+// pixel: over a second step, a minute step, an hour step and the second hand
+// passing the minute and hour hands, with and without digits.
+TEST_F(AnalogClockWidget, ATickRepaintsOnlyTheHandsAndLooksLikeAWholePaint)
+{
+    struct Case {
+        QTime from;
+        int seconds;  // the step
+        bool digits;
+    } cases[] = {
+        {QTime(10, 0, 0), 1, false},   // the second hand up, clear of the others
+        {QTime(10, 8, 7), 1, true},    // the second hand reaches the minute hand
+        {QTime(10, 8, 8), 1, false},   // and leaves it
+        {QTime(10, 59, 59), 1, true},  // minute and hour go round
+        {QTime(3, 14, 45), 1, false},  // the second hand over the hour hand
+        {QTime(21, 37, 30), 13, true},
+    };
+    for (const Case& c : cases) {
+        const std::string at = c.from.toString("hh:mm:ss").toStdString() + "+" + std::to_string(c.seconds);
+        platform.clock.set(QDateTime(QDate(2026, 3, 5), c.from));
+        TTirnaxAnalogClock ticking;
+        ticking.SetShowDigitsOnClock(c.digits);
+        ticking.resize(140, 135);
+        ticking.show();
+        QApplication::processEvents();
+        ticking.TimerStep();
+        QApplication::processEvents();
+        // What the screen holds before the tick: the whole clock at the
+        // first time.
+        QImage screen(ticking.size(), QImage::Format_ARGB32_Premultiplied);
+        ticking.render(&screen);
+
+        PaintRegions regions;
+        ticking.installEventFilter(&regions);
+        platform.clock.advanceSeconds(c.seconds);
+        ticking.TimerStep();
+        QApplication::processEvents();
+        ticking.removeEventFilter(&regions);
+        ASSERT_EQ(regions.paints, 1) << at;
+        const QRegion tick = regions.all;
+        EXPECT_LT(RegionArea(tick), qint64(ticking.width()) * ticking.height() / 2) << at;
+
+        // The tick's region painted over the earlier picture, as the window
+        // system keeps it, against a clock made afresh at the new time.
+        ticking.render(&screen, tick.boundingRect().topLeft(), tick);
+        TTirnaxAnalogClock whole;
+        whole.SetShowDigitsOnClock(c.digits);
+        whole.resize(140, 135);
+        whole.show();
+        whole.TimerStep();
+        EXPECT_EQ(whole.ShownReading(), ticking.ShownReading()) << at;
+        QImage fresh(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        whole.render(&fresh);
+        int differ = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                differ += screen.pixel(x, y) != fresh.pixel(x, y);
+        EXPECT_EQ(differ, 0) << at << ": pixels unlike a whole paint";
+    }
 }
