@@ -28,23 +28,15 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "converter_window_fixture.h"
 #include "support/fake_platform.h"
 
 using namespace qv;
 
 namespace {
 
-class CalculatorWindowsTest : public ::testing::Test {
+class CalculatorWindowsTest : public test::ConverterWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(platform.copyData({"EURORATE2.INI"}));
-        if (form.Timer1)
-            form.Timer1->stop();
-        State().Options.ConverterCommission = 0;
-        form.conversions().ReadExchangeRates();
-    }
-    void TearDown() override { State().Options = Settings{}; }
     TConvertForm1& openConverter()
     {
         form.CurrencyConverterButtonClick(&form);
@@ -63,8 +55,6 @@ protected:
         return out;
     }
 
-    test::FakePlatform platform;
-    TForm1 form;
 };
 
 TEST_F(CalculatorWindowsTest, FirstOpeningShowsPoundsOnTheCurrencyTab)

@@ -17,6 +17,7 @@
 #include "convert/ls_align_edit.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "converter_window_fixture.h"
 #include "support/fake_platform.h"
 
 using namespace qv;
@@ -39,17 +40,8 @@ void TypeInto(QLineEdit* edit, const QString& text)
         PressKey(edit, 0, QString(c));
 }
 
-class TypedNumberBoxes : public ::testing::Test {
+class TypedNumberBoxes : public test::ConverterWindowFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(platform.copyData({"EURORATE2.INI"}));
-        if (form.Timer1)
-            form.Timer1->stop();
-        State().Options.ConverterCommission = 0;
-        form.conversions().ReadExchangeRates();
-    }
-    void TearDown() override { State().Options = Settings{}; }
 
     QLineEdit* tabEdit(const char* name) const
     {
@@ -65,8 +57,6 @@ protected:
     }
     std::string shown(const char* name) const { return tabEdit(name)->text().toStdString(); }
 
-    test::FakePlatform platform;
-    TForm1 form;
 };
 
 struct LiveCase {
