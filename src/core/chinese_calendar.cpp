@@ -42,6 +42,18 @@ int lunationsBetween(MoonDayValue Later, MoonDayValue Earlier)
     return int(std::nearbyint((Later - Earlier) / kMeanLunation));
 }
 
+// The Beijing day of the major solar term of a Gregorian month: the abridged
+// series' instant settles it unless it lies within its bound of a Beijing
+// midnight, then the full series' instant does.
+MoonDayValue majorTermBeijingDay(int Year, int Month)
+{
+    const int k = MajorTermLongitude(Month);
+    const MoonDayValue near = UtcToBeijing(AbridgedSolarLongitudeInstant(Year, k));
+    if (SettledByAbridgedInstant(Year, near, 86400))
+        return dayNumber(near);
+    return dayNumber(UtcToBeijing(SolarLongitudeInstant(Year, k)));
+}
+
 MoonDayValue winterSolsticeDay(int Year)
 {
     return MajorTermDayOnOrAfter(EncodeCalendarDate(Year, 12, 15));
@@ -104,14 +116,37 @@ MoonDayValue NewMoonDayOnOrAfter(MoonDayValue BeijingDay)
     return dayNumber(UtcToBeijing(PhaseAfter(NewMoon, BeijingToUtc(BeijingDay))));
 }
 
+// As MajorTermAfter and MajorTermBefore from the Beijing midnight, month by
+// month from the month of that instant in UT: a term at or after the midnight
+// is one on the day or later.
 MoonDayValue MajorTermDayOnOrAfter(MoonDayValue BeijingDay)
 {
-    return dayNumber(UtcToBeijing(MajorTermAfter(BeijingToUtc(BeijingDay))));
+    int year = 0, month = 0, day = 0;
+    DecodeCalendarDate(BeijingToUtc(BeijingDay), year, month, day);
+    for (;;) {
+        const MoonDayValue termDay = majorTermBeijingDay(year, month);
+        if (termDay >= BeijingDay)
+            return termDay;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
 }
 
 MoonDayValue MajorTermDayOnOrBefore(MoonDayValue BeijingDay)
 {
-    return dayNumber(UtcToBeijing(MajorTermBefore(BeijingToUtc(BeijingDay))));
+    int year = 0, month = 0, day = 0;
+    DecodeCalendarDate(BeijingToUtc(BeijingDay), year, month, day);
+    for (;;) {
+        const MoonDayValue termDay = majorTermBeijingDay(year, month);
+        if (termDay < BeijingDay)
+            return termDay;
+        if (--month < 1) {
+            month = 12;
+            --year;
+        }
+    }
 }
 
 bool IsMonthWithoutMajorTerm(MoonDayValue NewMoonDay)

@@ -15,9 +15,7 @@ constexpr const char* SeasonMonths[4] = {" December ", " March ", " June ", " Se
 void SeasonText(const HomeState& Home, const LocaleNames& Locale, int Kind, int Year, bool ApplyDst, int& Day,
                 double ZoneHours, int& Month, int& Hour, int& Minute, std::string& Text)
 {
-    int second = 0;
-    double yearDay = 0;
-    SeasonStartLocal(Year, Kind, ZoneHours, Day, Month, Hour, Minute, second, yearDay);
+    SeasonStartLocalMinute(Year, Kind, ZoneHours, Day, Month, Hour, Minute);
     if (ApplyDst) {
         int year = Year;
         bool dayChanged = false;

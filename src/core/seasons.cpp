@@ -72,7 +72,9 @@ long double angleToTarget(long double target, long double longitude)
     return difference;
 }
 
-double solveSolarLongitudeInstant(int Year, int k)
+// The root of the abridged series for the Sun's apparent longitude 15 k
+// degrees in the calendar year, in dynamical time.
+double abridgedSolarLongitudeRoot(int Year, int k)
 {
     const long double target = 15.0L * k;
     const long double offset = 15.218424583333L * k + 80.0L;
@@ -117,6 +119,15 @@ double solveSolarLongitudeInstant(int Year, int k)
         if (secant && std::fabs(difference) < 1e-6L)
             break;
     }
+    return estimate;
+}
+
+// The full series' root from the abridged one.
+double fullSolarLongitudeRoot(double estimate, int k)
+{
+    const long double target = 15.0L * k;
+    long double rough = 0;
+    CelestialPosition sun;
     // The full series last, in one Newton step: the abridged root is within a
     // second of arc of the true one, and the abridged series' own rate there
     // (a central difference over two hours) is the Sun's to a few parts in a
@@ -139,17 +150,57 @@ double solveSolarLongitudeInstant(int Year, int k)
     return estimate;
 }
 
+double solveSolarLongitudeInstant(int Year, int k)
+{
+    return fullSolarLongitudeRoot(abridgedSolarLongitudeRoot(Year, k), k);
+}
+
 // The instants asked for lately: the events of a year and its Chinese
 // calendar ask for the same few terms many times. A term's instant depends on
 // the year and the term alone.
 struct SolarTermsOfYear {
     int Year = 0;
-    std::array<double, 24> Instants{};
-    std::bitset<24> Known;
+    std::array<double, 24> Instants{};   // the full series' roots
+    std::array<double, 24> Abridged{};   // the abridged series' roots
+    std::bitset<24> Known, AbridgedKnown;
 };
 constexpr std::size_t RecentSolarTermYears = 8;
 thread_local std::array<SolarTermsOfYear, RecentSolarTermYears> recentSolarTerms;
 thread_local std::size_t nextSolarTermSlot = 0;
+
+SolarTermsOfYear& solarTermsOf(int Year)
+{
+    for (SolarTermsOfYear& year : recentSolarTerms)
+        if (year.AbridgedKnown.any() && year.Year == Year)
+            return year;
+    SolarTermsOfYear& slot = recentSolarTerms[nextSolarTermSlot];
+    nextSolarTermSlot = (nextSolarTermSlot + 1) % RecentSolarTermYears;
+    slot = SolarTermsOfYear{};
+    slot.Year = Year;
+    return slot;
+}
+
+double cachedAbridgedRoot(SolarTermsOfYear& year, int k)
+{
+    const std::size_t term = std::size_t(k);
+    if (!year.AbridgedKnown[term]) {
+        year.Abridged[term] = abridgedSolarLongitudeRoot(year.Year, k);
+        year.AbridgedKnown[term] = true;
+    }
+    return year.Abridged[term];
+}
+
+// The abridged series' roots lie within AbridgedInstantBound of the full
+// series' over these years (the tests check every term of them).
+constexpr int AbridgedFirstYear = 1753;
+constexpr int AbridgedLastYear = 2150;
+
+// A value's seconds past the last multiple of a unit (in seconds), 0..unit.
+double secondsIntoUnit(double value, double unitSeconds)
+{
+    const double units = value * (86400.0 / unitSeconds);
+    return (units - std::floor(units)) * unitSeconds;
+}
 
 } // namespace
 
@@ -157,22 +208,28 @@ double DynamicalSolarLongitudeInstant(int Year, int k)
 {
     if (k < 0 || k >= 24)
         return solveSolarLongitudeInstant(Year, k);
+    SolarTermsOfYear& year = solarTermsOf(Year);
     const std::size_t term = std::size_t(k);
-    SolarTermsOfYear* slot = nullptr;
-    for (SolarTermsOfYear& year : recentSolarTerms)
-        if (year.Known.any() && year.Year == Year)
-            slot = &year;
-    if (slot == nullptr) {
-        slot = &recentSolarTerms[nextSolarTermSlot];
-        nextSolarTermSlot = (nextSolarTermSlot + 1) % RecentSolarTermYears;
-        *slot = SolarTermsOfYear{};
-        slot->Year = Year;
+    if (!year.Known[term]) {
+        year.Instants[term] = fullSolarLongitudeRoot(cachedAbridgedRoot(year, k), k);
+        year.Known[term] = true;
     }
-    if (!slot->Known[term]) {
-        slot->Instants[term] = solveSolarLongitudeInstant(Year, k);
-        slot->Known[term] = true;
-    }
-    return slot->Instants[term];
+    return year.Instants[term];
+}
+
+double AbridgedSolarLongitudeInstant(int Year, int k)
+{
+    if (k < 0 || k >= 24)
+        return UniversalFromDynamical(abridgedSolarLongitudeRoot(Year, k));
+    return UniversalFromDynamical(cachedAbridgedRoot(solarTermsOf(Year), k));
+}
+
+bool SettledByAbridgedInstant(int Year, double AbridgedValue, double UnitSeconds)
+{
+    if (Year < AbridgedFirstYear || Year > AbridgedLastYear)
+        return false;
+    const double into = secondsIntoUnit(AbridgedValue, UnitSeconds);
+    return into > AbridgedInstantBound && into < UnitSeconds - AbridgedInstantBound;
 }
 
 double SolarLongitudeInstant(int Year, int k)
@@ -193,6 +250,22 @@ void SeasonStartLocal(int Year, int Index, double ZoneHours, int& Day, int& Mont
     int localYear = 0;
     SplitDayValue(SeasonStart(Year, Index) + ZoneHours / 24.0, localYear, Month, Day, Hour, Minute, Second);
     YearDayFraction = YearDayFractionOf(Day, Month, localYear, Hour, Minute, Second);
+}
+
+void SeasonStartLocalMinute(int Year, int Index, double ZoneHours, int& Day, int& Month, int& Hour, int& Minute)
+{
+    if (Index >= 0 && Index <= 3) {
+        const double local =
+            AbridgedSolarLongitudeInstant(Year, SolarTermOfSeason[Index]) + ZoneHours / 24.0;
+        if (SettledByAbridgedInstant(Year, local, 60)) {
+            int localYear = 0, second = 0;
+            SplitDayValue(local, localYear, Month, Day, Hour, Minute, second);
+            return;
+        }
+    }
+    int second = 0;
+    double yearDay = 0;
+    SeasonStartLocal(Year, Index, ZoneHours, Day, Month, Hour, Minute, second, yearDay);
 }
 
 void NextSeasonStart(int Day, int Month, int Year, int Hour, int Minute, int Second,

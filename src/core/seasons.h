@@ -19,6 +19,17 @@ double SolarLongitudeInstant(int Year, int k);
 // The same in dynamical time, the time the Sun's position is taken at.
 double DynamicalSolarLongitudeInstant(int Year, int k);
 
+// The same from the abridged VSOP87 series alone (see vsop.h), in UT: over the
+// years 1753-2150 within AbridgedInstantBound seconds of SolarLongitudeInstant.
+// For what needs only the instant's minute or day: most of those are settled
+// by it, without a step of the full series.
+double AbridgedSolarLongitudeInstant(int Year, int k);
+inline constexpr double AbridgedInstantBound = 10;  // seconds
+// True when a day value made from the abridged instant of a term of Year (in
+// any zone) lies far enough inside its unit (60 seconds for its minute, 86400
+// for its day) that the full series' instant falls in the same unit.
+bool SettledByAbridgedInstant(int Year, double AbridgedValue, double UnitSeconds);
+
 // The equinox or solstice of a year; 0 for an index outside 0..3.
 double SeasonStart(int Year, int Index);
 
@@ -26,6 +37,10 @@ double SeasonStart(int Year, int Index);
 // the time of day as a fraction.
 void SeasonStartLocal(int Year, int Index, double ZoneHours, int& Day, int& Month, int& Hour,
                       int& Minute, int& Second, double& YearDayFraction);
+
+// The local date and time of a season start to the whole minute, as
+// SeasonStartLocal gives them.
+void SeasonStartLocalMinute(int Year, int Index, double ZoneHours, int& Day, int& Month, int& Hour, int& Minute);
 
 // The first season start after a local moment: tried in the order March, June, September,
 // December of the moment's year, else the March equinox of the next year.

@@ -221,3 +221,22 @@ TEST(MajorTerms, LeapMonthOfTheSolarYear)
         }
     }
 }
+
+// The major terms' Beijing days are the full series' ones for every term of
+// the program's years, also where a term falls within seconds of a Beijing
+// midnight (as in January 1979 and December 1951).
+TEST(MajorTerms, BeijingDaysAreTheFullSeriesOnesInEveryYear)
+{
+    int mismatches = 0;
+    for (int year = 1753; year <= 2150; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            const MoonDayValue full =
+                std::floor(UtcToBeijing(SolarLongitudeInstant(year, MajorTermLongitude(month))));
+            if (MajorTermDayOnOrAfter(full) != full || MajorTermDayOnOrBefore(full + 1) != full ||
+                MajorTermDayOnOrBefore(full) >= full || MajorTermDayOnOrAfter(full + 1) <= full)
+                ++mismatches;
+        }
+    EXPECT_EQ(mismatches, 0);
+    const MoonDayValue term1979 = std::floor(UtcToBeijing(SolarLongitudeInstant(1979, 20)));
+    EXPECT_EQ(MajorTermDayOnOrAfter(day(1979, 1, 10)), term1979);
+}

@@ -213,5 +213,43 @@ TEST(SolarLongitudeInstants, TheAbridgedSearchEndsOnTheFullSeriesRoot)
     EXPECT_LT(double(worstRoot), 1e-9);
 }
 
+// The abridged series' instant of every major term (the seasons among them)
+// of the program's years lies well inside the bound the season minutes and
+// the Chinese calendar's term days rely on.
+TEST(SolarLongitudeInstants, TheAbridgedInstantIsWithinItsBoundOfTheFullOne)
+{
+    double worst = 0;
+    for (int year = 1753; year <= 2150; ++year)
+        for (int k = 0; k < 24; k += 2)
+            worst = std::max(worst, std::fabs(AbridgedSolarLongitudeInstant(year, k) - SolarLongitudeInstant(year, k)));
+    const double seconds = worst * 86400;
+    EXPECT_LT(seconds, 0.8 * AbridgedInstantBound);
+    EXPECT_GT(seconds, 0.5);  // the instant is the abridged series' own
+}
+
+// The season starts to the minute are the full series' ones in every year
+// and in zones of whole, half and quarter hours: where the abridged instant
+// lies near the turn of a minute the full series decides.
+TEST(Seasons, TheLocalStartToTheMinuteIsTheFullSeriesOne)
+{
+    int mismatches = 0, settledByFull = 0;
+    for (int year = 1753; year <= 2150; ++year)
+        for (int index = 0; index < 4; ++index)
+            for (double zone : {0.0, 5.75, -3.5, 8.0}) {
+                int day = 0, month = 0, hour = 0, minute = 0, second = 0;
+                double yearDay = 0;
+                SeasonStartLocal(year, index, zone, day, month, hour, minute, second, yearDay);
+                int d = 0, m = 0, h = 0, mi = 0;
+                SeasonStartLocalMinute(year, index, zone, d, m, h, mi);
+                if (d != day || m != month || h != hour || mi != minute)
+                    ++mismatches;
+                constexpr int seasonTerms[4] = {18, 0, 6, 12};
+                const double abridged = AbridgedSolarLongitudeInstant(year, seasonTerms[index]) + zone / 24;
+                settledByFull += SettledByAbridgedInstant(year, abridged, 60) ? 0 : 1;
+            }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(settledByFull, 0);
+}
+
 } // namespace
 } // namespace qv
