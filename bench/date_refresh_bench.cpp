@@ -20,6 +20,9 @@
 
 #include "core/calendar.h"
 #include "core/month_grid.h"
+#include "organiser/event_scheme_cache.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_font.h"
@@ -44,10 +47,34 @@ QDate nextDate(const QDate& date, Step step)
     return date.year() < LastYear ? date.addYears(1) : QDate(FirstYear, date.month(), date.day());
 }
 
+// The chosen scheme made into one of LargeSchemeEvents events, its own events
+// over and over, of which the first LargeSchemeActive are on and the rest off.
+constexpr int LargeSchemeEvents = 4000;
+constexpr int LargeSchemeActive = 600;
+
+bool makeLargeScheme(TForm1& form)
+{
+    const QString path = qv::resolvePath(form.EventSchemePath);
+    const std::shared_ptr<const qv::ParsedSchemeFile> shipped = qv::cachedSchemeFile(path);
+    if (!shipped || shipped->Records.empty())
+        return false;
+    QStringList lines{QStringLiteral("7.00"), QString::number(LargeSchemeEvents), QString()};
+    for (int k = 0; k < LargeSchemeEvents; ++k) {
+        const qv::EventRecord& r = shipped->Records[std::size_t(k) % shipped->Records.size()];
+        const QString active = k < LargeSchemeActive ? QStringLiteral("True") : QStringLiteral("False");
+        lines << r.Name << r.Day << r.Weekday << r.Month << r.WeekendMove << r.MoveExclusion << active
+              << r.Calculated << r.Category << r.OneYearOnly << r.Year << QString();
+    }
+    if (!qv::writeTextLines(path, lines))
+        return false;
+    qv::ForgetCachedEventScheme();
+    return true;
+}
+
 // With paint, the refresh is followed by the repaint it causes on the shown
 // window. The window as the start-up leaves it: a new month loads its
 // picture from the chosen set of the installed work folder.
-void runSteps(benchmark::State& state, Step step, bool paint)
+void runSteps(benchmark::State& state, Step step, bool paint, bool largeScheme = false)
 {
     StartedWindow started(QDateTime(QDate(2026, 3, 5), QTime(9, 30)));
     if (!started.startedFor(state))
@@ -57,6 +84,10 @@ void runSteps(benchmark::State& state, Step step, bool paint)
         return;
     }
     TForm1& form = started.form();
+    if (largeScheme && !makeLargeScheme(form)) {
+        state.SkipWithError("the large event scheme could not be written");
+        return;
+    }
     QDate date(2015, 1, 1);
     const auto refresh = [&] {
         date = nextDate(date, step);
@@ -106,6 +137,14 @@ void DateTimePicker1ChangeYearStepAndPaint(benchmark::State& state)
     runSteps(state, Step::Year, true);
 }
 BENCHMARK(DateTimePicker1ChangeYearStepAndPaint)->Unit(benchmark::kMicrosecond);
+
+// The same with a scheme of 4,000 events, the first 600 on: the events that
+// are off should cost the step nothing.
+void DateTimePicker1ChangeYearStepAndPaint4000Events(benchmark::State& state)
+{
+    runSteps(state, Step::Year, true, true);
+}
+BENCHMARK(DateTimePicker1ChangeYearStepAndPaint4000Events)->Unit(benchmark::kMicrosecond);
 
 // The reference: 42 labels in a 7 x 6 grid in the program's font, shown,
 // switched to the next month's day numbers (the neighbouring months' days
