@@ -6,6 +6,24 @@
 
 namespace qv {
 
+namespace {
+
+// True when every field of a table record is the parsed record's own text
+// (shared, so the same characters): the record is as the file has it.
+bool holdsParsedRecord(const EventRecord& Held, const EventRecord& Parsed)
+{
+    const auto same = [](const QString& a, const QString& b) {
+        return a.constData() == b.constData() && a.size() == b.size();
+    };
+    return same(Held.Name, Parsed.Name) && same(Held.Day, Parsed.Day) && same(Held.Weekday, Parsed.Weekday) &&
+           same(Held.Month, Parsed.Month) && same(Held.WeekendMove, Parsed.WeekendMove) &&
+           same(Held.MoveExclusion, Parsed.MoveExclusion) && same(Held.Active, Parsed.Active) &&
+           same(Held.Calculated, Parsed.Calculated) && same(Held.Category, Parsed.Category) &&
+           same(Held.OneYearOnly, Parsed.OneYearOnly) && same(Held.Year, Parsed.Year);
+}
+
+} // namespace
+
 EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& yearValues, const LocaleNames& Locale,
                                 EventTable& Table, EventList& List)
 {
@@ -24,10 +42,14 @@ EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& year
     read.Version = parsed->Version;
     read.Problems = parsed->Problems;
     // Dating renames some events (the seasons, the Chinese New Year): each
-    // read starts from the records as the file has them.
+    // read starts from the records as the file has them. A record the table
+    // still holds as the last read of the file left it is not copied again.
     Table.EventCount = int(parsed->Records.size());
-    for (int k = 1; k <= Table.EventCount; ++k)
-        Table[k] = parsed->Records[std::size_t(k - 1)];
+    for (int k = 1; k <= Table.EventCount; ++k) {
+        const EventRecord& record = parsed->Records[std::size_t(k - 1)];
+        if (!holdsParsedRecord(Table[k], record))
+            Table[k] = record;
+    }
 
     bool overflow = false;
     for (int k = 1; k <= Table.EventCount; ++k) {

@@ -46,6 +46,22 @@ bool leadingInteger(const QString& text, int& value)
 
 bool wholeInteger(const QString& text, int& value)
 {
+    // The usual field, a few digits alone, read straight: every event's
+    // fields are read at every read of the scheme.
+    if (const qsizetype n = text.size(); n > 0 && n <= 9) {
+        int digits = 0;
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            digits = digits * 10 + (c - u'0');
+        }
+        if (i == n) {
+            value = digits;
+            return true;
+        }
+    }
     bool ok = false;
     const QString trimmed = text.trimmed();
     const int v = trimmed.toInt(&ok, 10);

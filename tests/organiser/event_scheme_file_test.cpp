@@ -298,5 +298,53 @@ TEST_F(SchemeFile, EachReadDatesTheEventsInItsYear)
     EXPECT_EQ(cachedSchemeFile(resolvePath(path()))->Records[0].Name, "Equinox");
 }
 
+// A read into a table that holds the file's records keeps them; any field
+// changed in memory since (in place or replaced, to another text or an equal
+// one of its own) is the file's again after the next read.
+TEST_F(SchemeFile, AReadPutsBackEveryRecordChangedInMemory)
+{
+    write(schemeLines("3", {eventLines("First", "True", "4"), eventLines("Second", "False", "5"),
+                            eventLines("Third", "True", "6")}));
+    auto table = std::make_unique<EventTable>();
+    auto list = std::make_unique<EventList>();
+    const EventYearValues year = eventYearValues(2015, {}, nullptr);
+    readEventScheme(path(), year, EnglishLocaleNames(), *table, *list);
+    const std::shared_ptr<const ParsedSchemeFile> parsed = cachedSchemeFile(resolvePath(path()));
+    ASSERT_TRUE(parsed);
+    const std::vector<EventRecord> fileRecords = parsed->Records;
+    (*table)[1].Name[0] = u'X';                      // in place
+    (*table)[2].Active = QStringLiteral("True");      // replaced
+    (*table)[3].Day = QString::fromLatin1("6");       // an equal text of its own
+    (*table)[3].Month.resize(3, u'1');                // longer
+    readEventScheme(path(), year, EnglishLocaleNames(), *table, *list);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ((*table)[k], fileRecords[std::size_t(k - 1)]) << k;
+    EXPECT_EQ(table->ActiveEventCount, 2);
+    EXPECT_EQ(list->at(1).Name, "First");
+}
+
+// A field read as a whole number: digits alone, blanks around them, a minus
+// sign; never a plus sign, a second number, other digits or an int's overflow.
+TEST(WholeInteger, ReadsAFieldAsAWholeNumberOrNothing)
+{
+    struct Case {
+        QString text;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {
+        {"0", true, 0},          {"7", true, 7},           {"007", true, 7},      {"123456789", true, 123456789},
+        {"1234567890", true, 1234567890}, {"2147483647", true, 2147483647}, {"2147483648", false, 0},
+        {" 12 ", true, 12},      {"\t5", true, 5},         {"-3", true, -3},      {"+3", false, 0},
+        {"", false, 0},          {"  ", false, 0},         {"1a", false, 0},      {"12 3", false, 0},
+        {QString::fromUtf8("\u0661\u0662"), false, 0},   {"99999999x", false, 0},
+    };
+    for (const Case& c : cases) {
+        int value = -12345;
+        EXPECT_EQ(wholeInteger(c.text, value), c.ok) << c.text.toStdString();
+        EXPECT_EQ(value, c.ok ? c.value : -12345) << c.text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace qv
