@@ -88,6 +88,11 @@ void runSteps(benchmark::State& state, Step step, bool paint, bool largeScheme =
         state.SkipWithError("the large event scheme could not be written");
         return;
     }
+    // The usual view: the Calendar page in front, every other page out of view.
+    if (form.PageControl1->currentIndex() != PageCalendar) {
+        state.SkipWithError("the start-up did not show the Calendar page");
+        return;
+    }
     QDate date(2015, 1, 1);
     const auto refresh = [&] {
         date = nextDate(date, step);

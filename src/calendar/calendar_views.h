@@ -31,11 +31,16 @@ struct MiniCalendarLabels {
 };
 
 // The mini calendars are rebuilt at every refresh of the selected date; a
-// build for the months and week start already shown changes nothing.
+// build for the months and week start already shown changes nothing. Out of
+// view only their grids (which the reports print) are made, once for each
+// months and week start.
 struct MiniCalendarBuild {
     bool Built = false;
     MiniMonths Months;
     bool WeekStartsSunday = false;
+    bool GridsBuilt = false;
+    MiniMonths GridMonths;
+    bool GridsWeekStartsSunday = false;
     bool HeadersBuilt = false;
     bool HeadersWeekStartsSunday = false;
     bool LanguageKnown = false;

@@ -1,5 +1,6 @@
 // The two mini calendars of the Calendar tab, rebuilt for the selected month
-// and the view mode at every refresh of the selected date.
+// and the view mode at every refresh of the selected date (their labels only
+// while they are in view).
 #include <QDateEdit>
 #include <QLabel>
 
@@ -67,13 +68,28 @@ void TForm1::CalcMiniCalendar()
     // about to select (a date picked by hand reaches the selected-date state
     // only later in the refresh).
     const QDate picked = DateTimePicker1->date();
-    const qv::MiniMonths months =
-        qv::MiniCalendarMonths(qv::State().Options.CalendarViewMode, picked.year(), picked.month());
-    if (built.Built && built.Months == months && built.WeekStartsSunday == sundayFirst)
+    const int mode = qv::State().Options.CalendarViewMode;
+    const qv::MiniMonths months = qv::MiniCalendarMonths(mode, picked.year(), picked.month());
+    // In view on the Calendar page in the two mini calendar views only; a
+    // view that shows them runs this again.
+    const bool inView = PageFillDue(PageCalendar) && (mode == 1 || mode == 2);
+    const bool labelsCurrent = built.Built && built.Months == months && built.WeekStartsSunday == sundayFirst;
+    const bool gridsCurrent =
+        built.GridsBuilt && built.GridMonths == months && built.GridsWeekStartsSunday == sundayFirst;
+    if (gridsCurrent && (labelsCurrent || !inView))
         return;
 
-    std::string name;
     qv::WeekNumberRows weeks{};
+    if (!inView) {
+        qv::FillMiniMonthGrid(months.Year1, months.Month1, sundayFirst, s.MiniGrid1, weeks);
+        qv::FillMiniMonthGrid(months.Year2, months.Month2, sundayFirst, s.MiniGrid2, weeks);
+        built.GridsBuilt = true;
+        built.GridMonths = months;
+        built.GridsWeekStartsSunday = sundayFirst;
+        return;
+    }
+
+    std::string name;
     auto title = [&](int year, int month) {
         qv::LongMonthName(DesktopLocale, month, name);
         return QStringLiteral("%1 %2").arg(QString::fromStdString(name)).arg(year);
@@ -86,4 +102,7 @@ void TForm1::CalcMiniCalendar()
     built.Built = true;
     built.Months = months;
     built.WeekStartsSunday = sundayFirst;
+    built.GridsBuilt = true;
+    built.GridMonths = months;
+    built.GridsWeekStartsSunday = sundayFirst;
 }

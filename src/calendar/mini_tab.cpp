@@ -59,6 +59,12 @@ QString changeoverMessage(bool british)
 void TForm1::NewCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers)
 {
     noteRefreshStep("NewCalDisplay");
+    if (PageFillDue(PageMini))
+        showMiniGrid(Cells, WeekNumbers);
+}
+
+void TForm1::showMiniGrid(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers)
+{
     // In the Julian view the grid keeps its historical month.
     if (qv::JulianMode)
         return;

@@ -167,6 +167,12 @@ void TForm1::createEventEditorControls()
 // are the categories' pictures with pure red transparent.
 void TForm1::showEventEditorLists(bool fillEditorList)
 {
+    if (PageFillDue(PageEventEditor))
+        fillEventEditorLists(fillEditorList);
+}
+
+void TForm1::fillEventEditorLists(bool fillEditorList)
+{
     bool iconsMadeNow = false;
     if (!CategoryIconsMade && !AppointmentIcons[0].isNull()) {
         for (std::size_t i = 0; i < CategoryIcons.size(); ++i) {
@@ -263,6 +269,38 @@ bool TForm1::WriteEventsToDisk(bool fillEditorList)
     return written;
 }
 
+namespace {
+
+// The year list's lines in date order (a read that rewrote the file leaves
+// the list in table order until the next sort).
+QList<qv::EventYearLine> dateOrderedYearLines(const qv::EventSchemeState& scheme, int selectedYear)
+{
+    const QString year = QString::number(selectedYear);
+    qv::EventList sorted = scheme.List;
+    qv::sortEventList(sorted, scheme.Table.ActiveEventCount);
+    QList<qv::EventYearLine> lines;
+    for (int r = 1; r <= scheme.Table.ActiveEventCount && r <= qv::EventListSize; ++r) {
+        const qv::EventListEntry& row = sorted[std::size_t(r)];
+        if (row.Category < 0 || row.Category >= qv::EventCategoryCount)
+            continue;
+        QString text = row.Name + QStringLiteral(": ") + row.WeekdayText + u' ' + row.DayText + u' ' + row.MonthText;
+        if (row.Day != 32)
+            text += QStringLiteral(", ") + year;
+        lines.push_back({std::move(text), row.Category});
+    }
+    return lines;
+}
+
+void selectFirstEditorLine(QListWidget& list)
+{
+    if (list.count() > 0) {
+        const QSignalBlocker quiet(&list);
+        list.setCurrentRow(0);
+    }
+}
+
+} // namespace
+
 void TForm1::SortByNameButton2010Click(QObject* /*Sender*/)
 {
     noteRefreshStep("SortByNameButton2010Click");
@@ -270,10 +308,8 @@ void TForm1::SortByNameButton2010Click(QObject* /*Sender*/)
     // One read fills both lists in table (name) order and sorts the year's
     // rows by date for the Events tab.
     EventDisplay2(true, true, false);
-    if (EventEditorListBox->count() > 0) {
-        const QSignalBlocker quiet(EventEditorListBox);
-        EventEditorListBox->setCurrentRow(0);
-    }
+    if (PageFillDue(PageEventEditor))
+        selectFirstEditorLine(*EventEditorListBox);
 }
 
 void TForm1::SortByDateButton2010Click(QObject* /*Sender*/)
@@ -284,26 +320,29 @@ void TForm1::SortByDateButton2010Click(QObject* /*Sender*/)
     YearListFilledByCaller = true;
     EventDisplay2(true, true, false);
     YearListFilledByCaller = false;
-    const QString year = QString::number(qv::State().Selected.SelectedYear);
-    QList<qv::EventYearLine> lines;
-    for (int r = 1; r <= EventScheme.Table.ActiveEventCount && r <= qv::EventListSize; ++r) {
-        const qv::EventListEntry& row = EventScheme.List[std::size_t(r)];
-        if (row.Category < 0 || row.Category >= qv::EventCategoryCount)
-            continue;
-        QString text = row.Name + QStringLiteral(": ") + row.WeekdayText + u' ' + row.DayText + u' ' + row.MonthText;
-        if (row.Day != 32)
-            text += QStringLiteral(", ") + year;
-        lines.push_back({std::move(text), row.Category});
-    }
-    showEventYearListLines(*CopyEventListBox, lines, CategoryIcons, iconsBefore);
-    if (EventEditorListBox->count() > 0) {
-        const QSignalBlocker quiet(EventEditorListBox);
-        EventEditorListBox->setCurrentRow(0);
-    }
+    if (!PageFillDue(PageEventEditor))
+        return;
+    showEventYearListLines(*CopyEventListBox, dateOrderedYearLines(EventScheme, qv::State().Selected.SelectedYear),
+                           CategoryIcons, iconsBefore);
+    selectFirstEditorLine(*EventEditorListBox);
+}
+
+void TForm1::fillEventEditorPage()
+{
+    const bool byDate = !qv::State().Selected.SortEventsByName;
+    const bool iconsBefore = CategoryIconsMade;
+    YearListFilledByCaller = byDate;
+    fillEventEditorLists(true);
+    YearListFilledByCaller = false;
+    if (byDate)
+        showEventYearListLines(*CopyEventListBox, dateOrderedYearLines(EventScheme, qv::State().Selected.SelectedYear),
+                               CategoryIcons, iconsBefore);
+    selectFirstEditorLine(*EventEditorListBox);
 }
 
 void TForm1::RefreshEventEditorTab()
 {
+    BringPageUpToDate(PageEventEditor);
     if (EventEditorListBox->count() > 0) {
         const QSignalBlocker quiet(EventEditorListBox);
         EventEditorListBox->setCurrentRow(0);
@@ -380,6 +419,8 @@ bool TForm1::SaveEventFromDialog()
     qv::sortEventsByName(table);
     if (!WriteEventsToDisk(true))
         return false;
+    // The dialog stays open when the page is left: the lists catch up first.
+    BringPageUpToDate(PageEventEditor);
     if (EventEditorListBox->count() > 0) {
         EventEditorListBox->setCurrentRow(EventEditorListBox->count() - 1);
         EventEditorListBoxClick(EventEditorListBox);

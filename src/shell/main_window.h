@@ -31,6 +31,7 @@
 #include "shell/page_control.h"
 #include "shell/pages.h"
 #include "shell/settings.h"
+#include "shell/stale_pages.h"
 #include "platform/message_boxes.h"
 #include "shell/tab_sheet.h"
 #include "shell/web_site.h"
@@ -112,6 +113,14 @@ public:
     // A page shown refreshes its contents: set by the start-up once the
     // data the pages show are loaded (a window that never started has none).
     bool PageRefreshesOn = false;
+    // Pages out of view are filled when they come into view: a fill of the
+    // Calendar's mini calendars, the Mini grid or the Event Editor's lists
+    // asks PageFillDue first, which is true for the current page and
+    // otherwise marks the page stale; BringPageUpToDate runs a stale page's
+    // fill (on becoming current, and before its content is read).
+    qv::StalePages StalePages;
+    bool PageFillDue(int page);
+    void BringPageUpToDate(int page);
     void UnhighlightTabs();
     void PageControl1Changing(QObject* Sender, bool& AllowChange);
     void PageControl1Change(QObject* Sender);
@@ -242,8 +251,13 @@ public:
     // (src/organiser; controls in TEventPageControls).
     void createEventPages();
     void createEventEditorControls();
-    // The Event Editor's two lists from the table and the year's lines.
+    // The Event Editor's two lists from the table and the year's lines, when
+    // the page is in view (fillEventEditorLists: in any case).
     void showEventEditorLists(bool fillEditorList);
+    void fillEventEditorLists(bool fillEditorList);
+    // The page's whole fill as the date refresh leaves it: both lists in the
+    // chosen order, line 1 current.
+    void fillEventEditorPage();
     // What showing the Events tab does: the list re-read in its order, the
     // rows filled, the scheme's name shown.
     void RefreshEventsTab();
@@ -456,6 +470,8 @@ public:
     void LoadMonthPicture(int Month);
     void OldCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers);
     void NewCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers);
+    // The Mini page's grid as NewCalDisplay shows it when the page is in view.
+    void showMiniGrid(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers);
     void PrefCalDisplay();
     void MoonPhaseDisplayA();
     void ShowDateSpanTexts();

@@ -104,11 +104,34 @@ void TForm1::connectPageSwitching()
             (this->*show)(sheet);
         });
     }
+    // A page that became current catches up with what changed while it was
+    // out of view. The signal comes with every change of the current page,
+    // made on the strip or from code, the window shown or not; a page whose
+    // showing refreshed it is up to date by then.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { BringPageUpToDate(page); });
     connect(PageControl1, &TPageControl::stripChanging, this, [this] {
         bool allow = true;
         PageControl1Changing(PageControl1, allow);
     });
     connect(PageControl1, &TPageControl::stripChanged, this, [this] { PageControl1Change(PageControl1); });
+}
+
+bool TForm1::PageFillDue(int page)
+{
+    return StalePages.fillDue(page, PageControl1->currentIndex() == page);
+}
+
+void TForm1::BringPageUpToDate(int page)
+{
+    if (!StalePages.take(page))
+        return;
+    const qv::SelectedDateState& s = qv::State().Selected;
+    switch (page) {
+    case PageCalendar: CalcMiniCalendar(); break;
+    case PageMini: showMiniGrid(s.MonthGrid, s.MonthWeekNumbers); break;
+    case PageEventEditor: fillEventEditorPage(); break;
+    default: break;
+    }
 }
 
 void TForm1::UnhighlightTabs()

@@ -415,6 +415,8 @@ TEST_F(CalendarViews, TodayReturnsEveryPickerAndTheSelectionToTheClocksDate)
     form.RightButtonCal(&form);
     EXPECT_EQ(form.DateTimePicker1->date(), QDate(2021, 3, 1));
     EXPECT_EQ(s.SelectedDateTime, qv::EncodeDate(2021, 3, 1));
+    // The Calendar page's mini calendars show it once the page is in front.
+    form.PageControl1->setCurrentIndex(PageCalendar);
     EXPECT_EQ(form.MiniCalendar1.Title->text(), "February 2021");
     // 2021 is past the diary years.
     EXPECT_FALSE(form.JvToolButton55->isEnabled());

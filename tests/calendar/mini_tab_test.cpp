@@ -84,6 +84,7 @@ TEST_F(MiniTab, DayCellsAndWeekNumbersKeepTheirNames)
 // and colours as the Calendar tab's grid, and the week numbers beside them.
 TEST_F(MiniTab, TheGridShowsTheSelectedMonthAfterARefresh)
 {
+    form.PageControl1->setCurrentIndex(PageMini);
     qv::test::SelectAndRefresh(form, 2010, 2, 10);
     EXPECT_EQ(captions(), "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,"
                           "1,2,3,4,5,6,7,8,9,10,11,12,13,14");
@@ -108,6 +109,7 @@ TEST_F(MiniTab, TheGridShowsTheSelectedMonthAfterARefresh)
 // the navy marker of the selected day and below the day labels.
 TEST_F(MiniTab, TodaysNumberStaysVisibleOnItsMarker)
 {
+    form.PageControl1->setCurrentIndex(PageMini);
     qv::test::SelectAndRefresh(form, 2015, 3, 18);
     // 1 March 2015 is a Sunday: six days of February before it.
     QLabel* todayCell = form.Mini.Cells[6 + 17];

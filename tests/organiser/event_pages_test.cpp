@@ -71,6 +71,9 @@ protected:
         qv::State().Options = savedOptions;
     }
 
+    // The Event Editor page in front, as for every click on it: its lists
+    // are filled while it is in view.
+    void showEventEditor() { form.PageControl1->setCurrentIndex(PageEventEditor); }
     QString schemePath(int slot) const { return platform.path(QStringLiteral("Data\\Scheme60%1.TXT").arg(slot)); }
     void select(int year, int month, int day)
     {
@@ -127,6 +130,7 @@ TEST_F(EventPages, AWriteWithoutChangesGivesTheSameFile)
 
 TEST_F(EventPages, AddEditDeleteAndSortReadBackEqual)
 {
+    showEventEditor();
     // Add: the last Monday of May, every year.
     newEvent("Last Monday of May", 0, 0, 4);
     form.Form2->SaveButton->click();
@@ -297,6 +301,7 @@ TEST_F(EventPages, TheYearArrowsAndTheRightClick)
 
 TEST_F(EventPages, TheEditorListAndItsTexts)
 {
+    showEventEditor();
     const qv::EventSchemeState& s = form.EventScheme;
     ASSERT_EQ(form.EventEditorListBox->count(), 40);
     for (int k = 1; k <= 40; ++k) {
@@ -405,6 +410,7 @@ TEST_F(EventPages, NewRenameAndDeleteSchemes)
 
 TEST_F(EventPages, CalculatedAndMasterEventsAreNotDeleted)
 {
+    showEventEditor();
     const QByteArray before = fileBytes(schemePath(1));
     form.EventEditorListBox->setCurrentRow(lineOf("Easter Sunday"));
     form.DeleteEventButton2010Click(&form);
