@@ -117,7 +117,11 @@ bool LaidOutLabel::paintLineFromStore(const QString& line)
 {
     const QStyle* labelStyle = style();
     const QFont& labelFont = font();
-    if (wordWrap() || buddy() != nullptr || textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText ||
+    // Selectable text is drawn by the label's own text control.
+    constexpr Qt::TextInteractionFlags kSelectable =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable;
+    if (wordWrap() || buddy() != nullptr || (textInteractionFlags() & kSelectable) ||
+        textFormat() == Qt::RichText || textFormat() == Qt::MarkdownText ||
         (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())) || text().isRightToLeft() ||
         labelStyle != QApplication::style() || std::strcmp(labelStyle->metaObject()->className(), "QFusionStyle") != 0 ||
         labelFont.underline() || labelFont.overline() || labelFont.strikeOut() || !LineDrawnAsIs(line))

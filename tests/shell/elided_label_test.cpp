@@ -195,6 +195,9 @@ TEST(LaidOutLabel, RedrawsForEveryChangeOfTextFontSizeAndAlignment)
              p.setColor(QPalette::WindowText, Qt::red);
              l.setPalette(p);
          }},
+        {"disabled", [](QLabel& l) { l.setEnabled(false); }},
+        {"enabled again", [](QLabel& l) { l.setEnabled(true); }},
+        {"selectable", [](QLabel& l) { l.setTextInteractionFlags(Qt::TextSelectableByMouse); }},
         {"back to the first text", [](QLabel& l) { l.setText(QStringLiteral("12")); }},
         {"two lines", [](QLabel& l) { l.setText(QStringLiteral("1\n2")); }},
         {"rich text", [](QLabel& l) { l.setText(QStringLiteral("<b>12</b>")); }},
