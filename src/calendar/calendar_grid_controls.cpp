@@ -13,6 +13,7 @@
 #include "platform/locale_names.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
+#include "shell/elided_label.h"
 #include "shell/main_window.h"
 #include "shell/text_ground.h"
 
@@ -39,7 +40,7 @@ constexpr int kMiniHeaderNumbers[7] = {375, 383, 390, 397, 404, 411, 418};
 
 QLabel* makeLabel(QWidget* parent, int number, const QRect& geometry, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new qv::LaidOutLabel(parent);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     label->setGeometry(geometry);
     label->setAlignment(alignment);
