@@ -142,6 +142,14 @@ thread_wakeups() {
         awk -v tid="${task##*/}" '/ctxt_switches:/ { n += $2 } END { print tid, n + 0 }' "$task/status" 2>/dev/null || true
     done
 }
+# The scheduler's own count of each thread's run time in nanoseconds ("thread
+# ns" lines): exact where the tick counts of /proc/PID/stat are sampled.
+thread_run_ns() {
+    local task
+    for task in /proc/"$pid"/task/*; do
+        awk -v tid="${task##*/}" '{ print tid, $1 }' "$task/schedstat" 2>/dev/null || true
+    done
+}
 wakeups_between() { awk 'NR == FNR { first[$1] = $2; next } $1 in first { n += $2 - first[$1] } END { print n + 0 }' "$1" "$2"; }
 main_wakeups() { awk '/ctxt_switches:/ { n += $2 } END { print n + 0 }' "/proc/$pid/status"; }
 
@@ -154,6 +162,7 @@ program_windows | grep -q " IsViewable$" && shown=yes
 
 start_ticks=$(cpu_ticks)
 thread_wakeups >"$scratch/wakeups.start"
+thread_run_ns >"$scratch/run.start"
 start_main_wakeups=$(main_wakeups)
 start_time=$(date +%s.%N)
 first_rss=$(rss_kb)
@@ -174,6 +183,8 @@ done
 end_time=$(date +%s.%N)
 used=$(( $(cpu_ticks) - start_ticks ))
 thread_wakeups >"$scratch/wakeups.end"
+thread_run_ns >"$scratch/run.end"
+run_ns=$(wakeups_between "$scratch/run.start" "$scratch/run.end")
 woken=$(wakeups_between "$scratch/wakeups.start" "$scratch/wakeups.end")
 main_woken=$(( $(main_wakeups) - start_main_wakeups ))
 last_rss=$(rss_kb)
@@ -186,5 +197,7 @@ printf "RSS:           first %d kB, last %d kB, max %d kB, growth %d kB\n" \
     "$first_rss" "$last_rss" "$max_rss" $((last_rss - first_rss))
 printf "CPU:           %.2f s, %.3f %% of one core\n" "$(calc "$used / $clk")" \
     "$(calc "100 * $used / $clk / $elapsed")"
+printf "run time:      %.3f s, %.3f %% of one core (scheduler, threads that lived throughout)\n" \
+    "$(calc "$run_ns / 1e9")" "$(calc "100 * $run_ns / 1e9 / $elapsed")"
 printf "wake-ups:      %.2f /s, main thread %.2f /s (threads that lived throughout)\n" "$(calc "$woken / $elapsed")" \
     "$(calc "$main_woken / $elapsed")"
