@@ -132,14 +132,15 @@ clk=$(getconf CLK_TCK)
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
-# Wake-ups: the context switches (voluntary: it slept and was woken;
-# involuntary: it was preempted) of each thread ("thread count" lines), and of
-# the main thread alone. A thread that ends takes its count with it, so the
-# sum is taken over the threads that lived through the whole measurement.
+# Wake-ups: the voluntary context switches (it slept and was woken; not the
+# preemptions a loaded machine adds) of each thread ("thread count" lines),
+# and of the main thread alone. A thread that ends takes its count with it,
+# so the sum is taken over the threads that lived through the whole
+# measurement.
 thread_wakeups() {
     local task
     for task in /proc/"$pid"/task/*; do
-        awk -v tid="${task##*/}" '/ctxt_switches:/ { n += $2 } END { print tid, n + 0 }' "$task/status" 2>/dev/null || true
+        awk -v tid="${task##*/}" '/^voluntary_ctxt_switches:/ { n += $2 } END { print tid, n + 0 }' "$task/status" 2>/dev/null || true
     done
 }
 # The scheduler's own count of each thread's run time in nanoseconds ("thread
@@ -151,7 +152,7 @@ thread_run_ns() {
     done
 }
 wakeups_between() { awk 'NR == FNR { first[$1] = $2; next } $1 in first { n += $2 - first[$1] } END { print n + 0 }' "$1" "$2"; }
-main_wakeups() { awk '/ctxt_switches:/ { n += $2 } END { print n + 0 }' "/proc/$pid/status"; }
+main_wakeups() { awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }' "/proc/$pid/status"; }
 
 sleep "$warmup"
 [[ -d /proc/$pid ]] || { echo "the program ended during the warm-up" >&2; cat "$scratch/program.log" >&2; exit 1; }
