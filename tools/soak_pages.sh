@@ -36,7 +36,7 @@ done | xargs -P "$jobs" -L 1 bash -c '
 printf "%-4s %-14s %12s %12s\n" page name shown hidden
 IFS=, read -ra names <<<"$pages"
 for page in $(seq 0 21); do
-    cpu() { [[ -f "$out/$page.$1" ]] && awk '/^run time:/ { c = $4 } /^wake-ups:/ { w = $6 } END { print c "/" w }' "$out/$page.$1"; }
+    cpu() { [[ -f "$out/$page.$1" ]] && awk '/^run time:/ { c = $5 } /^wake-ups:/ { w = $6 } END { print c "/" w }' "$out/$page.$1"; }
     state() { [[ -f "$out/$page.$1" ]] && awk -F'window ' '/^page:/ { split($2, a, ","); print a[1] }' "$out/$page.$1"; }
     printf "%-4s %-14s %12s %12s   (window %s / %s)\n" "$page" "${names[$page]}" "$(cpu shown)" "$(cpu hidden)" \
         "$(state shown)" "$(state hidden)"
