@@ -132,6 +132,27 @@ clk=$(getconf CLK_TCK)
 calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
+# Wake-ups: the voluntary context switches (it slept and was woken; not the
+# preemptions a loaded machine adds) of each thread ("thread count" lines),
+# and of the main thread alone. A thread that ends takes its count with it,
+# so the sum is taken over the threads that lived through the whole
+# measurement.
+thread_wakeups() {
+    local task
+    for task in /proc/"$pid"/task/*; do
+        awk -v tid="${task##*/}" '/^voluntary_ctxt_switches:/ { n += $2 } END { print tid, n + 0 }' "$task/status" 2>/dev/null || true
+    done
+}
+# The scheduler's own count of each thread's run time in nanoseconds ("thread
+# ns" lines): exact where the tick counts of /proc/PID/stat are sampled.
+thread_run_ns() {
+    local task
+    for task in /proc/"$pid"/task/*; do
+        awk -v tid="${task##*/}" '{ print tid, $1 }' "$task/schedstat" 2>/dev/null || true
+    done
+}
+wakeups_between() { awk 'NR == FNR { first[$1] = $2; next } $1 in first { n += $2 - first[$1] } END { print n + 0 }' "$1" "$2"; }
+main_wakeups() { awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }' "/proc/$pid/status"; }
 
 sleep "$warmup"
 [[ -d /proc/$pid ]] || { echo "the program ended during the warm-up" >&2; cat "$scratch/program.log" >&2; exit 1; }
@@ -141,6 +162,9 @@ shown=no
 program_windows | grep -q " IsViewable$" && shown=yes
 
 start_ticks=$(cpu_ticks)
+thread_wakeups >"$scratch/wakeups.start"
+thread_run_ns >"$scratch/run.start"
+start_main_wakeups=$(main_wakeups)
 start_time=$(date +%s.%N)
 first_rss=$(rss_kb)
 max_rss=$first_rss
@@ -159,6 +183,11 @@ while (( elapsed_s < seconds )); do
 done
 end_time=$(date +%s.%N)
 used=$(( $(cpu_ticks) - start_ticks ))
+thread_wakeups >"$scratch/wakeups.end"
+thread_run_ns >"$scratch/run.end"
+run_ns=$(wakeups_between "$scratch/run.start" "$scratch/run.end")
+woken=$(wakeups_between "$scratch/wakeups.start" "$scratch/wakeups.end")
+main_woken=$(( $(main_wakeups) - start_main_wakeups ))
 last_rss=$(rss_kb)
 elapsed=$(calc "$end_time - $start_time")
 
@@ -169,3 +198,7 @@ printf "RSS:           first %d kB, last %d kB, max %d kB, growth %d kB\n" \
     "$first_rss" "$last_rss" "$max_rss" $((last_rss - first_rss))
 printf "CPU:           %.2f s, %.3f %% of one core\n" "$(calc "$used / $clk")" \
     "$(calc "100 * $used / $clk / $elapsed")"
+printf "run time:      %.3f s, %.3f %% of one core (scheduler, threads that lived throughout)\n" \
+    "$(calc "$run_ns / 1e9")" "$(calc "100 * $run_ns / 1e9 / $elapsed")"
+printf "wake-ups:      %.2f /s, main thread %.2f /s (threads that lived throughout)\n" "$(calc "$woken / $elapsed")" \
+    "$(calc "$main_woken / $elapsed")"

@@ -7,6 +7,10 @@
 # load. Not part of `make test`.
 #
 #   tools/soak_pages.sh [BUILD_DIR] [SECONDS] [JOBS] [WM]   (defaults: build 60 3 openbox)
+#
+# SHOWN_ONLY=1 soaks the shown window only. Each figure is the CPU share (the
+# scheduler's run time) and, after the slash, the wake-ups a second of the
+# main thread.
 set -euo pipefail
 
 build=${1:-build}
@@ -22,20 +26,21 @@ pages="Calendar,Moon Phases,Events,Astronomy,On This Day,Location,Sundial,Clocks
 load_before=$(cut -d" " -f1-3 /proc/loadavg)
 for page in $(seq 0 21) bare; do
     echo "$page shown"
-    [[ $page == bare ]] || echo "$page hidden"
+    [[ $page == bare || -n ${SHOWN_ONLY:-} ]] || echo "$page hidden"
 done | xargs -P "$jobs" -L 1 bash -c '
     flag=; [[ $1 == hidden ]] && flag=-H
     [[ $0 == bare ]] && flag="-x '"$build"'/bench/qv_bare_month_grid"
     "'"$here"'/soak_idle.sh" -p "$0" $flag -w "'"$wm"'" -s "'"$seconds"'" -i "'"$seconds"'" -u 20 "'"$build"'" \
         >"'"$out"'/$0.$1" 2>&1 || true'
 
-printf "%-4s %-14s %10s %10s\n" page name shown hidden
+printf "%-4s %-14s %12s %12s\n" page name shown hidden
 IFS=, read -ra names <<<"$pages"
 for page in $(seq 0 21); do
-    cpu() { awk '/^CPU:/ { print $4 }' "$out/$page.$1"; }
-    state() { awk -F'window ' '/^page:/ { split($2, a, ","); print a[1] }' "$out/$page.$1"; }
-    printf "%-4s %-14s %10s %10s   (window %s / %s)\n" "$page" "${names[$page]}" "$(cpu shown)" "$(cpu hidden)" \
+    cpu() { [[ -f "$out/$page.$1" ]] && awk '/^run time:/ { c = $5 } /^wake-ups:/ { w = $6 } END { print c "/" w }' "$out/$page.$1"; }
+    state() { [[ -f "$out/$page.$1" ]] && awk -F'window ' '/^page:/ { split($2, a, ","); print a[1] }' "$out/$page.$1"; }
+    printf "%-4s %-14s %12s %12s   (window %s / %s)\n" "$page" "${names[$page]}" "$(cpu shown)" "$(cpu hidden)" \
         "$(state shown)" "$(state hidden)"
 done
-printf "%-4s %-14s %10s\n" "" "bare Qt grid" "$(awk '/^CPU:/ { print $4 }' "$out/bare.shown")"
+page=bare
+printf "%-4s %-14s %10s\n" "" "bare Qt grid" "$(cpu shown)"
 echo "load average before: $load_before, after: $(cut -d" " -f1-3 /proc/loadavg)"

@@ -208,6 +208,7 @@ qv::ClockReading TTirnaxAnalogClock::readTime()
 void TTirnaxAnalogClock::redrawHands()
 {
     haveShown_ = false;
+    handsDirty_ = true;
     TimerStep();
 }
 
@@ -348,11 +349,28 @@ void TTirnaxAnalogClock::drawFace()
         }
     }
     faceDirty_ = false;
+    handsDirty_ = true;
     // A new face starts the events' comparison afresh.
     previousTime_ = QTime(0, 0);
 }
 
-void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& reading, const QRegion& area) const
+void TTirnaxAnalogClock::drawHourAndMinute(const ClockReading& reading)
+{
+    if (handsPicture_.size() != facePicture_.size())
+        handsPicture_ = QPixmap(facePicture_.size());
+    handsPicture_.setDevicePixelRatio(facePicture_.devicePixelRatio());
+    QPainter painter(&handsPicture_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, facePicture_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawHands(painter, reading, QRegion(rect()), HourAndMinute);
+    handsReading_ = reading;
+    handsDirty_ = false;
+}
+
+void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& reading, const QRegion& area,
+                                   int which) const
 {
     const qv::ClockGeometry g = Geometry();
     const qv::HandAngles a = qv::ClockHandAngles(reading, mode_);
@@ -368,15 +386,18 @@ void TTirnaxAnalogClock::drawHands(QPainter& painter, const ClockReading& readin
         painter.drawPolygon(polygon, 5);
     };
     const QColor grey(128, 128, 128);
-    if (shadowHour_ == -1)
-        hand(boxes.hour, a.Hour, scaleHour_, hourWidth_, Qc(hour_), Qc(hourOutline_));
-    else
-        hand(boxes.hour, qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_, hourWidth_, Qc(clBtnFace), grey);
-    if (shadowMinute_ == -1)
-        hand(boxes.minute, a.Minute, scaleMinute_, minuteWidth_, Qc(minute_), Qc(minuteOutline_));
-    else
-        hand(boxes.minute, shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_, minuteWidth_, grey, grey);
-    if (showSeconds_)
+    if (which & HourAndMinute) {
+        if (shadowHour_ == -1)
+            hand(boxes.hour, a.Hour, scaleHour_, hourWidth_, Qc(hour_), Qc(hourOutline_));
+        else
+            hand(boxes.hour, qv::HourHandAngle(shadowHour_, reading.Minute, mode_), scaleHour_, hourWidth_,
+                 Qc(clBtnFace), grey);
+        if (shadowMinute_ == -1)
+            hand(boxes.minute, a.Minute, scaleMinute_, minuteWidth_, Qc(minute_), Qc(minuteOutline_));
+        else
+            hand(boxes.minute, shadowMinute_ * 2 * std::numbers::pi / 60.0, scaleMinute_, minuteWidth_, grey, grey);
+    }
+    if ((which & SecondHand) && showSeconds_)
         hand(boxes.second, a.Second, scaleSecond_, secondWidth_, Qc(second_), Qc(secondOutline_));
 }
 
@@ -391,9 +412,13 @@ void TTirnaxAnalogClock::paintEvent(QPaintEvent* event)
         handBoxes_ = handsBounds(shown_);
         haveShown_ = true;
     }
+    // The hour and minute hands move once a minute: a second's tick draws
+    // the second hand alone over their picture.
+    if (handsDirty_ || handsReading_.Hour != shown_.Hour || handsReading_.Minute != shown_.Minute)
+        drawHourAndMinute(shown_);
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawPixmap(0, 0, facePicture_);
+    painter.drawPixmap(0, 0, handsPicture_);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawHands(painter, shown_, event->region());
+    drawHands(painter, shown_, event->region(), SecondHand);
 }

@@ -15,8 +15,9 @@
 // The program's own analog clock: a round face with tick squares or digits
 // and three hands, showing the PC clock's time of day moved by a whole hour
 // and minute offset (DifHour, DifMinute). Colours are $00BBGGRR values. The
-// face is drawn once into a picture and reused; a tick repaints only the
-// area the hands leave and enter, and only when the shown second changes.
+// face is drawn once into a picture and reused, and with it the hour and
+// minute hands once a minute; a tick repaints only the area the hands leave
+// and enter, and only when the shown second changes.
 // All clocks on screen share one timer that fires just after each full
 // second; a clock that is not on screen costs nothing.
 class TTirnaxAnalogClock : public QWidget {
@@ -150,7 +151,7 @@ public:
     void SetTime(const QTime& Value);
 
     qv::ClockDialMode Mode() const { return mode_; }
-    void SetMode(qv::ClockDialMode Value) { mode_ = Value; }
+    void SetMode(qv::ClockDialMode Value) { setFace(mode_, Value); }
 
     static const char* Version() { return "1.43"; }
 
@@ -192,6 +193,9 @@ private:
         redrawHands();
     }
     void redrawHands();
+    // The face with the hour and minute hands of Reading, kept in
+    // handsPicture_ until the minute or a setting changes.
+    void drawHourAndMinute(const qv::ClockReading& reading);
     void measureDigitBox();
     qv::ClockReading readTime();
     // The box round each hand as drawn for a reading.
@@ -200,9 +204,10 @@ private:
     };
     HandBoxes handsBounds(const qv::ClockReading& reading) const;
     void drawFace();
-    // Draws the hands whose boxes meet Area (a hand outside it would touch
-    // no pixel there).
-    void drawHands(class QPainter& painter, const qv::ClockReading& reading, const QRegion& area) const;
+    // Draws the hands of Which whose boxes meet Area (a hand outside it
+    // would touch no pixel there).
+    enum HandSet { HourAndMinute = 1, SecondHand = 2 };
+    void drawHands(class QPainter& painter, const qv::ClockReading& reading, const QRegion& area, int which) const;
 
     bool updateDisplay_ = true;
     QFont textFont_;
@@ -229,6 +234,9 @@ private:
     int digitHalfWidth_ = 0, digitHalfHeight_ = 0;
     QPixmap facePicture_;
     bool faceDirty_ = true;
+    QPixmap handsPicture_;  // the face with the hour and minute hands
+    bool handsDirty_ = true;
+    qv::ClockReading handsReading_;  // the hour and minute in handsPicture_
     qv::ClockReading shown_;
     bool haveShown_ = false;
     HandBoxes handBoxes_;

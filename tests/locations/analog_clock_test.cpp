@@ -1,6 +1,7 @@
 // The analog clock: the time it shows for an offset, its hand angles, its
 // face geometry, and that a tick repaints only when the shown second changes.
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -333,13 +334,16 @@ TEST_F(AnalogClockWidget, TheSecondsShadowIsKeptButNotDrawn)
 // A tick repaints only where the hands were and now are, and the picture it
 // leaves is the one a clock painted whole at the new time shows, pixel for
 // pixel: over a second step, a minute step, an hour step and the second hand
-// passing the minute and hour hands, with and without digits.
+// passing the minute and hour hands, with and without digits; and over a run
+// of ticks through a minute change, where the kept hour and minute hands
+// serve several seconds and are then drawn anew.
 TEST_F(AnalogClockWidget, ATickRepaintsOnlyTheHandsAndLooksLikeAWholePaint)
 {
     struct Case {
         QTime from;
         int seconds;  // the step
         bool digits;
+        int ticks = 1;
     } cases[] = {
         {QTime(10, 0, 0), 1, false},   // the second hand up, clear of the others
         {QTime(10, 8, 7), 1, true},    // the second hand reaches the minute hand
@@ -347,9 +351,9 @@ TEST_F(AnalogClockWidget, ATickRepaintsOnlyTheHandsAndLooksLikeAWholePaint)
         {QTime(10, 59, 59), 1, true},  // minute and hour go round
         {QTime(3, 14, 45), 1, false},  // the second hand over the hour hand
         {QTime(21, 37, 30), 13, true},
+        {QTime(9, 44, 57), 1, false, 5},  // 9:44:58 .. 9:45:02
     };
     for (const Case& c : cases) {
-        const std::string at = c.from.toString("hh:mm:ss").toStdString() + "+" + std::to_string(c.seconds);
         platform.clock.set(QDateTime(QDate(2026, 3, 5), c.from));
         TTirnaxAnalogClock ticking;
         ticking.SetShowDigitsOnClock(c.digits);
@@ -363,31 +367,89 @@ TEST_F(AnalogClockWidget, ATickRepaintsOnlyTheHandsAndLooksLikeAWholePaint)
         QImage screen(ticking.size(), QImage::Format_ARGB32_Premultiplied);
         ticking.render(&screen);
 
-        PaintRegions regions;
-        ticking.installEventFilter(&regions);
-        platform.clock.advanceSeconds(c.seconds);
-        ticking.TimerStep();
-        QApplication::processEvents();
-        ticking.removeEventFilter(&regions);
-        ASSERT_EQ(regions.paints, 1) << at;
-        const QRegion tick = regions.all;
-        EXPECT_LT(RegionArea(tick), qint64(ticking.width()) * ticking.height() / 2) << at;
+        for (int tick = 1; tick <= c.ticks; ++tick) {
+            const std::string at = c.from.toString("hh:mm:ss").toStdString() + "+" +
+                                   std::to_string(c.seconds * tick);
+            PaintRegions regions;
+            ticking.installEventFilter(&regions);
+            platform.clock.advanceSeconds(c.seconds);
+            ticking.TimerStep();
+            QApplication::processEvents();
+            ticking.removeEventFilter(&regions);
+            ASSERT_EQ(regions.paints, 1) << at;
+            const QRegion painted = regions.all;
+            EXPECT_LT(RegionArea(painted), qint64(ticking.width()) * ticking.height() / 2) << at;
 
-        // The tick's region painted over the earlier picture, as the window
-        // system keeps it, against a clock made afresh at the new time.
-        ticking.render(&screen, tick.boundingRect().topLeft(), tick);
-        TTirnaxAnalogClock whole;
-        whole.SetShowDigitsOnClock(c.digits);
-        whole.resize(140, 135);
-        whole.show();
-        whole.TimerStep();
-        EXPECT_EQ(whole.ShownReading(), ticking.ShownReading()) << at;
-        QImage fresh(whole.size(), QImage::Format_ARGB32_Premultiplied);
-        whole.render(&fresh);
-        int differ = 0;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x)
-                differ += screen.pixel(x, y) != fresh.pixel(x, y);
-        EXPECT_EQ(differ, 0) << at << ": pixels unlike a whole paint";
+            // The tick's region painted over the earlier picture, as the
+            // window system keeps it, against a clock made afresh at the new
+            // time.
+            ticking.render(&screen, painted.boundingRect().topLeft(), painted);
+            TTirnaxAnalogClock whole;
+            whole.SetShowDigitsOnClock(c.digits);
+            whole.resize(140, 135);
+            whole.show();
+            whole.TimerStep();
+            EXPECT_EQ(whole.ShownReading(), ticking.ShownReading()) << at;
+            QImage fresh(whole.size(), QImage::Format_ARGB32_Premultiplied);
+            whole.render(&fresh);
+            int differ = 0;
+            for (int y = 0; y < screen.height(); ++y)
+                for (int x = 0; x < screen.width(); ++x)
+                    differ += screen.pixel(x, y) != fresh.pixel(x, y);
+            EXPECT_EQ(differ, 0) << at << ": pixels unlike a whole paint";
+        }
+    }
+}
+
+// The hour and minute hands are kept drawn between minutes: every setting
+// they are drawn with, changed on a clock already painted, shows at once as
+// on a clock made with that setting.
+TEST_F(AnalogClockWidget, AChangedHandSettingRedrawsTheKeptHands)
+{
+    using Change = std::function<void(TTirnaxAnalogClock&)>;
+    struct Case {
+        const char* what;
+        Change change;
+    } cases[] = {
+        {"hour colour", [](TTirnaxAnalogClock& c) { c.SetColorHour(0x0000FF); }},
+        {"minute colour", [](TTirnaxAnalogClock& c) { c.SetColorMinute(0x00FF00); }},
+        {"hour outline", [](TTirnaxAnalogClock& c) { c.SetColorHourOutline(0xFF00FF); }},
+        {"minute outline", [](TTirnaxAnalogClock& c) { c.SetColorMinuteOutline(0x00FFFF); }},
+        {"hour width", [](TTirnaxAnalogClock& c) { c.SetHourHandWidth(0.2); }},
+        {"minute width", [](TTirnaxAnalogClock& c) { c.SetMinuteHandWidth(0.15); }},
+        {"hour length", [](TTirnaxAnalogClock& c) { c.SetScaleHour(0.5); }},
+        {"minute length", [](TTirnaxAnalogClock& c) { c.SetScaleMinute(0.6); }},
+        {"hour shadow", [](TTirnaxAnalogClock& c) { c.SetShadowHour(7); }},
+        {"minute shadow", [](TTirnaxAnalogClock& c) { c.SetShadowMinute(40); }},
+        {"hour offset", [](TTirnaxAnalogClock& c) { c.SetDifHour(3); }},
+        {"minute offset", [](TTirnaxAnalogClock& c) { c.SetDifMinute(20); }},
+        {"24-hour dial", [](TTirnaxAnalogClock& c) { c.SetMode(ClockDialMode::Hours24); }},
+        {"face colour", [](TTirnaxAnalogClock& c) { c.SetColorFace(0x80FFFF); }},
+        {"size", [](TTirnaxAnalogClock& c) { c.resize(120, 110); }},
+    };
+    platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(10, 8, 30)));
+    auto picture = [](TTirnaxAnalogClock& c) {
+        QImage image(c.size(), QImage::Format_ARGB32_Premultiplied);
+        c.render(&image);
+        return image;
+    };
+    for (const Case& c : cases) {
+        TTirnaxAnalogClock changed;
+        changed.resize(140, 135);
+        changed.show();
+        changed.TimerStep();
+        const QImage before = picture(changed);
+        c.change(changed);
+        changed.TimerStep();
+        QApplication::processEvents();
+
+        TTirnaxAnalogClock made;
+        made.resize(140, 135);
+        c.change(made);
+        made.show();
+        made.TimerStep();
+        const QImage expected = picture(made);
+        EXPECT_NE(expected, before) << c.what << ": the setting changes nothing";
+        EXPECT_EQ(picture(changed), expected) << c.what;
     }
 }
