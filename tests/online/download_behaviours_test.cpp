@@ -314,7 +314,10 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
                 finished = true;
             });
             const qint64 startMs = took.elapsed();
-            EXPECT_LT(startMs, 100) << what << ": the start returns without waiting for the download";
+            // A start that waited would take the download's seconds-long
+            // deadline on the stalled and trickled answers; a second leaves
+            // room for a loaded machine.
+            EXPECT_LT(startMs, 1000) << what << ": the start returns without waiting for the download";
 
             // While it runs, the window's own next-day step, timed in the
             // processor time of the window's thread, between turns of the
