@@ -107,9 +107,8 @@ public:
     TMoonForm* MoonForm = nullptr;
     bool MoonFormPending = true;
 
-    // The moon pictures of the three skies and the two masks, read once.
-    std::array<QImage, 3> LitPictures, DarkPictures;
-    QImage WaxingMask, WaningMask, PhaseMask, Composed;
+    // The composed moon picture (the pictures it is drawn from are the window's FMoon*).
+    QImage Composed;
 
     // What the pictures were last drawn from: a minute that changes none of it draws nothing.
     struct PictureInputs {
