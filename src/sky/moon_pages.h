@@ -107,9 +107,6 @@ public:
     TMoonForm* MoonForm = nullptr;
     bool MoonFormPending = true;
 
-    // The composed moon picture (the pictures it is drawn from are the window's FMoon*).
-    QImage Composed;
-
     // What the pictures were last drawn from: a minute that changes none of it draws nothing.
     struct PictureInputs {
         int Sky = -1, Waxing = -1, Percent = -1;

@@ -54,7 +54,8 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
         sky = 0;
     // The pictures are the window's, one pair: the sky's lit and unlit discs (the start-up
     // loads the dark blue sky's), read again only when the sky changes, and the two masks,
-    // read once. Each update draws on a copy of the mask, FMoonWork1.
+    // read once. Each update draws on a copy of the mask, FMoonWork1, and composes the turned
+    // picture into FMoonWork2 (at 32 bits, so the Moon tab's picture shares its pixels).
     if (sky != FMoonPictureSky || FMoonBrightPicture.isNull() || FMoonDarkPicture.isNull()) {
         FMoonBrightPicture = loadMoonPicture(qv::MoonLitPictureFile(sky));
         FMoonDarkPicture = loadMoonPicture(qv::MoonDarkPictureFile(sky));
@@ -71,10 +72,10 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
     FMoonWork1 = mask.copy();
     qv::DrawPhaseOnMask(FMoonWork1, IlluminatedPercent);
     const QRgb skyColour = qv::MoonSkyColour(sky);
-    qv::ComposeMoonPicture(FMoonBrightPicture, FMoonDarkPicture, FMoonWork1, TiltAngle, skyColour, pages.Composed);
+    qv::ComposeMoonPicture(FMoonBrightPicture, FMoonDarkPicture, FMoonWork1, TiltAngle, skyColour, FMoonWork2);
     pages.Shape13->setStyleSheet(QStringLiteral("background:%1;").arg(QColor(skyColour).name()));
-    pages.Image6->setPixmap(QPixmap::fromImage(pages.Composed));
-    QImage small = pages.Composed;
+    pages.Image6->setPixmap(QPixmap::fromImage(FMoonWork2));
+    QImage small = FMoonWork2;
     qv::ResizeGraphicByPercent(small, -75);  // 412 to 103 pixels
     pages.Image1->setPixmap(QPixmap::fromImage(small));
     pages.DrawnInputs = inputs;
