@@ -373,6 +373,7 @@ public:
     std::array<QImage, 20> AppointmentIcons;  // by event category
     std::array<QImage, 17> WeatherIcons;      // 1..16
     QImage FMoonLeftMask, FMoonRightMask, FMoonBrightPicture, FMoonDarkPicture;  // 412 x 412
+    int FMoonPictureSky = 2;  // the sky state whose pair FMoonBright/DarkPicture hold (the start-up's: 2)
     QImage FMoonWork1, FMoonWork2, FMoonWorkLarge, FMoonWorkSmall;
     qv::TGlobe Globe41, Globe42, Globe43;  // Location, Sundial and the third globe
     QString QuotesFile;         // bound here, opened by the quotations

@@ -72,9 +72,16 @@ QSlider* makeSlider(QWidget* parent, const char* name, const QRect& geometry)
     return slider;
 }
 
-void showPicture(QLabel* label, const QImage& picture)
+// A page picture at its brightness shift, from the picture and its 24-bit
+// source copy. Unshifted, an opaque 32-bit picture (a JPEG or a true-colour
+// bitmap) is shown as it is: the same pixels as its source's, without a
+// converted copy of its own beside the picture.
+void showPicture(QLabel* label, const QImage& picture, const QImage& source, int shift)
 {
-    label->setPixmap(QPixmap::fromImage(picture));
+    if (shift == 0 && picture.format() == QImage::Format_RGB32 && picture.size() == source.size())
+        label->setPixmap(QPixmap::fromImage(picture));
+    else
+        label->setPixmap(QPixmap::fromImage(qv::ShiftedBrightness(source, shift)));
 }
 
 QString bracketed(int value)
@@ -179,19 +186,19 @@ void TForm1::createPictureControls()
 void TForm1::ApplyEventsImageBrightness()
 {
     createPictureControls();
-    showPicture(EventsImage, qv::ShiftedBrightness(FEventsSource, TrackBar1->value()));
+    showPicture(EventsImage, FEventsPicture, FEventsSource, TrackBar1->value());
 }
 
 void TForm1::ApplyMoonPhasesImageBrightness()
 {
     createPictureControls();
-    showPicture(MoonPhaseImage, qv::ShiftedBrightness(FMoonPhaseSource, TrackBar3->value()));
+    showPicture(MoonPhaseImage, FMoonPhasePicture, FMoonPhaseSource, TrackBar3->value());
 }
 
 void TForm1::ApplyAstronomyImageBrightness()
 {
     createPictureControls();
-    showPicture(SunAndMoonImage, qv::ShiftedBrightness(FSunAndMoonSource, TrackBar4->value()));
+    showPicture(SunAndMoonImage, FAstronomyPicture, FSunAndMoonSource, TrackBar4->value());
 }
 
 void TForm1::TrackBar1Change(QObject* /*Sender*/)

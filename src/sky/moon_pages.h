@@ -107,10 +107,6 @@ public:
     TMoonForm* MoonForm = nullptr;
     bool MoonFormPending = true;
 
-    // The moon pictures of the three skies and the two masks, read once.
-    std::array<QImage, 3> LitPictures, DarkPictures;
-    QImage WaxingMask, WaningMask, PhaseMask, Composed;
-
     // What the pictures were last drawn from: a minute that changes none of it draws nothing.
     struct PictureInputs {
         int Sky = -1, Waxing = -1, Percent = -1;

@@ -55,12 +55,25 @@ void DrawPhaseOnMask(QImage& Mask, double IlluminatedPercent)
                                2 * (halfWidth + grow), 2 * (MoonDiscRadius + grow)));
 }
 
-void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mask, double TiltDegrees,
-                        QRgb SkyColour, QImage& Result)
+namespace {
+
+// A pixel of a source row: 4 bytes a pixel (Format_RGB32) or 3 (Format_RGB888, red first).
+template <int Bytes>
+QRgb moonSourcePixel(const uchar* row, int x)
+{
+    if constexpr (Bytes == 4) {
+        return reinterpret_cast<const QRgb*>(row)[x];
+    } else {
+        const uchar* const p = row + 3 * x;
+        return qRgb(p[0], p[1], p[2]);
+    }
+}
+
+template <int Bytes>
+void composeMoonRows(const QImage& Lit, const QImage& Dark, const QImage& Mask, double TiltDegrees,
+                     QRgb SkyColour, QImage& Result)
 {
     constexpr int n = MoonPictureSize;
-    if (Result.size() != QSize(n, n) || Result.format() != QImage::Format_RGB32)
-        Result = QImage(n, n, QImage::Format_RGB32);
     const double theta = -TiltDegrees * std::numbers::pi / 180.0;
     const double c = std::cos(theta), s = std::sin(theta);
     const int sourceWidth = std::min({Lit.width(), Dark.width(), Mask.width()});
@@ -91,11 +104,33 @@ void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mas
                 target[x] = SkyColour;
                 continue;
             }
-            const QRgb mask = reinterpret_cast<const QRgb*>(maskBits + sy * maskStride)[sx];
+            const QRgb mask = moonSourcePixel<Bytes>(maskBits + sy * maskStride, sx);
             const uchar* const row = (mask & 0xffffff) == 0 ? darkBits + sy * darkStride : litBits + sy * litStride;
-            target[x] = reinterpret_cast<const QRgb*>(row)[sx];
+            target[x] = moonSourcePixel<Bytes>(row, sx);
         }
     }
+}
+
+// A source in Format_RGB32, converted when it is in another format.
+QImage moonSourceAs32(const QImage& picture)
+{
+    return picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mask, double TiltDegrees,
+                        QRgb SkyColour, QImage& Result)
+{
+    constexpr int n = MoonPictureSize;
+    if (Result.size() != QSize(n, n) || Result.format() != QImage::Format_RGB32)
+        Result = QImage(n, n, QImage::Format_RGB32);
+    constexpr QImage::Format rgb24 = QImage::Format_RGB888;
+    if (Lit.format() == rgb24 && Dark.format() == rgb24 && Mask.format() == rgb24)
+        composeMoonRows<3>(Lit, Dark, Mask, TiltDegrees, SkyColour, Result);
+    else
+        composeMoonRows<4>(moonSourceAs32(Lit), moonSourceAs32(Dark), moonSourceAs32(Mask), TiltDegrees, SkyColour,
+                           Result);
 }
 
 bool ResizeGraphicByPercent(QImage& Graphic, int Percent)

@@ -30,7 +30,9 @@ void DrawPhaseOnMask(QImage& Mask, double IlluminatedPercent);
 
 // The composed picture turned clockwise on the screen by TiltDegrees: each pixel comes from
 // the unlit picture where the mask is black, else from the lit one; pixels from outside the
-// source take the sky colour. All pictures are MoonPictureSize square, Format_RGB32.
+// source take the sky colour. All pictures are MoonPictureSize square; the result is
+// Format_RGB32, the sources are read as they are when all three are Format_RGB888 (the
+// start-up's 24-bit pictures) and as Format_RGB32 otherwise.
 void ComposeMoonPicture(const QImage& Lit, const QImage& Dark, const QImage& Mask, double TiltDegrees,
                         QRgb SkyColour, QImage& Result);
 

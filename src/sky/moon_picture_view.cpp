@@ -22,12 +22,13 @@
 
 namespace {
 
-// A picture of the Moons folder; a null image when the file is missing or unreadable (the
-// picture is then left as it was: the per-minute update must not end the program).
+// A picture of the Moons folder at 24 bits a pixel, as the start-up loads them; a null image
+// when the file is missing or unreadable (the picture is then left as it was: the per-minute
+// update must not end the program).
 QImage loadMoonPicture(const char* relative)
 {
     const QString path = qv::services().workFolder.path(QString::fromLatin1(relative));
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    return QImage(path).convertToFormat(QImage::Format_RGB888);
 }
 
 QString twoDecimals(double value)
@@ -51,27 +52,30 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
     int sky = pages.JvSwitch1->isChecked() ? beat.SkyStateMoonTime : beat.SkyStateNow;
     if (sky < 0 || sky > 2)
         sky = 0;
-    // The pictures are read once; each update works on copies in memory.
-    if (pages.LitPictures[std::size_t(sky)].isNull()) {
-        pages.LitPictures[std::size_t(sky)] = loadMoonPicture(qv::MoonLitPictureFile(sky));
-        pages.DarkPictures[std::size_t(sky)] = loadMoonPicture(qv::MoonDarkPictureFile(sky));
+    // The pictures are the window's, one pair: the sky's lit and unlit discs (the start-up
+    // loads the dark blue sky's), read again only when the sky changes, and the two masks,
+    // read once. Each update draws on a copy of the mask, FMoonWork1, and composes the turned
+    // picture into FMoonWork2 (at 32 bits, so the Moon tab's picture shares its pixels).
+    if (sky != FMoonPictureSky || FMoonBrightPicture.isNull() || FMoonDarkPicture.isNull()) {
+        FMoonBrightPicture = loadMoonPicture(qv::MoonLitPictureFile(sky));
+        FMoonDarkPicture = loadMoonPicture(qv::MoonDarkPictureFile(sky));
+        FMoonPictureSky = sky;
     }
     const MoonPages::PictureInputs inputs{sky, Waxing, qv::RoundHalfEven(IlluminatedPercent), TiltAngle};
     if (inputs == pages.DrawnInputs && !pages.Image6->pixmap().isNull())
         return;
-    QImage& mask = Waxing == 1 ? pages.WaxingMask : pages.WaningMask;
+    QImage& mask = Waxing == 1 ? FMoonLeftMask : FMoonRightMask;
     if (mask.isNull())
         mask = loadMoonPicture(Waxing == 1 ? qv::MoonWaxingMaskFile : qv::MoonWaningMaskFile);
-    if (mask.isNull() || pages.LitPictures[std::size_t(sky)].isNull() || pages.DarkPictures[std::size_t(sky)].isNull())
+    if (mask.isNull() || FMoonBrightPicture.isNull() || FMoonDarkPicture.isNull())
         return;
-    pages.PhaseMask = mask.copy();
-    qv::DrawPhaseOnMask(pages.PhaseMask, IlluminatedPercent);
+    FMoonWork1 = mask.copy();
+    qv::DrawPhaseOnMask(FMoonWork1, IlluminatedPercent);
     const QRgb skyColour = qv::MoonSkyColour(sky);
-    qv::ComposeMoonPicture(pages.LitPictures[std::size_t(sky)], pages.DarkPictures[std::size_t(sky)], pages.PhaseMask,
-                           TiltAngle, skyColour, pages.Composed);
+    qv::ComposeMoonPicture(FMoonBrightPicture, FMoonDarkPicture, FMoonWork1, TiltAngle, skyColour, FMoonWork2);
     pages.Shape13->setStyleSheet(QStringLiteral("background:%1;").arg(QColor(skyColour).name()));
-    pages.Image6->setPixmap(QPixmap::fromImage(pages.Composed));
-    QImage small = pages.Composed;
+    pages.Image6->setPixmap(QPixmap::fromImage(FMoonWork2));
+    QImage small = FMoonWork2;
     qv::ResizeGraphicByPercent(small, -75);  // 412 to 103 pixels
     pages.Image1->setPixmap(QPixmap::fromImage(small));
     pages.DrawnInputs = inputs;

@@ -23,6 +23,7 @@
 #include "shell/startup_first_half.h"
 #include "shell/system_helpers.h"
 #include "shell/tray_menu_pictures.h"
+#include "sky/moon_picture.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "support/program_end.h"
@@ -198,6 +199,11 @@ TEST_F(StartupTest, AStartWritesEveryStepInOrder)
     EXPECT_EQ(form.WeatherIcons[16].size(), QSize(32, 32));
     EXPECT_EQ(form.FMoonDarkPicture.size(), QSize(412, 412));
     EXPECT_EQ(form.FMoonDarkPicture.format(), QImage::Format_RGB888);
+    // The moon pair held is the pair of the sky it is recorded for.
+    EXPECT_EQ(form.FMoonBrightPicture, QImage(platform.path(QString::fromLatin1(MoonLitPictureFile(form.FMoonPictureSky))))
+                                           .convertToFormat(QImage::Format_RGB888));
+    EXPECT_EQ(form.FMoonDarkPicture, QImage(platform.path(QString::fromLatin1(MoonDarkPictureFile(form.FMoonPictureSky))))
+                                         .convertToFormat(QImage::Format_RGB888));
     // The marker layer and nine file layers on the first globe; the world
     // and the states, shared, on the other two.
     ASSERT_EQ(form.Globe41.Layers().size(), 10u);

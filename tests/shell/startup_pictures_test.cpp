@@ -17,6 +17,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/picture_brightness.h"
 #include "support/fake_platform.h"
 #include "support/program_end.h"
 
@@ -148,6 +149,38 @@ TEST_F(StartupPictures, TheTabPicturesTheMonthPictureAndTheNatureSetAreShown)
     EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_01\\April.JPG")));
     EXPECT_EQ(shownBy(form.StarSignImage), form.FMonthPicture);
     EXPECT_EQ(State().Selected.LoadedPictureMonth, 4u);
+}
+
+// Unshifted, a page shows its picture's own pixels, no converted copy beside
+// them; a shift shows the source shifted, and back at 0 the picture again.
+TEST_F(StartupPictures, AnUnshiftedPagePictureIsTheLoadedPictureItself)
+{
+    TForm1 form;
+    ASSERT_EQ(run(form), -1);
+    struct Page {
+        QSlider* slider;
+        QLabel* image;
+        const QImage* picture;
+        const QImage* source;
+    } pages[] = {
+        {form.TrackBar1, form.EventsImage, &form.FEventsPicture, &form.FEventsSource},
+        {form.TrackBar3, form.MoonPhaseImage, &form.FMoonPhasePicture, &form.FMoonPhaseSource},
+        {form.TrackBar4, form.SunAndMoonImage, &form.FAstronomyPicture, &form.FSunAndMoonSource},
+    };
+    for (const Page& p : pages) {
+        const QString name = p.image->objectName();
+        ASSERT_EQ(p.slider->value(), 0);
+        ASSERT_EQ(p.picture->format(), QImage::Format_RGB32) << name.toStdString();
+        EXPECT_EQ(shownBy(p.image).constBits(), p.picture->constBits()) << name.toStdString();
+        p.slider->setValue(12);
+        const QImage shifted = shownBy(p.image);
+        EXPECT_NE(shifted.constBits(), p.picture->constBits()) << name.toStdString();
+        EXPECT_EQ(shifted.convertToFormat(QImage::Format_RGB888), qv::ShiftedBrightness(*p.source, 12))
+            << name.toStdString();
+        p.slider->setValue(0);
+        EXPECT_EQ(shownBy(p.image).constBits(), p.picture->constBits()) << name.toStdString();
+        EXPECT_EQ(shownBy(p.image), *p.picture) << name.toStdString();
+    }
 }
 
 TEST_F(StartupPictures, SavedBrightnessIsAppliedThroughTheSlidersAndAMissingPictureFallsBack)

@@ -127,6 +127,38 @@ TEST(MoonPicture, ResizeByPercent)
     }
 }
 
+// The window keeps the moon pictures at 24 bits; drawn and composed from them, every pixel is
+// the one composed from 32-bit copies, for each sky's pictures, both masks and any phase and tilt.
+TEST(MoonPicture, TwentyFourBitSourcesComposeTheSamePictureAsThirtyTwoBitOnes)
+{
+    auto file = [](const char* relative, QImage::Format format) {
+        QString name = QString::fromLatin1(relative);
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QImage picture = QImage(QStringLiteral(QV_DATA_DIR "/") + name).convertToFormat(format);
+        EXPECT_EQ(picture.size(), QSize(MoonPictureSize, MoonPictureSize)) << relative;
+        return picture;
+    };
+    auto composed = [&](int sky, bool waxing, double percent, double tilt, QImage::Format format) {
+        QImage mask = file(waxing ? MoonWaxingMaskFile : MoonWaningMaskFile, format);
+        DrawPhaseOnMask(mask, percent);
+        QImage result;
+        ComposeMoonPicture(file(MoonLitPictureFile(sky), format), file(MoonDarkPictureFile(sky), format), mask, tilt,
+                           MoonSkyColour(sky), result);
+        return result;
+    };
+    struct Case {
+        int Sky;
+        bool Waxing;
+        double Percent, Tilt;
+    } cases[] = {{0, true, 8, 0}, {1, false, 37, 23.75}, {2, true, 63, 301.5}, {2, false, 100, 90}, {0, false, 0, 180}};
+    for (const Case& c : cases) {
+        const QImage wide = composed(c.Sky, c.Waxing, c.Percent, c.Tilt, QImage::Format_RGB32);
+        const QImage narrow = composed(c.Sky, c.Waxing, c.Percent, c.Tilt, QImage::Format_RGB888);
+        EXPECT_EQ(narrow.format(), QImage::Format_RGB32);
+        EXPECT_EQ(narrow, wide) << c.Sky << " " << c.Waxing << " " << c.Percent << " " << c.Tilt;
+    }
+}
+
 TEST_F(MoonAge, WaxingCrescentEveningLitTowardsTheSunsetInBothHemispheres)
 {
     // 21 May 2015, two days after the new moon, 21:30 local: the crescent low in the west.

@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "sky/astronomy_tab.h"
 #include "sky/moon_pages.h"
+#include "sky/moon_picture.h"
 #include "sky/sky_tab_support.h"
 #include "support/fake_platform.h"
 
@@ -270,6 +271,38 @@ TEST_F(MoonPagesTest, TheMoonPictureIsDrawnAgainOnlyForNewFigures)
     form->UpdateMoonImage(0, 41, 10.5, 0);
     EXPECT_NE(pages->Image6->pixmap().cacheKey(), last) << "another sky";
     State().Beat.SkyStateNow = sky;
+}
+
+// The pictures are the window's one pair, of the sky drawn: another sky reads its own pair in
+// their place, the same sky reads nothing again; each picture is the one composed from that
+// sky's files.
+TEST_F(MoonPagesTest, TheMoonPictureIsDrawnFromTheSkysPairReadOnlyWhenTheSkyChanges)
+{
+    pages->JvSwitch1->setChecked(false);
+    const int savedSky = State().Beat.SkyStateNow;
+    auto file = [&](const char* relative) { return QImage(platform.path(QString::fromLatin1(relative))); };
+    double tilt = 10;
+    for (int sky : {0, 2, 1, 1, 0}) {
+        State().Beat.SkyStateNow = sky;
+        const qint64 before = form->FMoonBrightPicture.cacheKey();
+        const bool sameSky = form->FMoonPictureSky == sky && !form->FMoonBrightPicture.isNull();
+        tilt += 7.5;
+        form->UpdateMoonImage(1, 30, tilt, 0);
+        EXPECT_EQ(form->FMoonPictureSky, sky);
+        EXPECT_EQ(form->FMoonBrightPicture, file(MoonLitPictureFile(sky)).convertToFormat(QImage::Format_RGB888));
+        EXPECT_EQ(form->FMoonDarkPicture, file(MoonDarkPictureFile(sky)).convertToFormat(QImage::Format_RGB888));
+        if (sameSky) {
+            EXPECT_EQ(form->FMoonBrightPicture.cacheKey(), before) << "the same sky reads its pair again";
+        }
+        QImage mask = file(MoonWaxingMaskFile).convertToFormat(QImage::Format_RGB32);
+        DrawPhaseOnMask(mask, 30);
+        QImage expected;
+        ComposeMoonPicture(file(MoonLitPictureFile(sky)).convertToFormat(QImage::Format_RGB32),
+                           file(MoonDarkPictureFile(sky)).convertToFormat(QImage::Format_RGB32), mask, tilt,
+                           MoonSkyColour(sky), expected);
+        EXPECT_EQ(pages->Image6->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected) << sky;
+    }
+    State().Beat.SkyStateNow = savedSky;
 }
 
 namespace {
