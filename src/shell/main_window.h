@@ -658,6 +658,13 @@ public:
     // of the Calendar tab and the catalogue picture of the chosen set.
     QImage FMoonPhasePicture, FEventsPicture, FAstronomyPicture;
     QImage FMoonPhaseSource, FEventsSource, FSunAndMoonSource;
+    // The start-up checks the three pictures' files but reads each only
+    // when first needed: its page picture or thumbnail shown, or a report
+    // that prints it. Each reader of the pictures above calls these first.
+    enum class TabPicture { MoonPhases, Events, Astronomy };
+    void EnsureTabPicture(TabPicture Which);
+    void EnsureTabPictures();
+    std::array<bool, 3> TabPicturePending{};
     QImage FMonthPicture, FTemplatePicture;
     QLabel* MoonPhaseImage = nullptr;   // Moon Phases tab
     QLabel* EventsImage = nullptr;      // Events tab

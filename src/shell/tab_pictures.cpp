@@ -179,18 +179,25 @@ void TForm1::createPictureControls()
 void TForm1::ApplyEventsImageBrightness()
 {
     createPictureControls();
+    // A picture not read yet is shown with the slider's value when it is.
+    if (TabPicturePending[std::size_t(TabPicture::Events)])
+        return;
     showPicture(EventsImage, qv::ShiftedBrightness(FEventsSource, TrackBar1->value()));
 }
 
 void TForm1::ApplyMoonPhasesImageBrightness()
 {
     createPictureControls();
+    if (TabPicturePending[std::size_t(TabPicture::MoonPhases)])
+        return;
     showPicture(MoonPhaseImage, qv::ShiftedBrightness(FMoonPhaseSource, TrackBar3->value()));
 }
 
 void TForm1::ApplyAstronomyImageBrightness()
 {
     createPictureControls();
+    if (TabPicturePending[std::size_t(TabPicture::Astronomy)])
+        return;
     showPicture(SunAndMoonImage, qv::ShiftedBrightness(FSunAndMoonSource, TrackBar4->value()));
 }
 
