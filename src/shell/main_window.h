@@ -1426,6 +1426,10 @@ public:
     void SetSundialTimeAtStart();
     void SetSundialGlobeAtStart();
     void UpdateSunGraphButtonClick(QObject* Sender);
+    // The start-up's update: the texts now, the graph when it is first
+    // shown (at once when it is on screen).
+    void UpdateSunGraphAtStart();
+    void updateSunGraph(bool WhenShown);
     // The Sun and Sundial tabs' controls, made with the window: the heartbeat
     // writes their clock lines from its first tick.
     void createSkyTabs();
