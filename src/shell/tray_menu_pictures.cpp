@@ -182,7 +182,7 @@ QIcon ImageList1(int index)
     for (const StylePicture& known : StylePictures)
         if (known.image == index) {
             const QPixmap drawn =
-                qv::StyleIcon(known.picture).pixmap(TrayPictureSize, TrayPictureSize);
+                QApplication::style()->standardIcon(known.picture).pixmap(TrayPictureSize, TrayPictureSize);
             if (!drawn.isNull())
                 return QIcon(squareTrayPicture(drawn));
         }
