@@ -9,6 +9,7 @@
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/program_icon.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void showSaveButtonPicture(QWidget* page, int picture)
     save->setProperty("ImageIndex", picture);
     const QStyle::StandardPixmap icon =
         picture == kSaveDiaryPicture ? QStyle::SP_DialogSaveButton : QStyle::SP_FileDialogContentsView;
-    save->setIcon(save->style()->standardIcon(icon));
+    save->setIcon(qv::StyleIcon(icon));
 }
 
 void enableDiarySaveButton(QWidget* page)

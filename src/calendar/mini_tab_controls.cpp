@@ -16,6 +16,7 @@
 #include "calendar/label_colour.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/program_icon.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void TForm1::createMiniTab()
         auto* button = new QToolButton(m.ToolBar2);
         button->setObjectName(QString::fromLatin1(item.Name));
         button->setToolTip(QString::fromLatin1(item.Hint));
-        button->setIcon(page->style()->standardIcon(item.Picture));
+        button->setIcon(qv::StyleIcon(item.Picture));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         button->setAutoRaise(true);
         button->setGeometry(left, 0, 23, kToolbarHeight - 2);

@@ -23,6 +23,7 @@
 #include "shell/web_site.h"
 #include "wintools/application_finder.h"
 #include "wintools/tool_launcher.h"
+#include "shell/program_icon.h"
 
 namespace qv {
 namespace {
@@ -93,7 +94,7 @@ QToolButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
                            const QRect& place)
 {
     auto* button = Named(new QToolButton(parent), name);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(qv::StyleIcon(icon));
     button->setToolTip(hint);
     button->setGeometry(place);
     return button;

@@ -24,6 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/web_site.h"
+#include "shell/program_icon.h"
 
 namespace qv {
 
@@ -85,7 +86,7 @@ QLabel* panelButton(QWidget* tab, QWidget* parent, const QString& name, const QR
                     QStyle::StandardPixmap picture, const QString& hint)
 {
     auto* button = weatherControl<QLabel>(tab, parent, name, geometry);
-    button->setPixmap(parent->style()->standardIcon(picture).pixmap(geometry.size()));
+    button->setPixmap(qv::StyleIcon(picture).pixmap(geometry.size()));
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
     return button;

@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/program_icon.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void TForm1::createDiaryControls()
     JvToolButton53A = new QToolButton(CalendarTabSheet);
     JvToolButton53A->setObjectName(QStringLiteral("JvToolButton53A"));
     JvToolButton53A->setToolTip(QStringLiteral("Save Diary"));
-    JvToolButton53A->setIcon(JvToolButton53A->style()->standardIcon(QStyle::SP_DialogSaveButton));
+    JvToolButton53A->setIcon(qv::StyleIcon(QStyle::SP_DialogSaveButton));
     // Between the home globe and the date picker, under the clock control
     // panel's button at the end of the tool row: free in every view, so that
     // no control lies over it.

@@ -20,6 +20,7 @@
 #include "shell/elided_label.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/program_icon.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void TForm1::createOrganiserControls()
                           void (TForm1::*click)(QObject*)) {
         auto* b = imageButton(page, name, "", x, dateRow);
         b->setToolTip(QString::fromLatin1(hint));
-        b->setIcon(b->style()->standardIcon(icon));
+        b->setIcon(qv::StyleIcon(icon));
         connect(b, &QToolButton::clicked, this, [this, b, click] { (this->*click)(b); });
         return b;
     };
@@ -251,7 +252,7 @@ void TForm1::createOrganiserControls()
         const Action& a = actions[i];
         auto* b = named(new QToolButton(page), a.name, 542, 8 + 20 * a.row, 26, 19);
         b->setToolTip(QString::fromLatin1(a.hint));
-        b->setIcon(b->style()->standardIcon(a.icon));
+        b->setIcon(qv::StyleIcon(a.icon));
         b->setAutoRaise(true);
         if (a.click)
             connect(b, &QToolButton::clicked, this, [this, b, click = a.click] { (this->*click)(b); });

@@ -87,6 +87,7 @@ qv::ReportPageInputs TForm1::reportInputs(qv::ReportLayoutId id)
         break;
     case Id::MoonPhases:
     case Id::MoonPhasesLocale:
+        EnsureTabPicture(TabPicture::MoonPhases);
         in.MoonPicture = labelPicture(MoonPhaseImage);
         in.HomeCaption = state.Locations.Home.HomeCaption;
         in.HomeCaptionWithDst = state.Locations.Home.HomeCaptionWithDst;

@@ -675,6 +675,13 @@ public:
     // of the Calendar tab and the catalogue picture of the chosen set.
     QImage FMoonPhasePicture, FEventsPicture, FAstronomyPicture;
     QImage FMoonPhaseSource, FEventsSource, FSunAndMoonSource;
+    // The start-up checks the three pictures' files but reads each only
+    // when first needed: its page picture or thumbnail shown, or a report
+    // that prints it. Each reader of the pictures above calls these first.
+    enum class TabPicture { MoonPhases, Events, Astronomy };
+    void EnsureTabPicture(TabPicture Which);
+    void EnsureTabPictures();
+    std::array<bool, 3> TabPicturePending{};
     QImage FMonthPicture, FTemplatePicture;
     QLabel* MoonPhaseImage = nullptr;   // Moon Phases tab
     QLabel* EventsImage = nullptr;      // Events tab
@@ -1436,6 +1443,10 @@ public:
     void SetSundialTimeAtStart();
     void SetSundialGlobeAtStart();
     void UpdateSunGraphButtonClick(QObject* Sender);
+    // The start-up's update: the texts now, the graph when it is first
+    // shown (at once when it is on screen).
+    void UpdateSunGraphAtStart();
+    void updateSunGraph(bool WhenShown);
     // The Sun and Sundial tabs' controls, made with the window: the heartbeat
     // writes their clock lines from its first tick.
     void createSkyTabs();

@@ -63,24 +63,30 @@ void TForm1::ThumbNail1Click(QObject* /*Sender*/)
 {
     createPictureControls();
     if (chooseTabPicture(*this, qv::State().Options.MoonPhasePicturePath, FMoonPhasePicture, FMoonPhaseSource,
-                         MoonPhaseImage, ThumbNail1))
+                         MoonPhaseImage, ThumbNail1)) {
+        TabPicturePending[std::size_t(TabPicture::MoonPhases)] = false;
         ApplyMoonPhasesImageBrightness();
+    }
 }
 
 void TForm1::Thumbnail2Click(QObject* /*Sender*/)
 {
     createPictureControls();
     if (chooseTabPicture(*this, qv::State().Options.EventsPicturePath, FEventsPicture, FEventsSource, EventsImage,
-                         Thumbnail2))
+                         Thumbnail2)) {
+        TabPicturePending[std::size_t(TabPicture::Events)] = false;
         ApplyEventsImageBrightness();
+    }
 }
 
 void TForm1::Thumbnail3Click(QObject* /*Sender*/)
 {
     createPictureControls();
     if (chooseTabPicture(*this, qv::State().Options.AstronomyPicturePath, FAstronomyPicture, FSunAndMoonSource,
-                         SunAndMoonImage, Thumbnail3))
+                         SunAndMoonImage, Thumbnail3)) {
+        TabPicturePending[std::size_t(TabPicture::Astronomy)] = false;
         ApplyAstronomyImageBrightness();
+    }
 }
 
 void TForm1::ThumbNail0Click(QObject* /*Sender*/)
@@ -116,16 +122,19 @@ bool TForm1::ReplaceTabPicture(int Page, const QString& File)
     switch (Page) {
     case PageEvents:
         showTabPicture(File, chosen, options.EventsPicturePath, FEventsPicture, FEventsSource, EventsImage, Thumbnail2);
+        TabPicturePending[std::size_t(TabPicture::Events)] = false;
         ApplyEventsImageBrightness();
         return true;
     case PageAstronomy:
         showTabPicture(File, chosen, options.AstronomyPicturePath, FAstronomyPicture, FSunAndMoonSource,
                        SunAndMoonImage, Thumbnail3);
+        TabPicturePending[std::size_t(TabPicture::Astronomy)] = false;
         ApplyAstronomyImageBrightness();
         return true;
     case PageMoonPhases:
         showTabPicture(File, chosen, options.MoonPhasePicturePath, FMoonPhasePicture, FMoonPhaseSource,
                        MoonPhaseImage, ThumbNail1);
+        TabPicturePending[std::size_t(TabPicture::MoonPhases)] = false;
         ApplyMoonPhasesImageBrightness();
         return true;
     default:

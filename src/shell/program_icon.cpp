@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 
 namespace qv {
 
@@ -111,6 +114,27 @@ QIcon ProgramIcon()
 {
     static const QIcon icon = IconAtSizes(IconPixmap);
     return icon;
+}
+
+QIcon StyleIcon(QStyle::StandardPixmap Picture)
+{
+    return StyleIcon(*QApplication::style(), Picture);
+}
+
+QIcon StyleIcon(const QStyle& Style, QStyle::StandardPixmap Picture)
+{
+    // A style deleted leaves the pointer null, so a new one at its address
+    // is never taken for it.
+    static QPointer<const QStyle> readFrom;
+    static QHash<int, QIcon> icons;
+    if (readFrom != &Style) {
+        icons.clear();
+        readFrom = &Style;
+    }
+    auto it = icons.find(int(Picture));
+    if (it == icons.end())
+        it = icons.insert(int(Picture), Style.standardIcon(Picture));
+    return *it;
 }
 
 } // namespace qv

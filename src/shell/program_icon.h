@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStyle>
 
 namespace qv {
 
@@ -14,5 +15,12 @@ QIcon ProgramIcon();
 // (night); "WEBICON" a globe, shown while the program works online. Drawn
 // once per name.
 QIcon TrayStateIcon(const QString& Name);
+
+// The application style's standard picture `Picture`, read from the style
+// once per run and style (reading one decodes its picture files), then
+// shared by every button that shows it.
+QIcon StyleIcon(QStyle::StandardPixmap Picture);
+// The same of `Style`; the pictures kept are those of the last style asked.
+QIcon StyleIcon(const QStyle& Style, QStyle::StandardPixmap Picture);
 
 } // namespace qv

@@ -2,6 +2,7 @@
 // (The month picture itself is loaded with the central date refresh's
 // loader, in the calendar views.)
 #include <QCheckBox>
+#include <QEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -16,12 +17,43 @@
 
 namespace {
 
-// Loads a tab picture, shows it on its page and makes its 24-bit source copy.
-void loadTabPicture(const QString& path, QImage& picture, QLabel* image, QImage& source)
+// Reads a tab picture, with its 24-bit source copy; the caller shows it with
+// its brightness.
+void loadTabPicture(const QString& path, QImage& picture, QImage& source)
 {
     picture = QImage(qv::resolvePath(path));
-    image->setPixmap(QPixmap::fromImage(picture));
     source = picture.convertToFormat(QImage::Format_RGB888);
+}
+
+// Reads a tab picture when a label that shows it (its page picture or its
+// thumbnail) is first shown.
+class TabPictureOnShow : public QObject {
+public:
+    TabPictureOnShow(TForm1& form, TForm1::TabPicture which, QObject* parent)
+        : QObject(parent), form_(form), which_(which)
+    {
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            form_.EnsureTabPicture(which_);
+        return false;
+    }
+
+private:
+    TForm1& form_;
+    TForm1::TabPicture which_;
+};
+
+void readTabPictureOnShow(TForm1& form, TForm1::TabPicture which, std::initializer_list<QLabel*> labels)
+{
+    for (QLabel* label : labels) {
+        label->installEventFilter(new TabPictureOnShow(form, which, label));
+        // One already on screen shows it now.
+        if (label->isVisible())
+            form.EnsureTabPicture(which);
+    }
 }
 
 } // namespace
@@ -39,17 +71,43 @@ void TForm1::LoadTabPicturesAtStart()
     }
     CheckBox11Click(CheckBox11);
 
-    loadTabPicture(options.MoonPhasePicturePath, FMoonPhasePicture, MoonPhaseImage, FMoonPhaseSource);
-    ApplyMoonPhasesImageBrightness();
-    ThumbNail1->setPixmap(QPixmap::fromImage(FMoonPhasePicture));
+    // The files are there; each picture is read when first shown.
+    TabPicturePending.fill(true);
+    readTabPictureOnShow(*this, TabPicture::MoonPhases, {MoonPhaseImage, ThumbNail1});
+    readTabPictureOnShow(*this, TabPicture::Events, {EventsImage, Thumbnail2});
+    readTabPictureOnShow(*this, TabPicture::Astronomy, {SunAndMoonImage, Thumbnail3});
+}
 
-    loadTabPicture(options.EventsPicturePath, FEventsPicture, EventsImage, FEventsSource);
-    ApplyEventsImageBrightness();
-    Thumbnail2->setPixmap(QPixmap::fromImage(FEventsPicture));
+void TForm1::EnsureTabPicture(TabPicture Which)
+{
+    bool& pending = TabPicturePending[std::size_t(Which)];
+    if (!pending)
+        return;
+    pending = false;
+    const qv::Settings& options = qv::State().Options;
+    switch (Which) {
+    case TabPicture::MoonPhases:
+        loadTabPicture(options.MoonPhasePicturePath, FMoonPhasePicture, FMoonPhaseSource);
+        ApplyMoonPhasesImageBrightness();
+        ThumbNail1->setPixmap(QPixmap::fromImage(FMoonPhasePicture));
+        break;
+    case TabPicture::Events:
+        loadTabPicture(options.EventsPicturePath, FEventsPicture, FEventsSource);
+        ApplyEventsImageBrightness();
+        Thumbnail2->setPixmap(QPixmap::fromImage(FEventsPicture));
+        break;
+    case TabPicture::Astronomy:
+        loadTabPicture(options.AstronomyPicturePath, FAstronomyPicture, FSunAndMoonSource);
+        ApplyAstronomyImageBrightness();
+        Thumbnail3->setPixmap(QPixmap::fromImage(FAstronomyPicture));
+        break;
+    }
+}
 
-    loadTabPicture(options.AstronomyPicturePath, FAstronomyPicture, SunAndMoonImage, FSunAndMoonSource);
-    ApplyAstronomyImageBrightness();
-    Thumbnail3->setPixmap(QPixmap::fromImage(FAstronomyPicture));
+void TForm1::EnsureTabPictures()
+{
+    for (TabPicture which : {TabPicture::MoonPhases, TabPicture::Events, TabPicture::Astronomy})
+        EnsureTabPicture(which);
 }
 
 void TForm1::LoadNaturePackAtStart()

@@ -198,7 +198,7 @@ void TForm1::FormCreateSecondHalf()
 
     ShowAppearanceAtStart();
     state.Run.StartupInProgress = false;
-    UpdateSunGraphButtonClick(this);
+    UpdateSunGraphAtStart();
     qv::ShowReplacedValuesNotice();
     Trace("END");
 }

@@ -186,18 +186,25 @@ void TForm1::createPictureControls()
 void TForm1::ApplyEventsImageBrightness()
 {
     createPictureControls();
+    // A picture not read yet is shown with the slider's value when it is.
+    if (TabPicturePending[std::size_t(TabPicture::Events)])
+        return;
     showPicture(EventsImage, FEventsPicture, FEventsSource, TrackBar1->value());
 }
 
 void TForm1::ApplyMoonPhasesImageBrightness()
 {
     createPictureControls();
+    if (TabPicturePending[std::size_t(TabPicture::MoonPhases)])
+        return;
     showPicture(MoonPhaseImage, FMoonPhasePicture, FMoonPhaseSource, TrackBar3->value());
 }
 
 void TForm1::ApplyAstronomyImageBrightness()
 {
     createPictureControls();
+    if (TabPicturePending[std::size_t(TabPicture::Astronomy)])
+        return;
     showPicture(SunAndMoonImage, FAstronomyPicture, FSunAndMoonSource, TrackBar4->value());
 }
 

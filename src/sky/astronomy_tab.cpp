@@ -15,6 +15,7 @@
 #include "shell/main_window.h"
 #include "sky/astronomy_tab_texts.h"
 #include "sky/eclipse_list_messages.h"
+#include "shell/program_icon.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ QToolButton* makeWebButton(QWidget* page, const char* name, const char* hint, in
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromLatin1(hint));
     button->setGeometry(left, top, 25, 25);
-    button->setIcon(page->style()->standardIcon(QStyle::SP_DriveNetIcon));
+    button->setIcon(qv::StyleIcon(QStyle::SP_DriveNetIcon));
     button->setIconSize(QSize(18, 18));
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);

@@ -291,8 +291,10 @@ void SkyRefresh::MoreSkyTexts(const SkyTick& Tick, SkyLabels& Labels)
     if (Tick.RefreshAll)
         Labels.Show("AstroLabel18", day_.MoonTransitAltitude);
     distanceTexts(Tick, true, Labels);
-    if (Tick.RefreshAll)
-        orbitEvents(Tick, Labels);
+    if (Tick.RefreshAll) {
+        orbitTextsDue_ = true;
+        OrbitTexts(Tick, Labels);
+    }
     eclipseTexts(Tick, Labels);
     statisticsText(Tick, Labels);
     moonPhaseLines(Tick, Labels);
@@ -300,13 +302,20 @@ void SkyRefresh::MoreSkyTexts(const SkyTick& Tick, SkyLabels& Labels)
 
 void SkyRefresh::EveryTick(const SkyTick& Tick, SkyLabels& Labels)
 {
+    OrbitTexts(Tick, Labels);
+    if (state_.Options.RealTimeAstronomy && Tick.Now.time().second() != 0 && !Tick.RefreshAll)
+        distanceTexts(Tick, false, Labels);
+}
+
+void SkyRefresh::OrbitTexts(const SkyTick& Tick, SkyLabels& Labels)
+{
+    if (!Tick.OrbitTextsOnScreen)
+        return;
     const double now = universalTime(Tick.Now);
-    if (now > *std::min_element(std::begin(orbitEvents_), std::end(orbitEvents_)))
+    if (orbitTextsDue_ || now > *std::min_element(std::begin(orbitEvents_), std::end(orbitEvents_)))
         orbitEvents(Tick, Labels);
     else if (Tick.Now.date() != orbitTextsFor_ && orbitTextsFor_.isValid())
         orbitEvents(Tick, Labels);  // the countdowns count from today
-    if (state_.Options.RealTimeAstronomy && Tick.Now.time().second() != 0 && !Tick.RefreshAll)
-        distanceTexts(Tick, false, Labels);
 }
 
 void SkyRefresh::distanceTexts(const SkyTick& Tick, bool PerMinute, SkyLabels& Labels)
@@ -423,6 +432,7 @@ void SkyRefresh::orbitEvents(const SkyTick& Tick, SkyLabels& Labels)
                                      countdown(local.date().year(), local.date().month(), local.date().day()));
     }
     orbitTextsFor_ = Tick.Now.date();
+    orbitTextsDue_ = false;
 }
 
 void SkyRefresh::eclipseTexts(const SkyTick& Tick, SkyLabels& Labels)

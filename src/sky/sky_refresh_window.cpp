@@ -2,6 +2,7 @@
 // labels, the Planets tab following the clock, and the Calendar tab's panel
 // of sky lines.
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimeEdit>
@@ -19,6 +20,42 @@
 using namespace qv;
 
 namespace {
+
+// The sky texts written straight to the labels of the window by name.
+class SkyLabelsOfWindow : public SkyLabels {
+public:
+    explicit SkyLabelsOfWindow(QObject& window) : window_(window) {}
+    void Show(const char* Name, const std::string& Text) override
+    {
+        const QString text = QString::fromStdString(Text);
+        if (auto* label = window_.findChild<QLabel*>(QString::fromLatin1(Name)); label && label->text() != text)
+            label->setText(text);
+    }
+
+private:
+    QObject& window_;
+};
+
+// Runs the orbit events' search that is due as the Astronomy tab comes on
+// screen.
+class OrbitTextsOnShow : public QObject {
+public:
+    OrbitTextsOnShow(TForm1& form, QObject* parent) : QObject(parent), form_(form) {}
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && form_.SkyTexts) {
+            SkyTick tick;
+            tick.Now = qv::Now();
+            SkyLabelsOfWindow labels(form_);
+            form_.SkyTexts->OrbitTexts(tick, labels);
+        }
+        return false;
+    }
+
+private:
+    TForm1& form_;
+};
 
 struct SkyLinePlace {
     const char* Name;
@@ -114,14 +151,20 @@ void TForm1::MakeCalendarSkyLines()
 void TForm1::SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels)
 {
     AppState& state = State();
-    if (!SkyTexts)
+    if (!SkyTexts) {
         SkyTexts = std::make_shared<SkyRefresh>(state, DesktopLocale);
+        // The orbit events' search waits for the Astronomy tab; a search due
+        // runs as the tab comes on screen, not at the next tick.
+        if (AstronomyTabSheet)
+            AstronomyTabSheet->installEventFilter(new OrbitTextsOnShow(*this, AstronomyTabSheet));
+    }
     SkyRefresh& sky = *SkyTexts;
     SkyTick tick;
     tick.Now = Now;
     tick.RefreshAll = state.Run.RefreshAll;
     const int page = PageControl1 ? PageControl1->currentIndex() : -1;
     tick.DistancePageShown = page == PageCalendar || page == PageAstronomy;
+    tick.OrbitTextsOnScreen = AstronomyTabSheet && AstronomyTabSheet->isVisible();
 
     switch (Step) {
     case SkyStep::Sun:

@@ -4,6 +4,7 @@
 #include "sky/sun_tab.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDateEdit>
 #include <QFrame>
@@ -94,6 +95,13 @@ void SunGraphImage::mouseMoveEvent(QMouseEvent* event)
 {
     form_.Image13MouseMove(int(event->position().x()));
     QLabel::mouseMoveEvent(event);
+}
+
+void SunGraphImage::showEvent(QShowEvent* event)
+{
+    if (OnShow)
+        std::exchange(OnShow, nullptr)();
+    QLabel::showEvent(event);
 }
 
 } // namespace qv
@@ -227,6 +235,16 @@ SunTabPage* TForm1::sunTab()
 
 void TForm1::UpdateSunGraphButtonClick(QObject*)
 {
+    updateSunGraph(false);
+}
+
+void TForm1::UpdateSunGraphAtStart()
+{
+    updateSunGraph(true);
+}
+
+void TForm1::updateSunGraph(bool WhenShown)
+{
     SunTabPage& tab = *sunTab();
     const QDate date = tab.DateTimePicker8->date();
     AppState& state = State();
@@ -262,18 +280,35 @@ void TForm1::UpdateSunGraphButtonClick(QObject*)
     }
 
     // The curves in the clock time of the date shown.
-    const double zone = home.HomeUtcOffset + (texts.DstApplies ? 1 : 0);
-    DayAltitudeSamples(date.day(), date.month(), date.year(), home.HomeLatitude, home.HomeLongitude, zone,
-                       tab.SunAltitudeSamples, tab.MoonAltitudeSamples);
+    const SunTabPage::GraphInputs graph{date, home.HomeLatitude, home.HomeLongitude,
+                                        home.HomeUtcOffset + (texts.DstApplies ? 1 : 0), texts.Twilight.HasTwilight};
+    if (WhenShown && !tab.Image13->isVisible()) {
+        // Drawn when the graph is first shown, as it would have been now.
+        tab.PendingGraph = graph;
+        tab.Image13->OnShow = [&tab] {
+            if (tab.PendingGraph)
+                tab.drawGraph(*std::exchange(tab.PendingGraph, std::nullopt));
+        };
+        return;
+    }
+    tab.PendingGraph.reset();
+    tab.Image13->OnShow = nullptr;
+    tab.drawGraph(graph);
+}
 
-    if (tab.Graph.size() != QSize(SunGraphWidth, SunGraphHorizonRow))
-        tab.Graph = QImage(SunGraphWidth, SunGraphHorizonRow, QImage::Format_RGB32);
-    QPainter painter(&tab.Graph);
+void SunTabPage::drawGraph(const GraphInputs& in)
+{
+    DayAltitudeSamples(in.Date.day(), in.Date.month(), in.Date.year(), in.Latitude, in.Longitude, in.Zone,
+                       SunAltitudeSamples, MoonAltitudeSamples);
+
+    if (Graph.size() != QSize(SunGraphWidth, SunGraphHorizonRow))
+        Graph = QImage(SunGraphWidth, SunGraphHorizonRow, QImage::Format_RGB32);
+    QPainter painter(&Graph);
     // Without a twilight of the chosen kind the whole graph is night.
-    const int t0 = texts.Twilight.HasTwilight ? tab.TwilightStartX : 0;
-    const int rise = texts.Twilight.HasTwilight ? tab.RiseX : 0;
-    const int set = texts.Twilight.HasTwilight ? tab.SetX : 0;
-    const int eveningEnd = texts.Twilight.HasTwilight ? tab.TwilightEndX : 0;
+    const int t0 = in.Twilight ? TwilightStartX : 0;
+    const int rise = in.Twilight ? RiseX : 0;
+    const int set = in.Twilight ? SetX : 0;
+    const int eveningEnd = in.Twilight ? TwilightEndX : 0;
     const QColor night0(10, 30, 60), night1(60, 80, 120), twi0(30, 80, 120), twi1(170, 180, 200);
     SkyGradientBand(painter, QRect(0, 0, t0, kBandBottom), night0, night1);
     SkyGradientBand(painter, QRect(t0, 0, rise - t0, kBandBottom), twi0, twi1);
@@ -282,14 +317,14 @@ void TForm1::UpdateSunGraphButtonClick(QObject*)
     SkyGradientBand(painter, QRect(eveningEnd, 0, SunGraphWidth - eveningEnd, kBandBottom), night0, night1);
     // The scale reaches the day's highest altitude of either curve.
     double highest = 0;
-    for (const DaySamples* samples : {&tab.SunAltitudeSamples, &tab.MoonAltitudeSamples})
+    for (const DaySamples* samples : {&SunAltitudeSamples, &MoonAltitudeSamples})
         for (const HorizonPosition& p : *samples)
             highest = std::max(highest, p.Altitude);
-    tab.placeAltitudeScale(SunGraphScaleTop(highest));
-    DrawCurve(painter, tab.SunAltitudeSamples, kSunCurveColour, tab.ScaleTop);
-    DrawCurve(painter, tab.MoonAltitudeSamples, Qt::blue, tab.ScaleTop);
+    placeAltitudeScale(SunGraphScaleTop(highest));
+    DrawCurve(painter, SunAltitudeSamples, kSunCurveColour, ScaleTop);
+    DrawCurve(painter, MoonAltitudeSamples, Qt::blue, ScaleTop);
     painter.end();
-    tab.Image13->setPixmap(QPixmap::fromImage(tab.Graph));
+    Image13->setPixmap(QPixmap::fromImage(Graph));
 }
 
 void TForm1::DateTimePicker8Change(QObject*)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 
+#include <QDate>
 #include <QImage>
 #include <QLabel>
 #include <QObject>
@@ -21,8 +24,12 @@ class SunGraphImage : public QLabel {
 public:
     SunGraphImage(TForm1& form, QWidget* parent);
 
+    // Run (once) when the picture is next shown.
+    std::function<void()> OnShow;
+
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     TForm1& form_;
@@ -78,6 +85,20 @@ public:
     // twilight of the chosen kind.
     int TwilightStartX = 0, RiseX = 0, SetX = 0, TwilightEndX = 0;
     QImage Graph;
+
+    // What the graph is drawn from: the date shown, the home's place, its
+    // clock's offset from universal time on that date, and whether the day
+    // has a twilight of the chosen kind (the columns above then hold it).
+    struct GraphInputs {
+        QDate Date;
+        double Latitude = 0, Longitude = 0, Zone = 0;
+        bool Twilight = false;
+    };
+    // The start-up's graph waits for the graph to be shown: its inputs as
+    // the start-up found them (none when the graph is drawn).
+    std::optional<GraphInputs> PendingGraph;
+    // Draws the graph (samples, bands, curves, scale) from `in`.
+    void drawGraph(const GraphInputs& in);
 
 private:
     TForm1& form_;

@@ -18,6 +18,7 @@
 #include "wintools/session_commands.h"
 #include "wintools/tool_launcher.h"
 #include "wintools/tools_menu.h"
+#include "shell/program_icon.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void TForm1::createWindowsTools()
     JvImgBtn7 = new QToolButton(PreferencesTabSheet);
     JvImgBtn7->setObjectName("JvImgBtn7");
     JvImgBtn7->setToolTip("Auto-Run Editor");
-    JvImgBtn7->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    JvImgBtn7->setIcon(qv::StyleIcon(QStyle::SP_FileDialogDetailedView));
     JvImgBtn7->setGeometry(548, 224, 26, 23);
     connect(JvImgBtn7, &QToolButton::clicked, this, [this] { JvImgBtn7Click(JvImgBtn7); });
 }

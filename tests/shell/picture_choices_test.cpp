@@ -28,6 +28,8 @@ protected:
         State().Selected = SelectedDateState{};
         State().Selected.SelectedMonth = 6;
         form.LoadTabPicturesAtStart();
+        // As when the pages were shown: the pictures read.
+        form.EnsureTabPictures();
         form.OpenPictureDialog1 = [this](const QString& folder) {
             folders.push_back(folder);
             return chosen;

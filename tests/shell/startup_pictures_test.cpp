@@ -32,6 +32,14 @@ QImage shownBy(const QLabel* label)
     return label->pixmap().toImage();
 }
 
+// Shows the pages whose pictures are read when first shown: the Moon Phases,
+// Events and Astronomy pages, then the Options page with the thumbnails.
+void showTabPicturePages(TForm1& form)
+{
+    for (int page : {PageMoonPhases, PageEvents, PageAstronomy, PageOptions})
+        form.PageControl1->setCurrentIndex(page);
+}
+
 // The picture as the program loads it, for comparison.
 QImage loaded(const QString& path)
 {
@@ -109,6 +117,13 @@ TEST_F(StartupPictures, TheTabPicturesTheMonthPictureAndTheNatureSetAreShown)
     const QImage moon = loaded(platform.path("Backgrounds\\Lunar Surface.JPG"));
     const QImage events = loaded(platform.path("Backgrounds\\Seashore.JPG"));
     const QImage astronomy = loaded(platform.path("Backgrounds\\Mars.JPG"));
+    // The start-up reads none of them: each is read when its page is first
+    // shown.
+    ASSERT_TRUE(form.isVisible());
+    for (const QImage* picture : {&form.FMoonPhasePicture, &form.FEventsPicture, &form.FAstronomyPicture})
+        EXPECT_TRUE(picture->isNull());
+    EXPECT_TRUE(shownBy(form.Thumbnail2).isNull());
+    showTabPicturePages(form);
     EXPECT_EQ(form.FMoonPhasePicture, moon);
     EXPECT_EQ(form.FEventsPicture, events);
     EXPECT_EQ(form.FAstronomyPicture, astronomy);
@@ -157,6 +172,8 @@ TEST_F(StartupPictures, AnUnshiftedPagePictureIsTheLoadedPictureItself)
 {
     TForm1 form;
     ASSERT_EQ(run(form), -1);
+    // The pictures are read when their pages are first shown.
+    form.EnsureTabPictures();
     struct Page {
         QSlider* slider;
         QLabel* image;
@@ -183,6 +200,16 @@ TEST_F(StartupPictures, AnUnshiftedPagePictureIsTheLoadedPictureItself)
     }
 }
 
+TEST_F(StartupPictures, TheMoonPhasesReportReadsThePictureItPrintsWithoutItsPageShown)
+{
+    TForm1 form;
+    ASSERT_EQ(run(form), -1);
+    ASSERT_TRUE(form.FMoonPhasePicture.isNull());
+    const QImage printed = form.reportInputs(ReportLayoutId::MoonPhases).MoonPicture;
+    EXPECT_EQ(printed.convertToFormat(QImage::Format_RGB888),
+              loaded(platform.path("Backgrounds\\Lunar Surface.JPG")).convertToFormat(QImage::Format_RGB888));
+}
+
 TEST_F(StartupPictures, SavedBrightnessIsAppliedThroughTheSlidersAndAMissingPictureFallsBack)
 {
     IniFile contrast(platform.path("CONTRAST.INI"));
@@ -193,6 +220,7 @@ TEST_F(StartupPictures, SavedBrightnessIsAppliedThroughTheSlidersAndAMissingPict
     IniFile(platform.path("DI600.INI")).writeString("Pictures", "Events Image ", "Backgrounds\\Gone.JPG");
     TForm1 form;
     ASSERT_EQ(run(form), -1);
+    showTabPicturePages(form);
 
     // The missing Events picture is replaced by the default one.
     EXPECT_EQ(QFileInfo(State().Options.EventsPicturePath).fileName(), "Seashore.JPG");

@@ -263,3 +263,25 @@ TEST_F(AstronomyFixture, PositionAndNextPhaseLinesAnswerTheirClicks)
     // 13 March 2015 was a Friday: the current month counts.
     EXPECT_EQ(texts[1], "Next Friday 13th: March 2015");
 }
+
+// The orbit events' search waits for the tab: a start on another page leaves
+// the lines empty, and the tab coming on screen fills them at once.
+TEST_F(AstronomyFixture, TheOrbitEventLinesAreSearchedAsTheTabComesOnScreen)
+{
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    TForm1 form;
+    form.PageControl1->setCurrentIndex(PageCalendar);
+    form.show();
+    form.heartbeat().Start(platform.clock.now());
+    State().Run.RefreshAll = true;
+    form.Timer1Timer(&form);
+    const char* const lines[] = {"AstroLabel642", "AstroLabel643", "AstroLabel528", "AstroLabel641"};
+    const char* const leads[] = {"Next Perihelion: ", "Next Aphelion: ", "Next Perigee: ", "Next Apogee: "};
+    for (const char* name : lines)
+        EXPECT_TRUE(form.findChild<QLabel*>(name)->text().isEmpty()) << name;
+    form.PageControl1->setCurrentIndex(PageAstronomy);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(form.findChild<QLabel*>(lines[i])->text().startsWith(leads[i]))
+            << form.findChild<QLabel*>(lines[i])->text().toStdString();
+    State().AstroLib.Unload();
+}

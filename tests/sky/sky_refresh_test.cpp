@@ -40,6 +40,7 @@ class SkySteps : public test::RecordingSteps {
 public:
     SkySteps(AppState& state, SkyRefresh& sky, LabelRecorder& labels) : state_(state), sky_(sky), labels_(labels) {}
     bool distancePage = false;
+    bool orbitOnScreen = true;
 
     void SunTexts() override { sky_.SunTexts(tick(), labels_); }
     void PositionTexts() override { sky_.PositionTexts(tick(), labels_); }
@@ -48,7 +49,7 @@ public:
     void EveryTickSkyTexts() override { sky_.EveryTick(tick(), labels_); }
 
 private:
-    SkyTick tick() const { return SkyTick{now, state_.Run.RefreshAll, distancePage}; }
+    SkyTick tick() const { return SkyTick{now, state_.Run.RefreshAll, distancePage, orbitOnScreen}; }
     AppState& state_;
     SkyRefresh& sky_;
     LabelRecorder& labels_;
@@ -175,6 +176,55 @@ TEST(SkyRefreshRates, APassedApogeeIsRecomputedOnTheNextTick)
     // The next apogee is stored: the following seconds do nothing again.
     rig.tick(t.addSecs(1));
     EXPECT_TRUE(rig.labels.written.empty());
+}
+
+TEST(SkyRefreshRates, TheOrbitEventsAreSearchedOnlyWithTheirLabelsOnScreen)
+{
+    const std::set<std::string> orbitLabels = {"AstroLabel642", "AstroLabel643", "AstroLabel528", "AstroLabel641"};
+    const auto writtenOrbitLabels = [&](SkyRig& rig) {
+        std::set<std::string> written;
+        for (const std::string& name : rig.labels.written)
+            if (orbitLabels.count(name))
+                written.insert(name);
+        return written;
+    };
+    const QDateTime start = at(2016, 1, 2, 11, 0, 0);
+    SkyRig shown(test::LondonWithSummerTime(), start);
+    shown.tick(start, true);
+    ASSERT_EQ(writtenOrbitLabels(shown), orbitLabels);
+
+    // Off screen, a full refresh and the ticks after it search nothing; the
+    // first tick on screen writes what the full refresh would have.
+    SkyRig rig(test::LondonWithSummerTime(), start);
+    rig.steps.orbitOnScreen = false;
+    rig.tick(start, true);
+    EXPECT_TRUE(writtenOrbitLabels(rig).empty());
+    rig.tick(start.addSecs(1));
+    EXPECT_TRUE(writtenOrbitLabels(rig).empty());
+    rig.steps.orbitOnScreen = true;
+    rig.tick(start.addSecs(2));
+    EXPECT_EQ(writtenOrbitLabels(rig), orbitLabels);
+    for (const std::string& name : orbitLabels)
+        EXPECT_EQ(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
+    rig.tick(start.addSecs(3));
+    EXPECT_TRUE(writtenOrbitLabels(rig).empty()) << "searched once";
+
+    // A full refresh for another distance unit while off screen waits too,
+    // and is made when the labels come back on screen.
+    rig.steps.orbitOnScreen = false;
+    rig.state.Home.DistanceUnit = shown.state.Home.DistanceUnit == 0 ? 1 : 0;
+    rig.tick(start.addSecs(4), true);
+    EXPECT_TRUE(writtenOrbitLabels(rig).empty());
+    rig.steps.orbitOnScreen = true;
+    rig.tick(start.addSecs(5));
+    EXPECT_EQ(writtenOrbitLabels(rig), orbitLabels);
+    SkyRig otherUnit(test::LondonWithSummerTime(), start);
+    otherUnit.state.Home.DistanceUnit = rig.state.Home.DistanceUnit;
+    otherUnit.tick(start.addSecs(4), true);
+    for (const std::string& name : orbitLabels) {
+        EXPECT_EQ(rig.labels[name.c_str()], otherUnit.labels[name.c_str()]) << name;
+        EXPECT_NE(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
+    }
 }
 
 TEST(SkyRefreshTexts, CountdownForms)

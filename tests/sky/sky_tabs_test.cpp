@@ -161,6 +161,52 @@ TEST(SundialAreaMenu, ItemsPresetsAndTheGlobeSwitch)
     EXPECT_EQ(form.Globe41.ScaleFactor(), 1.45e-7);
 }
 
+TEST(UpdateSunGraphAtStart, TheTextsAtOnceTheGraphWhenFirstShownAsTheStartFoundIt)
+{
+    test::FakePlatform platform;
+    platform.clock.set(QDateTime(QDate(2015, 6, 21), QTime(9, 0)));
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded)
+        << State().AstroLib.LoadError();
+    SetLondonHome();
+    const QDate midsummer(2015, 6, 21);
+    QImage drawnAtOnce;
+    QString twilightLine;
+    {
+        TForm1 reference;
+        reference.sunTab()->DateTimePicker8->setDate(midsummer);
+        reference.UpdateSunGraphButtonClick(nullptr);
+        drawnAtOnce = reference.sunTab()->Graph;
+        twilightLine = reference.sunTab()->Label6->text();
+    }
+    ASSERT_FALSE(drawnAtOnce.isNull());
+
+    TForm1 form;
+    SunTabPage& tab = *form.sunTab();
+    tab.DateTimePicker8->setDate(midsummer);
+    form.show();
+    form.PageControl1->setCurrentIndex(PageCalendar);
+    form.UpdateSunGraphAtStart();
+    EXPECT_EQ(tab.Label6->text(), twilightLine);
+    EXPECT_TRUE(tab.Graph.isNull()) << "the Sun page is not shown: no graph drawn yet";
+    // The home moves on before the page is shown: the graph shown is still
+    // the one of the start-up's home.
+    const HomeState start = State().Home;
+    State().Home.HomeLatitude = 10;
+    State().Home.HomeUtcOffset = 5;
+    form.PageControl1->setCurrentIndex(PageSun);
+    EXPECT_EQ(tab.Graph, drawnAtOnce);
+    EXPECT_EQ(tab.Image13->pixmap().toImage(), drawnAtOnce);
+    State().Home = start;
+
+    // On screen, the start-up draws it at once.
+    TForm1 shown;
+    shown.sunTab()->DateTimePicker8->setDate(midsummer);
+    shown.show();
+    shown.PageControl1->setCurrentIndex(PageSun);
+    shown.UpdateSunGraphAtStart();
+    EXPECT_EQ(shown.sunTab()->Graph, drawnAtOnce);
+}
+
 TEST(UpdateSunGraphButtonClick, LondonMidsummerTwilightAndGraph)
 {
     test::FakePlatform platform;

@@ -123,5 +123,8 @@ TEST_F(SunTabLook, TheTopBandReadsOnItsColourAndTheSwatchHasTheCurvesColour)
     for (const QLabel* line : {tab.Label6, tab.Label40, tab.Label50, tab.Label55})
         EXPECT_GE(contrast(styledColour(line, "color", QPalette::WindowText), band), 3.0) << line->objectName().toStdString();
     EXPECT_EQ(styledColour(tab.Shape82, "background", QPalette::Window), kSunYellow);
+    // The start-up's graph is drawn when the Sun page first shows it.
+    form.show();
+    form.PageControl1->setCurrentIndex(PageSun);
     EXPECT_EQ(topRowOf(tab.Graph, kSunYellow) >= 0, true) << "the Sun's curve is drawn in the swatch's colour";
 }
