@@ -73,8 +73,8 @@ trap cleanup EXIT
 # xev reports it (xev flushes each event; stdbuf keeps its lines unbuffered).
 maps="$scratch/maps"
 : >"$maps"
-stdbuf -oL xev -root -event substructure 2>/dev/null | {
-    mapped=0
+read_maps() {
+    local mapped=0 line window
     while IFS= read -r line; do
         case $line in
         MapNotify*) mapped=1 ;;
@@ -86,7 +86,9 @@ stdbuf -oL xev -root -event substructure 2>/dev/null | {
             fi ;;
         esac
     done
-} &
+}
+# $! is xev itself, so the cleanup ends it (and with it the reader).
+stdbuf -oL xev -root -event substructure 2>/dev/null > >(read_maps) &
 watcher=$!
 sleep 0.5
 
