@@ -126,6 +126,24 @@ void RequireInstant(double instant)
         throw E_OutOfAlgorithmRange(kNoDateTimePossible);
 }
 
+// The periodic corrections of a principal phase (new moon, quarters, full moon) move it less than
+// a day from its mean instant, and the difference of UT from dynamical time is far below a day
+// over the years the series serve; an instant farther than this from the mean is out of reach.
+constexpr double PhaseReachDays = 2;
+
+// The mean instant (dynamical time) of the principal phase that DynamicalMoonPhaseInstant finds
+// from a date: a lower-cost look at where that phase lies, to pass over a date whose phase is
+// surely on the wrong side of the one sought. Octants are found by iteration and have none.
+bool MeanPrincipalPhase(int kind, double date, double& mean)
+{
+    if (kind < 0 || kind > 7 || kind % 2 == 1)
+        return false;
+    long double k, JDE, E, M, Mp, F, Omega;
+    PhaseArguments(kind, date, k, JDE, E, M, Mp, F, Omega);
+    mean = DateTimeOfJulian(JDE);
+    return true;
+}
+
 } // namespace
 
 void PhaseArguments(int kind, double date, long double& k, long double& JDE, long double& E,
@@ -180,13 +198,20 @@ double MoonPhaseInstant(int kind, double date)
     return instant == 0 ? 0 : UniversalFromDynamical(instant);
 }
 
+// Both step through the lunations 28 days at a time from 28 days beyond the date and stop at the
+// first phase on the date's far side. A step whose phase surely lies on the near side is passed
+// over without working the phase out: the phase returned is the same, computed from the same
+// step, at a fraction of the cost.
 double PhaseBefore(int kind, double date)
 {
     double b = date + 28;
     double result = b;
+    double mean = 0;
     while (result > date) {
-        result = MoonPhaseInstant(kind, b);
-        RequireInstant(result);
+        if (!MeanPrincipalPhase(kind, b, mean) || mean - PhaseReachDays <= date) {
+            result = MoonPhaseInstant(kind, b);
+            RequireInstant(result);
+        }
         b -= 28;
     }
     return result;
@@ -196,9 +221,12 @@ double PhaseAfter(int kind, double date)
 {
     double b = date - 28;
     double result = b;
+    double mean = 0;
     while (result < date) {
-        result = MoonPhaseInstant(kind, b);
-        RequireInstant(result);
+        if (!MeanPrincipalPhase(kind, b, mean) || mean + PhaseReachDays >= date) {
+            result = MoonPhaseInstant(kind, b);
+            RequireInstant(result);
+        }
         b += 28;
     }
     return result;

@@ -110,6 +110,52 @@ TEST(MoonPhases, BeforeAndAfterBracketTheDateForEveryKind)
     }
 }
 
+// The plain step search, every step's phase worked out: the searches must give
+// exactly its instant (the same bits), whichever steps they pass over.
+double EveryStepPhaseAfter(int kind, double date)
+{
+    double b = date - 28, result = b;
+    while (result < date) {
+        result = MoonPhaseInstant(kind, b);
+        b += 28;
+    }
+    return result;
+}
+
+double EveryStepPhaseBefore(int kind, double date)
+{
+    double b = date + 28, result = b;
+    while (result > date) {
+        result = MoonPhaseInstant(kind, b);
+        b -= 28;
+    }
+    return result;
+}
+
+TEST(MoonPhases, BeforeAndAfterAreThePlainStepSearchesOnes)
+{
+    int compared = 0;
+    const auto expectSame = [&](int kind, double date) {
+        ASSERT_EQ(PhaseAfter(kind, date), EveryStepPhaseAfter(kind, date)) << kind << " " << date;
+        ASSERT_EQ(PhaseBefore(kind, date), EveryStepPhaseBefore(kind, date)) << kind << " " << date;
+        ++compared;
+    };
+    for (int kind : {NewMoon, FirstQuarter, FullMoon, LastQuarter}) {
+        // Across the program's years, and densely over a few decades.
+        for (double date = UtInstant(1753, 1, 1); date < UtInstant(2151, 1, 1); date += 17.3)
+            expectSame(kind, date);
+        for (double date = UtInstant(2000, 1, 1); date < UtInstant(2015, 1, 1); date += 1.37)
+            expectSame(kind, date);
+        // Just past and just before each phase, as a month's list asks, and within the reach of
+        // the corrections on either side of it.
+        for (double instant = PhaseAfter(kind, UtInstant(1900, 1, 1)); instant < UtInstant(1930, 1, 1);
+             instant = PhaseAfter(kind, instant + 1e-6))
+            for (double offset : {-2.5, -1.9, -0.7, -1e-6, 0.0, 1e-6, 0.7, 1.9, 2.5})
+                expectSame(kind, instant + offset);
+    }
+    EXPECT_GT(compared, 50000);
+}
+
 TEST(MoonPhases, PhasesFollowEachOtherInOrder)
 {
     double instant = PhaseAfter(NewMoon, UtInstant(2015, 6, 1));
