@@ -150,6 +150,19 @@ double fullSolarLongitudeRoot(double estimate, int k)
     return estimate;
 }
 
+// The abridged root refined by one Newton step of the fine series: the rate
+// of the short series is the Sun's to a part in a thousand or better, and the
+// step is a third of a second of arc at most, so the step's own error is far
+// below the fine series' twentieth of a second of arc.
+double fineSolarLongitudeRoot(double abridgedRoot, int k)
+{
+    CelestialPosition sun;
+    SunPositionFine(abridgedRoot, sun);
+    long double rough = 0, rate = 1;
+    roughSunLongitude(abridgedRoot, rough, rate);
+    return static_cast<double>(abridgedRoot + angleToTarget(15.0L * k, sun.Longitude) / rate);
+}
+
 double solveSolarLongitudeInstant(int Year, int k)
 {
     return fullSolarLongitudeRoot(abridgedSolarLongitudeRoot(Year, k), k);
@@ -162,7 +175,8 @@ struct SolarTermsOfYear {
     int Year = 0;
     std::array<double, 24> Instants{};   // the full series' roots
     std::array<double, 24> Abridged{};   // the abridged series' roots
-    std::bitset<24> Known, AbridgedKnown;
+    std::array<double, 24> Fine{};       // those refined by the fine series
+    std::bitset<24> Known, AbridgedKnown, FineKnown;
 };
 constexpr std::size_t RecentSolarTermYears = 8;
 thread_local std::array<SolarTermsOfYear, RecentSolarTermYears> recentSolarTerms;
@@ -191,7 +205,8 @@ double cachedAbridgedRoot(SolarTermsOfYear& year, int k)
 }
 
 // The abridged series' roots lie within AbridgedInstantBound of the full
-// series' over these years (the tests check every term of them).
+// series' over these years, the fine ones within FineInstantBound (the tests
+// check every term of them).
 constexpr int AbridgedFirstYear = 1753;
 constexpr int AbridgedLastYear = 2150;
 
@@ -200,6 +215,16 @@ double secondsIntoUnit(double value, double unitSeconds)
 {
     const double units = value * (86400.0 / unitSeconds);
     return (units - std::floor(units)) * unitSeconds;
+}
+
+// True when a value within Bound seconds of the full series' instant falls
+// in the unit that instant falls in.
+bool settledWithin(int Year, double Value, double UnitSeconds, double Bound)
+{
+    if (Year < AbridgedFirstYear || Year > AbridgedLastYear)
+        return false;
+    const double into = secondsIntoUnit(Value, UnitSeconds);
+    return into > Bound && into < UnitSeconds - Bound;
 }
 
 } // namespace
@@ -226,10 +251,25 @@ double AbridgedSolarLongitudeInstant(int Year, int k)
 
 bool SettledByAbridgedInstant(int Year, double AbridgedValue, double UnitSeconds)
 {
-    if (Year < AbridgedFirstYear || Year > AbridgedLastYear)
-        return false;
-    const double into = secondsIntoUnit(AbridgedValue, UnitSeconds);
-    return into > AbridgedInstantBound && into < UnitSeconds - AbridgedInstantBound;
+    return settledWithin(Year, AbridgedValue, UnitSeconds, AbridgedInstantBound);
+}
+
+double FineSolarLongitudeInstant(int Year, int k)
+{
+    if (k < 0 || k >= 24)
+        return UniversalFromDynamical(fineSolarLongitudeRoot(abridgedSolarLongitudeRoot(Year, k), k));
+    SolarTermsOfYear& year = solarTermsOf(Year);
+    const std::size_t term = std::size_t(k);
+    if (!year.FineKnown[term]) {
+        year.Fine[term] = fineSolarLongitudeRoot(cachedAbridgedRoot(year, k), k);
+        year.FineKnown[term] = true;
+    }
+    return UniversalFromDynamical(year.Fine[term]);
+}
+
+bool SettledByFineInstant(int Year, double FineValue, double UnitSeconds)
+{
+    return settledWithin(Year, FineValue, UnitSeconds, FineInstantBound);
 }
 
 double SolarLongitudeInstant(int Year, int k)
@@ -254,10 +294,17 @@ void SeasonStartLocal(int Year, int Index, double ZoneHours, int& Day, int& Mont
 
 void SeasonStartLocalMinute(int Year, int Index, double ZoneHours, int& Day, int& Month, int& Hour, int& Minute)
 {
-    if (Index >= 0 && Index <= 3) {
-        const double local =
-            AbridgedSolarLongitudeInstant(Year, SolarTermOfSeason[Index]) + ZoneHours / 24.0;
-        if (SettledByAbridgedInstant(Year, local, 60)) {
+    // The abridged instant settles most minutes, the fine one most of the
+    // rest; the full series decides those within a second or two of a turn.
+    if (Index >= 0 && Index <= 3 && Year >= AbridgedFirstYear && Year <= AbridgedLastYear) {
+        const int k = SolarTermOfSeason[Index];
+        double local = AbridgedSolarLongitudeInstant(Year, k) + ZoneHours / 24.0;
+        bool settled = SettledByAbridgedInstant(Year, local, 60);
+        if (!settled) {
+            local = FineSolarLongitudeInstant(Year, k) + ZoneHours / 24.0;
+            settled = SettledByFineInstant(Year, local, 60);
+        }
+        if (settled) {
             int localYear = 0, second = 0;
             SplitDayValue(local, localYear, Month, Day, Hour, Minute, second);
             return;

@@ -30,6 +30,14 @@ inline constexpr double AbridgedInstantBound = 10;  // seconds
 // for its day) that the full series' instant falls in the same unit.
 bool SettledByAbridgedInstant(int Year, double AbridgedValue, double UnitSeconds);
 
+// The abridged instant refined by one step of the fine series (SunPositionFine),
+// in UT: over the years 1753-2150 within FineInstantBound seconds of
+// SolarLongitudeInstant, for the few the abridged instant leaves unsettled.
+double FineSolarLongitudeInstant(int Year, int k);
+inline constexpr double FineInstantBound = 1.5;  // seconds
+// As SettledByAbridgedInstant for a day value made from the fine instant.
+bool SettledByFineInstant(int Year, double FineValue, double UnitSeconds);
+
 // The equinox or solstice of a year; 0 for an index outside 0..3.
 double SeasonStart(int Year, int Index);
 

@@ -67,6 +67,13 @@ void SunPositionAbridged(double date, CelestialPosition& position)
     sunFromEarth(date, l, b, r, position);
 }
 
+void SunPositionFine(double date, CelestialPosition& position)
+{
+    long double l = 0, b = 0, r = 0;
+    EarthHeliocentricFine(date, l, b, r);
+    sunFromEarth(date, l, b, r, position);
+}
+
 void MoonPosition(double date, CelestialPosition& position)
 {
     const long double T = JulianCenturies(date);

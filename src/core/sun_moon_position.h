@@ -22,6 +22,9 @@ long double Nutation(double date);
 void SunPosition(double date, CelestialPosition& position);
 // The same from the abridged series of the Earth: within about a second of arc.
 void SunPositionAbridged(double date, CelestialPosition& position);
+// The same with the Earth's finer longitude (EarthHeliocentricFine): the longitude within a
+// twentieth of a second of arc over the years 1753-2150.
+void SunPositionFine(double date, CelestialPosition& position);
 void MoonPosition(double date, CelestialPosition& position);
 
 // Solar elements of the 1900 epoch (degrees, not reduced) for a Julian date.

@@ -39,19 +39,31 @@ long double TableSeriesValue(const vsop87d::Series* table, int seriesCount, long
 }
 
 // The series with only their terms of at least AbridgedAmplitude (1e-8
-// radian or AU): the Sun's longitude within a third of a second of arc over the
-// program's centuries with a tenth of the terms.
+// radian or AU, so 1e-7): the Sun's longitude within a third of a second of arc
+// over the program's centuries with a tenth of the terms.
 constexpr long double AbridgedAmplitude = 10.0L;
+
+// The longitude's terms that reach 1e-8 radian over the years 1753-2150, a
+// term of series n counted with the n-th power of the time from J2000 (at most
+// a quarter of a millennium): the longitude within a twentieth of a second of
+// arc with a quarter of its terms.
+constexpr long double FineAmplitude = 1.0L;
+constexpr long double FineMillennia = 0.25L;
 
 struct AbridgedSeries {
     std::vector<VSOPTerm> Terms[6];
     int Count = 0;
 
-    AbridgedSeries(const vsop87d::Series* table, int seriesCount) : Count(seriesCount)
+    // The terms whose amplitude times Millennia to the power of their series
+    // is at least Amplitude.
+    AbridgedSeries(const vsop87d::Series* table, int seriesCount, long double Amplitude = AbridgedAmplitude,
+                   long double Millennia = 1) :
+        Count(seriesCount)
     {
-        for (int n = 0; n < seriesCount; ++n)
+        long double reach = 1;
+        for (int n = 0; n < seriesCount; ++n, reach *= Millennia)
             for (int i = 0; i < table[n].count && table[n].terms[i].A != 0; ++i)
-                if (table[n].terms[i].A >= AbridgedAmplitude)
+                if (table[n].terms[i].A * reach >= Amplitude)
                     Terms[n].push_back(table[n].terms[i]);
     }
 
@@ -133,21 +145,47 @@ void EarthHeliocentric(double date, long double& longitude, long double& latitud
     latitude = RadToDeg(b);
 }
 
+namespace {
+
+const AbridgedSeries& abridgedLatitude()
+{
+    static const AbridgedSeries series(vsop87d::EarthB, 5);
+    return series;
+}
+
+const AbridgedSeries& abridgedRadius()
+{
+    static const AbridgedSeries series(vsop87d::EarthR, 6);
+    return series;
+}
+
+void earthFromSeries(double date, const AbridgedSeries& L, long double& longitude, long double& latitude,
+                     long double& radius)
+{
+    TVSOPEarth earth;
+    earth.SetDate(date);
+    const long double t = earth.Millennia();
+    radius = abridgedRadius().Value(t);
+    long double l = L.Value(t);
+    long double b = abridgedLatitude().Value(t);
+    earth.FK5Correction(l, b);
+    longitude = NormalizeDeg360(RadToDeg(l));
+    latitude = RadToDeg(b);
+}
+
+} // namespace
+
 void EarthHeliocentricAbridged(double date, long double& longitude, long double& latitude,
                                long double& radius)
 {
     static const AbridgedSeries L(vsop87d::EarthL, 6);
-    static const AbridgedSeries B(vsop87d::EarthB, 5);
-    static const AbridgedSeries R(vsop87d::EarthR, 6);
-    TVSOPEarth earth;
-    earth.SetDate(date);
-    const long double t = earth.Millennia();
-    radius = R.Value(t);
-    long double l = L.Value(t);
-    long double b = B.Value(t);
-    earth.FK5Correction(l, b);
-    longitude = NormalizeDeg360(RadToDeg(l));
-    latitude = RadToDeg(b);
+    earthFromSeries(date, L, longitude, latitude, radius);
+}
+
+void EarthHeliocentricFine(double date, long double& longitude, long double& latitude, long double& radius)
+{
+    static const AbridgedSeries L(vsop87d::EarthL, 6, FineAmplitude, FineMillennia);
+    earthFromSeries(date, L, longitude, latitude, radius);
 }
 
 } // namespace qv

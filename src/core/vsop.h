@@ -53,4 +53,9 @@ void EarthHeliocentric(double date, long double& longitude, long double& latitud
 void EarthHeliocentricAbridged(double date, long double& longitude, long double& latitude,
                                long double& radius);
 
+// The same with the longitude from its terms that reach 1e-8 radian over the years 1753-2150
+// (269 of 1,080; latitude and radius as abridged): the longitude within a twentieth of a second
+// of arc of the complete series over those years.
+void EarthHeliocentricFine(double date, long double& longitude, long double& latitude, long double& radius);
+
 } // namespace qv

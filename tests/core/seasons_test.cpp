@@ -227,15 +227,37 @@ TEST(SolarLongitudeInstants, TheAbridgedInstantIsWithinItsBoundOfTheFullOne)
     EXPECT_GT(seconds, 0.5);  // the instant is the abridged series' own
 }
 
+// The same for the fine instant, the abridged one refined by a step of the
+// fine series: within its much smaller bound, yet not the full series' own.
+TEST(SolarLongitudeInstants, TheFineInstantIsWithinItsBoundOfTheFullOne)
+{
+    double worst = 0, worstAbridged = 0;
+    for (int year = 1753; year <= 2150; ++year)
+        for (int k = 0; k < 24; k += 2) {
+            const double full = SolarLongitudeInstant(year, k);
+            worst = std::max(worst, std::fabs(FineSolarLongitudeInstant(year, k) - full));
+            worstAbridged = std::max(worstAbridged, std::fabs(AbridgedSolarLongitudeInstant(year, k) - full));
+        }
+    const double seconds = worst * 86400;
+    EXPECT_LT(seconds, 0.8 * FineInstantBound);
+    EXPECT_GT(seconds, 0.1);  // the instant is the fine series' own
+    EXPECT_LT(seconds, worstAbridged * 86400 / 4);
+    // Asked again, and for a term of another year in between, the same.
+    const double first = FineSolarLongitudeInstant(2016, 6);
+    EXPECT_NE(FineSolarLongitudeInstant(2017, 6), first);
+    EXPECT_EQ(FineSolarLongitudeInstant(2016, 6), first);
+}
+
 // The season starts to the minute are the full series' ones in every year
 // and in zones of whole, half and quarter hours: where the abridged instant
 // lies near the turn of a minute the full series decides.
 TEST(Seasons, TheLocalStartToTheMinuteIsTheFullSeriesOne)
 {
-    int mismatches = 0, settledByFull = 0;
+    int mismatches = 0, settledByFine = 0, settledByFull = 0, seasons = 0;
     for (int year = 1753; year <= 2150; ++year)
         for (int index = 0; index < 4; ++index)
             for (double zone : {0.0, 5.75, -3.5, 8.0}) {
+                ++seasons;
                 int day = 0, month = 0, hour = 0, minute = 0, second = 0;
                 double yearDay = 0;
                 SeasonStartLocal(year, index, zone, day, month, hour, minute, second, yearDay);
@@ -245,10 +267,19 @@ TEST(Seasons, TheLocalStartToTheMinuteIsTheFullSeriesOne)
                     ++mismatches;
                 constexpr int seasonTerms[4] = {18, 0, 6, 12};
                 const double abridged = AbridgedSolarLongitudeInstant(year, seasonTerms[index]) + zone / 24;
-                settledByFull += SettledByAbridgedInstant(year, abridged, 60) ? 0 : 1;
+                const double fine = FineSolarLongitudeInstant(year, seasonTerms[index]) + zone / 24;
+                if (!SettledByAbridgedInstant(year, abridged, 60)) {
+                    if (SettledByFineInstant(year, fine, 60))
+                        ++settledByFine;
+                    else
+                        ++settledByFull;
+                }
             }
     EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(settledByFine, 0);
     EXPECT_GT(settledByFull, 0);
+    // The full series decides about one minute in twenty.
+    EXPECT_LT(settledByFull, seasons / 10);
 }
 
 } // namespace
