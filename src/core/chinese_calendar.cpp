@@ -1,6 +1,7 @@
 #include "core/chinese_calendar.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/moon_phases.h"
 #include "core/seasons.h"
@@ -106,14 +107,42 @@ MoonDayValue MajorTermBefore(MoonDayValue Value)
     }
 }
 
+namespace {
+
+// The new-moon days asked for lately: a year's New Year, leap month, festivals
+// and dates ask for the same few days over and over, and the new-moon day
+// before or after a day depends on that day alone.
+struct NewMoonDayAnswer {
+    MoonDayValue BeijingDay = std::numeric_limits<double>::quiet_NaN(); // equal to no day: an empty slot
+    bool After = false;
+    MoonDayValue NewMoonDay = 0;
+};
+constexpr std::size_t RecentNewMoonDayCount = 32;
+thread_local std::array<NewMoonDayAnswer, RecentNewMoonDayCount> recentNewMoonDays;
+thread_local std::size_t nextNewMoonDaySlot = 0;
+
+MoonDayValue newMoonDay(MoonDayValue BeijingDay, bool After)
+{
+    for (const NewMoonDayAnswer& answer : recentNewMoonDays)
+        if (answer.BeijingDay == BeijingDay && answer.After == After)
+            return answer.NewMoonDay;
+    const MoonDayValue utc = BeijingToUtc(BeijingDay);
+    const MoonDayValue day = dayNumber(UtcToBeijing(After ? PhaseAfter(NewMoon, utc) : PhaseBefore(NewMoon, utc)));
+    recentNewMoonDays[nextNewMoonDaySlot] = NewMoonDayAnswer{BeijingDay, After, day};
+    nextNewMoonDaySlot = (nextNewMoonDaySlot + 1) % RecentNewMoonDayCount;
+    return day;
+}
+
+} // namespace
+
 MoonDayValue NewMoonDayOnOrBefore(MoonDayValue BeijingDay)
 {
-    return dayNumber(UtcToBeijing(PhaseBefore(NewMoon, BeijingToUtc(BeijingDay))));
+    return newMoonDay(BeijingDay, false);
 }
 
 MoonDayValue NewMoonDayOnOrAfter(MoonDayValue BeijingDay)
 {
-    return dayNumber(UtcToBeijing(PhaseAfter(NewMoon, BeijingToUtc(BeijingDay))));
+    return newMoonDay(BeijingDay, true);
 }
 
 // As MajorTermAfter and MajorTermBefore from the Beijing midnight, month by

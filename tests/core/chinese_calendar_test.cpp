@@ -240,3 +240,26 @@ TEST(MajorTerms, BeijingDaysAreTheFullSeriesOnesInEveryYear)
     const MoonDayValue term1979 = std::floor(UtcToBeijing(SolarLongitudeInstant(1979, 20)));
     EXPECT_EQ(MajorTermDayOnOrAfter(day(1979, 1, 10)), term1979);
 }
+
+// The new-moon days of recent questions are kept: every answer, asked in any
+// order and again, before and after the same day, is the one worked out anew.
+TEST(ChineseCalendarNewMoonDays, KeptAnswersAreThoseOfTheirOwnDayAndDirection)
+{
+    const auto fresh = [](MoonDayValue beijingDay, bool after) {
+        const MoonDayValue utc = BeijingToUtc(beijingDay);
+        return std::floor(UtcToBeijing(after ? PhaseAfter(NewMoon, utc) : PhaseBefore(NewMoon, utc)));
+    };
+    int differing = 0;
+    for (int round = 0; round < 3; ++round)
+        for (MoonDayValue d = day(2015, 1, 1); d < day(2015, 1, 1) + 400; d += 7) {
+            // The same day in both directions first, then a few days on either side.
+            for (MoonDayValue asked : {d, d + (round == 1 ? 1.0 : 0.0), d - 3, d + 13}) {
+                const MoonDayValue after = NewMoonDayOnOrAfter(asked);
+                const MoonDayValue before = NewMoonDayOnOrBefore(asked);
+                ASSERT_EQ(after, fresh(asked, true)) << asked;
+                ASSERT_EQ(before, fresh(asked, false)) << asked;
+                differing += after != before;
+            }
+        }
+    EXPECT_GT(differing, 100);
+}
