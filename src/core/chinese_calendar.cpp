@@ -43,12 +43,16 @@ int lunationsBetween(MoonDayValue Later, MoonDayValue Earlier)
     return int(std::nearbyint((Later - Earlier) / kMeanLunation));
 }
 
-// The Beijing day of the major solar term of a Gregorian month: the abridged
+// The Beijing day of the major solar term of a Gregorian month: the short
 // series' instant settles it unless it lies within its bound of a Beijing
-// midnight, then the full series' instant does.
+// midnight, then the abridged series' instant does, or if that too lies within
+// its bound, the full series' instant.
 MoonDayValue majorTermBeijingDay(int Year, int Month)
 {
     const int k = MajorTermLongitude(Month);
+    const MoonDayValue rough = UtcToBeijing(RoughSolarLongitudeInstant(Year, k));
+    if (SettledByRoughInstant(Year, rough, 86400))
+        return dayNumber(rough);
     const MoonDayValue near = UtcToBeijing(AbridgedSolarLongitudeInstant(Year, k));
     if (SettledByAbridgedInstant(Year, near, 86400))
         return dayNumber(near);

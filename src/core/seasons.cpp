@@ -72,21 +72,31 @@ long double angleToTarget(long double target, long double longitude)
     return difference;
 }
 
-// The root of the abridged series for the Sun's apparent longitude 15 k
-// degrees in the calendar year, in dynamical time.
-double abridgedSolarLongitudeRoot(int Year, int k)
+// The root of the short series for the Sun's apparent longitude 15 k degrees
+// in the calendar year, in dynamical time: a few Newton steps bring the
+// estimate within minutes of the instant at almost no cost.
+double roughSolarLongitudeRoot(int Year, int k)
 {
     const long double target = 15.0L * k;
     const long double offset = 15.218424583333L * k + 80.0L;
     double estimate = static_cast<double>(
         (offset > 365 ? EncodeCalendarDate(Year - 1, 1, 1) : EncodeCalendarDate(Year, 1, 1)) + offset);
-    // The short series first: a few Newton steps bring the estimate within
-    // minutes of the instant at almost no cost.
     long double rough = 0, rate = 1;
     for (int step = 0; step < 4; ++step) {
         roughSunLongitude(estimate, rough, rate);
         estimate = static_cast<double>(estimate + angleToTarget(target, rough) / rate);
     }
+    return estimate;
+}
+
+// The root of the abridged series for the Sun's apparent longitude 15 k
+// degrees in the calendar year, in dynamical time.
+double abridgedSolarLongitudeRoot(int Year, int k)
+{
+    const long double target = 15.0L * k;
+    // The short series first.
+    double estimate = roughSolarLongitudeRoot(Year, k);
+    long double rough = 0, rate = 1;
     // The abridged series then, to its own root: a Newton step with the short
     // series' rate, then secant steps through the last two positions, each
     // gaining many digits.
@@ -176,7 +186,9 @@ struct SolarTermsOfYear {
     std::array<double, 24> Instants{};   // the full series' roots
     std::array<double, 24> Abridged{};   // the abridged series' roots
     std::array<double, 24> Fine{};       // those refined by the fine series
-    std::bitset<24> Known, AbridgedKnown, FineKnown;
+    std::array<double, 24> Rough{};      // the short series' roots
+    std::bitset<24> Known, AbridgedKnown, FineKnown, RoughKnown;
+    bool Used = false;
 };
 constexpr std::size_t RecentSolarTermYears = 8;
 thread_local std::array<SolarTermsOfYear, RecentSolarTermYears> recentSolarTerms;
@@ -185,12 +197,13 @@ thread_local std::size_t nextSolarTermSlot = 0;
 SolarTermsOfYear& solarTermsOf(int Year)
 {
     for (SolarTermsOfYear& year : recentSolarTerms)
-        if (year.AbridgedKnown.any() && year.Year == Year)
+        if (year.Used && year.Year == Year)
             return year;
     SolarTermsOfYear& slot = recentSolarTerms[nextSolarTermSlot];
     nextSolarTermSlot = (nextSolarTermSlot + 1) % RecentSolarTermYears;
     slot = SolarTermsOfYear{};
     slot.Year = Year;
+    slot.Used = true;
     return slot;
 }
 
@@ -205,8 +218,8 @@ double cachedAbridgedRoot(SolarTermsOfYear& year, int k)
 }
 
 // The abridged series' roots lie within AbridgedInstantBound of the full
-// series' over these years, the fine ones within FineInstantBound (the tests
-// check every term of them).
+// series' over these years, the fine ones within FineInstantBound and the
+// short series' within RoughInstantBound (the tests check every term of them).
 constexpr int AbridgedFirstYear = 1753;
 constexpr int AbridgedLastYear = 2150;
 
@@ -252,6 +265,24 @@ double AbridgedSolarLongitudeInstant(int Year, int k)
 bool SettledByAbridgedInstant(int Year, double AbridgedValue, double UnitSeconds)
 {
     return settledWithin(Year, AbridgedValue, UnitSeconds, AbridgedInstantBound);
+}
+
+double RoughSolarLongitudeInstant(int Year, int k)
+{
+    if (k < 0 || k >= 24)
+        return UniversalFromDynamical(roughSolarLongitudeRoot(Year, k));
+    SolarTermsOfYear& year = solarTermsOf(Year);
+    const std::size_t term = std::size_t(k);
+    if (!year.RoughKnown[term]) {
+        year.Rough[term] = roughSolarLongitudeRoot(Year, k);
+        year.RoughKnown[term] = true;
+    }
+    return UniversalFromDynamical(year.Rough[term]);
+}
+
+bool SettledByRoughInstant(int Year, double RoughValue, double UnitSeconds)
+{
+    return settledWithin(Year, RoughValue, UnitSeconds, RoughInstantBound);
 }
 
 double FineSolarLongitudeInstant(int Year, int k)

@@ -30,6 +30,15 @@ inline constexpr double AbridgedInstantBound = 10;  // seconds
 // for its day) that the full series' instant falls in the same unit.
 bool SettledByAbridgedInstant(int Year, double AbridgedValue, double UnitSeconds);
 
+// The same from the short series of the Sun alone (mean longitude, equation of
+// the centre, one term each of nutation and aberration), in UT: over the years
+// 1753-2150 within RoughInstantBound seconds of SolarLongitudeInstant. For what
+// needs only the instant's day: nearly every day is settled by it.
+double RoughSolarLongitudeInstant(int Year, int k);
+inline constexpr double RoughInstantBound = 1800;  // seconds
+// As SettledByAbridgedInstant for a day value made from the short series' instant.
+bool SettledByRoughInstant(int Year, double RoughValue, double UnitSeconds);
+
 // The abridged instant refined by one step of the fine series (SunPositionFine),
 // in UT: over the years 1753-2150 within FineInstantBound seconds of
 // SolarLongitudeInstant, for the few the abridged instant leaves unsettled.

@@ -227,6 +227,30 @@ TEST(SolarLongitudeInstants, TheAbridgedInstantIsWithinItsBoundOfTheFullOne)
     EXPECT_GT(seconds, 0.5);  // the instant is the abridged series' own
 }
 
+// The same for the short series' instant, which settles the term's day
+// wherever it lies farther than its bound from a midnight.
+TEST(SolarLongitudeInstants, TheRoughInstantIsWithinItsBoundOfTheFullOne)
+{
+    double worst = 0;
+    int settled = 0, terms = 0;
+    for (int year = 1753; year <= 2150; ++year)
+        for (int k = 0; k < 24; k += 2) {
+            const double rough = RoughSolarLongitudeInstant(year, k);
+            worst = std::max(worst, std::fabs(rough - SolarLongitudeInstant(year, k)));
+            ++terms;
+            settled += SettledByRoughInstant(year, rough, 86400) ? 1 : 0;
+        }
+    const double seconds = worst * 86400;
+    EXPECT_LT(seconds, 0.8 * RoughInstantBound);
+    EXPECT_GT(seconds, 60);  // the instant is the short series' own
+    EXPECT_GT(settled, terms * 9 / 10);
+    EXPECT_FALSE(SettledByRoughInstant(1752, RoughSolarLongitudeInstant(1752, 0), 86400));
+    // Asked again, and for a term of another year in between, the same.
+    const double first = RoughSolarLongitudeInstant(2016, 6);
+    EXPECT_NE(RoughSolarLongitudeInstant(2017, 6), first);
+    EXPECT_EQ(RoughSolarLongitudeInstant(2016, 6), first);
+}
+
 // The same for the fine instant, the abridged one refined by a step of the
 // fine series: within its much smaller bound, yet not the full series' own.
 TEST(SolarLongitudeInstants, TheFineInstantIsWithinItsBoundOfTheFullOne)
