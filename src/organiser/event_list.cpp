@@ -91,8 +91,21 @@ bool eventYearLine(const EventListEntry& Row, const EventDate& Date, int Year, E
     if (Row.Category < 0 || Row.Category > 19)
         return false;
     if (Date.Kind == EventDateKind::Dated) {
-        Line.Text = Row.Name + QStringLiteral(": ") + Row.WeekdayText + u' ' + Row.DayText + u' ' + Row.MonthText +
-                    QStringLiteral(", ") + QString::number(Year);
+        // Made in one piece: a line is made for every event of every year read.
+        const QString year = QString::number(Year);
+        QString& text = Line.Text;
+        text.clear();
+        text.reserve(Row.Name.size() + Row.WeekdayText.size() + Row.DayText.size() + Row.MonthText.size() +
+                     year.size() + 6);
+        text.append(Row.Name)
+            .append(QLatin1String(": "))
+            .append(Row.WeekdayText)
+            .append(u' ')
+            .append(Row.DayText)
+            .append(u' ')
+            .append(Row.MonthText)
+            .append(QLatin1String(", "))
+            .append(year);
     } else if (Date.RuleCode == 68 || Date.RuleCode == 73) {
         Line.Text = Row.Name + QStringLiteral(": >> N/A, ") + QString::number(Date.ShowYear);
     } else {
