@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIcon>
 #include <QMenu>
 #include <QMouseEvent>
@@ -54,11 +55,25 @@ QLabel* moonRowLabel(QWidget* parent, const char* name, const QFont& font)
 }
 
 // Width of a row text: the caption estimate, never narrower than the face needs.
+// The phases' names, weekdays and dates come back from month to month and year
+// to year: each text's width is measured once for the font the rows have.
 int moonRowTextWidth(const QLabel* label, const QString& text)
 {
+    static QFont measuredFont;
+    static QHash<QString, int> measuredWidths;
+    constexpr qsizetype MeasuredWidthsKept = 1024;
+    const QFont& font = label->font();
+    if (font != measuredFont || measuredWidths.size() >= MeasuredWidthsKept) {
+        measuredWidths.clear();
+        measuredFont = font;
+    }
+    if (const auto found = measuredWidths.constFind(text); found != measuredWidths.constEnd())
+        return found.value();
     int width = 0;
     qv::EstimateTextWidth(text, width);
-    return std::max(width, QFontMetrics(label->font()).horizontalAdvance(text) + 2);
+    width = std::max(width, QFontMetrics(font).horizontalAdvance(text) + 2);
+    measuredWidths.insert(text, width);
+    return width;
 }
 
 constexpr const char* kMoonRowWidthProperty = "qvMoonRowTextWidth";

@@ -2,6 +2,7 @@
 // Moon tab's switch, pickers and texts on the main window, with a fake clock.
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -120,6 +121,37 @@ TEST_F(MoonPagesTest, BottomLineMessagesAndTheCalendarBox)
     EXPECT_EQ(pages->BoxRows[0].Weekday->text(), QStringLiteral("Tue"));
     EXPECT_TRUE(pages->BoxRows[0].DateTime->text().startsWith(QStringLiteral("03  Nov at  12:")));
     EXPECT_TRUE(pages->BoxRows[4].DateTime->text().isEmpty()); // four phases in November
+}
+
+// A row label is as wide as its text in its own font: a width measured once
+// for a text is taken again only for that text in that font.
+TEST_F(MoonPagesTest, RowLabelsAreAsWideAsTheirTextInTheirFont)
+{
+    form->MoonPhaseDisplayA();
+    QLabel* date = pages->Rows[0].Date;
+    QLabel* name = pages->Rows[1].Name;
+    ASSERT_FALSE(date->text().isEmpty());
+    ASSERT_FALSE(name->text().isEmpty());
+    const auto needed = [](const QLabel* label) {
+        return QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+    };
+    EXPECT_GE(date->width(), needed(date));
+    const int narrow = date->width();
+    QFont big = date->font();
+    if (big.pixelSize() > 0)
+        big.setPixelSize(big.pixelSize() * 2);
+    else
+        big.setPointSizeF(big.pointSizeF() * 2);
+    for (QLabel* label : {date, name})
+        label->setFont(big);
+    form->MoonPhaseDisplayA();
+    EXPECT_GE(date->width(), needed(date));
+    EXPECT_GT(date->width(), narrow);
+    EXPECT_GE(name->width(), needed(name));
+    // Back in the usual font, the usual width.
+    date->setFont(pages->Rows[2].Date->font());
+    form->MoonPhaseDisplayA();
+    EXPECT_EQ(date->width(), narrow);
 }
 
 TEST_F(MoonPagesTest, SwitchScrollBarsAndPickers)
