@@ -13,7 +13,9 @@ namespace {
 constexpr int PrincipalPhases[4] = {NewMoon, FirstQuarter, FullMoon, LastQuarter};
 
 // The principal phases in time order. Each kind's next instant is kept until that
-// phase is passed, so a month asks for each phase once instead of four times.
+// phase is passed, so a month asks for each phase once instead of four times; the
+// phase after one taken is asked for only when the walk goes on, so the walk never
+// works out the phase after the one that ends the month.
 class PrincipalPhaseWalk {
 public:
     // With newMoonsOnly the other three kinds are never asked for and never taken.
@@ -27,17 +29,19 @@ public:
     // The first principal phase still ahead, and its kind 0..3; the walk moves past it.
     double Take(int& kind)
     {
+        if (taken_ >= 0)
+            next_[taken_] = PhaseAfter(PrincipalPhases[taken_], next_[taken_] + 1e-6);
         kind = 0;
         for (int i = 1; i < 4; ++i)
             if (next_[i] < next_[kind])
                 kind = i;
-        const double instant = next_[kind];
-        next_[kind] = PhaseAfter(PrincipalPhases[kind], instant + 1e-6);
-        return instant;
+        taken_ = kind;
+        return next_[kind];
     }
 
 private:
     double next_[4] = {};
+    int taken_ = -1; // the kind taken last, whose next instant is still to come
 };
 
 LocalMoonPhase LocalPhase(int kind, double localValue)
