@@ -76,27 +76,11 @@ int moonRowTextWidth(const QLabel* label, const QString& text)
     return width;
 }
 
-constexpr const char* kMoonRowWidthProperty = "qvMoonRowTextWidth";
-constexpr const char* kMoonRowFontProperty = "qvMoonRowTextFont";
-
-// A row text into its label with its width; most names and weekdays stay
-// from month to month, so the width measured last is kept with the label and
-// taken again while its text and font are the same.
+// A row text into its label with its width.
 int showMoonRowText(QLabel* label, const QString& text)
 {
-    if (text.isEmpty()) {
-        label->setText(text);
-        return 0;
-    }
-    if (label->text() == text) {
-        const QVariant width = label->property(kMoonRowWidthProperty);
-        if (width.isValid() && label->property(kMoonRowFontProperty).value<QFont>() == label->font())
-            return width.toInt();
-    }
-    const int width = moonRowTextWidth(label, text);
+    const int width = text.isEmpty() ? 0 : moonRowTextWidth(label, text);
     label->setText(text);
-    label->setProperty(kMoonRowWidthProperty, width);
-    label->setProperty(kMoonRowFontProperty, label->font());
     return width;
 }
 
