@@ -131,17 +131,68 @@ void RequireInstant(double instant)
 // over the years the series serve; an instant farther than this from the mean is out of reach.
 constexpr double PhaseReachDays = 2;
 
-// The mean instant (dynamical time) of the principal phase that DynamicalMoonPhaseInstant finds
-// from a date: a lower-cost look at where that phase lies, to pass over a date whose phase is
-// surely on the wrong side of the one sought. Octants are found by iteration and have none.
-bool MeanPrincipalPhase(int kind, double date, double& mean)
+// The principal phase that DynamicalMoonPhaseInstant finds from a date: its lunation k, the time
+// T0 (Julian centuries) of the date, and its mean instant (dynamical time), a lower-cost look at
+// where that phase lies, to pass over a date whose phase is surely on the wrong side of the one
+// sought. Octants are found by iteration and have none.
+struct PhaseLook {
+    long double k = 0, T0 = 0;
+    double mean = 0;
+};
+
+bool LookAtPrincipalPhase(int kind, double date, PhaseLook& look)
 {
     if (kind < 0 || kind > 7 || kind % 2 == 1)
         return false;
-    long double k, JDE, E, M, Mp, F, Omega;
-    PhaseArguments(kind, date, k, JDE, E, M, Mp, F, Omega);
-    mean = DateTimeOfJulian(JDE);
+    long double JDE, E, M, Mp, F, Omega;
+    PhaseArguments(kind, date, look.k, JDE, E, M, Mp, F, Omega);
+    look.T0 = (static_cast<long double>(date) - J2000Date) / 36525.0L;
+    look.mean = DateTimeOfJulian(JDE);
     return true;
+}
+
+// The principal phase the searches worked out last, with the look it was found from. The
+// same lunation found from another date differs from it only through the eccentricity factor
+// E, which the date's time sets: by at most SameLunationSpread. A search that steps from just
+// past a phase to the next one (as a month's list does) meets that lunation again first.
+struct WorkedPhase {
+    int kind = -1;
+    PhaseLook look;
+    double instant = 0;
+};
+thread_local WorkedPhase lastWorkedPhase;
+
+// The corrections' E terms add up to less than 0.25 day per unit of E (the terms in E squared
+// counted twice) while |T0| stays below MaxSpreadCenturies; rounding adds far less than the
+// nanoday allowed.
+constexpr long double MaxSpreadCenturies = 20;
+
+long double SameLunationSpread(long double T0a, long double T0b)
+{
+    const long double dT = std::fabs(T0a - T0b);
+    const long double dE = 0.002516L * dT + 0.0000074L * dT * (std::fabs(T0a) + std::fabs(T0b));
+    return 0.25L * dE + 1e-9L;
+}
+
+// True when the phase found from a look lies surely before (Sign -1) or after (Sign +1) a date.
+bool PhaseSurelyBeyond(int kind, const PhaseLook& look, double date, int Sign)
+{
+    if (Sign * (look.mean - date) > PhaseReachDays)
+        return true;
+    const WorkedPhase& last = lastWorkedPhase;
+    if (last.kind != kind || last.look.k != look.k || std::fabs(look.T0) > MaxSpreadCenturies ||
+        std::fabs(last.look.T0) > MaxSpreadCenturies)
+        return false;
+    return Sign * (last.instant - date) > SameLunationSpread(look.T0, last.look.T0);
+}
+
+double WorkOutPhase(int kind, double date, bool principal, const PhaseLook& look)
+{
+    const double instant = MoonPhaseInstant(kind, date);
+    RequireInstant(instant);
+    if (principal)
+        lastWorkedPhase = WorkedPhase{kind, look, instant};
+    return instant;
 }
 
 } // namespace
@@ -206,12 +257,11 @@ double PhaseBefore(int kind, double date)
 {
     double b = date + 28;
     double result = b;
-    double mean = 0;
+    PhaseLook look;
     while (result > date) {
-        if (!MeanPrincipalPhase(kind, b, mean) || mean - PhaseReachDays <= date) {
-            result = MoonPhaseInstant(kind, b);
-            RequireInstant(result);
-        }
+        const bool principal = LookAtPrincipalPhase(kind, b, look);
+        if (!principal || !PhaseSurelyBeyond(kind, look, date, +1))
+            result = WorkOutPhase(kind, b, principal, look);
         b -= 28;
     }
     return result;
@@ -221,12 +271,11 @@ double PhaseAfter(int kind, double date)
 {
     double b = date - 28;
     double result = b;
-    double mean = 0;
+    PhaseLook look;
     while (result < date) {
-        if (!MeanPrincipalPhase(kind, b, mean) || mean + PhaseReachDays >= date) {
-            result = MoonPhaseInstant(kind, b);
-            RequireInstant(result);
-        }
+        const bool principal = LookAtPrincipalPhase(kind, b, look);
+        if (!principal || !PhaseSurelyBeyond(kind, look, date, -1))
+            result = WorkOutPhase(kind, b, principal, look);
         b += 28;
     }
     return result;

@@ -146,12 +146,18 @@ TEST(MoonPhases, BeforeAndAfterAreThePlainStepSearchesOnes)
             expectSame(kind, date);
         for (double date = UtInstant(2000, 1, 1); date < UtInstant(2015, 1, 1); date += 1.37)
             expectSame(kind, date);
-        // Just past and just before each phase, as a month's list asks, and within the reach of
+        // Just past and just before each phase, as a month's list asks (the same lunation found
+        // from another date lies within a fraction of a microday of it), and within the reach of
         // the corrections on either side of it.
         for (double instant = PhaseAfter(kind, UtInstant(1900, 1, 1)); instant < UtInstant(1930, 1, 1);
              instant = PhaseAfter(kind, instant + 1e-6))
-            for (double offset : {-2.5, -1.9, -0.7, -1e-6, 0.0, 1e-6, 0.7, 1.9, 2.5})
+            for (double offset : {-2.5, -1.9, -0.7, -1e-6, -1e-7, -1e-8, 0.0, 1e-8, 1e-7, 1e-6, 0.7, 1.9, 2.5}) {
+                // Asked right after the phase itself was worked out, and after others.
+                PhaseAfter(kind, instant - 1e-6);
                 expectSame(kind, instant + offset);
+                PhaseBefore(kind, instant + 1e-6);
+                expectSame(kind, instant + offset);
+            }
     }
     EXPECT_GT(compared, 50000);
 }
