@@ -59,13 +59,31 @@ void SunNote(const qv::RiseSetDay& day, char* Note)
 }
 
 // "14:05", or "02:05 pm" in the 12-hour form: the hour always in two digits.
+// "hh:mm", or "hh:mm am" / "hh:mm pm" on the 12-hour clock. Put together by hand: a year's
+// festivals ask for six of them in each of twelve months.
 void PhaseTimeText(int hour, int minute, bool use24Hour, char* text)
 {
-    if (use24Hour)
-        std::snprintf(text, qv::AstroTextSize, "%02d:%02d", hour, minute);
-    else
-        std::snprintf(text, qv::AstroTextSize, "%02d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute,
-                      hour < 12 ? "am" : "pm");
+    const int shownHour = use24Hour ? hour : (hour % 12 == 0 ? 12 : hour % 12);
+    if (shownHour < 0 || shownHour > 99 || minute < 0 || minute > 99) {
+        if (use24Hour)
+            std::snprintf(text, qv::AstroTextSize, "%02d:%02d", hour, minute);
+        else
+            std::snprintf(text, qv::AstroTextSize, "%02d:%02d %s", shownHour, minute, hour < 12 ? "am" : "pm");
+        return;
+    }
+    static_assert(qv::AstroTextSize >= 9);
+    char* out = text;
+    *out++ = char('0' + shownHour / 10);
+    *out++ = char('0' + shownHour % 10);
+    *out++ = ':';
+    *out++ = char('0' + minute / 10);
+    *out++ = char('0' + minute % 10);
+    if (!use24Hour) {
+        *out++ = ' ';
+        *out++ = hour < 12 ? 'a' : 'p';
+        *out++ = 'm';
+    }
+    *out = '\0';
 }
 
 } // namespace

@@ -88,6 +88,41 @@ TEST(CalcNextMoonPhases, PhasesOfTheMonthInItsZone)
     EXPECT_EQ(texts[1][6], 'p');
 }
 
+// Every phase time text of two years on both clocks: the hour and minute given out, two digits
+// each, with "am" or "pm" on the 12-hour clock (12 for the hour after noon and after midnight).
+TEST(CalcNextMoonPhases, TimeTextsOfEveryPhaseOnBothClocks)
+{
+    AstroLibrary library;
+    ASSERT_EQ(library.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded) << library.LoadError();
+    auto* phases = library.Find<CalcNextMoonPhasesFn>("CalcNextMoonPhases");
+    ASSERT_NE(phases, nullptr);
+    int twelves = 0;
+    for (int year = 2015; year <= 2016; ++year)
+        for (int month = 1; month <= 12; ++month)
+            for (std::uint8_t use24Hour : {0, 1}) {
+                std::int32_t days[6] = {}, kinds[6] = {}, hours[6] = {}, minutes[6] = {}, count = -1, next[3] = {};
+                AstroText texts[6] = {};
+                phases(0, std::uint16_t(month), std::uint16_t(year), 0, 5.5, 0, 0, use24Hour, days, kinds, hours,
+                       minutes, &count, &next[0], &next[1], &next[2], texts);
+                for (int slot = 0; slot < 6; ++slot) {
+                    if (slot >= count && slot < 5)
+                        continue;
+                    char expected[40];
+                    const int hour = hours[slot];
+                    if (use24Hour) {
+                        std::snprintf(expected, sizeof expected, "%02d:%02d", hour, minutes[slot]);
+                    } else {
+                        const int shown = hour % 12 == 0 ? 12 : hour % 12;
+                        twelves += shown == 12 ? 1 : 0;
+                        std::snprintf(expected, sizeof expected, "%02d:%02d %s", shown, minutes[slot],
+                                      hour < 12 ? "am" : "pm");
+                    }
+                    EXPECT_STREQ(texts[slot], expected) << year << "-" << month << " slot " << slot;
+                }
+            }
+    EXPECT_GT(twelves, 0);
+}
+
 TEST(CalcNextMoonPhases, NewMoonsOnlyFilterGivesTheSameNewMoons)
 {
     AstroLibrary library;
