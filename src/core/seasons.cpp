@@ -160,17 +160,21 @@ double fullSolarLongitudeRoot(double estimate, int k)
     return estimate;
 }
 
-// The abridged root refined by one Newton step of the fine series: the rate
-// of the short series is the Sun's to a part in a thousand or better, and the
-// step is a third of a second of arc at most, so the step's own error is far
-// below the fine series' twentieth of a second of arc.
-double fineSolarLongitudeRoot(double abridgedRoot, int k)
+// One Newton step towards the root of a series for the Sun's position, with
+// the short series' rate: that rate is the Sun's to a part in a thousand or
+// better. From the short series' root (within a quarter of an hour) a step of
+// the abridged series leaves an error of a few hundredths of a second of arc
+// of its own, small beside the abridged series' third of a second of arc: the
+// step is as close to the full series' instant as the abridged series' own
+// root. From there a step of the fine series leaves far less than the fine
+// series' twentieth of a second of arc.
+double seriesStep(double from, int k, void (*position)(double, CelestialPosition&))
 {
     CelestialPosition sun;
-    SunPositionFine(abridgedRoot, sun);
+    position(from, sun);
     long double rough = 0, rate = 1;
-    roughSunLongitude(abridgedRoot, rough, rate);
-    return static_cast<double>(abridgedRoot + angleToTarget(15.0L * k, sun.Longitude) / rate);
+    roughSunLongitude(from, rough, rate);
+    return static_cast<double>(from + angleToTarget(15.0L * k, sun.Longitude) / rate);
 }
 
 double solveSolarLongitudeInstant(int Year, int k)
@@ -184,10 +188,11 @@ double solveSolarLongitudeInstant(int Year, int k)
 struct SolarTermsOfYear {
     int Year = 0;
     std::array<double, 24> Instants{};   // the full series' roots
-    std::array<double, 24> Abridged{};   // the abridged series' roots
-    std::array<double, 24> Fine{};       // those refined by the fine series
+    std::array<double, 24> Abridged{};   // the abridged series' roots (for the full series' search)
     std::array<double, 24> Rough{};      // the short series' roots
-    std::bitset<24> Known, AbridgedKnown, FineKnown, RoughKnown;
+    std::array<double, 24> Step{};       // a step of the abridged series from those
+    std::array<double, 24> Fine{};       // and a step of the fine series from that
+    std::bitset<24> Known, AbridgedKnown, RoughKnown, StepKnown, FineKnown;
     bool Used = false;
 };
 constexpr std::size_t RecentSolarTermYears = 8;
@@ -207,14 +212,38 @@ SolarTermsOfYear& solarTermsOf(int Year)
     return slot;
 }
 
-double cachedAbridgedRoot(SolarTermsOfYear& year, int k)
+// A term's value of one kind, worked out when first asked for.
+template <typename Work>
+double cachedTerm(std::array<double, 24>& values, std::bitset<24>& known, int k, Work work)
 {
     const std::size_t term = std::size_t(k);
-    if (!year.AbridgedKnown[term]) {
-        year.Abridged[term] = abridgedSolarLongitudeRoot(year.Year, k);
-        year.AbridgedKnown[term] = true;
+    if (!known[term]) {
+        values[term] = work();
+        known[term] = true;
     }
-    return year.Abridged[term];
+    return values[term];
+}
+
+double cachedAbridgedRoot(SolarTermsOfYear& year, int k)
+{
+    return cachedTerm(year.Abridged, year.AbridgedKnown, k, [&] { return abridgedSolarLongitudeRoot(year.Year, k); });
+}
+
+double cachedRoughRoot(SolarTermsOfYear& year, int k)
+{
+    return cachedTerm(year.Rough, year.RoughKnown, k, [&] { return roughSolarLongitudeRoot(year.Year, k); });
+}
+
+double cachedAbridgedStep(SolarTermsOfYear& year, int k)
+{
+    return cachedTerm(year.Step, year.StepKnown, k,
+                      [&] { return seriesStep(cachedRoughRoot(year, k), k, SunPositionAbridged); });
+}
+
+double cachedFineStep(SolarTermsOfYear& year, int k)
+{
+    return cachedTerm(year.Fine, year.FineKnown, k,
+                      [&] { return seriesStep(cachedAbridgedStep(year, k), k, SunPositionFine); });
 }
 
 // The abridged series' roots lie within AbridgedInstantBound of the full
@@ -247,19 +276,15 @@ double DynamicalSolarLongitudeInstant(int Year, int k)
     if (k < 0 || k >= 24)
         return solveSolarLongitudeInstant(Year, k);
     SolarTermsOfYear& year = solarTermsOf(Year);
-    const std::size_t term = std::size_t(k);
-    if (!year.Known[term]) {
-        year.Instants[term] = fullSolarLongitudeRoot(cachedAbridgedRoot(year, k), k);
-        year.Known[term] = true;
-    }
-    return year.Instants[term];
+    return cachedTerm(year.Instants, year.Known, k,
+                      [&] { return fullSolarLongitudeRoot(cachedAbridgedRoot(year, k), k); });
 }
 
 double AbridgedSolarLongitudeInstant(int Year, int k)
 {
     if (k < 0 || k >= 24)
-        return UniversalFromDynamical(abridgedSolarLongitudeRoot(Year, k));
-    return UniversalFromDynamical(cachedAbridgedRoot(solarTermsOf(Year), k));
+        return UniversalFromDynamical(seriesStep(roughSolarLongitudeRoot(Year, k), k, SunPositionAbridged));
+    return UniversalFromDynamical(cachedAbridgedStep(solarTermsOf(Year), k));
 }
 
 bool SettledByAbridgedInstant(int Year, double AbridgedValue, double UnitSeconds)
@@ -271,13 +296,7 @@ double RoughSolarLongitudeInstant(int Year, int k)
 {
     if (k < 0 || k >= 24)
         return UniversalFromDynamical(roughSolarLongitudeRoot(Year, k));
-    SolarTermsOfYear& year = solarTermsOf(Year);
-    const std::size_t term = std::size_t(k);
-    if (!year.RoughKnown[term]) {
-        year.Rough[term] = roughSolarLongitudeRoot(Year, k);
-        year.RoughKnown[term] = true;
-    }
-    return UniversalFromDynamical(year.Rough[term]);
+    return UniversalFromDynamical(cachedRoughRoot(solarTermsOf(Year), k));
 }
 
 bool SettledByRoughInstant(int Year, double RoughValue, double UnitSeconds)
@@ -287,15 +306,11 @@ bool SettledByRoughInstant(int Year, double RoughValue, double UnitSeconds)
 
 double FineSolarLongitudeInstant(int Year, int k)
 {
-    if (k < 0 || k >= 24)
-        return UniversalFromDynamical(fineSolarLongitudeRoot(abridgedSolarLongitudeRoot(Year, k), k));
-    SolarTermsOfYear& year = solarTermsOf(Year);
-    const std::size_t term = std::size_t(k);
-    if (!year.FineKnown[term]) {
-        year.Fine[term] = fineSolarLongitudeRoot(cachedAbridgedRoot(year, k), k);
-        year.FineKnown[term] = true;
+    if (k < 0 || k >= 24) {
+        const double step = seriesStep(roughSolarLongitudeRoot(Year, k), k, SunPositionAbridged);
+        return UniversalFromDynamical(seriesStep(step, k, SunPositionFine));
     }
-    return UniversalFromDynamical(year.Fine[term]);
+    return UniversalFromDynamical(cachedFineStep(solarTermsOf(Year), k));
 }
 
 bool SettledByFineInstant(int Year, double FineValue, double UnitSeconds)

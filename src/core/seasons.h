@@ -19,8 +19,9 @@ double SolarLongitudeInstant(int Year, int k);
 // The same in dynamical time, the time the Sun's position is taken at.
 double DynamicalSolarLongitudeInstant(int Year, int k);
 
-// The same from the abridged VSOP87 series alone (see vsop.h), in UT: over the
-// years 1753-2150 within AbridgedInstantBound seconds of SolarLongitudeInstant.
+// The same from the abridged VSOP87 series alone (see vsop.h), in UT: one step
+// of it from the short series' instant below, over the years 1753-2150 within
+// AbridgedInstantBound seconds of SolarLongitudeInstant.
 // For what needs only the instant's minute or day: most of those are settled
 // by it, without a step of the full series.
 double AbridgedSolarLongitudeInstant(int Year, int k);
@@ -39,7 +40,7 @@ inline constexpr double RoughInstantBound = 1800;  // seconds
 // As SettledByAbridgedInstant for a day value made from the short series' instant.
 bool SettledByRoughInstant(int Year, double RoughValue, double UnitSeconds);
 
-// The abridged instant refined by one step of the fine series (SunPositionFine),
+// The abridged instant refined by a step of the fine series (SunPositionFine),
 // in UT: over the years 1753-2150 within FineInstantBound seconds of
 // SolarLongitudeInstant, for the few the abridged instant leaves unsettled.
 double FineSolarLongitudeInstant(int Year, int k);
