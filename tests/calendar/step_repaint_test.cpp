@@ -4,9 +4,12 @@
 // pictures are drawn as plain labels draw them.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include <QApplication>
+#include <QHash>
+#include <QSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -69,6 +72,28 @@ std::string difference(const QImage& a, const QImage& b)
         .toStdString();
 }
 
+// Counts the paints of the widgets it watches.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(std::initializer_list<QWidget*> watched)
+    {
+        for (QWidget* widget : watched)
+            widget->installEventFilter(this);
+    }
+    int of(QObject* widget) const { return counts_.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts_[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> counts_;
+};
+
 } // namespace
 
 TEST_F(StepRepaint, TheWindowAfterDayMonthAndYearStepsIsTheWindowPaintedAfresh)
@@ -102,5 +127,39 @@ TEST_F(StepRepaint, TheWindowAfterDayMonthAndYearStepsIsTheWindowPaintedAfresh)
             EXPECT_TRUE(own == plain) << step.what << ", " << picture->objectName().toStdString() << ": "
                                       << difference(own, plain);
         }
+    }
+}
+
+// The Calendar tab's year and month up-downs follow every step, and a step
+// that keeps the month (and so the month picture beneath them) repaints
+// only the one whose value changes.
+TEST_F(StepRepaint, TheUpDownsRepaintOnlyWhenTheirValueChanges)
+{
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentWidget(form.CalendarTabSheet);
+    form.show();
+    test::SelectAndRefresh(form, 2026, 3, 6);
+    QCoreApplication::processEvents();
+    struct Step {
+        const char* what;
+        int y, m, d;
+        bool keepsMonth, yearRepainted;
+    };
+    const Step steps[] = {
+        {"a day on", 2026, 3, 7, true, false},     {"a day back", 2026, 3, 6, true, false},
+        {"a year on", 2027, 3, 6, true, true},     {"a month on", 2027, 4, 6, false, false},
+        {"a year back", 2026, 4, 6, true, true},   {"a day on again", 2026, 4, 7, true, false},
+    };
+    for (const Step& step : steps) {
+        PaintCount paints{form.UpDown7, form.UpDown10};
+        test::SelectAndRefresh(form, step.y, step.m, step.d);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.UpDown7->value(), step.y) << step.what;
+        EXPECT_EQ(form.UpDown10->value(), step.m) << step.what;
+        if (!step.keepsMonth)
+            continue;
+        EXPECT_EQ(paints.of(form.UpDown7) > 0, step.yearRepainted) << step.what;
+        EXPECT_EQ(paints.of(form.UpDown10), 0) << step.what;
     }
 }
