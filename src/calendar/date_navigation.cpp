@@ -74,7 +74,9 @@ void putIntoPickers(TForm1& form, const QDate& date, bool onThisDayToo)
 // An up-down's position set from code, without its click handler.
 void setPosition(QSpinBox* upDown, int position)
 {
-    if (!upDown)
+    // The box shows its value unless the user is typing in it; setting the
+    // value it has would repaint it all the same.
+    if (!upDown || (upDown->value() == position && !upDown->hasFocus()))
         return;
     const QSignalBlocker quiet(upDown);
     upDown->setValue(position);

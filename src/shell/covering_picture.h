@@ -16,4 +16,26 @@ inline void ShowCoveringPicture(QLabel* Label, const QPixmap& Picture)
                                                      Label->hasScaledContents() && Label->contentsRect() == Label->rect());
 }
 
+// A page's picture beneath its texts, scaled to the label's whole area.
+// When texts over it change, only the pieces behind them are painted
+// again: an opaque picture is copied piece by piece, each piece a plain
+// rectangle, where the painter would otherwise blend it span by span
+// through the whole repainted region (and hand those spans to other
+// threads). The pixels are those of a plain QLabel.
+class PagePictureLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The picture scaled to the label, as the label scales it, for the
+    // picture it was scaled from and the size it was scaled to.
+    QPixmap scaled_;
+    qint64 scaledFrom_ = 0;
+    QSize scaledTo_;
+};
+
 } // namespace qv

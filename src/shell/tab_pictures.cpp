@@ -11,6 +11,7 @@
 
 #include "core/date_texts.h"
 #include "shell/app_state.h"
+#include "shell/covering_picture.h"
 #include "shell/main_window.h"
 #include "shell/month_pictures.h"
 #include "shell/page_placement.h"
@@ -39,7 +40,7 @@ protected:
 
 QLabel* makePicture(QWidget* page, const char* name, const QRect& geometry)
 {
-    auto* image = new QLabel(page);
+    auto* image = new qv::PagePictureLabel(page);
     image->setObjectName(QString::fromLatin1(name));
     image->setGeometry(geometry);
     image->setScaledContents(true);
