@@ -374,7 +374,7 @@ public:
     std::array<QImage, 17> WeatherIcons;      // 1..16
     QImage FMoonLeftMask, FMoonRightMask, FMoonBrightPicture, FMoonDarkPicture;  // 412 x 412
     int FMoonPictureSky = 2;  // the sky state whose pair FMoonBright/DarkPicture hold (the start-up's: 2)
-    QImage FMoonWork1, FMoonWork2, FMoonWorkLarge, FMoonWorkSmall;
+    QImage FMoonWork1, FMoonWork2;  // the moon picture's phase mask and composed picture
     qv::TGlobe Globe41, Globe42, Globe43;  // Location, Sundial and the third globe
     QString QuotesFile;         // bound here, opened by the quotations
     QString OnThisDayFileName;  // today's day file of On This Day
@@ -900,6 +900,7 @@ public:
     void AboutImgMouseDown(Qt::MouseButton Button);
     void AboutGrayscale();
     void AboutColour();
+    void AboutColourWhenShown();  // the start: the picture is read when first shown
     void showAboutFadeStep();
 
     // World locations, world clocks and the desk clock (src/locations).

@@ -88,7 +88,7 @@ void TForm1::FormCreateSecondHalf()
     Trace("BITMAP BRIGHTNESS OK");
     LoadMonthPictureAtStart();
     LoadNaturePackAtStart();
-    AboutColour();
+    AboutColourWhenShown();
     Trace("ABOUTJPG OK");
 
     // The time zones, one list item a line.

@@ -78,6 +78,12 @@ QSlider* makeSlider(QWidget* parent, const char* name, const QRect& geometry)
 // converted copy of its own beside the picture.
 void showPicture(QLabel* label, const QImage& picture, const QImage& source, int shift)
 {
+    // Nothing read yet: nothing to show (the page shows its picture when it is read).
+    if (picture.isNull() && source.isNull()) {
+        if (!label->pixmap().isNull())
+            label->clear();
+        return;
+    }
     if (shift == 0 && picture.format() == QImage::Format_RGB32 && picture.size() == source.size())
         label->setPixmap(QPixmap::fromImage(picture));
     else
@@ -174,13 +180,6 @@ void TForm1::createPictureControls()
     dxfLabel15 = events;
     dxfLabel16 = moon;
     dxfLabel17 = astronomy;
-
-    // Until the start-up loads the pictures, the Events and Moon Phases
-    // sources are plain grey.
-    QImage grey(kPageImageSize, QImage::Format_RGB888);
-    grey.fill(QColor(128, 128, 128));
-    FEventsSource = grey;
-    FMoonPhaseSource = grey;
 }
 
 void TForm1::ApplyEventsImageBrightness()

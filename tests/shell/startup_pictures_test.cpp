@@ -123,6 +123,9 @@ TEST_F(StartupPictures, TheTabPicturesTheMonthPictureAndTheNatureSetAreShown)
     for (const QImage* picture : {&form.FMoonPhasePicture, &form.FEventsPicture, &form.FAstronomyPicture})
         EXPECT_TRUE(picture->isNull());
     EXPECT_TRUE(shownBy(form.Thumbnail2).isNull());
+    // Nor does it make a picture for the pages in their place.
+    for (const QLabel* page : {form.EventsImage, form.MoonPhaseImage, form.SunAndMoonImage})
+        EXPECT_TRUE(shownBy(page).isNull()) << page->objectName().toStdString();
     showTabPicturePages(form);
     EXPECT_EQ(form.FMoonPhasePicture, moon);
     EXPECT_EQ(form.FEventsPicture, events);
