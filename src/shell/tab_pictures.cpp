@@ -15,6 +15,7 @@
 #include "shell/month_pictures.h"
 #include "shell/page_placement.h"
 #include "shell/picture_brightness.h"
+#include "shell/when_shown.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void TForm1::createPictureControls()
     constexpr int kCatalogWidth = qv::CatalogPageWidth;
     constexpr double kCatalogScale = double(kCatalogWidth) / 568.0;
     CatalogImg = makePicture(CatalogTabSheet, "CatalogImg", QRect(0, 0, kCatalogWidth, int(408 * kCatalogScale)));
+    qv::OnShow(CatalogImg, [this] { ShowNaturePicture(); });
 
     dxfLabel14 = new QLabel(CatalogTabSheet);
     dxfLabel14->setObjectName(QStringLiteral("dxfLabel14"));
