@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -93,10 +94,27 @@ void MapDrag::Release(QPoint At)
     Last = At;
 }
 
+QSize MapPictureView::setPictureFile(const QString& path)
+{
+    pictureFile_ = path;
+    picture_ = QPixmap();
+    pictureRead_ = false;
+    return QImageReader(path).size();
+}
+
+const QPixmap& MapPictureView::picture()
+{
+    if (!pictureRead_) {
+        pictureRead_ = true;
+        picture_ = QPixmap::fromImage(QImage(pictureFile_));
+    }
+    return picture_;
+}
+
 void MapPictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(Offset, Picture);
+    painter.drawPixmap(Offset, picture());
 }
 
 } // namespace qv
@@ -318,12 +336,13 @@ void TForm1::LoadDetailedMapAtStart()
     LocationGlobesPage& page = *locationGlobes();
     const QString path = services().workFolder.path(QStringLiteral("Backgrounds\\NewWorldZone5.bmp"));
     FileError(path);
-    const QPixmap picture(path);
+    // Read when the map is first shown (the time-zone map option of the
+    // Location tab); the drag needs only its size.
+    const QSize size = page.Image7->setPictureFile(path);
     Settings& options = State().Options;
-    page.Image7->Picture = picture;
     ShowMapPictureAt(page, options.LocationImageLeft, options.LocationImageTop);
-    page.Drag.MapWidth = picture.width();
-    page.Drag.MapHeight = picture.height();
+    page.Drag.MapWidth = size.width();
+    page.Drag.MapHeight = size.height();
     page.Drag.ViewWidth = page.Panel35->width();
     page.Drag.ViewHeight = page.Panel35->height();
     page.Drag.Left = options.LocationImageLeft;

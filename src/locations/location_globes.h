@@ -36,15 +36,25 @@ struct MapDrag {
 };
 
 // The detailed map picture as its viewport shows it: the picture drawn with
-// its top-left corner at Offset (0 or negative).
+// its top-left corner at Offset (0 or negative). The picture file is read
+// when the picture is first drawn or asked for.
 class MapPictureView : public QWidget {
 public:
     using QWidget::QWidget;
-    QPixmap Picture;
+    // The picture's file (read at the next use) and its size in pixels, read
+    // from the file's header.
+    QSize setPictureFile(const QString& path);
+    const QPixmap& picture();
+    bool pictureRead() const { return pictureRead_; }
     QPoint Offset;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString pictureFile_;
+    QPixmap picture_;
+    bool pictureRead_ = false;
 };
 
 } // namespace qv

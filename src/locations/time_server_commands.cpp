@@ -40,7 +40,7 @@ void TForm1::CreateTimeServerControls()
     AtomicClockButton->setObjectName(QStringLiteral("AtomicClockButton"));
     // The tray menu's clock picture: the program's face has no watch glyph,
     // whose empty box stood barely out from the page.
-    AtomicClockButton->setIcon(qv::ImageList1(kAtomicClockButtonPicture));
+    AtomicClockButton->setIcon(qv::ImageList1WhenShown(kAtomicClockButtonPicture));
     AtomicClockButton->setToolTip(QStringLiteral("Atomic Clock Synchronizer"));
     AtomicClockButton->setAccessibleName(AtomicClockButton->toolTip());
     const QPoint box = SynchCheckBox ? SynchCheckBox->pos() : QPoint(346, 230);

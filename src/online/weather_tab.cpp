@@ -24,6 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/web_site.h"
+#include "shell/when_shown.h"
 #include "shell/program_icon.h"
 
 namespace qv {
@@ -86,7 +87,11 @@ QLabel* panelButton(QWidget* tab, QWidget* parent, const QString& name, const QR
                     QStyle::StandardPixmap picture, const QString& hint)
 {
     auto* button = weatherControl<QLabel>(tab, parent, name, geometry);
-    button->setPixmap(qv::StyleIcon(picture).pixmap(geometry.size()));
+    // The style's picture is read when the page first shows it.
+    qv::OnShow(button, [button, picture, size = geometry.size()] {
+        if (button->pixmap().isNull())
+            button->setPixmap(qv::StyleIcon(picture).pixmap(size));
+    });
     button->setToolTip(hint);
     button->setCursor(Qt::PointingHandCursor);
     return button;

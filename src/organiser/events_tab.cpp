@@ -18,6 +18,7 @@
 #include "shell/label_fit.h"
 #include "shell/main_window.h"
 #include "shell/text_ground.h"
+#include "shell/when_shown.h"
 
 namespace {
 
@@ -147,7 +148,11 @@ void TForm1::createEventPages()
     EventLabel100->setPalette(white);
     Image15 = eventsTabLabel(new QLabel(page), "Image15", QRect(540, 40, 24, 24));
     Image15->setToolTip(QStringLiteral("Choose Event Scheme"));
-    Image15->setPixmap(style()->standardPixmap(QStyle::SP_FileDialogDetailedView).scaled(24, 24));
+    // The style's picture is read when the page first shows it.
+    qv::OnShow(Image15, [this] {
+        if (Image15->pixmap().isNull())
+            Image15->setPixmap(style()->standardPixmap(QStyle::SP_FileDialogDetailedView).scaled(24, 24));
+    });
     Image15->installEventFilter(presses);
     PopupMenu7 = new QMenu(this);
     PopupMenu7->setObjectName(QStringLiteral("PopupMenu7"));

@@ -14,9 +14,20 @@ void TForm1::showNaturePack(int PictureSet)
     createPictureControls();
     const QString path = qv::services().workFolder.path(qv::TemplatePictureFileName(PictureSet));
     qv::FileError(path);
-    FTemplatePicture = QImage(path);
-    CatalogImg->setPixmap(QPixmap::fromImage(FTemplatePicture));
     dxfLabel14->setText(qv::PictureSetName(PictureSet));
+    FTemplatePictureFile = path;
+    FTemplatePicture = QImage();
+    CatalogImg->clear();
+    if (CatalogImg->isVisible())
+        ShowNaturePicture();
+}
+
+void TForm1::ShowNaturePicture()
+{
+    if (!FTemplatePicture.isNull() || FTemplatePictureFile.isEmpty())
+        return;
+    FTemplatePicture = QImage(FTemplatePictureFile);
+    CatalogImg->setPixmap(QPixmap::fromImage(FTemplatePicture));
 }
 
 void TForm1::ComboBox6Change(QObject* /*Sender*/)

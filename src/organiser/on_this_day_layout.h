@@ -11,6 +11,8 @@ namespace qv {
 inline constexpr int OnThisDayDateRowTop = 4;
 inline constexpr int OnThisDayWebRowTop = 30;
 inline constexpr int OnThisDayRowHeight = 24;
+// The picture, read when the page first shows it.
+inline constexpr char OnThisDayPictureFile[] = "Backgrounds\\On This Day 2.jpg";
 inline constexpr int OnThisDayPictureLeft = 2;
 inline constexpr int OnThisDayPictureTop = 56;
 inline constexpr int OnThisDayPictureWidth = 571;

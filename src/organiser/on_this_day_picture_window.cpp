@@ -8,7 +8,9 @@
 
 #include "organiser/on_this_day_layout.h"
 #include "organiser/on_this_day_links.h"
+#include "platform/services.h"
 #include "shell/main_window.h"
+#include "shell/when_shown.h"
 #include "shell/web_site.h"
 
 namespace {
@@ -53,11 +55,17 @@ void TForm1::createOnThisDayPicture()
     OnThisDayImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     OnThisDayImg->lower();
     new PortraitPointer(OnThisDayImg, *this);
+    qv::OnShow(OnThisDayImg, [this] { ShowOnThisDayPicture(); });
 }
 
 void TForm1::ShowOnThisDayPicture()
 {
-    if (OnThisDayImg && !FOnThisDayPicture.isNull())
+    // Read once, when first shown.
+    if (!OnThisDayImg)
+        return;
+    if (FOnThisDayPicture.isNull())
+        FOnThisDayPicture = QImage(qv::services().workFolder.path(QString::fromLatin1(qv::OnThisDayPictureFile)));
+    if (OnThisDayImg->pixmap().isNull() && !FOnThisDayPicture.isNull())
         OnThisDayImg->setPixmap(QPixmap::fromImage(FOnThisDayPicture));
 }
 

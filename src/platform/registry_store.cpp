@@ -281,7 +281,11 @@ bool RegistryStore::save(RegistryRoot root, const Hive& hive) const
 {
     if (!QDir().mkpath(folder_))
         return false;
-    const bool saved = writeFileAtomically(hiveFile(root), formatHive(hive, root));
+    bool unchanged = false;
+    const bool saved = writeFileAtomically(hiveFile(root), formatHive(hive, root), nullptr, &unchanged);
+    // A file left as it was keeps its stamp and what was parsed from it.
+    if (saved && unchanged)
+        return true;
     // The new file can carry the old one's stamp (a reused inode, the same
     // size, a time within the clock's tick): the parsed trees go.
     const std::lock_guard<std::mutex> lock(cache_->mutex);
@@ -326,15 +330,54 @@ std::optional<RegistryValue> RegistryStore::readValue(RegistryRoot root, const Q
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the value is within the store's limit; one over it is named in
+// the error log.
+bool valueTaken(const QString& key, const QString& name, const RegistryValue& value)
+{
+    if (valueSize(value) <= RegistryValueSizeLimit)
+        return true;
+    appendErrorLogLine(QStringLiteral("Registry store: a value of %1 characters for %2\\%3 refused")
+                           .arg(valueSize(value))
+                           .arg(normaliseRegistryKey(key), name.left(255)));
+    return false;
+}
+
+// Creates or replaces the value in the key.
+void putValue(RegistryStore::Key& k, const QString& name, const RegistryValue& value)
+{
+    auto it = std::find_if(k.values.begin(), k.values.end(), [&](const auto& v) { return sameName(v.first, name); });
+    if (it == k.values.end())
+        k.values.emplace_back(name, value);
+    else
+        it->second = value;
+}
+
+} // namespace
+
 int RegistryStore::writeValue(RegistryRoot root, const QString& key, const QString& name,
                               const RegistryValue& value, bool createKey)
 {
-    if (valueSize(value) > RegistryValueSizeLimit) {
-        appendErrorLogLine(QStringLiteral("Registry store: a value of %1 characters for %2\\%3 refused")
-                               .arg(valueSize(value))
-                               .arg(normaliseRegistryKey(key), name.left(255)));
-        return RegKeyNotOpened;
-    }
+    return writeValues(root, key, {{name, value}}, createKey);
+}
+
+int RegistryStore::writeStrings(RegistryRoot root, const QString& key,
+                                const std::vector<std::pair<QString, QString>>& values)
+{
+    std::vector<std::pair<QString, RegistryValue>> strings;
+    strings.reserve(values.size());
+    for (const auto& [name, text] : values)
+        strings.emplace_back(name, RegistryValue::string(text));
+    return writeValues(root, key, strings, true);
+}
+
+int RegistryStore::writeValues(RegistryRoot root, const QString& key,
+                               const std::vector<std::pair<QString, RegistryValue>>& values, bool createKey)
+{
+    for (const auto& [name, value] : values)
+        if (!valueTaken(key, name, value))
+            return RegKeyNotOpened;
     const std::shared_ptr<const Hive> stored = load(root);
     if (!stored)
         return RegKeyNotOpened;
@@ -347,12 +390,8 @@ int RegistryStore::writeValue(RegistryRoot root, const QString& key, const QStri
         hive.push_back(Key{path, {}});
         k = &hive.back();
     }
-    auto it = std::find_if(k->values.begin(), k->values.end(),
-                           [&](const auto& v) { return sameName(v.first, name); });
-    if (it == k->values.end())
-        k->values.emplace_back(name, value);
-    else
-        it->second = value;
+    for (const auto& [name, value] : values)
+        putValue(*k, name, value);
     return save(root, hive) ? RegDone : RegKeyNotOpened;
 }
 

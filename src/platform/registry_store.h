@@ -94,6 +94,11 @@ public:
     // RegKeyNotOpened.
     int writeString(RegistryRoot root, const QString& key, const QString& name,
                     const QString& value);
+    // Several strings of one key (created when missing) stored at once, in
+    // one replacement of the tree's file: RegDone or RegKeyNotOpened (then
+    // none is stored).
+    int writeStrings(RegistryRoot root, const QString& key,
+                     const std::vector<std::pair<QString, QString>>& values);
 
     // One key of a tree, as held in memory (exposed for the file format).
     struct Key {
@@ -106,6 +111,10 @@ public:
     static QByteArray formatHive(const Hive& hive, RegistryRoot root);
 
 private:
+    // The values of one key stored in one replacement of the file; none
+    // when one is over the limit.
+    int writeValues(RegistryRoot root, const QString& key,
+                    const std::vector<std::pair<QString, RegistryValue>>& values, bool createKey);
     // The tree as its file holds it now (empty when there is no file yet);
     // none when the file can't be read.
     std::shared_ptr<const Hive> load(RegistryRoot root) const;

@@ -159,7 +159,7 @@ bool writeTextLines(const QString& path, const QStringList& lines, QString* erro
     return writeFileAtomically(path, encodeLines(lines), error);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* unchanged)
 {
     // A link is followed: the file it points at is replaced, the link stays.
     const QFileInfo named(resolvePath(path));
@@ -173,6 +173,18 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
             *error = QStringLiteral("The file is read-only");
         return false;
     }
+    // The same bytes as the file already holds: it stays as it is (no
+    // disk write, no new inode, its times kept), and it is written.
+    if (existing.exists() && existing.size() == bytes.size() && existing.isFile()) {
+        QFile current(target);
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes) {
+            if (unchanged)
+                *unchanged = true;
+            return true;
+        }
+    }
+    if (unchanged)
+        *unchanged = false;
     // The temporary file sits beside the file (a rename never crosses a
     // file system) under a name only this writer makes.
     QTemporaryFile file(interruptedWriteTemplate(target));

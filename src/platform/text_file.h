@@ -35,16 +35,18 @@ bool readTextLines(const QString& path, QStringList& lines);
 // line is written as a blank, so the lines read back as written.
 QByteArray encodeLines(const QStringList& lines);
 
-// Writes the lines (UTF-8, CRLF) through a temporary file and a rename.
+// Writes the lines (UTF-8, CRLF) through a temporary file and a rename
+// (as writeFileAtomically: a file that holds them already stays as it is).
 // Returns false, with a reason in *error when given, when the file could not
 // be written; the old file is then left as it was.
 [[nodiscard]] bool writeTextLines(const QString& path, const QStringList& lines,
                                   QString* error = nullptr);
 
 // Writes bytes through a temporary file and a rename (the one way this
-// program replaces a file).
+// program replaces a file). A file that already holds exactly these bytes
+// is left as it is and counts as written; *unchanged, when given, says so.
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
-                                       QString* error = nullptr);
+                                       QString* error = nullptr, bool* unchanged = nullptr);
 
 // The marker in the name of the temporary file the replacement writes
 // through: the file's name, the marker and six letters or digits

@@ -11,6 +11,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/when_shown.h"
 
 namespace {
 
@@ -68,9 +69,21 @@ void TForm1::AboutColour()
     FAboutBitmap = FAboutPicture.convertToFormat(QImage::Format_RGB888);
 }
 
+void TForm1::AboutColourWhenShown()
+{
+    createAboutPicture();
+    qv::FileError(qv::services().workFolder.path(kAboutPictureFile));
+    qv::OnShow(AboutImg, [this] {
+        if (FAboutPicture.isNull())
+            AboutColour();
+    });
+}
+
 void TForm1::AboutGrayscale()
 {
     createAboutPicture();
+    if (FAboutPicture.isNull())
+        AboutColour();
     AboutFadeTimer->stop();
     qv::GrayscaleBitmap(FAboutBitmap);
     AboutImg->setPixmap(QPixmap::fromImage(FAboutBitmap));
@@ -89,6 +102,8 @@ void TForm1::FadeOut()
 {
     noteRefreshStep("FadeOut");
     createAboutPicture();
+    if (FAboutPicture.isNull())
+        AboutColour();
     // The texts shown now come back at the end; a restarted fade keeps the
     // marks of the one before.
     for (const char* name : kAboutTextLabels)

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/registry_store.h"
+#include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/system_helpers.h"
 
@@ -19,12 +21,14 @@ void writeMachineValue(const QString& key, const char* name, const QString& valu
 
 void WriteInstallValues(const QString& programPath)
 {
-    const QString key = QStringLiteral("Software\\Quen Vradik\\");
-    writeMachineValue(key, "Path", programPath);
-    writeMachineValue(key, "Product", QStringLiteral("2015"));
-    writeMachineValue(key, "Version", QStringLiteral("v1.02"));
-    writeMachineValue(key, "Build", QStringLiteral("1"));
-    writeMachineValue(key, "Date", QStringLiteral("1st June 2015"));
+    // One replacement of the store's file for the five (registry writes
+    // report no errors).
+    (void)services().registry->writeStrings(RegistryRoot::LocalMachine, QStringLiteral("Software\\Quen Vradik\\"),
+                                            {{QStringLiteral("Path"), programPath},
+                                             {QStringLiteral("Product"), QStringLiteral("2015")},
+                                             {QStringLiteral("Version"), QStringLiteral("v1.02")},
+                                             {QStringLiteral("Build"), QStringLiteral("1")},
+                                             {QStringLiteral("Date"), QStringLiteral("1st June 2015")}});
 }
 
 void WriteUninstallEntry(const QString& windowsFolder)

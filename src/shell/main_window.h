@@ -362,7 +362,7 @@ public:
     void FormCreateSecondHalf();
     std::array<QImage, 8> FMoonPictures;
     std::array<QImage, 4> FPhaseIcons;  // new moon, first quarter, full moon, last quarter
-    QImage FTimeZoneMapPicture, FReportTypePicture, FOnThisDayPicture, FCloudsPicture, FPlanetsPicture;
+    QImage FTimeZoneMapPicture, FReportTypePicture, FOnThisDayPicture, FPlanetsPicture;
     QImage FAboutPicture;
     QStringList TimeZoneNames;   // Data\TimeZones.TXT, one item a line
     int QuotationCount = 0;      // 768-byte records of Data\QUOTES.DAT
@@ -374,7 +374,7 @@ public:
     std::array<QImage, 17> WeatherIcons;      // 1..16
     QImage FMoonLeftMask, FMoonRightMask, FMoonBrightPicture, FMoonDarkPicture;  // 412 x 412
     int FMoonPictureSky = 2;  // the sky state whose pair FMoonBright/DarkPicture hold (the start-up's: 2)
-    QImage FMoonWork1, FMoonWork2, FMoonWorkLarge, FMoonWorkSmall;
+    QImage FMoonWork1, FMoonWork2;  // the moon picture's phase mask and composed picture
     qv::TGlobe Globe41, Globe42, Globe43;  // Location, Sundial and the third globe
     QString QuotesFile;         // bound here, opened by the quotations
     QString OnThisDayFileName;  // today's day file of On This Day
@@ -683,6 +683,7 @@ public:
     void EnsureTabPictures();
     std::array<bool, 3> TabPicturePending{};
     QImage FMonthPicture, FTemplatePicture;
+    QString FTemplatePictureFile;  // FTemplatePicture's file, read when the Nature tab shows it
     QLabel* MoonPhaseImage = nullptr;   // Moon Phases tab
     QLabel* EventsImage = nullptr;      // Events tab
     QLabel* SunAndMoonImage = nullptr;  // Astronomy tab
@@ -750,9 +751,11 @@ public:
     // month picture of the home's hemisphere and the checked set when it is
     // not the one shown.
     void ShowHomeMonthPictureAtStart();
-    // Checks and loads the set's catalogue picture into FTemplatePicture and
-    // shows it on the Nature tab with the set's name.
+    // Checks the set's catalogue picture and shows the set's name on the
+    // Nature tab; the picture is read into FTemplatePicture and shown when
+    // the tab shows it (ShowNaturePicture).
     void showNaturePack(int PictureSet);
+    void ShowNaturePicture();
     // [pictures members]
 
     // Sounds, the chime and the alarm clocks (src/shell).
@@ -900,6 +903,7 @@ public:
     void AboutImgMouseDown(Qt::MouseButton Button);
     void AboutGrayscale();
     void AboutColour();
+    void AboutColourWhenShown();  // the start: the picture is read when first shown
     void showAboutFadeStep();
 
     // World locations, world clocks and the desk clock (src/locations).
@@ -1509,7 +1513,7 @@ public:
     // location at the pickers' date and time, or following the clock.
     class PlanetsTabPage* PlanetsTab = nullptr;
     PlanetsTabPage* planetsTab();  // made with the window
-    // Shows FPlanetsPicture once the start-up has loaded it.
+    // Reads FPlanetsPicture, when not read yet, and shows it.
     void ShowPlanetsPicture();
     void DisplayPlanetsClick(QObject* Sender);
     void Label11Click(QObject* Sender);   // switches the mode

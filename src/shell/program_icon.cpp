@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "shell/deferred_icon.h"
+
 namespace qv {
 
 namespace {
@@ -133,7 +135,12 @@ QIcon StyleIcon(const QStyle& Style, QStyle::StandardPixmap Picture)
     }
     auto it = icons.find(int(Picture));
     if (it == icons.end())
-        it = icons.insert(int(Picture), Style.standardIcon(Picture));
+        // Read when first drawn or measured (the style reads and decodes the
+        // picture's files at every size it has): an icon on a page never
+        // shown costs nothing.
+        it = icons.insert(int(Picture), DeferredIcon([style = QPointer<const QStyle>(&Style), Picture] {
+                              return style ? style->standardIcon(Picture) : QIcon();
+                          }));
     return *it;
 }
 

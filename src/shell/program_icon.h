@@ -17,8 +17,8 @@ QIcon ProgramIcon();
 QIcon TrayStateIcon(const QString& Name);
 
 // The application style's standard picture `Picture`, read from the style
-// once per run and style (reading one decodes its picture files), then
-// shared by every button that shows it.
+// once per run and style (reading one decodes its picture files), when it is
+// first drawn or measured, then shared by every button that shows it.
 QIcon StyleIcon(QStyle::StandardPixmap Picture);
 // The same of `Style`; the pictures kept are those of the last style asked.
 QIcon StyleIcon(const QStyle& Style, QStyle::StandardPixmap Picture);

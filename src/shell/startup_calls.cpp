@@ -10,7 +10,7 @@ void TForm1::FreeOwnedPictures()
     for (QImage& icon : WeatherIcons)
         icon = QImage();
     for (QImage* picture : {&FMoonLeftMask, &FMoonRightMask, &FMoonBrightPicture, &FMoonDarkPicture, &FMoonWork1,
-                            &FMoonWork2, &FMoonWorkLarge, &FMoonWorkSmall})
+                            &FMoonWork2})
         *picture = QImage();
     Globe41.Clear();
     Globe42.Clear();

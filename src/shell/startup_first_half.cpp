@@ -56,13 +56,6 @@ QImage LoadPicture(const qv::WorkFolder& folder, const QString& relative)
     return QImage(path).convertToFormat(QImage::Format_RGB888);
 }
 
-QImage WorkBitmap(int size)
-{
-    QImage image(size, size, QImage::Format_RGB888);
-    image.fill(Qt::black);
-    return image;
-}
-
 // The two program fonts, shipped in the work folder's FONTS folder and loaded
 // for this program alone; each face name the program asks for maps to the
 // family inside its file (and to the faces given as its stand-ins).
@@ -222,15 +215,13 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     for (int i = 0; i < weatherFiles.size(); ++i)
         WeatherIcons[i + 1] = LoadPicture(folder, weatherFiles[i]);
     Trace("LOAD_WEATHER_ICONS");
-    FMoonWorkLarge = WorkBitmap(600);
-    FMoonWorkSmall = WorkBitmap(100);
-    FMoonLeftMask = LoadPicture(folder, "Moons\\Leftmoon2.bmp");
-    FMoonRightMask = LoadPicture(folder, "Moons\\Rightmoon2.bmp");
-    FMoonBrightPicture = LoadPicture(folder, "Moons\\Dark_Blue_Moon_Bright.bmp");
-    FMoonDarkPicture = LoadPicture(folder, "Moons\\Dark_Blue_Moon_Dark2.bmp");
+    // The moon picture's masks and its sky's pair are there; the moon
+    // picture reads the mask and the pair it draws with when it first draws
+    // (the pair of the sky it shows), and draws into its work pictures.
+    for (const char* file : {"Moons\\Leftmoon2.bmp", "Moons\\Rightmoon2.bmp", "Moons\\Dark_Blue_Moon_Bright.bmp",
+                             "Moons\\Dark_Blue_Moon_Dark2.bmp"})
+        qv::FileError(folder.path(QString::fromLatin1(file)));
     Trace("LOAD_MOON_BITMAPS");
-    FMoonWork1 = WorkBitmap(412);
-    FMoonWork2 = WorkBitmap(412);
     CreateCompareLocationsWindow();
     Trace("CREATE_COMPARE_CLOCK_WINDOW");
 

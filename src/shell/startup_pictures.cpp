@@ -14,6 +14,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/month_pictures.h"
+#include "shell/when_shown.h"
 
 namespace {
 
@@ -27,33 +28,10 @@ void loadTabPicture(const QString& path, QImage& picture, QImage& source)
 
 // Reads a tab picture when a label that shows it (its page picture or its
 // thumbnail) is first shown.
-class TabPictureOnShow : public QObject {
-public:
-    TabPictureOnShow(TForm1& form, TForm1::TabPicture which, QObject* parent)
-        : QObject(parent), form_(form), which_(which)
-    {
-    }
-
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            form_.EnsureTabPicture(which_);
-        return false;
-    }
-
-private:
-    TForm1& form_;
-    TForm1::TabPicture which_;
-};
-
 void readTabPictureOnShow(TForm1& form, TForm1::TabPicture which, std::initializer_list<QLabel*> labels)
 {
-    for (QLabel* label : labels) {
-        label->installEventFilter(new TabPictureOnShow(form, which, label));
-        // One already on screen shows it now.
-        if (label->isVisible())
-            form.EnsureTabPicture(which);
-    }
+    for (QLabel* label : labels)
+        qv::OnShow(label, [&form, which] { form.EnsureTabPicture(which); });
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/startup_repairs.h"
+#include "organiser/on_this_day_layout.h"
+#include "sky/planets_tab.h"
 
 namespace qv {
 
@@ -71,13 +73,14 @@ void TForm1::FormCreateSecondHalf()
     Trace("QUARTER MOONS BMP OK");
     FReportTypePicture = LoadCheckedPicture(folder, "Backgrounds\\Type-01.bmp");
     Trace("TYPE_01 OK");
-    FOnThisDayPicture = LoadCheckedPicture(folder, "Backgrounds\\On This Day 2.jpg");
-    ShowOnThisDayPicture();
+    // The On This Day and Planets pictures are read when their pages first
+    // show them; the clouds picture is shown nowhere.
+    qv::FileError(folder.path(QString::fromLatin1(qv::OnThisDayPictureFile)));
     Trace("OTD2 JPG OK");
-    FCloudsPicture = LoadCheckedPicture(folder, "Backgrounds\\Clouds.jpg");
+    qv::FileError(folder.path(QStringLiteral("Backgrounds\\Clouds.jpg")));
     Trace("CLOUDSJPG OK");
-    FPlanetsPicture = LoadCheckedPicture(folder, "Backgrounds\\Planets.jpg");
-    ShowPlanetsPicture();
+    qv::FileError(folder.path(QString::fromLatin1(qv::PlanetsPictureFile)));
+    planetsTab();
     Trace("PLANETS.JPG OK");
 
     ApplyReportAndStatisticsSettingsAtStart();
@@ -88,7 +91,7 @@ void TForm1::FormCreateSecondHalf()
     Trace("BITMAP BRIGHTNESS OK");
     LoadMonthPictureAtStart();
     LoadNaturePackAtStart();
-    AboutColour();
+    AboutColourWhenShown();
     Trace("ABOUTJPG OK");
 
     // The time zones, one list item a line.

@@ -16,6 +16,7 @@
 #include "shell/month_pictures.h"
 #include "shell/page_placement.h"
 #include "shell/picture_brightness.h"
+#include "shell/when_shown.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ QSlider* makeSlider(QWidget* parent, const char* name, const QRect& geometry)
 // converted copy of its own beside the picture.
 void showPicture(QLabel* label, const QImage& picture, const QImage& source, int shift)
 {
+    // Nothing read yet: nothing to show (the page shows its picture when it is read).
+    if (picture.isNull() && source.isNull()) {
+        if (!label->pixmap().isNull())
+            label->clear();
+        return;
+    }
     if (shift == 0 && picture.format() == QImage::Format_RGB32 && picture.size() == source.size())
         label->setPixmap(QPixmap::fromImage(picture));
     else
@@ -107,6 +114,7 @@ void TForm1::createPictureControls()
     constexpr int kCatalogWidth = qv::CatalogPageWidth;
     constexpr double kCatalogScale = double(kCatalogWidth) / 568.0;
     CatalogImg = makePicture(CatalogTabSheet, "CatalogImg", QRect(0, 0, kCatalogWidth, int(408 * kCatalogScale)));
+    qv::OnShow(CatalogImg, [this] { ShowNaturePicture(); });
 
     dxfLabel14 = new QLabel(CatalogTabSheet);
     dxfLabel14->setObjectName(QStringLiteral("dxfLabel14"));
@@ -175,13 +183,6 @@ void TForm1::createPictureControls()
     dxfLabel15 = events;
     dxfLabel16 = moon;
     dxfLabel17 = astronomy;
-
-    // Until the start-up loads the pictures, the Events and Moon Phases
-    // sources are plain grey.
-    QImage grey(kPageImageSize, QImage::Format_RGB888);
-    grey.fill(QColor(128, 128, 128));
-    FEventsSource = grey;
-    FMoonPhaseSource = grey;
 }
 
 void TForm1::ApplyEventsImageBrightness()

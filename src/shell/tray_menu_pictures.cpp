@@ -1,12 +1,12 @@
 #include "shell/tray_menu_pictures.h"
 
 #include <QApplication>
-#include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 
+#include "shell/deferred_icon.h"
 #include "shell/program_icon.h"
 
 namespace qv {
@@ -119,57 +119,6 @@ QPixmap squareTrayPicture(const QPixmap& drawn)
     return picture;
 }
 
-// A picture of the list drawn when first shown: the tray menu's pictures are
-// set at the start, but drawn only when the menu first opens.
-class TrayPictureEngine : public QIconEngine {
-public:
-    explicit TrayPictureEngine(int index) : index_(index) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return drawn().pixmap(size, scale, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return drawn().availableSizes(mode, state);
-    }
-    QIconEngine* clone() const override
-    {
-        auto* copy = new TrayPictureEngine(index_);
-        copy->icon_ = icon_;
-        copy->drawn_ = drawn_;
-        return copy;
-    }
-    QString key() const override { return QStringLiteral("qv-tray-picture"); }
-    bool isNull() override { return false; }
-
-private:
-    const QIcon& drawn()
-    {
-        if (!drawn_) {
-            icon_ = ImageList1(index_);
-            drawn_ = true;
-        }
-        return icon_;
-    }
-
-    int index_;
-    QIcon icon_;
-    bool drawn_ = false;
-};
-
 } // namespace
 
 QIcon ImageList1(int index)
@@ -209,7 +158,9 @@ QIcon ImageList1WhenShown(int index)
 {
     if (index < 0 || index >= ImageList1Count)
         return {};
-    return QIcon(new TrayPictureEngine(index));
+    // The tray menu's pictures are set at the start, but drawn only when the
+    // menu first opens.
+    return DeferredIcon([index] { return ImageList1(index); }, true);
 }
 
 } // namespace qv

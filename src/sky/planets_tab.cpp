@@ -16,12 +16,22 @@
 #include "shell/clock_texts.h"
 #include "shell/main_window.h"
 #include "shell/web_site.h"
+#include "shell/when_shown.h"
 #include "sky/astronomy_tab_texts.h"
 #include "sky/planets_tab_texts.h"
 
 namespace {
 
 using namespace qv;
+
+// The tab's picture: read once, when the tab first shows it.
+void showPlanetsPicture(TForm1& form, QLabel* picture)
+{
+    if (form.FPlanetsPicture.isNull())
+        form.FPlanetsPicture = QImage(services().workFolder.path(QString::fromLatin1(PlanetsPictureFile)));
+    if (picture->pixmap().isNull() && !form.FPlanetsPicture.isNull())
+        picture->setPixmap(QPixmap::fromImage(form.FPlanetsPicture));
+}
 
 constexpr int kPictureTop = 24;
 constexpr int kPlanetLine = 13;
@@ -107,8 +117,7 @@ PlanetsTabPage::PlanetsTabPage(TForm1& form, QWidget* page) : QObject(page), for
     PlanetsImg->setObjectName(QStringLiteral("PlanetsImg"));
     PlanetsImg->setGeometry(0, kPictureTop, 568, 408);
     PlanetsImg->setStyleSheet(QStringLiteral("background:black;"));
-    if (!form.FPlanetsPicture.isNull())
-        PlanetsImg->setPixmap(QPixmap::fromImage(form.FPlanetsPicture));
+    qv::OnShow(PlanetsImg, [&form, picture = PlanetsImg] { showPlanetsPicture(form, picture); });
     PlanetsImg->setCursor(Qt::PointingHandCursor);
 
     for (int k = 0; k < PlanetCount; ++k) {
@@ -255,6 +264,5 @@ void TForm1::PlanetsImgMouseDown(Qt::MouseButton /*Button*/, int X, int Y)
 
 void TForm1::ShowPlanetsPicture()
 {
-    if (!FPlanetsPicture.isNull())
-        planetsTab()->PlanetsImg->setPixmap(QPixmap::fromImage(FPlanetsPicture));
+    showPlanetsPicture(*this, planetsTab()->PlanetsImg);
 }

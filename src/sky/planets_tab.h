@@ -15,6 +15,11 @@ class QTimeEdit;
 class QWidget;
 class TForm1;
 
+namespace qv {
+// The Planets tab's picture, read when the tab first shows it.
+inline constexpr char PlanetsPictureFile[] = "Backgrounds\\Planets.jpg";
+} // namespace qv
+
 // The Planets tab's controls (the names are the controls' object names).
 // Lives as a child of the tab page.
 class PlanetsTabPage : public QObject {

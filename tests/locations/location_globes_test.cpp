@@ -78,8 +78,12 @@ TEST_F(LocationGlobesTest, DetailedMapTakesTheGlobesPlace)
     TForm1 form;
     start(form);
     LocationGlobesPage& page = *form.locationGlobes();
-    ASSERT_FALSE(page.Image7->Picture.isNull()) << "the detailed map picture is loaded";
-    EXPECT_EQ(page.Image7->Picture.width(), 1080);
+    // The map is off at this start: its picture is not read, but the drag
+    // knows its size.
+    ASSERT_FALSE(State().Options.ShowTimeZoneMap);
+    EXPECT_FALSE(page.Image7->pictureRead()) << "the detailed map picture is read before it is shown";
+    EXPECT_EQ(page.Drag.MapWidth, 1080);
+    EXPECT_EQ(page.Drag.MapHeight, 540);
     page.JvToolbutton46->setChecked(false);
     form.JvToolbutton46MouseDown(Qt::LeftButton);  // the press sees the button up
     page.JvToolbutton46->setChecked(true);
@@ -101,6 +105,17 @@ TEST_F(LocationGlobesTest, DetailedMapTakesTheGlobesPlace)
     EXPECT_EQ(State().Options.LocationImageLeft, saved.x() - 50);
     form.Image7MouseDown(Qt::RightButton, {10, 10});
     EXPECT_EQ(page.Image7->Offset, saved);
+
+    // Shown, the map draws the file's picture at its place.
+    form.PageControl1->setCurrentIndex(PageLocation);
+    const QImage drawn = page.Image7->grab().toImage();
+    EXPECT_TRUE(page.Image7->pictureRead());
+    const QImage file(platform.path("Backgrounds\\NewWorldZone5.bmp"));
+    ASSERT_EQ(file.size(), QSize(1080, 540));
+    EXPECT_EQ(page.Image7->picture().toImage().convertToFormat(QImage::Format_RGB32),
+              file.convertToFormat(QImage::Format_RGB32));
+    for (const QPoint& at : {QPoint(0, 0), QPoint(100, 70), QPoint(195, 159)})
+        EXPECT_EQ(drawn.pixelColor(at), file.pixelColor(at - page.Image7->Offset)) << at.x() << "," << at.y();
 
     form.JvToolbutton46MouseDown(Qt::LeftButton);  // the press sees the button down
     EXPECT_FALSE(State().Options.ShowTimeZoneMap);

@@ -330,8 +330,11 @@ TEST_F(OrganiserPages, APressOnAPortraitOpensThePersonsArticle)
 {
     TForm1 form;
     start(form);
-    // The picture is shown whole and at its own size, so that a press's
-    // place on the control is its place on the picture.
+    // The picture is read when the page first shows it, and shown whole and
+    // at its own size, so that a press's place on the control is its place
+    // on the picture.
+    EXPECT_TRUE(form.OnThisDayImg->pixmap().isNull());
+    form.PageControl1->setCurrentIndex(PageOnThisDay);
     ASSERT_FALSE(form.OnThisDayImg->pixmap().isNull());
     EXPECT_EQ(form.OnThisDayImg->pixmap().size(), QSize(OnThisDayPictureWidth, OnThisDayPictureHeight));
     EXPECT_EQ(form.OnThisDayImg->size(), form.OnThisDayImg->pixmap().size());

@@ -204,6 +204,56 @@ TEST_F(RegistryStoreTest, EveryChangeReplacesTheFileThroughARename)
         test::expectReplacedByRename(path, change);
 }
 
+// A write that changes nothing (the value it holds, a key that is there)
+// leaves the tree's file as it is, and still reports done; the value reads
+// back, and the next change replaces the file.
+TEST_F(RegistryStoreTest, AWriteThatChangesNothingLeavesTheFileAsItIs)
+{
+    ASSERT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Path", "/opt/qv/"), RegDone);
+    ASSERT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Build", "1"), RegDone);
+    const QString path = store.hiveFile(HKLM);
+    QString value;
+    test::expectLeftAsItIs(path, [&] {
+        EXPECT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Path", "/opt/qv/"), RegDone);
+        EXPECT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Build", "1"), RegDone);
+        EXPECT_EQ(store.openKey(HKLM, "Software\\Quen Vradik", true), RegDone);
+        EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+    });
+    EXPECT_EQ(value, "/opt/qv/");
+    test::expectReplacedByRename(path, [&] {
+        EXPECT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Path", "/opt/qw/"), RegDone);
+    });
+    EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+    EXPECT_EQ(value, "/opt/qw/");
+}
+
+// Several strings of one key in one replacement of the file: all are
+// stored, or none when one is over the limit.
+TEST_F(RegistryStoreTest, SeveralStringsOfAKeyAreStoredTogether)
+{
+    test::FakePlatform platform;  // the error log of the refused value
+    ASSERT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Build", "0"), RegDone);
+    const QString path = store.hiveFile(HKLM);
+    test::expectReplacedByRename(path, [&] {
+        EXPECT_EQ(store.writeStrings(HKLM, "Software\\Quen Vradik\\", {{"Path", "/opt/qv/"}, {"build", "1"}}), RegDone);
+    });
+    EXPECT_EQ(store.valueNames(HKLM, "Software\\Quen Vradik"), (QStringList{"Build", "Path"}));
+    QString value;
+    EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Build", value), RegDone);
+    EXPECT_EQ(value, "1");
+    EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+    EXPECT_EQ(value, "/opt/qv/");
+    test::expectLeftAsItIs(path, [&] {
+        EXPECT_EQ(store.writeStrings(HKLM, "Software\\Quen Vradik", {{"Path", "/opt/qv/"}, {"Build", "1"}}), RegDone);
+        EXPECT_EQ(store.writeStrings(HKLM, "Software\\Quen Vradik",
+                                     {{"Path", "/x/"}, {"Big", QString(RegistryValueSizeLimit + 1, 'y')}}),
+                  RegKeyNotOpened);
+    });
+    EXPECT_EQ(store.writeStrings(HKCU, "Software\\New", {{"A", "a"}}), RegDone);
+    EXPECT_EQ(store.readString(HKCU, "Software\\New", "A", value), RegDone);
+    EXPECT_EQ(value, "a");
+}
+
 TEST(RegistryStoreFolder, FollowsTheEnvironment)
 {
     const QByteArray oldOwn = qgetenv("QV2015_REGISTRY_DIR");

@@ -168,6 +168,50 @@ TEST(TextFile, ReplacesTheFileThroughARename)
     EXPECT_EQ(test::fileBytes(path), QByteArray("new\r\n"));
 }
 
+// Bytes the file already holds leave it as it is (no temporary file, no
+// rename, its times kept) and count as written; any other bytes, of the same
+// size or not, replace it.
+TEST(TextFile, TheSameBytesLeaveTheFileAsItIsOtherBytesReplaceIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DI600.INI");
+    ASSERT_TRUE(test::writeBytes(path, "[Settings]\r\nPage Index:=3\r\n"));
+    bool unchanged = false;
+    QString error;
+    test::expectLeftAsItIs(path, [&] {
+        EXPECT_TRUE(writeFileAtomically(path, "[Settings]\r\nPage Index:=3\r\n", &error, &unchanged));
+    });
+    EXPECT_TRUE(unchanged);
+    EXPECT_TRUE(error.isEmpty());
+    test::expectLeftAsItIs(path, [&] { EXPECT_TRUE(writeTextLines(path, {"[Settings]", "Page Index:=3"})); });
+    struct {
+        const char* name;
+        QByteArray bytes;
+    } const others[] = {
+        {"same size, one byte differs", "[Settings]\r\nPage Index:=4\r\n"},
+        {"shorter", "[Settings]\r\n"},
+        {"longer", "[Settings]\r\nPage Index:=4\r\nScheme Count:=6\r\n"},
+        {"empty", ""},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.name);
+        test::expectReplacedByRename(path, [&] {
+            unchanged = true;
+            EXPECT_TRUE(writeFileAtomically(path, c.bytes, nullptr, &unchanged));
+        });
+        EXPECT_FALSE(unchanged);
+        EXPECT_EQ(test::fileBytes(path), c.bytes);
+    }
+    // A new file is written; a read-only one is refused even when it holds the bytes.
+    const QString fresh = dir.filePath("new.txt");
+    EXPECT_TRUE(writeFileAtomically(fresh, "x", nullptr, &unchanged));
+    EXPECT_FALSE(unchanged);
+    EXPECT_EQ(test::fileBytes(fresh), QByteArray("x"));
+    ASSERT_TRUE(QFile::setPermissions(fresh, QFileDevice::ReadOwner));
+    EXPECT_FALSE(writeFileAtomically(fresh, "x"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"DI600.INI", "new.txt"}));
+}
+
 TEST(TextFile, FailedWriteReportsAndKeepsNothingHalfWritten)
 {
     QTemporaryDir dir;

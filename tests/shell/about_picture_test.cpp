@@ -66,8 +66,21 @@ TEST_F(AboutPictureTest, TheFadeInRunsOnTheTimerAndEndsOnThePicture)
     TForm1 form;
     start(form);
     ASSERT_NE(form.AboutImg, nullptr);
-    EXPECT_FALSE(form.AboutImg->pixmap().isNull()) << "shown at start";
-    ASSERT_FALSE(form.FAboutBitmap.isNull());
+    // The page is not shown at start: its picture is read when it first is.
+    EXPECT_TRUE(form.FAboutPicture.isNull());
+    EXPECT_TRUE(form.AboutImg->pixmap().isNull());
+    form.PageControl1->setCurrentIndex(PageAbout);
+    const QImage file(platform.path("Backgrounds\\QV 2001 About.JPG"));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(form.FAboutPicture, file);
+    EXPECT_EQ(form.FAboutBitmap, file.convertToFormat(QImage::Format_RGB888));
+    // The page's fade ends on the picture.
+    QElapsedTimer fading;
+    fading.start();
+    while (form.AboutFadeTimer->isActive() && fading.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(form.AboutImg->pixmap().toImage().convertToFormat(QImage::Format_RGB888), form.FAboutBitmap);
+    form.PageControl1->setCurrentIndex(PageCalendar);
     QLabel* version = form.About83;
     ASSERT_NE(version, nullptr);
     EXPECT_FALSE(version->isHidden());

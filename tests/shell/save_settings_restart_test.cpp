@@ -57,9 +57,16 @@ TEST_F(SaveSettingsRestartTest, SaveWritesEveryFileAndTheNextStartReadsTheSameVa
 {
     auto form = std::make_unique<TForm1>();
     start(*form);
+    // Each file with LF line ends, which read as before: a save writes CRLF,
+    // so every file the save writes is replaced, also one whose values stay
+    // (a write of the bytes a file holds leaves it untouched).
     QMap<QString, QDateTime> written;
-    for (const char* name : kSavedFiles)
+    for (const char* name : kSavedFiles) {
+        const QByteArray bytes = test::fileBytes(platform.path(name));
+        ASSERT_TRUE(bytes.contains("\r\n")) << name;
+        ASSERT_TRUE(test::writeBytes(platform.path(name), QByteArray(bytes).replace("\r\n", "\n"))) << name;
         written.insert(name, QFileInfo(platform.path(name)).lastModified());
+    }
     QThread::msleep(20);
 
     // A user's changes, through the controls.

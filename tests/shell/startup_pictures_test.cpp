@@ -18,6 +18,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/picture_brightness.h"
+#include "sky/planets_tab.h"
 #include "support/fake_platform.h"
 #include "support/program_end.h"
 
@@ -123,6 +124,9 @@ TEST_F(StartupPictures, TheTabPicturesTheMonthPictureAndTheNatureSetAreShown)
     for (const QImage* picture : {&form.FMoonPhasePicture, &form.FEventsPicture, &form.FAstronomyPicture})
         EXPECT_TRUE(picture->isNull());
     EXPECT_TRUE(shownBy(form.Thumbnail2).isNull());
+    // Nor does it make a picture for the pages in their place.
+    for (const QLabel* page : {form.EventsImage, form.MoonPhaseImage, form.SunAndMoonImage})
+        EXPECT_TRUE(shownBy(page).isNull()) << page->objectName().toStdString();
     showTabPicturePages(form);
     EXPECT_EQ(form.FMoonPhasePicture, moon);
     EXPECT_EQ(form.FEventsPicture, events);
@@ -149,7 +153,11 @@ TEST_F(StartupPictures, TheTabPicturesTheMonthPictureAndTheNatureSetAreShown)
     EXPECT_EQ(shownBy(form.ThumbNail0), march);
     EXPECT_EQ(form.Label10->text(), "Calendar Image");
     EXPECT_EQ(State().Selected.LoadedPictureMonth, 3u);
-    // The Nature tab shows set 1's catalogue; the box offers the three sets.
+    // The Nature tab shows set 1's catalogue, read when the tab first shows
+    // it; the box offers the three sets.
+    EXPECT_TRUE(form.FTemplatePicture.isNull());
+    EXPECT_TRUE(shownBy(form.CatalogImg).isNull());
+    form.PageControl1->setCurrentIndex(PageNature);
     EXPECT_EQ(form.FTemplatePicture, loaded(platform.path("Seasons_Nature_01\\Template.jpg")));
     EXPECT_EQ(shownBy(form.CatalogImg), form.FTemplatePicture);
     EXPECT_EQ(form.dxfLabel14->text(), "Nature 1");
@@ -164,6 +172,33 @@ TEST_F(StartupPictures, TheTabPicturesTheMonthPictureAndTheNatureSetAreShown)
     EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_01\\April.JPG")));
     EXPECT_EQ(shownBy(form.StarSignImage), form.FMonthPicture);
     EXPECT_EQ(State().Selected.LoadedPictureMonth, 4u);
+}
+
+// The pictures of pages the first window does not show are read when their
+// pages first show them.
+TEST_F(StartupPictures, PagePicturesAreReadWhenTheirPagesAreFirstShown)
+{
+    TForm1 form;
+    ASSERT_EQ(run(form), -1);
+    ASSERT_EQ(form.PageControl1->currentIndex(), PageCalendar);
+    struct {
+        int page;
+        const QImage* picture;
+        const QLabel* label;
+        const char* file;
+    } const pages[] = {
+        {PageOnThisDay, &form.FOnThisDayPicture, form.OnThisDayImg, "Backgrounds\\On This Day 2.jpg"},
+        {PagePlanets, &form.FPlanetsPicture, form.planetsTab()->PlanetsImg, "Backgrounds\\Planets.jpg"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.file);
+        ASSERT_NE(p.label, nullptr);
+        EXPECT_TRUE(p.picture->isNull());
+        EXPECT_TRUE(shownBy(p.label).isNull());
+        form.PageControl1->setCurrentIndex(p.page);
+        EXPECT_EQ(*p.picture, loaded(platform.path(p.file)));
+        EXPECT_EQ(shownBy(p.label), *p.picture);
+    }
 }
 
 // Unshifted, a page shows its picture's own pixels, no converted copy beside
@@ -290,6 +325,7 @@ TEST_F(StartupPictures, AChosenSetWithoutItsCatalogueFallsBackToSetOne)
     EXPECT_EQ(form.ComboBox6->itemText(0), "Nature 1");
     EXPECT_EQ(form.ComboBox6->currentIndex(), 0);
     EXPECT_EQ(form.dxfLabel14->text(), "Nature 1");
+    form.PageControl1->setCurrentIndex(PageNature);
     EXPECT_EQ(form.FTemplatePicture, loaded(platform.path("Seasons_Nature_01\\Template.jpg")));
     EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_01\\March.JPG")));
 }
@@ -302,7 +338,9 @@ TEST_F(StartupPictures, AnInstalledSecondSetShowsItsPictures)
     EXPECT_EQ(State().Options.PictureSet, 2);
     EXPECT_EQ(form.ComboBox6->count(), 3);
     EXPECT_EQ(form.dxfLabel14->text(), "Nature 2");
+    form.PageControl1->setCurrentIndex(PageNature);
     EXPECT_EQ(form.FTemplatePicture, loaded(platform.path("Seasons_Nature_02\\Template.jpg")));
+    EXPECT_EQ(shownBy(form.CatalogImg), form.FTemplatePicture);
     EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_02\\March.JPG")));
 }
 
@@ -353,7 +391,18 @@ TEST_F(StartupPictures, TheOwnCalendarPictureStaysUntilTheSetIsChosenAgain)
     form.ComboBox6Change(form.ComboBox6);
     EXPECT_EQ(State().Options.PictureSet, 2);
     EXPECT_EQ(form.dxfLabel14->text(), "Nature 2");
+    // The set chosen on the Options tab: its catalogue is read when the
+    // Nature tab shows it, and a set chosen while the tab shows is read at once.
+    EXPECT_TRUE(shownBy(form.CatalogImg).isNull());
+    form.PageControl1->setCurrentIndex(PageNature);
     EXPECT_EQ(form.FTemplatePicture, loaded(platform.path("Seasons_Nature_02\\Template.jpg")));
+    EXPECT_EQ(shownBy(form.CatalogImg), form.FTemplatePicture);
+    form.ComboBox6->setCurrentIndex(0);
+    form.ComboBox6Change(form.ComboBox6);
+    EXPECT_EQ(form.FTemplatePicture, loaded(platform.path("Seasons_Nature_01\\Template.jpg")));
+    EXPECT_EQ(shownBy(form.CatalogImg), form.FTemplatePicture);
+    form.ComboBox6->setCurrentIndex(1);
+    form.ComboBox6Change(form.ComboBox6);
     EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_02\\May.JPG")));
 }
 

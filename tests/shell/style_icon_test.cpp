@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -27,6 +28,20 @@ public:
 
 private:
     QColor colour_;
+};
+
+// Counts the standard pictures asked of it.
+class CountingStyle : public OneColourStyle {
+public:
+    CountingStyle() : OneColourStyle(Qt::magenta) {}
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override
+    {
+        ++asked;
+        return OneColourStyle::standardIcon(picture, option, widget);
+    }
+
+    mutable int asked = 0;
 };
 
 QRgb centreOf(const QIcon& icon)
@@ -63,4 +78,26 @@ TEST(StyleIcon, IsReadAgainFromAnotherStyleAndFromANewStyleAtADeletedOnesPlace)
     }
     EXPECT_EQ(qv::StyleIcon(save).pixmap(16, 16).toImage(),
               QApplication::style()->standardIcon(save).pixmap(16, 16).toImage());
+}
+
+// The picture is read from the style when first drawn or measured, once, not
+// when a button is given it: an icon of a page never shown costs nothing.
+TEST(StyleIcon, IsReadFromTheStyleWhenFirstDrawnOnce)
+{
+    CountingStyle style;
+    const QIcon icon = qv::StyleIcon(style, QStyle::SP_DirOpenIcon);
+    const QIcon again = qv::StyleIcon(style, QStyle::SP_DirOpenIcon);
+    EXPECT_EQ(style.asked, 0);
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_EQ(style.asked, 1);
+    EXPECT_EQ(centreOf(again), QColor(Qt::magenta).rgb());
+    EXPECT_EQ(icon.actualSize(QSize(32, 32)), QSize(16, 16));
+    QPixmap drawn(16, 16);
+    drawn.fill(Qt::black);
+    {
+        QPainter painter(&drawn);
+        icon.paint(&painter, drawn.rect());
+    }
+    EXPECT_EQ(drawn.toImage().pixel(8, 8), QColor(Qt::magenta).rgb());
+    EXPECT_EQ(style.asked, 1);
 }

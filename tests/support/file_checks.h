@@ -66,4 +66,23 @@ inline void expectReplacedByRename(const QString& path, const std::function<void
     EXPECT_NE(fileBytes(path), before) << path.toStdString();
 }
 
+// Runs `change` and checks that it left the file as it was: the same inode,
+// contents and modification and change times (to the nanosecond), so nothing
+// was written to it or put in its place.
+inline void expectLeftAsItIs(const QString& path, const std::function<void()>& change)
+{
+    struct stat before{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0) << path.toStdString();
+    const QByteArray bytes = fileBytes(path);
+    change();
+    struct stat after{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0) << path.toStdString();
+    EXPECT_EQ(after.st_ino, before.st_ino) << path.toStdString();
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec) << path.toStdString();
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << path.toStdString();
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec) << path.toStdString();
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec) << path.toStdString();
+    EXPECT_EQ(fileBytes(path), bytes) << path.toStdString();
+}
+
 } // namespace qv::test
