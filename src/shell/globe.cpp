@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <cstdint>
 #include <cstring>
 
 #include <QStringList>
@@ -78,36 +77,6 @@ bool Colour(const QString& text, quint32& colour)
     bool ok = false;
     colour = text.mid(1).toUInt(&ok, 16);
     return ok;
-}
-
-// Reads a number at s (before f) as std::from_chars does, into value; the
-// end of what was read, or null when there is no number. The layers' plain
-// decimals ("-66.52": at most 15 digits, ended by a blank or the line's end)
-// are read as the digits' integer over a power of ten: both are exact
-// doubles, so the one division rounds the decimal's value once, to the
-// nearest double, as from_chars does. Anything else goes to from_chars.
-const char* readCoordinate(const char* s, const char* f, double& value)
-{
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = s;
-    const bool negative = p < f && *p == '-';
-    if (negative)
-        ++p;
-    std::uint64_t digits = 0;
-    int count = 0, decimals = 0;
-    for (; p < f && unsigned(*p - '0') < 10; ++p, ++count)
-        digits = digits * 10 + unsigned(*p - '0');
-    if (p < f && *p == '.')
-        for (++p; p < f && unsigned(*p - '0') < 10; ++p, ++count, ++decimals)
-            digits = digits * 10 + unsigned(*p - '0');
-    if (count > 0 && count <= 15 && (p == f || *p == ' ')) {
-        const double magnitude = double(digits) / powersOfTen[decimals];
-        value = negative ? -magnitude : magnitude;
-        return p;
-    }
-    const auto r = std::from_chars(s, f, value);
-    return r.ec == std::errc() ? r.ptr : nullptr;
 }
 
 bool Fail(QString* error, int line, const QString& reason)
@@ -220,13 +189,15 @@ bool readLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
                 skipBlanks();
                 while (s < f) {
                     double lon = 0, lat = 0;
-                    s = readCoordinate(s, f, lon);
-                    if (!s)
+                    auto r = std::from_chars(s, f, lon);
+                    if (r.ec != std::errc())
                         return Fail(error, in.lineNumber(), "bad coordinates");
+                    s = r.ptr;
                     skipBlanks();
-                    s = readCoordinate(s, f, lat);
-                    if (!s)
+                    r = std::from_chars(s, f, lat);
+                    if (r.ec != std::errc())
                         return Fail(error, in.lineNumber(), "odd number of coordinates");
+                    s = r.ptr;
                     skipBlanks();
                     // Written so that NaN fails too.
                     if (!(lon >= -180 && lon <= 180 && lat >= -90 && lat <= 90))

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
-#include <random>
-
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -94,38 +90,5 @@ TEST(GlobeLayer, TheShippedLayersLoad)
         QString error;
         EXPECT_TRUE(ReadGlobeLayer(file.readAll(), layer, &error)) << name << ": " << error.toStdString();
         EXPECT_FALSE(layer.Objects.empty()) << name;
-    }
-}
-
-// Each coordinate is the double nearest its decimal, to the last bit, as the
-// standard library's reading gives it, whatever its form.
-TEST(GlobeLayer, CoordinatesAreTheNearestDoublesOfTheirDecimals)
-{
-    QList<QByteArray> numbers = {"0", "-0", "66.52", "-89.999999", "1.", ".5", "-.25", "90", "-90",
-                                 "12.3456789012345", "1.23456789012345678", "89.99999999999999", "1e1",
-                                 "0.1e2", "00012.5000", "-0.000000000000001", "0.30000000000000004"};
-    std::mt19937 random(49);
-    for (int k = 0; k < 3000; ++k) {
-        const int decimals = int(random() % 10);
-        const double magnitude = double(random() % 90'000'000) / 1e6;
-        numbers << QByteArray::number(k % 2 ? -magnitude : magnitude, 'f', decimals);
-    }
-    QByteArray file = "QVLAYER 1\nTitle: T\nKind: Point\nPen: $0\nBrush: $0\nFont: A,7,$0\nObjects: 1\n"
-                      "Object: A\nParts: 1\nPoints: " +
-                      QByteArray::number(numbers.size()) + "\n";
-    for (const QByteArray& n : numbers)
-        file += n + " " + n + "\r\n";
-    GlobeLayer layer;
-    QString error;
-    ASSERT_TRUE(ReadGlobeLayer(file, layer, &error)) << error.toStdString();
-    ASSERT_EQ(layer.Objects[0].Parts[0].size(), size_t(numbers.size()));
-    for (qsizetype i = 0; i < numbers.size(); ++i) {
-        double expected = 0;
-        const QByteArray& n = numbers[i];
-        ASSERT_EQ(std::from_chars(n.constData(), n.constData() + n.size(), expected).ec, std::errc()) << n.data();
-        const QPointF read = layer.Objects[0].Parts[0][size_t(i)];
-        EXPECT_EQ(read.x(), expected) << n.data();
-        EXPECT_EQ(read.y(), expected) << n.data();
-        EXPECT_EQ(std::signbit(read.x()), std::signbit(expected)) << n.data();
     }
 }
