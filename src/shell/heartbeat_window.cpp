@@ -44,7 +44,16 @@ public:
         auto it = labels_.find(name);
         if (it != labels_.end() && (it.value() || missingChecked_))
             return it.value();
-        QLabel* label = root_.findChild<QLabel*>(name);
+        // The window's labels by name from one walk, which finds for each
+        // name the label a search by that name finds first; a name it lacks
+        // is searched for (its label may have been made since).
+        if (!indexed_) {
+            index(root_);
+            indexed_ = true;
+        }
+        QLabel* label = index_.value(name);
+        if (!label)
+            label = root_.findChild<QLabel*>(name);
         if (label)
             label->installEventFilter(&showWatcher_);
         labels_.insert(name, label);
@@ -63,12 +72,35 @@ public:
             label->setVisible(visible);
     }
 
-    void markChecked() { missingChecked_ = true; }
+    // The end of a tick: the walk's labels are left to the next one that looks up a new name.
+    void markChecked()
+    {
+        missingChecked_ = true;
+        index_.clear();
+        indexed_ = false;
+    }
 
 private:
+    // In the order of a search by name: a parent's children, then each
+    // child's own children in turn; the first label of a name is kept.
+    void index(const QObject& parent)
+    {
+        const QObjectList& children = parent.children();
+        for (QObject* child : children)
+            if (auto* label = qobject_cast<QLabel*>(child); label && !label->objectName().isEmpty()) {
+                const QString name = label->objectName();
+                if (!index_.contains(name))
+                    index_.insert(name, label);
+            }
+        for (QObject* child : children)
+            index(*child);
+    }
+
     QObject& root_;
     QObject& showWatcher_;
     QHash<QString, QPointer<QLabel>> labels_;
+    QHash<QString, QPointer<QLabel>> index_;
+    bool indexed_ = false;
     bool missingChecked_ = false;
 };
 
