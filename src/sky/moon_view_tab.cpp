@@ -18,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_font.h"
+#include "shell/text_look.h"
 #include "sky/moon_age.h"
 #include "sky/moon_pages.h"
 #include "sky/moon_picture.h"
@@ -30,7 +31,7 @@ QLabel* moonColumnLabel(QWidget* parent, const char* name, int top)
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(qv::ProgramFont());
     label->setGeometry(0, top, parent->width(), 16);
-    label->setStyleSheet(QStringLiteral("color:white; background:transparent;"));
+    qv::SetTextLook(label, Qt::white);
     return label;
 }
 
