@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -27,5 +29,29 @@ inline void SetTextLook(QWidget* control, const QColor& text, int pixelSize = 0,
         font.setBold(true);
     control->setFont(font);
 }
+
+// A panel's ground in one colour, drawn beneath its own drawing and its
+// children's: the pixels of a style sheet giving the panel alone a
+// background ("#Panel8 { background:white; }"), without styling the panel
+// and all its children by sheet. The children's palettes are left as they are.
+class BackgroundFill : public QObject {
+public:
+    BackgroundFill(QWidget* panel, const QColor& colour) : QObject(panel), colour_(colour)
+    {
+        panel->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            auto* panel = static_cast<QWidget*>(watched);
+            QPainter(panel).fillRect(panel->rect(), colour_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QColor colour_;
+};
 
 } // namespace qv

@@ -99,7 +99,7 @@ void MoonPages::createMoonTab(QWidget* page)
     Panel23->setObjectName(QStringLiteral("Panel23"));
     Panel23->setGeometry(414, 2, 160, 410);
     Panel23->setAutoFillBackground(true);
-    Panel23->setStyleSheet(QStringLiteral("#Panel23 { background:#000033; }"));
+    new qv::BackgroundFill(Panel23, QColor(0x00, 0x00, 0x33));
     dxfLabel30 = moonColumnLabel(Panel23, "dxfLabel30", 0);
     dxfLabel31 = moonColumnLabel(Panel23, "dxfLabel31", 16);
     dxfLabel32 = moonColumnLabel(Panel23, "dxfLabel32", 32);

@@ -87,3 +87,38 @@ TEST(TextLook, DrawsThePixelsOfTheSheetThatSaidTheSame)
     EXPECT_NE(DrawLabel([](QLabel* l) { qv::SetTextLook(l, Qt::white, 10); }, true, Qt::AlignLeft),
               DrawLabel([](QLabel* l) { qv::SetTextLook(l, Qt::white, 11); }, true, Qt::AlignLeft));
 }
+
+// A panel's own ground, under its children: the pixels of the sheet that
+// gave the panel alone its background.
+TEST(TextLook, APanelsGroundDrawsThePixelsOfItsSheet)
+{
+    const auto draw = [](bool bySheet, bool autoFill) {
+        QWidget page;
+        page.resize(120, 80);
+        auto* panel = new QWidget(&page);
+        panel->setObjectName(QStringLiteral("Panel8"));
+        panel->setGeometry(10, 10, 100, 60);
+        panel->setAutoFillBackground(autoFill);
+        if (bySheet) {
+            panel->setAttribute(Qt::WA_StyledBackground);
+            panel->setStyleSheet(QStringLiteral("#Panel8 { background:#000033; }"));
+        } else {
+            new qv::BackgroundFill(panel, QColor(0x00, 0x00, 0x33));
+        }
+        auto* day = new QLabel(QStringLiteral("28"), panel);
+        day->setGeometry(4, 4, 40, 20);
+        day->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        day->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette red = day->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        day->setPalette(red);
+        auto* filled = new QLabel(QStringLiteral("Today"), panel);
+        filled->setGeometry(4, 30, 60, 20);
+        filled->setAutoFillBackground(true);
+        qv::SetTextLook(filled, Qt::white);
+        return page.grab().toImage();
+    };
+    for (bool autoFill : {false, true})
+        EXPECT_EQ(draw(true, autoFill), draw(false, autoFill)) << autoFill;
+    EXPECT_EQ(draw(false, false).pixelColor(60, 60), QColor(0x00, 0x00, 0x33));
+}
