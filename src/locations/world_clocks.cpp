@@ -2,7 +2,10 @@
 // captions, and the local times, differences and light colours of the eight
 // world locations on the other pages that show them.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 #include <QApplication>
 #include <QFrame>
@@ -16,6 +19,7 @@
 #include "shell/app_state.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
+#include "shell/objects_by_name.h"
 
 namespace {
 
@@ -110,30 +114,48 @@ QString WeatherName(const char* stem, int n, int part = 0)
 // Slot n's controls on the Location, Sundial, Clocks and Weather tabs: those the world
 // locations view holds once it is made (a look-up by name searches the whole window),
 // else found by name.
-WorldLocationControls WorldClockSlotControls(TForm1& form, int n)
+template <typename Find>
+WorldLocationControls FindSlotControls(TForm1& form, int n, const Find& find)
 {
     if (form.WorldLocationsView)
         return form.WorldLocationsView->Rows[std::size_t(n)];
     const SlotNames& names = kSlotNames[n - 1];
     const QString digit = QString::number(n);
+    constexpr std::type_identity<QFrame> frame;
+    constexpr std::type_identity<QLabel> label;
     WorldLocationControls c;
-    c.RowShape = Named<QFrame>(&form, QLatin1String(names.rowShape));
-    c.City = Named<QLabel>(&form, QStringLiteral("City") + digit);
-    c.Location = Named<QLabel>(&form, QStringLiteral("Location") + digit);
-    c.Time = Named<QLabel>(&form, QStringLiteral("Time") + digit);
-    c.Difference = Named<QLabel>(&form, QLatin1String(names.differenceLabel));
-    c.DateTime = Named<QLabel>(&form, QLatin1String(names.dateTimeLabel));
-    c.PanelShape = Named<QFrame>(&form, QLatin1String(names.sundialShape));
-    c.CityB = Named<QLabel>(&form, SundialName("City", n));
-    c.LocationB = Named<QLabel>(&form, SundialName("Location", n));
-    c.TimeZoneB = Named<QLabel>(&form, SundialName("TimeZone", n));
-    c.RiseSetB = Named<QLabel>(&form, SundialName("RiseSet", n));
-    c.TimeB = Named<QLabel>(&form, SundialName("Time", n));
+    c.RowShape = find(frame, QLatin1String(names.rowShape));
+    c.City = find(label, QStringLiteral("City") + digit);
+    c.Location = find(label, QStringLiteral("Location") + digit);
+    c.Time = find(label, QStringLiteral("Time") + digit);
+    c.Difference = find(label, QLatin1String(names.differenceLabel));
+    c.DateTime = find(label, QLatin1String(names.dateTimeLabel));
+    c.PanelShape = find(frame, QLatin1String(names.sundialShape));
+    c.CityB = find(label, SundialName("City", n));
+    c.LocationB = find(label, SundialName("Location", n));
+    c.TimeZoneB = find(label, SundialName("TimeZone", n));
+    c.RiseSetB = find(label, SundialName("RiseSet", n));
+    c.TimeB = find(label, SundialName("Time", n));
     c.CityC = form.ClockCityLabels[std::size_t(n - 1)];
-    c.WeatherShape = Named<QFrame>(&form, WeatherName("WeatherShape", n));
+    c.WeatherShape = find(frame, WeatherName("WeatherShape", n));
     for (int part = 1; part <= 4; ++part)
-        c.Weather[std::size_t(part - 1)] = Named<QLabel>(&form, WeatherName("WeatherLabel", n, part));
+        c.Weather[std::size_t(part - 1)] = find(label, WeatherName("WeatherLabel", n, part));
     return c;
+}
+
+WorldLocationControls WorldClockSlotControls(TForm1& form, int n)
+{
+    return FindSlotControls(form, n, [&form](auto type, const QString& name) {
+        return Named<typename decltype(type)::type>(&form, name);
+    });
+}
+
+// The same, the names looked up in one walk of the window made for all the slots.
+WorldLocationControls WorldClockSlotControls(TForm1& form, int n, const ObjectsByName& objects)
+{
+    return FindSlotControls(form, n, [&objects](auto type, const QString& name) {
+        return objects.find<typename decltype(type)::type>(name);
+    });
 }
 
 // The Compare Locations window when it exists.
@@ -254,6 +276,16 @@ void TForm1::UpdateWorldClocks()
     ComputeWorldClocks(DesktopLocale, pc, state.Home.HomeDstActive, state.Home.HomeUtcOffset,
                        state.Home.Use24HourClock, places, s, g_times);
 
+    // The slots' controls, found by name in one walk of the window.
+    std::array<WorldLocationControls, WorldClockCount + 1> slotControls;
+    {
+        std::optional<ObjectsByName> objects;
+        if (!WorldLocationsView)
+            objects.emplace(*this);
+        for (int n = 1; n <= WorldClockCount; ++n)
+            slotControls[std::size_t(n)] =
+                objects ? WorldClockSlotControls(*this, n, *objects) : WorldClockSlotControls(*this, n);
+    }
     for (int n = 1; n <= WorldClockCount; ++n) {
         const WorldClockTime& t = g_times[n];
         const int i = n - 1;
@@ -262,7 +294,7 @@ void TForm1::UpdateWorldClocks()
         SetText(ClockTimeLabels[i], Q(t.Local.TimeText));
         AnalogClocks[i]->SetDifHour(t.OffsetHours);
         AnalogClocks[i]->SetDifMinute(t.OffsetMinutes);
-        const WorldLocationControls c = WorldClockSlotControls(*this, n);
+        const WorldLocationControls& c = slotControls[std::size_t(n)];
         SetText(c.DateTime, dateTime);
         SetText(c.TimeB, dateTime);
         HighlightLocation(n, t.Local.Hour, t.Local.Minute, g_lightStates[n]);
@@ -273,7 +305,7 @@ void TForm1::UpdateWorldClocks()
         const WorldClockTime& t = g_times[n];
         const QString zone = QStringLiteral("TZ: ") + world.Slots[n].SlotZoneText + QStringLiteral("; ") +
                              Q(t.Difference);
-        const WorldLocationControls c = WorldClockSlotControls(*this, n);
+        const WorldLocationControls& c = slotControls[std::size_t(n)];
         // The zone and a long difference ("TZ: -09.30; -18 hrs 30 mins")
         // are wider than a clock's caption or a Sundial panel's line.
         SetTextWithin(ClockZoneLabels[n - 1], zone, 8);

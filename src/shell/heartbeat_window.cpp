@@ -1,6 +1,7 @@
 // The window's side of the heartbeat: Timer1 and the steps a tick hands to
 // the controls and to the other features.
 #include <functional>
+#include <optional>
 
 #include <QGuiApplication>
 #include <QHash>
@@ -20,6 +21,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/objects_by_name.h"
 #include "shell/pages.h"
 #include "sky/moon_pages.h"
 #include "shell/program_icon.h"
@@ -47,11 +49,9 @@ public:
         // The window's labels by name from one walk, which finds for each
         // name the label a search by that name finds first; a name it lacks
         // is searched for (its label may have been made since).
-        if (!indexed_) {
-            index(root_);
-            indexed_ = true;
-        }
-        QLabel* label = index_.value(name);
+        if (!index_)
+            index_.emplace(root_);
+        QLabel* label = index_->find<QLabel>(name);
         if (!label)
             label = root_.findChild<QLabel*>(name);
         if (label)
@@ -76,31 +76,14 @@ public:
     void markChecked()
     {
         missingChecked_ = true;
-        index_.clear();
-        indexed_ = false;
+        index_.reset();
     }
 
 private:
-    // In the order of a search by name: a parent's children, then each
-    // child's own children in turn; the first label of a name is kept.
-    void index(const QObject& parent)
-    {
-        const QObjectList& children = parent.children();
-        for (QObject* child : children)
-            if (auto* label = qobject_cast<QLabel*>(child); label && !label->objectName().isEmpty()) {
-                const QString name = label->objectName();
-                if (!index_.contains(name))
-                    index_.insert(name, label);
-            }
-        for (QObject* child : children)
-            index(*child);
-    }
-
     QObject& root_;
     QObject& showWatcher_;
     QHash<QString, QPointer<QLabel>> labels_;
-    QHash<QString, QPointer<QLabel>> index_;
-    bool indexed_ = false;
+    std::optional<ObjectsByName> index_;
     bool missingChecked_ = false;
 };
 
