@@ -2,10 +2,7 @@
 // captions, and the local times, differences and light colours of the eight
 // world locations on the other pages that show them.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <optional>
-#include <type_traits>
 
 #include <QApplication>
 #include <QFrame>
@@ -114,48 +111,30 @@ QString WeatherName(const char* stem, int n, int part = 0)
 // Slot n's controls on the Location, Sundial, Clocks and Weather tabs: those the world
 // locations view holds once it is made (a look-up by name searches the whole window),
 // else found by name.
-template <typename Find>
-WorldLocationControls FindSlotControls(TForm1& form, int n, const Find& find)
+WorldLocationControls WorldClockSlotControls(TForm1& form, int n)
 {
     if (form.WorldLocationsView)
         return form.WorldLocationsView->Rows[std::size_t(n)];
     const SlotNames& names = kSlotNames[n - 1];
     const QString digit = QString::number(n);
-    constexpr std::type_identity<QFrame> frame;
-    constexpr std::type_identity<QLabel> label;
     WorldLocationControls c;
-    c.RowShape = find(frame, QLatin1String(names.rowShape));
-    c.City = find(label, QStringLiteral("City") + digit);
-    c.Location = find(label, QStringLiteral("Location") + digit);
-    c.Time = find(label, QStringLiteral("Time") + digit);
-    c.Difference = find(label, QLatin1String(names.differenceLabel));
-    c.DateTime = find(label, QLatin1String(names.dateTimeLabel));
-    c.PanelShape = find(frame, QLatin1String(names.sundialShape));
-    c.CityB = find(label, SundialName("City", n));
-    c.LocationB = find(label, SundialName("Location", n));
-    c.TimeZoneB = find(label, SundialName("TimeZone", n));
-    c.RiseSetB = find(label, SundialName("RiseSet", n));
-    c.TimeB = find(label, SundialName("Time", n));
+    c.RowShape = Named<QFrame>(&form, QLatin1String(names.rowShape));
+    c.City = Named<QLabel>(&form, QStringLiteral("City") + digit);
+    c.Location = Named<QLabel>(&form, QStringLiteral("Location") + digit);
+    c.Time = Named<QLabel>(&form, QStringLiteral("Time") + digit);
+    c.Difference = Named<QLabel>(&form, QLatin1String(names.differenceLabel));
+    c.DateTime = Named<QLabel>(&form, QLatin1String(names.dateTimeLabel));
+    c.PanelShape = Named<QFrame>(&form, QLatin1String(names.sundialShape));
+    c.CityB = Named<QLabel>(&form, SundialName("City", n));
+    c.LocationB = Named<QLabel>(&form, SundialName("Location", n));
+    c.TimeZoneB = Named<QLabel>(&form, SundialName("TimeZone", n));
+    c.RiseSetB = Named<QLabel>(&form, SundialName("RiseSet", n));
+    c.TimeB = Named<QLabel>(&form, SundialName("Time", n));
     c.CityC = form.ClockCityLabels[std::size_t(n - 1)];
-    c.WeatherShape = find(frame, WeatherName("WeatherShape", n));
+    c.WeatherShape = Named<QFrame>(&form, WeatherName("WeatherShape", n));
     for (int part = 1; part <= 4; ++part)
-        c.Weather[std::size_t(part - 1)] = find(label, WeatherName("WeatherLabel", n, part));
+        c.Weather[std::size_t(part - 1)] = Named<QLabel>(&form, WeatherName("WeatherLabel", n, part));
     return c;
-}
-
-WorldLocationControls WorldClockSlotControls(TForm1& form, int n)
-{
-    return FindSlotControls(form, n, [&form](auto type, const QString& name) {
-        return Named<typename decltype(type)::type>(&form, name);
-    });
-}
-
-// The same, the names looked up in one walk of the window made for all the slots.
-WorldLocationControls WorldClockSlotControls(TForm1& form, int n, const ObjectsByName& objects)
-{
-    return FindSlotControls(form, n, [&objects](auto type, const QString& name) {
-        return objects.find<typename decltype(type)::type>(name);
-    });
 }
 
 // The Compare Locations window when it exists.
@@ -276,16 +255,6 @@ void TForm1::UpdateWorldClocks()
     ComputeWorldClocks(DesktopLocale, pc, state.Home.HomeDstActive, state.Home.HomeUtcOffset,
                        state.Home.Use24HourClock, places, s, g_times);
 
-    // The slots' controls, found by name in one walk of the window.
-    std::array<WorldLocationControls, WorldClockCount + 1> slotControls;
-    {
-        std::optional<ObjectsByName> objects;
-        if (!WorldLocationsView)
-            objects.emplace(*this);
-        for (int n = 1; n <= WorldClockCount; ++n)
-            slotControls[std::size_t(n)] =
-                objects ? WorldClockSlotControls(*this, n, *objects) : WorldClockSlotControls(*this, n);
-    }
     for (int n = 1; n <= WorldClockCount; ++n) {
         const WorldClockTime& t = g_times[n];
         const int i = n - 1;
@@ -294,7 +263,7 @@ void TForm1::UpdateWorldClocks()
         SetText(ClockTimeLabels[i], Q(t.Local.TimeText));
         AnalogClocks[i]->SetDifHour(t.OffsetHours);
         AnalogClocks[i]->SetDifMinute(t.OffsetMinutes);
-        const WorldLocationControls& c = slotControls[std::size_t(n)];
+        const WorldLocationControls c = WorldClockSlotControls(*this, n);
         SetText(c.DateTime, dateTime);
         SetText(c.TimeB, dateTime);
         HighlightLocation(n, t.Local.Hour, t.Local.Minute, g_lightStates[n]);
@@ -305,7 +274,7 @@ void TForm1::UpdateWorldClocks()
         const WorldClockTime& t = g_times[n];
         const QString zone = QStringLiteral("TZ: ") + world.Slots[n].SlotZoneText + QStringLiteral("; ") +
                              Q(t.Difference);
-        const WorldLocationControls& c = slotControls[std::size_t(n)];
+        const WorldLocationControls c = WorldClockSlotControls(*this, n);
         // The zone and a long difference ("TZ: -09.30; -18 hrs 30 mins")
         // are wider than a clock's caption or a Sundial panel's line.
         SetTextWithin(ClockZoneLabels[n - 1], zone, 8);
@@ -321,13 +290,15 @@ void TForm1::UpdateWorldClocks()
                           : 5;
         const WorldClockTime& ts = g_times[s];
         const WorldClockTime& tr = g_times[r];
-        auto label = [&](const QString& name) { return Named<QLabel>(compare, name); };
+        // Its controls by name, from one walk of the window for the many look-ups.
+        const ObjectsByName objects(*compare);
+        auto label = [&objects](const QString& name) { return objects.find<QLabel>(name); };
         SetText(label(QStringLiteral("Label3")), Q(ts.Local.DayDateText) + QStringLiteral(", ") + Q(ts.Local.TimeText));
         SetText(label(QStringLiteral("Label6")), Q(tr.Local.DayDateText) + QStringLiteral(", ") + Q(tr.Local.TimeText));
         const bool dms = state.Options.ShowDegreesMinutes;
         SetText(label(QStringLiteral("Label2")), dms ? world.Slots[s].SlotCoordinatesDms : world.Slots[s].SlotCoordinates);
         SetText(label(QStringLiteral("Label5")), dms ? world.Slots[r].SlotCoordinatesDms : world.Slots[r].SlotCoordinates);
-        if (auto* holiday = Named<TTirnaxAnalogClock>(compare, QStringLiteral("HolidayAnalogClock"))) {
+        if (auto* holiday = objects.find<TTirnaxAnalogClock>(QStringLiteral("HolidayAnalogClock"))) {
             holiday->SetDifHour(tr.OffsetHours);
             holiday->SetDifMinute(tr.OffsetMinutes);
         }
@@ -358,7 +329,7 @@ void TForm1::UpdateWorldClocks()
         }
         const LightColours right = LightStateColours(g_lightStates[r], false);
         for (const char* name : {"Shape2", "Shape4"})
-            SetColourRole(Named(compare, QLatin1String(name)), QPalette::Window, right.Background);
+            SetColourRole(objects.find<QWidget>(QLatin1String(name)), QPalette::Window, right.Background);
         for (const char* name : {"Label4", "Label5", "Label6", "Label10", "Label11", "Label12", "Label64"})
             SetColourRole(label(QLatin1String(name)), QPalette::WindowText, right.Text);
         const QColor left = ClockCityLabels[s - 1]->palette().color(QPalette::WindowText);
