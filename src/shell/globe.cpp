@@ -95,22 +95,18 @@ const char* ReadLayerNumber(const char* s, const char* f, double& value)
                                               1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const char* p = s;
     const bool negative = p < f && *p == '-';
-    if (negative)
-        ++p;
+    p += negative ? 1 : 0;
     std::uint64_t whole = 0;
-    int digits = 0, decimals = 0;
-    bool point = false;
-    for (; p < f; ++p) {
-        const char c = *p;
-        if (c >= '0' && c <= '9') {
-            whole = whole * 10 + std::uint64_t(c - '0');
-            ++digits;
-            decimals += point ? 1 : 0;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    const char* const first = p;
+    while (p < f && unsigned(*p - '0') < 10u)
+        whole = whole * 10 + unsigned(*p++ - '0');
+    int digits = int(p - first), decimals = 0;
+    if (p < f && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < f && unsigned(*p - '0') < 10u)
+            whole = whole * 10 + unsigned(*p++ - '0');
+        decimals = int(p - fraction);
+        digits += decimals;
     }
     // Exponents, hexadecimal, infinities and long numbers: the library reads them.
     const bool plain = digits > 0 && digits <= 15 && (p == f || (*p != 'e' && *p != 'E' && *p != 'x' && *p != 'X'));
