@@ -2,9 +2,14 @@
 // row on a four-pixel grid, that covers none of the page's controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 
 #include "shell/main_window.h"
 #include "shell/pages.h"
@@ -12,22 +17,39 @@
 
 namespace {
 
-// Every place of the grid tried in turn.
+// Every place of the grid tried in turn against a map of the pixels the
+// page's other shown controls cover (a check box at its natural size).
 QPoint FirstFreePlaceTriedInTurn(QWidget* page, const QSize& size, const QWidget* self)
 {
-    QList<QRect> taken;
-    for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (other != self && !other->isHidden())
-            taken.append(qobject_cast<QCheckBox*>(other) ? QRect(other->pos(), other->sizeHint()) : other->geometry());
     const QSize area = TForm1::PageClientSize(PageClocks, false);
+    QImage covered(area.width() + 1, area.height() + 1, QImage::Format_Grayscale8);
+    covered.fill(0);
+    QPainter marks(&covered);
+    for (QObject* child : page->children()) {
+        auto* other = qobject_cast<QWidget*>(child);
+        if (!other || other == self || other->isHidden())
+            continue;
+        const QSize extent = qobject_cast<QCheckBox*>(other) ? other->sizeHint() : other->size();
+        marks.fillRect(QRect(other->pos(), extent), Qt::white);
+    }
+    marks.end();
+    // Covered pixels summed over each rectangle from the top left corner.
+    const int w = covered.width(), h = covered.height();
+    std::vector<int> sums(std::size_t((w + 1) * (h + 1)), 0);
+    const auto at = [w](int x, int y) { return std::size_t(y * (w + 1) + x); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            sums[at(x + 1, y + 1)] = (qGray(covered.pixel(x, y)) ? 1 : 0) + sums[at(x, y + 1)] + sums[at(x + 1, y)] -
+                                     sums[at(x, y)];
+    const auto free = [&](const QRect& place) {
+        const int l = std::max(place.left(), 0), t = std::max(place.top(), 0);
+        const int r = std::min(place.right() + 1, w), b = std::min(place.bottom() + 1, h);
+        return sums[at(r, b)] - sums[at(l, b)] - sums[at(r, t)] + sums[at(l, t)] == 0;
+    };
     for (int y = 4; y + size.height() <= area.height(); y += 4)
-        for (int x = 4; x + size.width() <= area.width(); x += 4) {
-            bool free = true;
-            for (const QRect& r : taken)
-                free = free && !r.intersects(QRect(QPoint(x, y), size));
-            if (free)
+        for (int x = 4; x + size.width() <= area.width(); x += 4)
+            if (free(QRect(QPoint(x, y), size)))
                 return {x, y};
-        }
     return {4, area.height() - size.height()};
 }
 
