@@ -528,3 +528,56 @@ TEST(SkyRefreshSkyState, MidnightSunIsDayAllDay)
         EXPECT_EQ(rig.steps.trayIcons.back(), QStringLiteral("PQVDAY"));
     }
 }
+
+TEST(SkyRefreshRates, TheEclipsesAreSearchedOnlyWithTheirLabelsOnScreen)
+{
+    const std::set<std::string> eclipseLabels = {"SolarEclipseLabel", "LunarEclipseLabel"};
+    const auto writtenEclipseLabels = [&](SkyRig& rig) {
+        std::set<std::string> written;
+        for (const std::string& name : rig.labels.written)
+            if (eclipseLabels.count(name))
+                written.insert(name);
+        return written;
+    };
+    const QDateTime start = at(2016, 1, 2, 11, 0, 0);
+    SkyRig shown(test::LondonWithSummerTime(), start);
+    shown.tick(start, true);
+    ASSERT_EQ(writtenEclipseLabels(shown), eclipseLabels);
+
+    // Off screen, a full refresh and the ticks after it search nothing; the
+    // first tick on screen writes what the full refresh would have.
+    SkyRig rig(test::LondonWithSummerTime(), start);
+    rig.steps.orbitOnScreen = false;
+    rig.tick(start, true);
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
+    rig.tick(start.addSecs(60));
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
+    rig.steps.orbitOnScreen = true;
+    rig.tick(start.addSecs(61));
+    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
+    for (const std::string& name : eclipseLabels)
+        EXPECT_EQ(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
+    rig.tick(start.addSecs(62));
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty()) << "searched once";
+
+    // A full refresh for the other clock while off screen waits too, and is
+    // made when the labels come back on screen.
+    rig.steps.orbitOnScreen = false;
+    rig.state.Home.Use24HourClock = !shown.state.Home.Use24HourClock;
+    rig.tick(start.addSecs(120), true);
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
+    rig.steps.orbitOnScreen = true;
+    rig.tick(start.addSecs(121));
+    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
+    SkyRig otherClock(test::LondonWithSummerTime(), start);
+    otherClock.state.Home.Use24HourClock = rig.state.Home.Use24HourClock;
+    otherClock.tick(start.addSecs(120), true);
+    for (const std::string& name : eclipseLabels) {
+        EXPECT_EQ(rig.labels[name.c_str()], otherClock.labels[name.c_str()]) << name;
+        EXPECT_NE(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
+    }
+
+    // A new day on screen searches again at its first tick.
+    rig.tick(start.addDays(1));
+    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
+}
