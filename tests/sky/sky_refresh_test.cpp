@@ -90,6 +90,16 @@ struct SkyRig {
 
 QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
 
+// The labels of a set the rig's last tick wrote.
+std::set<std::string> WrittenAmong(const SkyRig& rig, const std::set<std::string>& names)
+{
+    std::set<std::string> written;
+    for (const std::string& name : rig.labels.written)
+        if (names.count(name))
+            written.insert(name);
+    return written;
+}
+
 const std::set<std::string> kPerMinute = {
     "AstroLabel6", "Label493_2010", "Label448",     "SazText_2010",  "SaltText_2010",     "AstroLabel23",
     "MazText_2010", "MaltText_2010", "AstroLabel9", "AstroLabel16",  "MoonFraction_2010", "RXAstroLabel22",
@@ -181,13 +191,7 @@ TEST(SkyRefreshRates, APassedApogeeIsRecomputedOnTheNextTick)
 TEST(SkyRefreshRates, TheOrbitEventsAreSearchedOnlyWithTheirLabelsOnScreen)
 {
     const std::set<std::string> orbitLabels = {"AstroLabel642", "AstroLabel643", "AstroLabel528", "AstroLabel641"};
-    const auto writtenOrbitLabels = [&](SkyRig& rig) {
-        std::set<std::string> written;
-        for (const std::string& name : rig.labels.written)
-            if (orbitLabels.count(name))
-                written.insert(name);
-        return written;
-    };
+    const auto writtenOrbitLabels = [&](const SkyRig& rig) { return WrittenAmong(rig, orbitLabels); };
     const QDateTime start = at(2016, 1, 2, 11, 0, 0);
     SkyRig shown(test::LondonWithSummerTime(), start);
     shown.tick(start, true);
@@ -532,13 +536,7 @@ TEST(SkyRefreshSkyState, MidnightSunIsDayAllDay)
 TEST(SkyRefreshRates, TheEclipsesAreSearchedOnlyWithTheirLabelsOnScreen)
 {
     const std::set<std::string> eclipseLabels = {"SolarEclipseLabel", "LunarEclipseLabel"};
-    const auto writtenEclipseLabels = [&](SkyRig& rig) {
-        std::set<std::string> written;
-        for (const std::string& name : rig.labels.written)
-            if (eclipseLabels.count(name))
-                written.insert(name);
-        return written;
-    };
+    const auto writtenEclipseLabels = [&](const SkyRig& rig) { return WrittenAmong(rig, eclipseLabels); };
     const QDateTime start = at(2016, 1, 2, 11, 0, 0);
     SkyRig shown(test::LondonWithSummerTime(), start);
     shown.tick(start, true);
