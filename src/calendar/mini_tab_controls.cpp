@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/program_icon.h"
+#include "shell/text_look.h"
 
 namespace {
 
@@ -147,8 +148,7 @@ void TForm1::createMiniTab()
 
     Panel8->setParent(group);
     Panel8->setGeometry(2, kGridTop, kPageWidth - 4, kGridHeight);
-    Panel8->setAttribute(Qt::WA_StyledBackground);
-    Panel8->setStyleSheet(QStringLiteral("#Panel8 { background:white; }"));
+    new qv::BackgroundFill(Panel8, Qt::white);
     for (int cell = 1; cell <= qv::MonthGridCells; ++cell) {
         const int row = (cell - 1) / 7 + 1;
         const int column = (cell - 1) % 7 + 1;

@@ -29,10 +29,14 @@ QPoint FreePlaceOnPage(QWidget* page, const QSize& size, const QWidget* self)
             taken.append(qobject_cast<QCheckBox*>(other) ? QRect(other->pos(), other->sizeHint()) : other->geometry());
     const QSize area = TForm1::PageClientSize(PageClocks, false);
     for (int y = 4; y + size.height() <= area.height(); y += 4)
-        for (int x = 4; x + size.width() <= area.width(); x += 4) {
+        for (int x = 4; x + size.width() <= area.width();) {
             const QRect place(QPoint(x, y), size);
-            if (std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(place); }))
+            const auto covered = std::find_if(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(place); });
+            if (covered == taken.end())
                 return place.topLeft();
+            // The places further along the row up to that control's right
+            // edge cover it as well: the next one to try lies beyond it.
+            x += 4 * ((covered->right() + 1 - x + 3) / 4);
         }
     return {4, area.height() - size.height()};
 }

@@ -16,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
+#include "shell/objects_by_name.h"
 
 namespace {
 
@@ -289,13 +290,15 @@ void TForm1::UpdateWorldClocks()
                           : 5;
         const WorldClockTime& ts = g_times[s];
         const WorldClockTime& tr = g_times[r];
-        auto label = [&](const QString& name) { return Named<QLabel>(compare, name); };
+        // Its controls by name, from one walk of the window for the many look-ups.
+        const ObjectsByName objects(*compare);
+        auto label = [&objects](const QString& name) { return objects.find<QLabel>(name); };
         SetText(label(QStringLiteral("Label3")), Q(ts.Local.DayDateText) + QStringLiteral(", ") + Q(ts.Local.TimeText));
         SetText(label(QStringLiteral("Label6")), Q(tr.Local.DayDateText) + QStringLiteral(", ") + Q(tr.Local.TimeText));
         const bool dms = state.Options.ShowDegreesMinutes;
         SetText(label(QStringLiteral("Label2")), dms ? world.Slots[s].SlotCoordinatesDms : world.Slots[s].SlotCoordinates);
         SetText(label(QStringLiteral("Label5")), dms ? world.Slots[r].SlotCoordinatesDms : world.Slots[r].SlotCoordinates);
-        if (auto* holiday = Named<TTirnaxAnalogClock>(compare, QStringLiteral("HolidayAnalogClock"))) {
+        if (auto* holiday = objects.find<TTirnaxAnalogClock>(QStringLiteral("HolidayAnalogClock"))) {
             holiday->SetDifHour(tr.OffsetHours);
             holiday->SetDifMinute(tr.OffsetMinutes);
         }
@@ -326,7 +329,7 @@ void TForm1::UpdateWorldClocks()
         }
         const LightColours right = LightStateColours(g_lightStates[r], false);
         for (const char* name : {"Shape2", "Shape4"})
-            SetColourRole(Named(compare, QLatin1String(name)), QPalette::Window, right.Background);
+            SetColourRole(objects.find<QWidget>(QLatin1String(name)), QPalette::Window, right.Background);
         for (const char* name : {"Label4", "Label5", "Label6", "Label10", "Label11", "Label12", "Label64"})
             SetColourRole(label(QLatin1String(name)), QPalette::WindowText, right.Text);
         const QColor left = ClockCityLabels[s - 1]->palette().color(QPalette::WindowText);

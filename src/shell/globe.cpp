@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <cstdint>
 #include <cstring>
 
 #include <QStringList>
@@ -87,6 +88,38 @@ bool Fail(QString* error, int line, const QString& reason)
 }
 
 } // namespace
+
+const char* ReadLayerNumber(const char* s, const char* f, double& value)
+{
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = s;
+    const bool negative = p < f && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t whole = 0;
+    const char* const first = p;
+    while (p < f && unsigned(*p - '0') < 10u)
+        whole = whole * 10 + unsigned(*p++ - '0');
+    int digits = int(p - first), decimals = 0;
+    if (p < f && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < f && unsigned(*p - '0') < 10u)
+            whole = whole * 10 + unsigned(*p++ - '0');
+        decimals = int(p - fraction);
+        digits += decimals;
+    }
+    // Exponents, hexadecimal, infinities and long numbers: the library reads them.
+    const bool plain = digits > 0 && digits <= 15 && (p == f || (*p != 'e' && *p != 'E' && *p != 'x' && *p != 'X'));
+    if (!plain) {
+        const auto r = std::from_chars(s, f, value);
+        return r.ec == std::errc() ? r.ptr : nullptr;
+    }
+    // Both operands are exact doubles (below 2^53 and 10^15), so the quotient
+    // is the correctly rounded value of the decimal.
+    const double magnitude = double(whole) / kPowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
 
 void TGlobe::SetScaleFactor(double factor)
 {
@@ -189,15 +222,13 @@ bool readLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error)
                 skipBlanks();
                 while (s < f) {
                     double lon = 0, lat = 0;
-                    auto r = std::from_chars(s, f, lon);
-                    if (r.ec != std::errc())
+                    s = ReadLayerNumber(s, f, lon);
+                    if (!s)
                         return Fail(error, in.lineNumber(), "bad coordinates");
-                    s = r.ptr;
                     skipBlanks();
-                    r = std::from_chars(s, f, lat);
-                    if (r.ec != std::errc())
+                    s = ReadLayerNumber(s, f, lat);
+                    if (!s)
                         return Fail(error, in.lineNumber(), "odd number of coordinates");
-                    s = r.ptr;
                     skipBlanks();
                     // Written so that NaN fails too.
                     if (!(lon >= -180 && lon <= 180 && lat >= -90 && lat <= 90))

@@ -43,6 +43,13 @@ bool ReadGlobeLayer(const QByteArray& bytes, GlobeLayer& layer, QString* error =
 // file and the fault goes to the error log, and the result is null, so the
 // globes draw without it.
 std::shared_ptr<const GlobeLayer> LoadGlobeLayerFile(const QString& Path, const QString& ErrorLog);
+
+// A number of a layer's points at s (before f), as std::from_chars reads it
+// (the same value to the last bit): the end of the number, or null when there
+// is none. The plain decimals of the layer files ("-12.34", up to 15 digits)
+// are read directly, exactly (a whole number of at most 15 digits divided by
+// a power of ten rounds once); any other form goes to std::from_chars.
+const char* ReadLayerNumber(const char* s, const char* f, double& value);
 inline constexpr qint64 GlobeLayerFileLimit = 64 * 1024 * 1024;
 
 // A layer as one globe shows it. A file layer may be shared by several

@@ -17,6 +17,16 @@ double WrappedDegrees(double degrees)
 // the part's span of longitudes.
 bool PartHolds(const std::vector<QPointF>& part, double latitude, double eastLongitude)
 {
+    // Only an edge from above the latitude to below it (or back) turns the
+    // count; a part wholly on one side holds nothing at that latitude.
+    bool above = false, notAbove = false;
+    for (const QPointF& at : part) {
+        (at.y() > latitude ? above : notAbove) = true;
+        if (above && notAbove)
+            break;
+    }
+    if (!above || !notAbove)
+        return false;
     const auto unwrapped = [&part](auto&& visit) {
         double x = part.front().x();
         visit(x, part.front().y());

@@ -1,6 +1,7 @@
 // The window's side of the heartbeat: Timer1 and the steps a tick hands to
 // the controls and to the other features.
 #include <functional>
+#include <optional>
 
 #include <QGuiApplication>
 #include <QHash>
@@ -20,6 +21,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/objects_by_name.h"
 #include "shell/pages.h"
 #include "sky/moon_pages.h"
 #include "shell/program_icon.h"
@@ -44,7 +46,14 @@ public:
         auto it = labels_.find(name);
         if (it != labels_.end() && (it.value() || missingChecked_))
             return it.value();
-        QLabel* label = root_.findChild<QLabel*>(name);
+        // The window's labels by name from one walk, which finds for each
+        // name the label a search by that name finds first; a name it lacks
+        // is searched for (its label may have been made since).
+        if (!index_)
+            index_.emplace(root_);
+        QLabel* label = index_->find<QLabel>(name);
+        if (!label)
+            label = root_.findChild<QLabel*>(name);
         if (label)
             label->installEventFilter(&showWatcher_);
         labels_.insert(name, label);
@@ -63,12 +72,18 @@ public:
             label->setVisible(visible);
     }
 
-    void markChecked() { missingChecked_ = true; }
+    // The end of a tick: the walk's labels are left to the next one that looks up a new name.
+    void markChecked()
+    {
+        missingChecked_ = true;
+        index_.reset();
+    }
 
 private:
     QObject& root_;
     QObject& showWatcher_;
     QHash<QString, QPointer<QLabel>> labels_;
+    std::optional<ObjectsByName> index_;
     bool missingChecked_ = false;
 };
 

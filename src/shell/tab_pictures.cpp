@@ -16,6 +16,7 @@
 #include "shell/month_pictures.h"
 #include "shell/page_placement.h"
 #include "shell/picture_brightness.h"
+#include "shell/text_look.h"
 #include "shell/when_shown.h"
 
 namespace {
@@ -53,7 +54,7 @@ ClickLabel* makeValueLabel(QWidget* page, const char* name)
 {
     auto* label = new ClickLabel(QStringLiteral("[0]"), page);
     label->setObjectName(QString::fromLatin1(name));
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent; font-size: 9px;"));
+    qv::SetTextLook(label, Qt::white, 9);
     label->setGeometry(2, 2, 40, 14);
     label->setCursor(Qt::PointingHandCursor);
     label->hide();
@@ -127,7 +128,7 @@ void TForm1::createPictureControls()
         const int row = m / 4;
         label->setGeometry(int(column * 142 * kCatalogScale) + 4, int((row * 136 + 118) * kCatalogScale), 126, 17);
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: white;"));
+        qv::SetTextLook(label, Qt::white);
         MonthNameLabels[std::size_t(m)] = label;
     }
 

@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/text_look.h"
 #include "sky/astronomy_tab_texts.h"
 #include "sky/eclipse_list_messages.h"
 #include "shell/program_icon.h"
@@ -58,13 +59,12 @@ using namespace qv;
 AstronomyTabPage::AstronomyTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
 {
     setObjectName(QStringLiteral("AstronomyTabPage"));
-    const QString white = QStringLiteral("color:white; background:transparent; font-size:10px;");
     for (int i = 0; i < LineCount; ++i) {
         const LinePlace& place = kLines[i];
         auto* label = new QLabel(page);
         label->setObjectName(QString::fromLatin1(place.Name));
         label->setGeometry(place.Left, place.Top, place.Width, place.Height);
-        label->setStyleSheet(white);
+        SetTextLook(label, Qt::white, 10);
         Lines[std::size_t(i)] = label;
     }
     AstroLabel4 = Lines[0];

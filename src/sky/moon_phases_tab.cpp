@@ -20,6 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/program_font.h"
 #include "shell/system_helpers.h"
+#include "shell/text_look.h"
 #include "sky/moon_pages.h"
 
 namespace {
@@ -49,7 +50,7 @@ QLabel* moonRowLabel(QWidget* parent, const char* name, const QFont& font)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color:white; background:transparent;"));
+    qv::SetTextLook(label, Qt::white);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
 }
@@ -219,7 +220,7 @@ void MoonPages::createPhaseRows(QWidget* page)
     arial.setPixelSize(17);
     RXMoonLabel198->setFont(arial);
     RXMoonLabel198->setAlignment(Qt::AlignCenter);
-    RXMoonLabel198->setStyleSheet(QStringLiteral("color:white; background:transparent;"));
+    qv::SetTextLook(RXMoonLabel198, Qt::white);
     RXMoonLabel198->setCursor(Qt::PointingHandCursor);
     RXMoonLabel198->installEventFilter(this);
     for (QToolButton* button : {AllPhasesButton, NewMoonPhasesButton, FullMoonPhasesButton})

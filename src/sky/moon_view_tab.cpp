@@ -18,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_font.h"
+#include "shell/text_look.h"
 #include "sky/moon_age.h"
 #include "sky/moon_pages.h"
 #include "sky/moon_picture.h"
@@ -30,7 +31,7 @@ QLabel* moonColumnLabel(QWidget* parent, const char* name, int top)
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(qv::ProgramFont());
     label->setGeometry(0, top, parent->width(), 16);
-    label->setStyleSheet(QStringLiteral("color:white; background:transparent;"));
+    qv::SetTextLook(label, Qt::white);
     return label;
 }
 
@@ -98,7 +99,7 @@ void MoonPages::createMoonTab(QWidget* page)
     Panel23->setObjectName(QStringLiteral("Panel23"));
     Panel23->setGeometry(414, 2, 160, 410);
     Panel23->setAutoFillBackground(true);
-    Panel23->setStyleSheet(QStringLiteral("#Panel23 { background:#000033; }"));
+    new qv::BackgroundFill(Panel23, QColor(0x00, 0x00, 0x33));
     dxfLabel30 = moonColumnLabel(Panel23, "dxfLabel30", 0);
     dxfLabel31 = moonColumnLabel(Panel23, "dxfLabel31", 16);
     dxfLabel32 = moonColumnLabel(Panel23, "dxfLabel32", 32);

@@ -15,6 +15,7 @@
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
 #include "shell/main_window.h"
+#include "shell/text_look.h"
 #include "shell/web_site.h"
 #include "shell/when_shown.h"
 #include "sky/astronomy_tab_texts.h"
@@ -50,15 +51,18 @@ constexpr const char* kRowNames[PlanetCount][4] = {
     {"Label51", "Label52", "Label53", "Label54"}, {"Label56", "Label57", "Label58", "Label59"},
 };
 
-const QString kWhite = QStringLiteral("color:white; background:transparent; font-size:10px;");
-const QString kCaption = QStringLiteral("color:#FFD000; background:transparent; font-size:10px; font-weight:bold;");
+// The lines in white, the planets' names in bold yellow.
+enum class PlanetText { Line, Caption };
 
-QLabel* makePlanetLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& style)
+QLabel* makePlanetLabel(QWidget* parent, const QString& name, const QRect& geometry, PlanetText look)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
-    label->setStyleSheet(style);
+    if (look == PlanetText::Caption)
+        SetTextLook(label, QColor(0xFF, 0xD0, 0x00), 10, true);
+    else
+        SetTextLook(label, Qt::white, 10);
     return label;
 }
 
@@ -79,8 +83,8 @@ PlanetsTabPage::PlanetsTabPage(TForm1& form, QWidget* page) : QObject(page), for
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(0, 0, 576, kPictureTop);
     Shape1->setStyleSheet(QStringLiteral("background:black;"));
-    Label12 = makePlanetLabel(page, QStringLiteral("Label12"), {4, 0, 400, 12}, kWhite);
-    Label11 = makePlanetLabel(page, QStringLiteral("Label11"), {4, 12, 400, 12}, kWhite);
+    Label12 = makePlanetLabel(page, QStringLiteral("Label12"), {4, 0, 400, 12}, PlanetText::Line);
+    Label11 = makePlanetLabel(page, QStringLiteral("Label11"), {4, 12, 400, 12}, PlanetText::Line);
     Label12->setCursor(Qt::PointingHandCursor);
     Label11->setCursor(Qt::PointingHandCursor);
     Label11->setToolTip(QStringLiteral("Click to choose a date and time"));
@@ -126,12 +130,12 @@ PlanetsTabPage::PlanetsTabPage(TForm1& form, QWidget* page) : QObject(page), for
         const int width = left ? kLeftWidth : kRightWidth;
         const int top = kPictureTop + kRowTops[k % 4] + 4;
         Captions[std::size_t(k)] = makePlanetLabel(page, QStringLiteral("PlanetCaption%1").arg(k + 1),
-                                             {x, top, width, kPlanetLine}, kCaption);
+                                             {x, top, width, kPlanetLine}, PlanetText::Caption);
         Captions[std::size_t(k)]->setText(QString::fromLatin1(kCaptions[k]));
         for (int line = 0; line < 4; ++line)
             Rows[std::size_t(k)][std::size_t(line)] =
                 makePlanetLabel(page, QString::fromLatin1(kRowNames[k][line]),
-                          {x, top + (line + 1) * kPlanetLine, width, kPlanetLine}, kWhite);
+                          {x, top + (line + 1) * kPlanetLine, width, kPlanetLine}, PlanetText::Line);
     }
     // The texts lie over the picture; clicks on them are the picture's.
     for (const auto& row : Rows)

@@ -293,9 +293,9 @@ void SkyRefresh::MoreSkyTexts(const SkyTick& Tick, SkyLabels& Labels)
     distanceTexts(Tick, true, Labels);
     if (Tick.RefreshAll) {
         orbitTextsDue_ = true;
+        eclipseTextsDue_ = true;
         OrbitTexts(Tick, Labels);
     }
-    eclipseTexts(Tick, Labels);
     statisticsText(Tick, Labels);
     moonPhaseLines(Tick, Labels);
 }
@@ -311,6 +311,7 @@ void SkyRefresh::OrbitTexts(const SkyTick& Tick, SkyLabels& Labels)
 {
     if (!Tick.OrbitTextsOnScreen)
         return;
+    eclipseTexts(Tick, Labels);
     const double now = universalTime(Tick.Now);
     if (orbitTextsDue_ || now > *std::min_element(std::begin(orbitEvents_), std::end(orbitEvents_)))
         orbitEvents(Tick, Labels);
@@ -438,9 +439,10 @@ void SkyRefresh::orbitEvents(const SkyTick& Tick, SkyLabels& Labels)
 void SkyRefresh::eclipseTexts(const SkyTick& Tick, SkyLabels& Labels)
 {
     const QDate today = Tick.Now.date();
-    if (!Tick.RefreshAll && eclipsesFor_ == today)
+    if (!eclipseTextsDue_ && eclipsesFor_ == today)
         return;
     eclipsesFor_ = today;
+    eclipseTextsDue_ = false;
     const HomeState& home = state_.Home;
     for (int lunar = 0; lunar < 2; ++lunar) {
         std::string line;

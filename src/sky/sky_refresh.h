@@ -28,8 +28,9 @@ struct SkyTick {
     QDateTime Now;                   // the tick's snapshot, local clock time
     bool RefreshAll = false;         // a full refresh: the daily texts too
     bool DistancePageShown = false;  // the Astronomy or the Calendar tab is the active page
-    // The orbit events' labels (the Astronomy tab) are on screen: their
-    // searches run only then, and one due meanwhile waits for them.
+    // The orbit events' and eclipses' labels (the Astronomy tab) are on
+    // screen: their searches run only then, and one due meanwhile waits for
+    // them.
     bool OrbitTextsOnScreen = true;
 };
 
@@ -61,9 +62,10 @@ public:
     // Every tick: the orbit events once one of them has passed, and the
     // real-time distance line.
     void EveryTick(const SkyTick& Tick, SkyLabels& Labels);
-    // The orbit events when their labels are on screen and a search is due:
-    // a full refresh asked for one, one of the events has passed, or it is
-    // a new day (the countdowns count from today).
+    // The orbit events and the next eclipses (the Astronomy tab's searched
+    // lines) when their labels are on screen and a search is due: a full
+    // refresh asked for one, one of the orbit events has passed, or it is a
+    // new day (the countdowns count from today).
     void OrbitTexts(const SkyTick& Tick, SkyLabels& Labels);
 
     const SkyMoonFigures& Moon() const { return moon_; }
@@ -100,6 +102,7 @@ private:
     QDate seasonFor_;
     std::string seasonLine_;
     QDate eclipsesFor_;
+    bool eclipseTextsDue_ = false;  // a full refresh's search waits for the labels
     QDate statisticsFor_;
     double orbitEvents_[4] = {};  // universal time, moon-unit day values
     bool orbitTextsDue_ = false;  // a full refresh's search waits for the labels

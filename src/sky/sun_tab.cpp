@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/text_look.h"
 #include "shell/startup_locations.h"
 #include "sky/sun_tab_texts.h"
 
@@ -33,13 +34,14 @@ constexpr int kBandBottom = 350;  // the bands reach below the picture, unseen
 // The heading colour of the default appearance scheme.
 const QColor kSunCurveColour(255, 208, 0);
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& style,
+// A line in black or white at 10 pixels over the page's picture.
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, const QColor& colour,
                   const QString& text = {})
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
-    label->setStyleSheet(style);
+    SetTextLook(label, colour, 10);
     return label;
 }
 
@@ -111,8 +113,7 @@ using namespace qv;
 SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
 {
     setObjectName(QStringLiteral("SunTabPage"));
-    const QString black = QStringLiteral("color:black; background:transparent; font-size:10px;");
-    const QString white = QStringLiteral("color:white; background:transparent; font-size:10px;");
+    const QColor black(Qt::black), white(Qt::white);
 
     // The top band: four lines above the graph.
     Shape78 = makeShape(page, "Shape78", {0, 0, 576, kGraphTop}, "#80C080");
@@ -170,7 +171,6 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
     QFont large(QStringLiteral("Arial"));
     large.setPixelSize(16);
     Label367->setFont(large);
-    Label367->setStyleSheet(QStringLiteral("color:black; background:transparent;"));
     Shape82 = makeShape(page, "Shape82", {486, kGraphTop + 100, 12, 12}, kSunCurveColour.name().toLatin1().constData());
     makeLabel(page, "", {502, kGraphTop + 99, 60, 14}, black, QStringLiteral("Sun"));
     makeShape(page, "Shape87", {486, kGraphTop + 118, 12, 12}, "blue");

@@ -9,6 +9,7 @@
 
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/text_look.h"
 #include "sky/sundial_labels.h"
 #include "sky/sundial_tab.h"
 
@@ -49,7 +50,7 @@ void SundialTabPage::MakeFlatMapLayer(TForm1& form, QWidget* page, const QRect& 
         auto* label = new QLabel(WorldmapImg);
         label->setObjectName(QStringLiteral("City%1").arg(659 + slot));
         label->setGeometry(2, 2 + 17 * slot, 65, 16);
-        label->setStyleSheet(QStringLiteral("color:white; font-weight:bold;"));
+        SetTextLook(label, Qt::white, 0, true);
         CityLabels[size_t(slot)] = label;
     }
     TrackBar2 = new QSlider(Qt::Horizontal, page);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -91,4 +97,102 @@ TEST(GlobeLayer, TheShippedLayersLoad)
         EXPECT_TRUE(ReadGlobeLayer(file.readAll(), layer, &error)) << name << ": " << error.toStdString();
         EXPECT_FALSE(layer.Objects.empty()) << name;
     }
+}
+
+namespace {
+
+// The layer reader's number against the standard library's, to the bit and
+// to the end of the number.
+void ExpectReadAsFromChars(const std::string& text)
+{
+    const char* b = text.data();
+    const char* f = b + text.size();
+    double expected = 0;
+    const auto r = std::from_chars(b, f, expected);
+    double value = 0;
+    const char* end = ReadLayerNumber(b, f, value);
+    if (r.ec != std::errc()) {
+        EXPECT_EQ(end, nullptr) << text;
+        return;
+    }
+    ASSERT_NE(end, nullptr) << text;
+    EXPECT_EQ(end - b, r.ptr - b) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected)) << text;
+}
+
+} // namespace
+
+TEST(GlobeLayer, NumbersReadAsTheStandardLibraryReadsThem)
+{
+    for (const char* text : {"0",       "-0",         "0.0",        "-0.000",     "1",          "-1",
+                             "180",     "-180",       "90.",        ".5",         "-.5",        "12.34",
+                             "-179.99", "0.1",        "0.3",        "69.05",      "37.27 69.1", "1.2.3",
+                             "1.5e3",   "1.5E-3",     "2e",         "-",          ".",          "-.",
+                             "+1",      "nan",        "-nan",       "inf",        "1e999",      "0x1A",
+                             "12abc",   "9007199254740993", "123456789012345", "1234567890123456",
+                             "0.000000000000001", "0.0000000000000001", "999999999999999.", "-45.123456789012",
+                             ""}) {
+        ExpectReadAsFromChars(text);
+    }
+
+    // Decimals of every shape the layer files use, and a few more digits.
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + int(next() % 17);
+        std::string text = next() % 2 ? "-" : "";
+        const int point = int(next() % (digits + 1));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += char('0' + next() % 10);
+        }
+        ExpectReadAsFromChars(text);
+    }
+}
+
+TEST(GlobeLayer, TheShippedLayersNumbersReadAsTheStandardLibraryReadsThem)
+{
+    QFile file(QString(QV_DATA_DIR) + "/Data/TGWorld_Green.lyr");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int numbers = 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.isEmpty() || !(line[0] == '-' || (line[0] >= '0' && line[0] <= '9')))
+            continue;
+        for (const QByteArray& word : line.trimmed().split(' ')) {
+            ExpectReadAsFromChars(word.toStdString());
+            ++numbers;
+        }
+    }
+    EXPECT_GT(numbers, 100000);
+}
+
+// An area holds the places inside it, on its lower edge's latitude too, and
+// none at or beyond its upper edge's latitude or off its sides; a part that
+// crosses the date line holds the places on either side of it.
+TEST(GlobeLayer, AnAreaHoldsThePlacesWithinItsEdges)
+{
+    auto layer = std::make_shared<GlobeLayer>();
+    layer->Kind = GlobeLayerKind::Area;
+    GlobeObject square{QStringLiteral("Square"), {{{10, 10}, {20, 10}, {20, 20}, {10, 20}}}};
+    GlobeObject across{QStringLiteral("Across"), {{{170, -40}, {-170, -40}, {-170, -30}, {170, -30}}}};
+    layer->Objects = {square, across};
+    TGlobe globe;
+    globe.AddLayer(layer);
+    const struct {
+        double latitude, longitude;
+        const char* title;
+    } cases[] = {
+        {15, 15, "Square"}, {10, 15, "Square"}, {19.99, 10.01, "Square"}, {20, 15, ""},   {25, 15, ""},
+        {9.99, 15, ""},     {15, 21, ""},       {15, 9, ""},              {-35, 175, "Across"},
+        {-35, -175, "Across"}, {-35, 180, "Across"}, {-29, 175, ""},      {-41, -175, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(globe.ObjectTitleAt(c.latitude, c.longitude, 0).toStdString(), c.title)
+            << c.latitude << " " << c.longitude;
 }

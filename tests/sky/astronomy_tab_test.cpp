@@ -264,7 +264,7 @@ TEST_F(AstronomyFixture, PositionAndNextPhaseLinesAnswerTheirClicks)
     EXPECT_EQ(texts[1], "Next Friday 13th: March 2015");
 }
 
-// The orbit events' search waits for the tab: a start on another page leaves
+// The orbit events' and eclipses' searches wait for the tab: a start on another page leaves
 // the lines empty, and the tab coming on screen fills them at once.
 TEST_F(AstronomyFixture, TheOrbitEventLinesAreSearchedAsTheTabComesOnScreen)
 {
@@ -279,9 +279,16 @@ TEST_F(AstronomyFixture, TheOrbitEventLinesAreSearchedAsTheTabComesOnScreen)
     const char* const leads[] = {"Next Perihelion: ", "Next Aphelion: ", "Next Perigee: ", "Next Apogee: "};
     for (const char* name : lines)
         EXPECT_TRUE(form.findChild<QLabel*>(name)->text().isEmpty()) << name;
+    // The eclipses' lines as well.
+    const char* const eclipses[] = {"SolarEclipseLabel", "LunarEclipseLabel"};
+    for (const char* name : eclipses)
+        EXPECT_TRUE(form.findChild<QLabel*>(name)->text().isEmpty()) << name;
     form.PageControl1->setCurrentIndex(PageAstronomy);
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(form.findChild<QLabel*>(lines[i])->text().startsWith(leads[i]))
             << form.findChild<QLabel*>(lines[i])->text().toStdString();
+    for (const char* name : eclipses)
+        EXPECT_TRUE(form.findChild<QLabel*>(name)->text().contains("Eclipse"))
+            << name << ": " << form.findChild<QLabel*>(name)->text().toStdString();
     State().AstroLib.Unload();
 }

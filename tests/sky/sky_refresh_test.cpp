@@ -90,6 +90,16 @@ struct SkyRig {
 
 QDateTime at(int y, int mo, int d, int h, int mi, int s = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
 
+// The labels of a set the rig's last tick wrote.
+std::set<std::string> WrittenAmong(const SkyRig& rig, const std::set<std::string>& names)
+{
+    std::set<std::string> written;
+    for (const std::string& name : rig.labels.written)
+        if (names.count(name))
+            written.insert(name);
+    return written;
+}
+
 const std::set<std::string> kPerMinute = {
     "AstroLabel6", "Label493_2010", "Label448",     "SazText_2010",  "SaltText_2010",     "AstroLabel23",
     "MazText_2010", "MaltText_2010", "AstroLabel9", "AstroLabel16",  "MoonFraction_2010", "RXAstroLabel22",
@@ -181,13 +191,7 @@ TEST(SkyRefreshRates, APassedApogeeIsRecomputedOnTheNextTick)
 TEST(SkyRefreshRates, TheOrbitEventsAreSearchedOnlyWithTheirLabelsOnScreen)
 {
     const std::set<std::string> orbitLabels = {"AstroLabel642", "AstroLabel643", "AstroLabel528", "AstroLabel641"};
-    const auto writtenOrbitLabels = [&](SkyRig& rig) {
-        std::set<std::string> written;
-        for (const std::string& name : rig.labels.written)
-            if (orbitLabels.count(name))
-                written.insert(name);
-        return written;
-    };
+    const auto writtenOrbitLabels = [&](const SkyRig& rig) { return WrittenAmong(rig, orbitLabels); };
     const QDateTime start = at(2016, 1, 2, 11, 0, 0);
     SkyRig shown(test::LondonWithSummerTime(), start);
     shown.tick(start, true);
@@ -527,4 +531,51 @@ TEST(SkyRefreshSkyState, MidnightSunIsDayAllDay)
         EXPECT_EQ(rig.state.Beat.SkyStateNow, 1) << hour;
         EXPECT_EQ(rig.steps.trayIcons.back(), QStringLiteral("PQVDAY"));
     }
+}
+
+TEST(SkyRefreshRates, TheEclipsesAreSearchedOnlyWithTheirLabelsOnScreen)
+{
+    const std::set<std::string> eclipseLabels = {"SolarEclipseLabel", "LunarEclipseLabel"};
+    const auto writtenEclipseLabels = [&](const SkyRig& rig) { return WrittenAmong(rig, eclipseLabels); };
+    const QDateTime start = at(2016, 1, 2, 11, 0, 0);
+    SkyRig shown(test::LondonWithSummerTime(), start);
+    shown.tick(start, true);
+    ASSERT_EQ(writtenEclipseLabels(shown), eclipseLabels);
+
+    // Off screen, a full refresh and the ticks after it search nothing; the
+    // first tick on screen writes what the full refresh would have.
+    SkyRig rig(test::LondonWithSummerTime(), start);
+    rig.steps.orbitOnScreen = false;
+    rig.tick(start, true);
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
+    rig.tick(start.addSecs(60));
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
+    rig.steps.orbitOnScreen = true;
+    rig.tick(start.addSecs(61));
+    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
+    for (const std::string& name : eclipseLabels)
+        EXPECT_EQ(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
+    rig.tick(start.addSecs(62));
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty()) << "searched once";
+
+    // A full refresh for the other clock while off screen waits too, and is
+    // made when the labels come back on screen.
+    rig.steps.orbitOnScreen = false;
+    rig.state.Home.Use24HourClock = !shown.state.Home.Use24HourClock;
+    rig.tick(start.addSecs(120), true);
+    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
+    rig.steps.orbitOnScreen = true;
+    rig.tick(start.addSecs(121));
+    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
+    SkyRig otherClock(test::LondonWithSummerTime(), start);
+    otherClock.state.Home.Use24HourClock = rig.state.Home.Use24HourClock;
+    otherClock.tick(start.addSecs(120), true);
+    for (const std::string& name : eclipseLabels) {
+        EXPECT_EQ(rig.labels[name.c_str()], otherClock.labels[name.c_str()]) << name;
+        EXPECT_NE(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
+    }
+
+    // A new day on screen searches again at its first tick.
+    rig.tick(start.addDays(1));
+    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
 }
