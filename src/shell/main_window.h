@@ -66,6 +66,7 @@ class CityDetailsView;
 enum class RowAction;
 class SkyLabels;
 class SkyRefresh;
+struct MonthPhaseRows;
 }
 
 // The main window. Declared once here; its operations are defined in the
@@ -114,8 +115,8 @@ public:
     // data the pages show are loaded (a window that never started has none).
     bool PageRefreshesOn = false;
     // Pages out of view are filled when they come into view: a fill of the
-    // Calendar's mini calendars, the Mini grid or the Event Editor's lists
-    // asks PageFillDue first, which is true for the current page and
+    // Calendar's mini calendars, the Moon Phases tab's month, the Mini grid
+    // or the Event Editor's lists asks PageFillDue first, which is true for the current page and
     // otherwise marks the page stale; BringPageUpToDate runs a stale page's
     // fill (on becoming current, and before its content is read).
     qv::StalePages StalePages;
@@ -474,7 +475,12 @@ public:
     // The Mini page's grid as NewCalDisplay shows it when the page is in view.
     void showMiniGrid(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers);
     void PrefCalDisplay();
+    // The phases of the selected month in the Calendar's phase box and, when
+    // the Moon Phases tab is in view, in the tab's first block.
     void MoonPhaseDisplayA();
+    void showMonthPhasesOnMoonTab(const qv::MonthPhaseRows& rows);
+    // The tab's first block for the month MoonPhaseDisplayA last showed.
+    void fillMoonTabMonthPhases();
     void ShowDateSpanTexts();
     void ShowSunTexts();
     void SortByNameButton2010Click(QObject* Sender);

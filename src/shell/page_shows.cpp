@@ -128,6 +128,7 @@ void TForm1::BringPageUpToDate(int page)
     const qv::SelectedDateState& s = qv::State().Selected;
     switch (page) {
     case PageCalendar: CalcMiniCalendar(); break;
+    case PageMoonPhases: fillMoonTabMonthPhases(); break;
     case PageMini: showMiniGrid(s.MonthGrid, s.MonthWeekNumbers); break;
     case PageEventEditor: fillEventEditorPage(); break;
     default: break;

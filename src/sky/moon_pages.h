@@ -70,6 +70,9 @@ public:
     QLabel* Image8 = nullptr;
     qv::MoonPhaseEntryList MoonPhaseEntries{};
     qv::MoonListMode ListMode = qv::MoonListMode::ThreeMonths;
+    // The month of the Calendar's phase box, whose phases the tab's first
+    // block shows once it is in view.
+    int TabMonth = 0, TabYear = 0;
 
     // Calendar tab: the phase box rows (in Panel19) and the moon box.
     std::array<MoonBoxRowControls, 5> BoxRows{};

@@ -322,9 +322,16 @@ void TForm1::MoonPhaseDisplayA()
     noteRefreshStep("MoonPhaseDisplayA");
     MoonPages& pages = moonPages();
     qv::AppState& state = qv::State();
+    const int month = state.Selected.SelectedMonth;
+    const int year = state.Selected.SelectedYear;
+    // The Moon Phases tab's first block is the month's too; out of view it
+    // is filled when the tab comes into view.
+    const bool tabInView = PageFillDue(PageMoonPhases);
+    pages.TabMonth = month;
+    pages.TabYear = year;
     qv::MonthPhaseRows rows;
-    const qv::AstroCallStatus status = qv::CalendarMonthPhaseRows(
-        state.Home, state.AstroLib, DesktopLocale, state.Selected.SelectedMonth, state.Selected.SelectedYear, rows);
+    const qv::AstroCallStatus status =
+        qv::CalendarMonthPhaseRows(state.Home, state.AstroLib, DesktopLocale, month, year, rows);
     if (!status.Ok())
         return;
     for (std::size_t i = 0; i < rows.Rows.size(); ++i) {
@@ -336,6 +343,16 @@ void TForm1::MoonPhaseDisplayA()
             box.Weekday->setText(moonText(row.Weekday));
             box.DateTime->setText(moonText(row.Date));
         }
+    }
+    if (tabInView)
+        showMonthPhasesOnMoonTab(rows);
+}
+
+void TForm1::showMonthPhasesOnMoonTab(const qv::MonthPhaseRows& rows)
+{
+    MoonPages& pages = moonPages();
+    for (std::size_t i = 0; i < rows.Rows.size(); ++i) {
+        const qv::MoonListRow& row = rows.Rows[i];
         // The first block of the Moon Phases tab; its year column stays as it was.
         MoonPhaseRowControls& tab = pages.Rows[i];
         const int top = kRowTops[i];
@@ -346,11 +363,24 @@ void TForm1::MoonPhaseDisplayA()
     }
 }
 
+void TForm1::fillMoonTabMonthPhases()
+{
+    MoonPages& pages = moonPages();
+    qv::AppState& state = qv::State();
+    qv::MonthPhaseRows rows;
+    if (qv::CalendarMonthPhaseRows(state.Home, state.AstroLib, DesktopLocale, pages.TabMonth, pages.TabYear, rows)
+            .Ok())
+        showMonthPhasesOnMoonTab(rows);
+}
+
 namespace {
 
 void showMoonTable(TForm1& form, MoonPages& pages, const qv::MoonPhaseTable& table)
 {
     const bool yearList = table.Mode != qv::MoonListMode::ThreeMonths;
+    // Every row is written here: a month left for the tab out of view is
+    // superseded.
+    form.StalePages.take(PageMoonPhases);
     pages.ListMode = table.Mode;
     pages.MoonPhaseEntries = table.Entries;
     for (int r = 0; r < qv::MoonPhaseRowCount; ++r) {

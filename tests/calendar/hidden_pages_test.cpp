@@ -1,6 +1,6 @@
 // The date refresh and the pages out of view: a page the refresh leaves
 // behind (the Mini grid, the Event Editor's lists, the Calendar's mini
-// calendars) is not filled while it is out of view and shows the selected
+// calendars, the Moon Phases tab's month) is not filled while it is out of view and shows the selected
 // date as soon as it becomes the current page, whichever way it does.
 #include <algorithm>
 #include <functional>
@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "calendar/select_date.h"
+#include "core/astro_library.h"
 #include "core/calendar.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "sky/moon_pages.h"
 #include "support/fake_platform.h"
 
 namespace {
@@ -57,6 +59,17 @@ QString miniCalendarTitles(TForm1& form)
     return form.MiniCalendar1.Title->text() + u'|' + form.MiniCalendar2.Title->text();
 }
 
+// The first block of the Moon Phases tab: the month's phases, a row a line.
+QString moonTabMonthRows(TForm1& form)
+{
+    QStringList lines;
+    for (int r = 0; r < 5; ++r) {
+        const MoonPhaseRowControls& row = form.moonPages().Rows[std::size_t(r)];
+        lines << row.Name->text() + u' ' + row.Weekday->text() + u' ' + row.Date->text();
+    }
+    return lines.join(u'\n');
+}
+
 const std::vector<PageCase>& pageCases()
 {
     static const std::vector<PageCase> cases{
@@ -71,6 +84,8 @@ const std::vector<PageCase>& pageCases()
          }},
         {"Calendar mini calendars", PageCalendar, 1, miniCalendarTitles, "January 2010|March 2010",
          [](TForm1& form) { form.MiniCalendar1.Title->setText("#"); }},
+        {"Moon Phases month", PageMoonPhases, 0, moonTabMonthRows, "New Moon:  Sun 14  Feb at  02:51 am",
+         [](TForm1& form) { form.moonPages().Rows[0].Date->setText("#"); }},
     };
     return cases;
 }
@@ -104,12 +119,14 @@ protected:
     {
         ASSERT_TRUE(qv::test::PrepareCalendarWindow(platform, form, QDateTime(QDate(2015, 3, 18), QTime(10, 30))));
         ASSERT_TRUE(platform.copyData({"Data/Scheme601.TXT"}));
+        ASSERT_EQ(qv::State().AstroLib.Load(qv::AstroLibraryPath(QV_WORK_DIR)), qv::AstroLoadStatus::Loaded);
         form.EventScheme.SchemeFilePath = platform.path("Data\\Scheme601.TXT");
     }
     void TearDown() override
     {
         qv::State().Selected = {};
         qv::State().Options = {};
+        qv::State().AstroLib.Unload();
     }
 
     // The date selected with the page in front, then the page left for its

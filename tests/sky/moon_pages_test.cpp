@@ -127,6 +127,7 @@ TEST_F(MoonPagesTest, BottomLineMessagesAndTheCalendarBox)
 // for a text is taken again only for that text in that font.
 TEST_F(MoonPagesTest, RowLabelsAreAsWideAsTheirTextInTheirFont)
 {
+    form->PageControl1->setCurrentIndex(PageMoonPhases);  // the tab's rows are filled in view
     form->MoonPhaseDisplayA();
     QLabel* date = pages->Rows[0].Date;
     QLabel* name = pages->Rows[1].Name;
