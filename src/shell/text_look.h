@@ -5,29 +5,24 @@
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QString>
 #include <QWidget>
 
 namespace qv {
 
 // The text colour of a new control whose ground is whatever lies beneath it,
-// and its font's pixel size and boldness where given, set on the control
-// itself: the pixels of a style sheet saying "color", "background:
-// transparent", "font-size" and "font-weight", without styling the control
-// by sheet (which costs many times more to set up and to show). The rest of
-// its palette and font still come from its parent.
+// and its font's pixel size and boldness where given, as a style sheet of its
+// own (which replaces one set before). A palette gives the same colour, but
+// not the same font: a control styled by sheet takes the application's font,
+// one with a palette its parent's.
 inline void SetTextLook(QWidget* control, const QColor& text, int pixelSize = 0, bool bold = false)
 {
-    QPalette palette;
-    palette.setColor(QPalette::WindowText, text);
-    control->setPalette(palette);
-    if (pixelSize <= 0 && !bold)
-        return;
-    QFont font;
+    QString sheet = QStringLiteral("color:%1; background:transparent;").arg(text.name());
     if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
+        sheet += QStringLiteral(" font-size:%1px;").arg(pixelSize);
     if (bold)
-        font.setBold(true);
-    control->setFont(font);
+        sheet += QStringLiteral(" font-weight:bold;");
+    control->setStyleSheet(sheet);
 }
 
 // A panel's ground in one colour, drawn beneath its own drawing and its

@@ -99,7 +99,9 @@ void MoonPages::createMoonTab(QWidget* page)
     Panel23->setObjectName(QStringLiteral("Panel23"));
     Panel23->setGeometry(414, 2, 160, 410);
     Panel23->setAutoFillBackground(true);
-    new qv::BackgroundFill(Panel23, QColor(0x00, 0x00, 0x33));
+    // Styled by sheet with its controls: the date, time and switch take
+    // the sheet's font.
+    Panel23->setStyleSheet(QStringLiteral("#Panel23 { background:#000033; }"));
     dxfLabel30 = moonColumnLabel(Panel23, "dxfLabel30", 0);
     dxfLabel31 = moonColumnLabel(Panel23, "dxfLabel31", 16);
     dxfLabel32 = moonColumnLabel(Panel23, "dxfLabel32", 32);

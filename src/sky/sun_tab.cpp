@@ -168,6 +168,8 @@ SunTabPage::SunTabPage(TForm1& form, QWidget* page) : QObject(page), form_(form)
     UpdateSunGraphButton->setObjectName(QStringLiteral("UpdateSunGraphButton"));
     UpdateSunGraphButton->setGeometry(482, kGraphTop + 30, 92, 24);
     Label367 = makeLabel(page, "Label367", {482, kGraphTop + 62, 92, 24}, black);
+    // Its own font, larger than the lines'.
+    Label367->setStyleSheet(QStringLiteral("color:black; background:transparent;"));
     QFont large(QStringLiteral("Arial"));
     large.setPixelSize(16);
     Label367->setFont(large);
