@@ -1,5 +1,5 @@
-// A control's text look set in its palette and font draws the pixels of the
-// style sheet that said the same.
+// A control's text look draws the pixels of the style sheet that said the
+// same; a panel's own ground those of the sheet that gave it.
 #include <gtest/gtest.h>
 
 #include <functional>
