@@ -2,9 +2,7 @@
 
 #include <QColor>
 #include <QEvent>
-#include <QFont>
 #include <QPainter>
-#include <QPalette>
 #include <QString>
 #include <QWidget>
 

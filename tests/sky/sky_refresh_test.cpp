@@ -3,6 +3,7 @@
 // against PyEphem and the NASA eclipse catalogue (tests/sky/data/sky_texts_reference.csv,
 // made by tools/gen_sky_texts_reference.py), and the sky state with the tray icon.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -188,47 +189,59 @@ TEST(SkyRefreshRates, APassedApogeeIsRecomputedOnTheNextTick)
     EXPECT_TRUE(rig.labels.written.empty());
 }
 
-TEST(SkyRefreshRates, TheOrbitEventsAreSearchedOnlyWithTheirLabelsOnScreen)
+// Labels whose search runs only while they are on screen: off screen, a full
+// refresh and the ticks after it (`gap` seconds apart) write none of them; the
+// first tick on screen writes what the full refresh would have, once; a full
+// refresh at `refreshAt` seconds for the setting `other` changes, off screen,
+// waits too and is made when they come back. `rig` starts at SearchStart.
+const QDateTime SearchStart = at(2016, 1, 2, 11, 0, 0);
+
+void ExpectSearchedOnlyOnScreen(SkyRig& rig, const std::set<std::string>& names, int gap, int refreshAt,
+                                const std::function<void(HomeState&, const HomeState&)>& other)
 {
-    const std::set<std::string> orbitLabels = {"AstroLabel642", "AstroLabel643", "AstroLabel528", "AstroLabel641"};
-    const auto writtenOrbitLabels = [&](const SkyRig& rig) { return WrittenAmong(rig, orbitLabels); };
-    const QDateTime start = at(2016, 1, 2, 11, 0, 0);
+    const auto written = [&](const SkyRig& r) { return WrittenAmong(r, names); };
+    const QDateTime start = SearchStart;
     SkyRig shown(test::LondonWithSummerTime(), start);
     shown.tick(start, true);
-    ASSERT_EQ(writtenOrbitLabels(shown), orbitLabels);
+    EXPECT_EQ(written(shown), names);
 
-    // Off screen, a full refresh and the ticks after it search nothing; the
-    // first tick on screen writes what the full refresh would have.
-    SkyRig rig(test::LondonWithSummerTime(), start);
     rig.steps.orbitOnScreen = false;
     rig.tick(start, true);
-    EXPECT_TRUE(writtenOrbitLabels(rig).empty());
-    rig.tick(start.addSecs(1));
-    EXPECT_TRUE(writtenOrbitLabels(rig).empty());
+    EXPECT_TRUE(written(rig).empty());
+    rig.tick(start.addSecs(gap));
+    EXPECT_TRUE(written(rig).empty());
     rig.steps.orbitOnScreen = true;
-    rig.tick(start.addSecs(2));
-    EXPECT_EQ(writtenOrbitLabels(rig), orbitLabels);
-    for (const std::string& name : orbitLabels)
+    rig.tick(start.addSecs(gap + 1));
+    EXPECT_EQ(written(rig), names);
+    for (const std::string& name : names)
         EXPECT_EQ(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
-    rig.tick(start.addSecs(3));
-    EXPECT_TRUE(writtenOrbitLabels(rig).empty()) << "searched once";
+    rig.tick(start.addSecs(gap + 2));
+    EXPECT_TRUE(written(rig).empty()) << "searched once";
 
-    // A full refresh for another distance unit while off screen waits too,
-    // and is made when the labels come back on screen.
     rig.steps.orbitOnScreen = false;
-    rig.state.Home.DistanceUnit = shown.state.Home.DistanceUnit == 0 ? 1 : 0;
-    rig.tick(start.addSecs(4), true);
-    EXPECT_TRUE(writtenOrbitLabels(rig).empty());
+    other(rig.state.Home, shown.state.Home);
+    rig.tick(start.addSecs(refreshAt), true);
+    EXPECT_TRUE(written(rig).empty());
     rig.steps.orbitOnScreen = true;
-    rig.tick(start.addSecs(5));
-    EXPECT_EQ(writtenOrbitLabels(rig), orbitLabels);
-    SkyRig otherUnit(test::LondonWithSummerTime(), start);
-    otherUnit.state.Home.DistanceUnit = rig.state.Home.DistanceUnit;
-    otherUnit.tick(start.addSecs(4), true);
-    for (const std::string& name : orbitLabels) {
-        EXPECT_EQ(rig.labels[name.c_str()], otherUnit.labels[name.c_str()]) << name;
+    rig.tick(start.addSecs(refreshAt + 1));
+    EXPECT_EQ(written(rig), names);
+    SkyRig otherSetting(test::LondonWithSummerTime(), start);
+    other(otherSetting.state.Home, shown.state.Home);
+    otherSetting.tick(start.addSecs(refreshAt), true);
+    for (const std::string& name : names) {
+        EXPECT_EQ(rig.labels[name.c_str()], otherSetting.labels[name.c_str()]) << name;
         EXPECT_NE(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
     }
+}
+
+TEST(SkyRefreshRates, TheOrbitEventsAreSearchedOnlyWithTheirLabelsOnScreen)
+{
+    // The other distance unit.
+    SkyRig rig(test::LondonWithSummerTime(), SearchStart);
+    ExpectSearchedOnlyOnScreen(rig, {"AstroLabel642", "AstroLabel643", "AstroLabel528", "AstroLabel641"}, 1, 4,
+                               [](HomeState& home, const HomeState& shown) {
+                                   home.DistanceUnit = shown.DistanceUnit == 0 ? 1 : 0;
+                               });
 }
 
 TEST(SkyRefreshTexts, CountdownForms)
@@ -536,46 +549,13 @@ TEST(SkyRefreshSkyState, MidnightSunIsDayAllDay)
 TEST(SkyRefreshRates, TheEclipsesAreSearchedOnlyWithTheirLabelsOnScreen)
 {
     const std::set<std::string> eclipseLabels = {"SolarEclipseLabel", "LunarEclipseLabel"};
-    const auto writtenEclipseLabels = [&](const SkyRig& rig) { return WrittenAmong(rig, eclipseLabels); };
-    const QDateTime start = at(2016, 1, 2, 11, 0, 0);
-    SkyRig shown(test::LondonWithSummerTime(), start);
-    shown.tick(start, true);
-    ASSERT_EQ(writtenEclipseLabels(shown), eclipseLabels);
-
-    // Off screen, a full refresh and the ticks after it search nothing; the
-    // first tick on screen writes what the full refresh would have.
-    SkyRig rig(test::LondonWithSummerTime(), start);
-    rig.steps.orbitOnScreen = false;
-    rig.tick(start, true);
-    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
-    rig.tick(start.addSecs(60));
-    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
-    rig.steps.orbitOnScreen = true;
-    rig.tick(start.addSecs(61));
-    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
-    for (const std::string& name : eclipseLabels)
-        EXPECT_EQ(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
-    rig.tick(start.addSecs(62));
-    EXPECT_TRUE(writtenEclipseLabels(rig).empty()) << "searched once";
-
-    // A full refresh for the other clock while off screen waits too, and is
-    // made when the labels come back on screen.
-    rig.steps.orbitOnScreen = false;
-    rig.state.Home.Use24HourClock = !shown.state.Home.Use24HourClock;
-    rig.tick(start.addSecs(120), true);
-    EXPECT_TRUE(writtenEclipseLabels(rig).empty());
-    rig.steps.orbitOnScreen = true;
-    rig.tick(start.addSecs(121));
-    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
-    SkyRig otherClock(test::LondonWithSummerTime(), start);
-    otherClock.state.Home.Use24HourClock = rig.state.Home.Use24HourClock;
-    otherClock.tick(start.addSecs(120), true);
-    for (const std::string& name : eclipseLabels) {
-        EXPECT_EQ(rig.labels[name.c_str()], otherClock.labels[name.c_str()]) << name;
-        EXPECT_NE(rig.labels[name.c_str()], shown.labels[name.c_str()]) << name;
-    }
+    // The other clock.
+    SkyRig rig(test::LondonWithSummerTime(), SearchStart);
+    ExpectSearchedOnlyOnScreen(rig, eclipseLabels, 60, 120, [](HomeState& home, const HomeState& shown) {
+        home.Use24HourClock = !shown.Use24HourClock;
+    });
 
     // A new day on screen searches again at its first tick.
-    rig.tick(start.addDays(1));
-    EXPECT_EQ(writtenEclipseLabels(rig), eclipseLabels);
+    rig.tick(SearchStart.addDays(1));
+    EXPECT_EQ(WrittenAmong(rig, eclipseLabels), eclipseLabels);
 }
