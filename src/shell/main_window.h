@@ -1661,7 +1661,7 @@ public:
     bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
     void installFormKeys();
     // A picture of the active window in Snapshots\: its path, empty on failure.
-    QString TakeSnapshot(bool Png);
+    QString TakeSnapshot(bool Jpeg);
     // Times 10, 20 or 60 years of rise and set texts (mode 0, 1, 2); the
     // window stays usable while it runs.
     void Benchmark(int Mode);
