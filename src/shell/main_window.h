@@ -363,7 +363,7 @@ public:
     void FormCreateSecondHalf();
     std::array<QImage, 8> FMoonPictures;
     std::array<QImage, 4> FPhaseIcons;  // new moon, first quarter, full moon, last quarter
-    QImage FTimeZoneMapPicture, FReportTypePicture, FOnThisDayPicture, FPlanetsPicture;
+    QImage FTimeZoneMapPicture, FReportTypePicture, FOnThisDayPicture, FPlanetsPicture, FCloudsPicture;
     QImage FAboutPicture;
     QStringList TimeZoneNames;   // Data\TimeZones.TXT, one item a line
     int QuotationCount = 0;      // 768-byte records of Data\QUOTES.DAT

@@ -12,6 +12,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/startup_repairs.h"
+#include "online/weather_feeds.h"
 #include "organiser/on_this_day_layout.h"
 #include "sky/planets_tab.h"
 
@@ -73,11 +74,11 @@ void TForm1::FormCreateSecondHalf()
     Trace("QUARTER MOONS BMP OK");
     FReportTypePicture = LoadCheckedPicture(folder, "Backgrounds\\Type-01.bmp");
     Trace("TYPE_01 OK");
-    // The On This Day and Planets pictures are read when their pages first
-    // show them; the clouds picture is shown nowhere.
+    // The On This Day, clouds (the Weather tab's) and Planets pictures are
+    // read when their pages first show them.
     qv::FileError(folder.path(QString::fromLatin1(qv::OnThisDayPictureFile)));
     Trace("OTD2 JPG OK");
-    qv::FileError(folder.path(QStringLiteral("Backgrounds\\Clouds.jpg")));
+    qv::FileError(folder.path(QString::fromLatin1(qv::CloudsPictureFile)));
     Trace("CLOUDSJPG OK");
     qv::FileError(folder.path(QString::fromLatin1(qv::PlanetsPictureFile)));
     planetsTab();
