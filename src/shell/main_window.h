@@ -1371,6 +1371,9 @@ public:
     // "Today": every date picker and the selected date go to today and the
     // views are refreshed (the selected date stays in the Julian view).
     void RightButtonCal(QObject* Sender);
+    // "Today" without redrawing the Sun tab's graph: the start-up selects
+    // today so and draws the graph once, at its end.
+    void SelectToday();
     // The Mini page's picker: its date becomes the selected date.
     void DateTimePicker3Change(QObject* Sender);
     // A day was picked: DateTimePicker1 holds it; the other pickers follow

@@ -3,9 +3,6 @@
 // missing required file ends the program.
 #include "shell/startup_second_half.h"
 
-#include <QDateEdit>
-#include <QSignalBlocker>
-
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
@@ -166,13 +163,9 @@ void TForm1::FormCreateSecondHalf()
     ShowSavedCalendarViewAtStart();
     Trace("DIARY OK");
 
-    // The central date refresh on the selected date (today at a start).
-    {
-        const qv::SelectedDateState& selected = state.Selected;
-        const QSignalBlocker quiet(DateTimePicker1);
-        DateTimePicker1->setDate(QDate(selected.SelectedYear, selected.SelectedMonth, selected.SelectedDay));
-    }
-    DateTimePicker1Change(DateTimePicker1);
+    // Today is selected as by "Today", with its one central date refresh;
+    // the Sun tab's graph is drawn at the end.
+    SelectToday();
     Trace("DTP1 CHANGE OK");
 
     ShowQuotationAndContactsAtStart();
