@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  # Qt's JPEG reader and writer (imageformats/libqjpeg.so) come with the GUI library.
+  libqt6gui6
   libgl-dev libx11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   tzdata fonts-dejavu-core

@@ -30,6 +30,12 @@ void setNamedProperty(QObject& window, const char* name, const char* property, c
 
 void TForm1::RightButtonCal(QObject* /*Sender*/)
 {
+    SelectToday();
+    UpdateSunGraphButtonClick(this);
+}
+
+void TForm1::SelectToday()
+{
     qv::SelectedDateState& s = qv::State().Selected;
     s.TodayMode = true;
     const QDateTime now = qv::Now();
@@ -70,7 +76,6 @@ void TForm1::RightButtonCal(QObject* /*Sender*/)
     }
 
     setNamedProperty(*this, "DateTimePicker8", "date", today);
-    UpdateSunGraphButtonClick(this);
 }
 
 void TForm1::LeftButtonCal(QObject* /*Sender*/)

@@ -330,7 +330,7 @@ void TFc_Form1::CalcBtnClick()
         std::array<double, 4> in{};
         for (int k = 0; k < 4; ++k)
             if (InputEdits[std::size_t(k)]->text().trimmed().isEmpty()) {
-                messages.error(QStringLiteral("Data entries incomplete!"));
+                messages.error(QStringLiteral("Data entries incomplete!"), mbOK, this);
                 return;
             }
         for (int k = 0; k < 4; ++k) {
@@ -346,7 +346,7 @@ void TFc_Form1::CalcBtnClick()
         if (!r.totals.isEmpty())
             Label1->setText(r.totals);
         if (!r.error.isEmpty())
-            messages.error(r.error);
+            messages.error(r.error, mbOK, this);
         return;
     }
     if (CalcMode != 14)
@@ -354,18 +354,18 @@ void TFc_Form1::CalcBtnClick()
     ClearMortgageInputs = false;
     MortgageReady = false;
     if (!TypedNumber(MortgagePrincipalEdit->text(), kMortgagePrincipalBox)) {
-        messages.information(MortgageBoxMessage("Invalid Principal Value", kMortgagePrincipalBox));
+        messages.information(MortgageBoxMessage("Invalid Principal Value", kMortgagePrincipalBox), mbOK, this);
         mortgageCheckFailed(MortgagePrincipalEdit);
         return;
     }
     // A rate must be above 0 as well: at 0 % the payment formula has no value.
     if (!TypedNumber(MortgageRateEdit->text(), kMortgageRateBox)) {
-        messages.error(MortgageBoxMessage("Invalid Interest Rate", kMortgageRateBox));
+        messages.error(MortgageBoxMessage("Invalid Interest Rate", kMortgageRateBox), mbOK, this);
         mortgageCheckFailed(MortgageRateEdit);
         return;
     }
     if (!TypedNumber(MortgageTermEdit->text(), kMortgageTermBox)) {
-        messages.error(MortgageBoxMessage("Invalid Term of Loan", kMortgageTermBox));
+        messages.error(MortgageBoxMessage("Invalid Term of Loan", kMortgageTermBox), mbOK, this);
         mortgageCheckFailed(MortgageTermEdit);
         return;
     }
@@ -417,7 +417,7 @@ void TFc_Form1::ProcessMortgage()
     const MortgageSchedule schedule = BuildMortgageSchedule(principal, rate, months);
     // The schedule is also left on disk, in the work folder.
     if (!writeTextLines(services().workFolder.path(QStringLiteral("MORTGAGE.TXT")), schedule.lines))
-        services().messages->warning(QStringLiteral("MORTGAGE.TXT could not be written."));
+        services().messages->warning(QStringLiteral("MORTGAGE.TXT could not be written."), mbOK, this);
     Fc_Memo1->setPlainText(schedule.lines.join(QLatin1Char('\n')));
     Fc_Memo1->document()->setModified(false);
     Fc_Memo1->show();
@@ -528,7 +528,8 @@ void TFc_Form1::PrintBtnClick()
         }
     }
     if (services().messages->confirm(
-            QStringLiteral("Required data have been sent to printer.\rDo you want to close Mortgage-Calculation Form?"))
+            QStringLiteral("Required data have been sent to printer.\rDo you want to close Mortgage-Calculation Form?"),
+            mbYes | mbNo, this)
         == mrYes)
         CancelBtnClick();
 }

@@ -354,7 +354,8 @@ void TAtomicForm::setTimeEnded(bool Ok)
                          QStringLiteral("The time server's time differs from the PC clock by ")
                          + QString::asprintf("%1.3f", offset) + QStringLiteral(" seconds, more than MaxSync (")
                          + QString::number(SNTP.MaxSyncDiff) + QStringLiteral(" seconds).\r\rServer time (UT): ")
-                         + TimeMemoTime(SNTP.NTPTime) + QStringLiteral("\r\rSet the PC clock to it anyway?"))
+                         + TimeMemoTime(SNTP.NTPTime) + QStringLiteral("\r\rSet the PC clock to it anyway?"),
+                         mbYes | mbNo, this)
                          != mrYes;
     }
     if (!refused)
@@ -364,11 +365,13 @@ void TAtomicForm::setTimeEnded(bool Ok)
         if (SNTP.LastSet == ClockSetResult::NotPermitted)
             services().messages->warning(
                 QStringLiteral("The PC clock was not set: changing the system time needs administrator "
-                               "rights on this system.\r\rThe time server's time is shown above."));
+                               "rights on this system.\r\rThe time server's time is shown above."),
+                mbOK, this);
         else
             services().messages->warning(
                 QStringLiteral("The PC clock was not set: the system refused to change the time.\r\rThe time "
-                               "server's time is shown above."));
+                               "server's time is shown above."),
+                mbOK, this);
     }
     queryEnded();
 }

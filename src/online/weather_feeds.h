@@ -30,6 +30,9 @@ namespace qv {
 class TextFader;
 class TWeatherForm;
 
+// The picture of the Weather tab's prompt panel.
+inline constexpr char CloudsPictureFile[] = "Backgrounds\\Clouds.jpg";
+
 // One favourite's panel of the Weather tab: labels 1..4 on the day-and-
 // night shape, the picture with label 9 under it, labels 5..8 on the
 // temperature-coloured background.
@@ -68,7 +71,7 @@ public:
     std::array<WeatherPanelControls, WeatherLocations + 1> Panels{};  // 1..8
     QFrame* Panel1 = nullptr;
     QFrame* Panel38 = nullptr;
-    QLabel* WeatherBackImg = nullptr;
+    QLabel* WeatherBackImg = nullptr;  // the clouds picture, read when first shown
     QFrame* WeatherPromptShape = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Image11 = nullptr;  // refresh
@@ -99,6 +102,8 @@ public:
     void WeatherImageMouseDown(int Location);
     void Panel38DblClick();
     void WeatherBackImgDblClick();
+    // Reads the clouds picture, when not read yet, and shows it in WeatherBackImg.
+    void ShowCloudsPicture();
     void Label3Click();
     // Started by no visible control.
     void JvHTButton1Click();

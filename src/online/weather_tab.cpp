@@ -257,6 +257,8 @@ void WeatherFeeds::createWeatherTab()
     WeatherBackImg->setTextFormat(Qt::PlainText);
     WeatherBackImg->setWordWrap(true);
     WeatherBackImg->setText(QStringLiteral("Awaiting connection to download weather data. Click here to force update..."));
+    // The clouds picture covers the panel's text once it is read.
+    qv::OnShow(WeatherBackImg, [this] { ShowCloudsPicture(); });
     WeatherPromptShape = weatherShape(tab, Panel38, QStringLiteral("WeatherPromptShape"), QRect(1, 1, 423, 17));
     setWeatherColour(WeatherPromptShape, QPalette::Window, QColor(0, 0, 128));
     // The prompt's line lies on the band and keeps its own ground when the
@@ -430,6 +432,15 @@ void WeatherFeeds::WeatherBackImgDblClick()
 {
     if (siteAnswers())
         requestWeather();
+}
+
+void WeatherFeeds::ShowCloudsPicture()
+{
+    QImage& clouds = form_.FCloudsPicture;
+    if (clouds.isNull())
+        clouds = QImage(services().workFolder.path(QString::fromLatin1(CloudsPictureFile)));
+    if (WeatherBackImg->pixmap().isNull() && !clouds.isNull())
+        WeatherBackImg->setPixmap(QPixmap::fromImage(clouds));
 }
 
 void WeatherFeeds::Label3Click()

@@ -50,6 +50,15 @@ QString defaultCaption(MessageKind kind)
     return title.isEmpty() ? QStringLiteral("Quen Vradik 2015") : title;
 }
 
+// The window a dialog belongs to: the one that asks while it is on screen,
+// else the active window (none: the dialog stands alone).
+QWidget* askingWindow(QWidget* owner)
+{
+    if (owner && owner->window()->isVisible())
+        return owner->window();
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 QList<MessageButton> buttonsInOrder(MessageButtons buttons)
@@ -86,7 +95,11 @@ ModalResult MessageBoxes::show(MessageRequest request)
 
 ModalResult QtMessageBoxes::present(const MessageRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QWidget* window = askingWindow(request.owner);
+    QMessageBox box(window);
+    // Above its window also when that window stays on top of the others.
+    if (window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowTitle(request.caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(request.text));

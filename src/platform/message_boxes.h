@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // The program's message dialogs. Texts use "\r" for a line break, as the
 // program writes them; the dialogs show each as a new line.
 namespace qv {
@@ -47,6 +49,9 @@ struct MessageRequest {
     MessageButtons buttons = mbOK;
     QString caption;             // empty: the kind's own caption
     QStringList buttonCaptions;  // replace the buttons' captions in order
+    // The window that asks: the dialog belongs to it and stands above it.
+    // Null, or a window not on screen: the active window asks.
+    QWidget* owner = nullptr;
 };
 
 // The buttons of a set in dialog order, and the result of each.
@@ -62,23 +67,26 @@ public:
     // Shows the dialog modally and returns the answer.
     ModalResult show(MessageRequest request);
 
-    // The common forms.
-    ModalResult showMessage(const QString& text) { return show({text, MessageKind::Plain, mbOK, {}, {}}); }
-    ModalResult information(const QString& text, MessageButtons buttons = mbOK)
+    // The common forms; `owner` is the window that asks (see MessageRequest).
+    ModalResult showMessage(const QString& text, QWidget* owner = nullptr)
     {
-        return show({text, MessageKind::Information, buttons, {}, {}});
+        return show({text, MessageKind::Plain, mbOK, {}, {}, owner});
     }
-    ModalResult warning(const QString& text, MessageButtons buttons = mbOK)
+    ModalResult information(const QString& text, MessageButtons buttons = mbOK, QWidget* owner = nullptr)
     {
-        return show({text, MessageKind::Warning, buttons, {}, {}});
+        return show({text, MessageKind::Information, buttons, {}, {}, owner});
     }
-    ModalResult error(const QString& text, MessageButtons buttons = mbOK)
+    ModalResult warning(const QString& text, MessageButtons buttons = mbOK, QWidget* owner = nullptr)
     {
-        return show({text, MessageKind::Error, buttons, {}, {}});
+        return show({text, MessageKind::Warning, buttons, {}, {}, owner});
     }
-    ModalResult confirm(const QString& text, MessageButtons buttons = mbYes | mbNo)
+    ModalResult error(const QString& text, MessageButtons buttons = mbOK, QWidget* owner = nullptr)
     {
-        return show({text, MessageKind::Confirmation, buttons, {}, {}});
+        return show({text, MessageKind::Error, buttons, {}, {}, owner});
+    }
+    ModalResult confirm(const QString& text, MessageButtons buttons = mbYes | mbNo, QWidget* owner = nullptr)
+    {
+        return show({text, MessageKind::Confirmation, buttons, {}, {}, owner});
     }
 
 protected:

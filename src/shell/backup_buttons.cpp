@@ -2,10 +2,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 #include "online/online_services.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
+#include "shell/bookmarks_file.h"
 #include "shell/data_backup.h"
 #include "shell/file_operations_window.h"
 #include "shell/main_window.h"
@@ -44,9 +47,21 @@ void TForm1::JvImgBtn54MouseDown(Qt::MouseButton Button)
         Form5->raise();
         return;
     }
-    // The browser's bookmarks have no one folder on this system.
-    qv::services().messages->warning(
-        QStringLiteral("Quen Vradik Internet links not copied as Favorites folder not found!"));
+    // Browsers keep their favourites each in its own store: the links go
+    // into a bookmarks file that every browser imports, in the user's
+    // documents folder.
+    qv::Services& platform = qv::services();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = qv::InternetLinksBookmarksPath(documents);
+    const QByteArray html =
+        qv::BookmarksHtml(qv::ProgramInternetLinks(platform.workFolder.folder()), QStringLiteral("Quen Vradik 2015"));
+    if (documents.isEmpty() || !QDir().mkpath(documents) || !qv::writeFileAtomically(path, html)) {
+        platform.messages->warning(
+            QStringLiteral("Quen Vradik Internet links not copied as Favorites folder not found!"));
+        return;
+    }
+    platform.messages->information(QStringLiteral("Quen Vradik Internet links copied successfully to:\r")
+                                   + QDir::toNativeSeparators(path));
 }
 
 void TForm1::JvBitBtn31MouseDown(Qt::MouseButton Button)

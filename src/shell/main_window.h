@@ -363,7 +363,7 @@ public:
     void FormCreateSecondHalf();
     std::array<QImage, 8> FMoonPictures;
     std::array<QImage, 4> FPhaseIcons;  // new moon, first quarter, full moon, last quarter
-    QImage FTimeZoneMapPicture, FReportTypePicture, FOnThisDayPicture, FPlanetsPicture;
+    QImage FTimeZoneMapPicture, FReportTypePicture, FOnThisDayPicture, FPlanetsPicture, FCloudsPicture;
     QImage FAboutPicture;
     QStringList TimeZoneNames;   // Data\TimeZones.TXT, one item a line
     int QuotationCount = 0;      // 768-byte records of Data\QUOTES.DAT
@@ -1371,6 +1371,9 @@ public:
     // "Today": every date picker and the selected date go to today and the
     // views are refreshed (the selected date stays in the Julian view).
     void RightButtonCal(QObject* Sender);
+    // "Today" without redrawing the Sun tab's graph: the start-up selects
+    // today so and draws the graph once, at its end.
+    void SelectToday();
     // The Mini page's picker: its date becomes the selected date.
     void DateTimePicker3Change(QObject* Sender);
     // A day was picked: DateTimePicker1 holds it; the other pickers follow
@@ -1661,7 +1664,7 @@ public:
     bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
     void installFormKeys();
     // A picture of the active window in Snapshots\: its path, empty on failure.
-    QString TakeSnapshot(bool Png);
+    QString TakeSnapshot(bool Jpeg);
     // Times 10, 20 or 60 years of rise and set texts (mode 0, 1, 2); the
     // window stays usable while it runs.
     void Benchmark(int Mode);

@@ -3,15 +3,13 @@
 // missing required file ends the program.
 #include "shell/startup_second_half.h"
 
-#include <QDateEdit>
-#include <QSignalBlocker>
-
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/startup_repairs.h"
+#include "online/weather_feeds.h"
 #include "organiser/on_this_day_layout.h"
 #include "sky/planets_tab.h"
 
@@ -73,11 +71,11 @@ void TForm1::FormCreateSecondHalf()
     Trace("QUARTER MOONS BMP OK");
     FReportTypePicture = LoadCheckedPicture(folder, "Backgrounds\\Type-01.bmp");
     Trace("TYPE_01 OK");
-    // The On This Day and Planets pictures are read when their pages first
-    // show them; the clouds picture is shown nowhere.
+    // The On This Day, clouds (the Weather tab's) and Planets pictures are
+    // read when their pages first show them.
     qv::FileError(folder.path(QString::fromLatin1(qv::OnThisDayPictureFile)));
     Trace("OTD2 JPG OK");
-    qv::FileError(folder.path(QStringLiteral("Backgrounds\\Clouds.jpg")));
+    qv::FileError(folder.path(QString::fromLatin1(qv::CloudsPictureFile)));
     Trace("CLOUDSJPG OK");
     qv::FileError(folder.path(QString::fromLatin1(qv::PlanetsPictureFile)));
     planetsTab();
@@ -165,13 +163,9 @@ void TForm1::FormCreateSecondHalf()
     ShowSavedCalendarViewAtStart();
     Trace("DIARY OK");
 
-    // The central date refresh on the selected date (today at a start).
-    {
-        const qv::SelectedDateState& selected = state.Selected;
-        const QSignalBlocker quiet(DateTimePicker1);
-        DateTimePicker1->setDate(QDate(selected.SelectedYear, selected.SelectedMonth, selected.SelectedDay));
-    }
-    DateTimePicker1Change(DateTimePicker1);
+    // Today is selected as by "Today", with its one central date refresh;
+    // the Sun tab's graph is drawn at the end.
+    SelectToday();
     Trace("DTP1 CHANGE OK");
 
     ShowQuotationAndContactsAtStart();

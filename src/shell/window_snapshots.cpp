@@ -70,7 +70,7 @@ bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
     return false;
 }
 
-QString TForm1::TakeSnapshot(bool Png)
+QString TForm1::TakeSnapshot(bool Jpeg)
 {
     qv::Services& platform = qv::services();
     QWidget* target = QApplication::activeWindow();
@@ -82,18 +82,19 @@ QString TForm1::TakeSnapshot(bool Png)
     const QString folder = platform.workFolder.path(QStringLiteral("Snapshots"));
     QDir().mkpath(folder);
     const QString name = QStringLiteral("QVSNAP_") + qv::Now().toString(QStringLiteral("ddMMyy_hhmmss")) +
-                         (Png ? QStringLiteral(".PNG") : QStringLiteral(".BMP"));
+                         (Jpeg ? QStringLiteral(".JPG") : QStringLiteral(".BMP"));
     const QString path = folder + QLatin1Char('/') + name;
-    if (image.isNull() || !image.save(path, Png ? "PNG" : "BMP")) {
+    constexpr int kJpegQuality = 100;
+    if (image.isNull() || !image.save(path, Jpeg ? "JPEG" : "BMP", Jpeg ? kJpegQuality : -1)) {
         platform.messages->error(QStringLiteral("Unable to save the snapshot ") + path + QLatin1Char('.'));
         return {};
     }
-    if (Png)
+    if (Jpeg)
         QGuiApplication::clipboard()->setImage(image);
     const QString sound = platform.workFolder.path(QStringLiteral("Sounds\\SNAP.WAV"));
     if (platform.sound && QFileInfo(sound).isFile())
         platform.sound->play(sound, qv::SoundMode::Asynchronous);
-    const QString format = Png ? QStringLiteral("PNG") : QStringLiteral("BITMAP");
+    const QString format = Jpeg ? QStringLiteral("JPEG") : QStringLiteral("BITMAP");
     if (platform.messages->information(QStringLiteral("Snapshot successfully taken in ") + format +
                                            QStringLiteral(" format!\r\rImage can be found at the following "
                                                           "location: \r") +

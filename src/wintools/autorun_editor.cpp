@@ -132,7 +132,7 @@ void TNewAutoRunForm::ListView1DblClick()
 void TNewAutoRunForm::Button6Click()
 {
     qv::MessageBoxes* messages = AutoRunMessages();
-    if (!messages || messages->confirm("Are you sure you want to go ahead?") != qv::mrYes)
+    if (!messages || messages->confirm("Are you sure you want to go ahead?", qv::mbYes | qv::mbNo, this) != qv::mrYes)
         return;
     QStringList failed;
     for (int row = 0; row < AutoRunEntries.size(); ++row) {
@@ -146,7 +146,7 @@ void TNewAutoRunForm::Button6Click()
             failed.append(e.name);
     }
     if (!failed.isEmpty())
-        messages->warning("These entries could not be changed:\r\r" + failed.join("\r"));
+        messages->warning("These entries could not be changed:\r\r" + failed.join("\r"), qv::mbOK, this);
 }
 
 void TNewAutoRunForm::addToAutostart(const QString& Folder, const QString& Done)
@@ -160,11 +160,11 @@ void TNewAutoRunForm::addToAutostart(const QString& Folder, const QString& Done)
     qv::MessageBoxes* messages = AutoRunMessages();
     if (qv::AddProgramToAutostart(Folder, program, *title).isEmpty()) {
         if (messages)
-            messages->warning("The start-up entry could not be written to " + Folder + ".");
+            messages->warning("The start-up entry could not be written to " + Folder + ".", qv::mbOK, this);
         return;
     }
     if (messages)
-        messages->information(Done + *title);
+        messages->information(Done + *title, qv::mbOK, this);
 }
 
 void TNewAutoRunForm::Button5Click()

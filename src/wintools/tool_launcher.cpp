@@ -205,6 +205,18 @@ QString NotAvailableText(const QString& title)
     return title + QStringLiteral(" is not available on this system.");
 }
 
+namespace {
+
+bool StartFound(const ToolCounterpart& tool, const ProgramStart& start, Shell& shell, MessageBoxes& messages)
+{
+    if (shell.startProgram(start.program, start.arguments))
+        return true;
+    messages.warning(tool.title + QStringLiteral(": ") + start.program + QStringLiteral(" could not be started."));
+    return false;
+}
+
+} // namespace
+
 bool RunToolItem(const QString& item, const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages)
 {
     const ToolCounterpart* tool = ToolCounterpartOf(item);
@@ -213,10 +225,7 @@ bool RunToolItem(const QString& item, const ApplicationFinder& finder, Shell& sh
     const ToolResolution r = ResolveTool(*tool, finder);
     switch (r.answer) {
     case ToolAnswer::Found:
-        if (shell.startProgram(r.start.program, r.start.arguments))
-            return true;
-        messages.warning(tool->title + QStringLiteral(": ") + r.start.program + QStringLiteral(" could not be started."));
-        return false;
+        return StartFound(*tool, r.start, shell, messages);
     case ToolAnswer::NotInstalled:
         messages.information(ToolNotInstalledText(*tool));
         return false;
@@ -224,6 +233,16 @@ bool RunToolItem(const QString& item, const ApplicationFinder& finder, Shell& sh
         messages.information(NotAvailableText(tool->title));
         return false;
     }
+    return false;
+}
+
+bool RunSystemInformationProgram(const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages)
+{
+    const ToolCounterpart* tool = ToolCounterpartOf(QStringLiteral("DateTimeSettings1"));
+    const ToolResolution r = ResolveTool(*tool, finder);
+    if (r.answer == ToolAnswer::Found)
+        return StartFound(*tool, r.start, shell, messages);
+    messages.information(QStringLiteral("The system-information program is not available on this system."));
     return false;
 }
 

@@ -48,4 +48,8 @@ QString NotAvailableText(const QString& title);
 // when nothing was started.
 bool RunToolItem(const QString& item, const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages);
 
+// The system-information program: the one "System Properties" starts. Says
+// it is not available only when none is installed.
+bool RunSystemInformationProgram(const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages);
+
 } // namespace qv

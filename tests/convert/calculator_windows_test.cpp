@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -16,6 +17,9 @@
 #include <QTextDocument>
 
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,7 @@
 #include "convert/ls_align_edit.h"
 #include "convert/mortgage_schedule.h"
 #include "convert/up_down.h"
+#include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -46,6 +51,17 @@ protected:
     {
         form.conversions().LoanCalculatorButtonClick();
         return *form.ConversionsPart->Fc_Form1;
+    }
+    // The mortgage calculator, opened and with the schedule of these entries.
+    TFc_Form1& mortgageSchedule(const char* principal, const char* rate, const char* term)
+    {
+        form.conversions().MrtgageCalculatorClick();
+        TFc_Form1& w = *form.ConversionsPart->Fc_Form1;
+        w.MortgagePrincipalEdit->setText(principal);
+        w.MortgageRateEdit->setText(rate);
+        w.MortgageTermEdit->setText(term);
+        w.CalcBtnClick();
+        return w;
     }
     QStringList lines(const QListWidget* list)
     {
@@ -205,6 +221,61 @@ TEST_F(CalculatorWindowsTest, MortgageScheduleIsShownAndKept)
     EXPECT_FALSE(w.Fc_Memo1->isVisible());
 }
 
+// The print question belongs to the calculator, which stays on top of the
+// other windows: the box is its child, transient for it and kept on top as
+// it is, also when no window is active after the print dialog has closed.
+TEST_F(CalculatorWindowsTest, ThePrintQuestionStandsAboveTheCalculator)
+{
+    TFc_Form1& w = mortgageSchedule("10000", "6", "12");
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QtMessageBoxes dialogs;
+    Services real = services();
+    real.messages = &dialogs;
+    const ScopedServices withDialogs(real);
+    w.RunPrintDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(platform.path("schedule.pdf"));
+        QApplication::setActiveWindow(nullptr);  // the dialog has gone, nothing is active yet
+        return true;
+    };
+    struct Seen {
+        bool found = false;
+        QString text;
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        bool onTop = false;
+    } seen;
+    // Looks at the box once it is up, then answers No (the calculator stays).
+    std::function<void(int)> answer = [&](int triesLeft) {
+        QMessageBox* box = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(top); b && b->isVisible())
+                box = b;
+        if (!box) {
+            if (triesLeft > 0)
+                QTimer::singleShot(0, [&answer, triesLeft] { answer(triesLeft - 1); });
+            return;
+        }
+        seen = {true, box->text(), box->parentWidget(), box->windowHandle()->transientParent(),
+                box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::NoRole)
+                button->click();
+    };
+    QTimer::singleShot(0, [&answer] { answer(100); });
+    w.PrintBtnClick();
+
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.text, "Required data have been sent to printer.\nDo you want to close Mortgage-Calculation Form?");
+    EXPECT_EQ(seen.parent, &w);
+    EXPECT_EQ(seen.transientParent, w.windowHandle());
+    EXPECT_TRUE(seen.onTop);
+    EXPECT_EQ(w.CalcMode, 14);  // No keeps the calculator open
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(CalculatorWindowsTest, MortgageChecksKeepTheEntries)
 {
     form.conversions().MrtgageCalculatorClick();
@@ -225,6 +296,7 @@ TEST_F(CalculatorWindowsTest, MortgageChecksKeepTheEntries)
         w.CalcBtnClick();
         ASSERT_FALSE(platform.messages.shown.isEmpty());
         EXPECT_EQ(platform.messages.shown.last().text, c.message) << c.principal << " " << c.rate << " " << c.term;
+        EXPECT_EQ(platform.messages.shown.last().owner, &w);  // asked by the calculator
         EXPECT_EQ(w.MortgageRateEdit->text(), c.rate);  // the entries survive
         EXPECT_FALSE(w.MortgageReady);
     }
@@ -300,12 +372,7 @@ TEST_F(CalculatorWindowsTest, TheCalculatorsOpenOverTheMainWindow)
 
 TEST_F(CalculatorWindowsTest, TheScheduleHeadingsStandOverTheirColumnsAndTheLinesFitTheWindow)
 {
-    form.conversions().MrtgageCalculatorClick();
-    TFc_Form1& w = *form.ConversionsPart->Fc_Form1;
-    w.MortgagePrincipalEdit->setText("250000");
-    w.MortgageRateEdit->setText("4.5");
-    w.MortgageTermEdit->setText("300");
-    w.CalcBtnClick();
+    TFc_Form1& w = mortgageSchedule("250000", "4.5", "300");
     QApplication::processEvents();
     ASSERT_TRUE(w.Fc_Memo1->isVisible());
     ASSERT_TRUE(w.Panel6->isVisible());

@@ -26,6 +26,7 @@
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
+#include "wintools/fake_desktop.h"
 
 using namespace qv;
 using qv::test::LocalHttpServer;
@@ -352,8 +353,50 @@ TEST_F(WebLinksTest, AWeatherRunShowsTheWebIconUntilTheNextTick)
 
 // Without a browser, mail program or file manager (no handler took the
 // address) every link says so in one message instead of doing nothing.
+// The Diagnose button's right click starts the program that "System
+// Properties" starts, found the same way; only without one does it say the
+// program is not available.
+TEST_F(WebLinksTest, DiagnoseRightClickStartsTheSystemInformationProgram)
+{
+    form.createHelpTabControls();
+    ASSERT_NE(form.JvImgBtn53, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(const test::FakeDesktop&)> install;
+        const char* started;  // nullptr: none
+    } const cases[] = {
+        {"nothing installed", [](const test::FakeDesktop&) {}, nullptr},
+        {"a program on the path", [](const test::FakeDesktop& d) { d.installProgram("hardinfo"); }, "hardinfo"},
+        {"an application entry",
+         [](const test::FakeDesktop& d) {
+             d.installProgram("kinfocenter");
+             test::FakeDesktop::writeEntry(d.systemApplications(), "org.kde.kinfocenter.desktop",
+                                           "Name=Info Center\nExec=kinfocenter\n");
+         },
+         "kinfocenter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::FakeDesktop desktop;
+        c.install(desktop);
+        platform.messages.clear();
+        platform.shell.requests.clear();
+        press(form.JvImgBtn53, Qt::RightButton);
+        if (c.started == nullptr) {
+            EXPECT_TRUE(platform.shell.requests.isEmpty());
+            EXPECT_EQ(platform.messages.texts(),
+                      QStringList{"The system-information program is not available on this system."});
+            continue;
+        }
+        ASSERT_EQ(platform.shell.requests.size(), 1);
+        EXPECT_EQ(platform.shell.requests[0].target, desktop.bin() + "/" + c.started);
+        EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    }
+}
+
 TEST_F(WebLinksTest, WithoutAProgramToOpenThemTheLinksSaySo)
 {
+    const test::FakeDesktop bareDesktop;  // no system-information program either
     platform.shell.result = false;
     form.createHelpTabControls();
     ASSERT_NE(form.Button30, nullptr);

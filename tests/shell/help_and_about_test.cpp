@@ -52,6 +52,30 @@ QStringList linksOf(const QString& page)
     return links;
 }
 
+// The quantisation tables of a JPEG file (marker DQT), each entry as read;
+// a picture saved at quality 100 has only 1s in them.
+QList<int> jpegQuantisationValues(const QByteArray& jpeg)
+{
+    QList<int> values;
+    for (qsizetype i = 0; i + 4 < jpeg.size(); ++i) {
+        if (uchar(jpeg[i]) != 0xFF || uchar(jpeg[i + 1]) != 0xDB)
+            continue;
+        const qsizetype length = (uchar(jpeg[i + 2]) << 8) | uchar(jpeg[i + 3]);
+        qsizetype at = i + 4;
+        const qsizetype end = std::min(i + 2 + length, jpeg.size());
+        while (at < end) {
+            const bool wide = (uchar(jpeg[at]) >> 4) != 0;
+            ++at;
+            for (int k = 0; k < 64 && at < end; ++k) {
+                values.append(wide ? (uchar(jpeg[at]) << 8 | uchar(jpeg[at + 1])) : uchar(jpeg[at]));
+                at += wide ? 2 : 1;
+            }
+        }
+        i = end - 1;
+    }
+    return values;
+}
+
 } // namespace
 
 TEST(HelpPages, EveryTopicHasAPageAndNoPageLinksNowhere)
@@ -289,14 +313,20 @@ TEST_F(HelpAndAbout, SnapshotsArePicturesOfTheWindowsSize)
     EXPECT_TRUE(form.FormKeyDown(Qt::Key_F1, Qt::ShiftModifier));
     EXPECT_TRUE(form.FormKeyDown(Qt::Key_Escape, Qt::ShiftModifier));
     const QStringList files = QDir(work() + "Snapshots").entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(files, (QStringList{"QVSNAP_050326_093000.BMP", "QVSNAP_050326_093000.PNG"}));
-    const QImage png(work() + "Snapshots/" + files[1]);
-    const QImage bmp(work() + "Snapshots/" + files[0]);
-    EXPECT_EQ(png.size(), form.size());
+    ASSERT_EQ(files, (QStringList{"QVSNAP_050326_093000.BMP", "QVSNAP_050326_093000.JPG"}));
+    const QString jpegPath = work() + "Snapshots/" + files[1];
+    const QImage jpeg(jpegPath, "JPEG");
+    const QImage bmp(work() + "Snapshots/" + files[0], "BMP");
+    EXPECT_EQ(jpeg.size(), form.size());
     EXPECT_EQ(bmp.size(), form.size());
+    // Shift+F1 saves a JPEG picture of the best quality.
+    const QList<int> quantisation = jpegQuantisationValues(test::fileBytes(jpegPath));
+    ASSERT_FALSE(quantisation.isEmpty());
+    EXPECT_TRUE(std::all_of(quantisation.begin(), quantisation.end(), [](int q) { return q == 1; }));
     EXPECT_EQ(QApplication::clipboard()->image().size(), form.size());
     ASSERT_EQ(platform.messages.shown.size(), 2);
-    EXPECT_TRUE(platform.messages.shown[0].text.startsWith("Snapshot successfully taken in PNG format!\r\r"));
+    EXPECT_TRUE(platform.messages.shown[0].text.startsWith("Snapshot successfully taken in JPEG format!\r\r"));
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(QDir::toNativeSeparators(jpegPath)));
     EXPECT_TRUE(platform.messages.shown[1].text.startsWith("Snapshot successfully taken in BITMAP format!\r\r"));
     // OK on the second opens the picture; Cancel on the first doesn't.
     ASSERT_EQ(platform.shell.requests.size(), 1);

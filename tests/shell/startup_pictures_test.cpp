@@ -18,6 +18,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/picture_brightness.h"
+#include "online/weather_feeds.h"
 #include "sky/planets_tab.h"
 #include "support/fake_platform.h"
 #include "support/program_end.h"
@@ -189,6 +190,8 @@ TEST_F(StartupPictures, PagePicturesAreReadWhenTheirPagesAreFirstShown)
     } const pages[] = {
         {PageOnThisDay, &form.FOnThisDayPicture, form.OnThisDayImg, "Backgrounds\\On This Day 2.jpg"},
         {PagePlanets, &form.FPlanetsPicture, form.planetsTab()->PlanetsImg, "Backgrounds\\Planets.jpg"},
+        // The Weather tab's prompt panel is filled by the clouds.
+        {PageWeather, &form.FCloudsPicture, form.weatherFeeds().WeatherBackImg, "Backgrounds\\Clouds.jpg"},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.file);

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QRegularExpression>
+
+#include "platform/ini_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/startup_second_half.h"
+#include "support/startup_fixture.h"
 
 using namespace qv;
 
@@ -50,4 +55,41 @@ TEST(StartupSecondHalf, EventSchemeFileNames)
     EXPECT_EQ(EventSchemeFileName(0), "Scheme600.TXT");
     EXPECT_EQ(EventSchemeFileName(7), "Scheme607.TXT");
     EXPECT_EQ(EventSchemeFileName(25), "Scheme625.TXT");
+}
+
+namespace {
+
+class StartupSunLine : public qv::test::StartupFixture {};
+
+} // namespace
+
+// The start selects today as "Today" does: the first sun line is today's,
+// with the compass bearings of rise and set, or the countdown to the next
+// sun event when that option is on; never the plain line of another day.
+TEST_F(StartupSunLine, TheFirstSunLineIsTodaysLine)
+{
+    struct Case {
+        bool countdown;
+        const char* form;
+    } const cases[] = {
+        {false, R"(^Rise: \S+ \( *\d+° [NESW]{1,3}\), Set: \S+ \( *\d+° [NESW]{1,3}\)$)"},
+        {true, R"(^The sun (will rise in|is at Transit in|will set in|set) \d+ hrs? \d+ mins? (time|ago) \(\S+\)$)"},
+    };
+    const QString program = State().Run.ProgramPath;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.countdown ? "countdown" : "bearings");
+        IniFile(platform.path("QV2003.INI")).writeBool("Prefs 2003", "Solar Event: ", c.countdown);
+        {
+            TForm1 form;
+            start(form);
+            EXPECT_TRUE(State().Selected.TodayMode);
+            const QString first = form.Label487->text();
+            EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.form)).match(first).hasMatch()) << first.toStdString();
+            // The same line as "Today" gives.
+            form.RightButtonCal(&form);
+            EXPECT_EQ(form.Label487->text(), first);
+        }
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+    }
 }

@@ -14,6 +14,7 @@
 #include "shell/mouse_press_filter.h"
 #include "shell/system_helpers.h"
 #include "shell/web_site.h"
+#include "wintools/tool_launcher.h"
 
 namespace {
 
@@ -59,11 +60,12 @@ void TForm1::createHelpTabControls()
     qv::OnMousePress(Button23, [this](Qt::MouseButton b) { Button23MouseDown(b); });
     qv::OnMousePress(JvImgBtn54, [this](Qt::MouseButton b) { JvImgBtn54MouseDown(b); });
     qv::OnMousePress(JvBitBtn31, [this](Qt::MouseButton b) { JvBitBtn31MouseDown(b); });
-    // The right button asked for the system-information program, which this system has not.
+    // The right button starts the system-information program.
     qv::OnMousePress(JvImgBtn53, [](Qt::MouseButton b) {
-        if (b == Qt::RightButton)
-            qv::services().messages->information(
-                QStringLiteral("The system-information program is not available on this system."));
+        if (b == Qt::RightButton) {
+            qv::Services& s = qv::services();
+            qv::RunSystemInformationProgram(qv::ApplicationFinder(), *s.shell, *s.messages);
+        }
     });
     if (Help19)
         qv::OnMousePress(Help19, [this](Qt::MouseButton b) { Help19MouseDown(b); });
