@@ -305,12 +305,27 @@ bool TForm1::IsDragArea(const QPoint& ClientPoint) const
 
 void TForm1::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && IsDragArea(event->position().toPoint()) && windowHandle()) {
-        windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton && IsDragArea(event->position().toPoint())) {
+        WindowDragger.press(*this, event->globalPosition().toPoint());
         event->accept();
         return;
     }
     QMainWindow::mousePressEvent(event);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    if (WindowDragger.move(*this, event->globalPosition().toPoint(), event->buttons())) {
+        event->accept();
+        return;
+    }
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event)
+{
+    WindowDragger.release();
+    QMainWindow::mouseReleaseEvent(event);
 }
 
 void TForm1::CheckBox19Click(QObject* /*Sender*/)
