@@ -193,11 +193,13 @@ void TForm1::Details1Click(QObject* /*Sender*/)
     if (run.ShuttingDown)
         return;
     run.MainWindowHidden = false;
-    if (run.StartHidden) {
-        // The first showing of a start without "Show at Startup": only the
-        // tray icon is seen.
+    // The first showing of a start without "Show at Startup": only the tray
+    // icon is seen. Without a notification area the window shows, as it
+    // would be reachable only by starting the program again.
+    const bool toTray = run.StartHidden && TrayIconShown();
+    run.StartHidden = false;
+    if (toTray) {
         hide();
-        run.StartHidden = false;
         return;
     }
     showNormal();

@@ -244,14 +244,19 @@ TEST_F(WindowTest, TrayClicksOpenTheWindow)
     form.TrayIconCallback(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(form.isVisible());
 
-    // A hidden start: the first showing keeps the window out of sight.
-    form.hide();
-    State().Run.StartHidden = true;
-    form.Details1Click(nullptr);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(State().Run.StartHidden);
-    form.Details1Click(nullptr);
-    EXPECT_TRUE(form.isVisible());
+    // A hidden start: the first showing keeps the window out of sight
+    // behind the tray icon; without a notification area it shows.
+    for (const bool area : {true, false}) {
+        platform.notificationArea.present = area;
+        form.TrayAvailable = form.AddTaskBarIcon();
+        form.hide();
+        State().Run.StartHidden = true;
+        form.Details1Click(nullptr);
+        EXPECT_EQ(form.isVisible(), !area) << "notification area: " << area;
+        EXPECT_FALSE(State().Run.StartHidden);
+        form.Details1Click(nullptr);
+        EXPECT_TRUE(form.isVisible());
+    }
 }
 
 TEST_F(WindowTest, PlacedLowerWithTheTaskbarAtTheTop)
