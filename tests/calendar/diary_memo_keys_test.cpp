@@ -7,27 +7,23 @@
 #include <QToolButton>
 
 #include "calendar/select_date.h"
-#include "core/date_texts.h"
+#include "calendar/shown_calendar_start.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
-#include "support/startup_fixture.h"
 #include "support/user_input.h"
 
 using namespace qv;
 
 namespace {
 
-class DiaryMemoKeys : public test::StartupFixture {};
+class DiaryMemoKeys : public test::ShownCalendarStart {};
 
 } // namespace
 
 TEST_F(DiaryMemoKeys, TabMovesTheFocusOnAndLeavesTheTextAsItWas)
 {
     TForm1 form;
-    start(form);
-    form.DesktopLocale = EnglishLocaleNames();
-    form.show();
-    test::SelectAndRefresh(form, 2015, 12, 24);
+    startOn(form, 2015, 12, 24);
     struct View {
         const char* name;
         QToolButton* button;
