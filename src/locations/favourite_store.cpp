@@ -125,6 +125,8 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
     const QString zone = TimeZoneNames.value(city.value(6).toInt() - 1).mid(1, 6);
     ReplaceForm->SetCityTexts(city.value(0) + QStringLiteral(", ") + city.value(1),
                               qv::ReplaceDialogCoordinates(city, dms, zone));
+    // A dialog shown before still highlights the slot chosen then.
+    ReplaceForm->ShowChosenSlot();
     ReplaceForm->show();
     ReplaceForm->raise();
 }

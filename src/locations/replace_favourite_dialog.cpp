@@ -19,10 +19,14 @@ void PaintReplaceBox(QFrame* shape, const QColor& back)
     shape->setAutoFillBackground(true);
 }
 
+// The text colour of a slot that may be chosen; the home's labels, which
+// are disabled, keep the grey of a disabled text.
 void PaintReplaceText(QLabel* label, const QColor& text)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     label->setPalette(palette);
 }
 
@@ -43,6 +47,8 @@ TReplaceForm::TReplaceForm(TForm1* Form, int RecentSlot) : QWidget(Form, Qt::Dia
             const int n = 2 * k - 1 + line;
             auto* label = new QLabel(shape);
             label->setObjectName(QStringLiteral("Label%1").arg(n));
+            // The box takes the click, between and beside the lines too.
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setGeometry(4, 3 + 17 * line, geometry.width() - 8, 16);
             if (line == 0) {
                 QFont bold = label->font();
@@ -56,11 +62,10 @@ TReplaceForm::TReplaceForm(TForm1* Form, int RecentSlot) : QWidget(Form, Qt::Dia
         makeBox(k, QRect(8 + 264 * ((k - 1) % 2), 8 + 42 * ((k - 1) / 2), 260, 40));
     makeBox(9, QRect(8, 186, 524, 40));
     for (int k = 1; k <= 8; ++k)
-        for (int n : {2 * k - 1, 2 * k})
-            qv::OnMousePress(Labels[std::size_t(n)], [this, k](Qt::MouseButton) {
-                if (Labels[std::size_t(2 * k)]->isEnabled())
-                    LabelClick(k);
-            });
+        qv::OnMousePress(Shapes[std::size_t(k)], [this, k](Qt::MouseButton) {
+            if (Labels[std::size_t(2 * k)]->isEnabled())
+                LabelClick(k);
+        });
     Labels[19] = new QLabel(QStringLiteral("Please click on the location you"), this);
     Labels[19]->setObjectName(QStringLiteral("Label19"));
     Labels[19]->setGeometry(8, 234, 330, 16);
@@ -104,6 +109,11 @@ void TReplaceForm::LabelClick(int Slot)
 {
     qv::State().Locations.World.ReplaceSlot = Slot;
     highlight(Slot);
+}
+
+void TReplaceForm::ShowChosenSlot()
+{
+    highlight(qv::State().Locations.World.ReplaceSlot);
 }
 
 void TReplaceForm::highlight(int Slot)

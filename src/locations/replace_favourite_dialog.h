@@ -28,6 +28,8 @@ public:
     void SetCityTexts(const QString& Upper, const QString& Lower);
     // A click on either label of slot Slot: that slot is the one replaced.
     void LabelClick(int Slot);
+    // Highlights the slot that Replace overwrites (ReplaceSlot).
+    void ShowChosenSlot();
     void Button1Click();
     void Button2Click();
     int HighlightedSlot() const { return highlighted_; }

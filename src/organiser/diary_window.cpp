@@ -30,12 +30,20 @@ const char* const kDiaryWeekHeadingNames[7] = {"TextMonday_2010",   "TextTuesday
                                                "TextThursday_2010", "TextFriday_2010",  "TextSaturday_2010",
                                                "TextSunday_2010"};
 
+// A diary memo wraps its lines; Tab moves the focus on, as in the other
+// text boxes, since the diary keeps a tab only as a blank.
+void setUpDiaryMemo(QPlainTextEdit* memo)
+{
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setTabChangesFocus(true);
+}
+
 QPlainTextEdit* makeDiaryMemo(QWidget* parent, const char* name, const QRect& where)
 {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setGeometry(where);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setUpDiaryMemo(memo);
     return memo;
 }
 
@@ -77,7 +85,7 @@ void TForm1::createDiaryControls()
     Label347_2010 = qv::MakeNamedLabel(Small_Diary_Panel_2010, QStringLiteral("Label347_2010"),
                                        QRect(2, 0, 287, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter);
     TransMemo2_2010->setGeometry(0, kHeadingHeight + 1, 291, Small_Diary_Panel_2010->height() - kHeadingHeight - 1);
-    TransMemo2_2010->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setUpDiaryMemo(TransMemo2_2010);
     connect(TransMemo2_2010, &QPlainTextEdit::textChanged, this, [this] { TransMemo2_2010Change(TransMemo2_2010); });
 
     JvToolButton53A = new QToolButton(CalendarTabSheet);

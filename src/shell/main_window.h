@@ -35,6 +35,7 @@
 #include "platform/message_boxes.h"
 #include "shell/tab_sheet.h"
 #include "shell/web_site.h"
+#include "shell/window_drag.h"
 #include "shell/appearance_schemes.h"
 
 class QAction;
@@ -351,6 +352,7 @@ public:
     static QSize PageClientSize(int Page, bool Panel11Visible);
     // Whether a press at this point of the window drags it.
     bool IsDragArea(const QPoint& ClientPoint) const;
+    qv::WindowDrag WindowDragger;  // a left press on the bare page, until its release
 
     // The start-up's first half: the environment, the pictures that live
     // for the whole run, the tray icon, the astronomy library, the settings
@@ -414,6 +416,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 public:

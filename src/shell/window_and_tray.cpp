@@ -193,11 +193,13 @@ void TForm1::Details1Click(QObject* /*Sender*/)
     if (run.ShuttingDown)
         return;
     run.MainWindowHidden = false;
-    if (run.StartHidden) {
-        // The first showing of a start without "Show at Startup": only the
-        // tray icon is seen.
+    // The first showing of a start without "Show at Startup": only the tray
+    // icon is seen. Without a notification area the window shows, as it
+    // would be reachable only by starting the program again.
+    const bool toTray = run.StartHidden && TrayIconShown();
+    run.StartHidden = false;
+    if (toTray) {
         hide();
-        run.StartHidden = false;
         return;
     }
     showNormal();
@@ -305,12 +307,27 @@ bool TForm1::IsDragArea(const QPoint& ClientPoint) const
 
 void TForm1::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && IsDragArea(event->position().toPoint()) && windowHandle()) {
-        windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton && IsDragArea(event->position().toPoint())) {
+        WindowDragger.press(*this, event->globalPosition().toPoint());
         event->accept();
         return;
     }
     QMainWindow::mousePressEvent(event);
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event)
+{
+    if (WindowDragger.move(*this, event->globalPosition().toPoint(), event->buttons())) {
+        event->accept();
+        return;
+    }
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event)
+{
+    WindowDragger.release();
+    QMainWindow::mouseReleaseEvent(event);
 }
 
 void TForm1::CheckBox19Click(QObject* /*Sender*/)

@@ -1,5 +1,5 @@
-// The main window's own keys (Esc, Shift+Esc, Shift+F1 snapshots) and the
-// About tab's benchmark.
+// The main window's own keys (Esc, Shift+Esc, Shift+F1 snapshots, and its date boxes'
+// clicks and Ctrl+Tab) and the About tab's benchmark.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -12,6 +12,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/benchmark.h"
+#include "shell/date_box_input.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -44,6 +45,7 @@ void TForm1::installFormKeys()
     if (!qApp || findChild<QObject*>(QStringLiteral("FormKeyPreview"), Qt::FindDirectChildrenOnly))
         return;
     (new FormKeyPreview(*this))->setObjectName(QStringLiteral("FormKeyPreview"));
+    qv::InstallDateBoxInput(*this, *PageControl1);
 }
 
 bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)

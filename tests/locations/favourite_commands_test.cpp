@@ -23,6 +23,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/startup_fixture.h"
+#include "support/user_input.h"
 
 using namespace qv;
 
@@ -131,6 +132,71 @@ TEST_F(FavouriteCommandsTest, AContinentAndCityChosenAndStoredIntoAFavouriteSlot
     form.MemoriseButtonClick(form.MemoriseButton);
     EXPECT_EQ(platform.messages.texts(), QStringList({"City chosen already in favourites! Please choose another city."}));
     EXPECT_EQ(favourites(), stored);
+}
+
+// A click anywhere in a favourite's box chooses it, between and beside its
+// two lines too; the home's box takes no click and its lines look disabled;
+// the dialog shown again highlights the slot that Replace overwrites.
+TEST_F(FavouriteCommandsTest, AClickAnywhereInAFavouritesBoxChoosesThatFavourite)
+{
+    TForm1 form;
+    start(form);
+    form.ContinentCombo->setCurrentIndex(0);  // "United Kingdom"
+    form.CityCombo->setCurrentIndex(form.CityCombo->findText("Edinburgh"));
+    form.StoreButtonClick(form.StoreButton);
+    ASSERT_NE(form.ReplaceForm, nullptr);
+    TReplaceForm& dialog = *form.ReplaceForm;
+    ASSERT_TRUE(dialog.isVisible());
+    QFrame* paris = dialog.Shapes[6];
+    ASSERT_EQ(dialog.Labels[11]->text(), "Paris, France");
+    const int gap = (dialog.Labels[11]->geometry().bottom() + dialog.Labels[12]->geometry().top()) / 2;
+    const struct {
+        const char* where;
+        QPoint at;
+    } spots[] = {
+        {"between the lines", {paris->width() / 2, gap}},
+        {"on the name", dialog.Labels[11]->geometry().center()},
+        {"on the coordinates", dialog.Labels[12]->geometry().center()},
+        {"left of the lines", {1, paris->height() / 2}},
+        {"below the lines", {paris->width() / 2, paris->height() - 2}},
+    };
+    for (const auto& spot : spots) {
+        dialog.LabelClick(1);
+        test::Click(paris, Qt::LeftButton, spot.at);
+        EXPECT_EQ(State().Locations.World.ReplaceSlot, 6) << spot.where;
+        EXPECT_EQ(dialog.HighlightedSlot(), 6) << spot.where;
+    }
+
+    // London, the home (slot 2), can't be chosen and is drawn as disabled.
+    QFrame* home = dialog.Shapes[2];
+    dialog.LabelClick(1);
+    for (const QPoint at : {QPoint(home->width() / 2, gap), dialog.Labels[3]->geometry().center()})
+        test::Click(home, Qt::LeftButton, at);
+    EXPECT_EQ(State().Locations.World.ReplaceSlot, 1);
+    EXPECT_EQ(dialog.HighlightedSlot(), 1);
+    const auto drawnIn = [](const QLabel* label) {
+        return label->palette().color(label->isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                      QPalette::WindowText);
+    };
+    const QColor enabledText = drawnIn(dialog.Labels[11]);
+    for (int n : {3, 4}) {
+        ASSERT_FALSE(dialog.Labels[std::size_t(n)]->isEnabled());
+        EXPECT_NE(drawnIn(dialog.Labels[std::size_t(n)]), enabledText) << "Label" << n;
+    }
+
+    // Paris replaced, not the slot chosen when the dialog opened.
+    test::Click(paris, Qt::LeftButton, {paris->width() / 2, gap});
+    platform.messages.answers = {mrNo};
+    dialog.Button2Click();
+    EXPECT_EQ(names(favourites()), QStringList({"Cairo", "Edinburgh", "London", "Los Angeles", "Moscow", "New York",
+                                                "Sydney", "Tokyo"}));
+
+    // Shown again for another city: the highlight is the slot Replace takes.
+    form.ContinentCombo->setCurrentIndex(0);
+    form.CityCombo->setCurrentIndex(form.CityCombo->findText("Glasgow"));
+    form.StoreButtonClick(form.StoreButton);
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.HighlightedSlot(), State().Locations.World.ReplaceSlot);
 }
 
 TEST_F(FavouriteCommandsTest, StoreRefusesAFavouriteAndCancelChangesNothing)

@@ -172,6 +172,28 @@ TEST_F(StartupOptionsTest, TheReportsPageIsNeverTheStartPageAndOtherValuesGoBack
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
 }
 
+// A start without "Show at Startup" (the default, and what a damaged
+// settings file gives) keeps the window in the tray only where there is one:
+// without a notification area the window shows.
+TEST_F(StartupOptionsTest, WithoutShowAtStartupTheWindowStaysHiddenOnlyBehindATrayIcon)
+{
+    ini("DI600.INI").writeBool("Settings", "Show At Startup: ", false);
+    for (const bool area : {false, true}) {
+        platform.notificationArea.present = area;
+        const QString program = State().Run.ProgramPath;
+        {
+            TForm1 form;
+            start(form);
+            EXPECT_FALSE(form.CheckBox3->isChecked());
+            EXPECT_EQ(form.TrayIconShown(), area);
+            EXPECT_EQ(form.isVisible(), !area) << "notification area: " << area;
+            EXPECT_FALSE(form.isMinimized()) << "notification area: " << area;
+        }
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+    }
+}
+
 TEST_F(StartupOptionsTest, ANewerVersionInTheNewsIndexShowsItsNotice)
 {
     struct {

@@ -10,6 +10,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/startup_second_half.h"
+#include "support/fake_platform.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -35,19 +36,28 @@ TEST(FirstTickAndShowing, TheTickRunsOnceAndTheWindowStaysInTheTrayWithoutShowAt
     }
 }
 
+// Without "Show at Startup" the window stays hidden behind the tray icon;
+// without a notification area it shows all the same.
 TEST(FirstTickAndShowing, OnTheMainWindow)
 {
-    for (bool showAtStartup : {false, true}) {
-        TForm1 form;
-        AppState& state = State();
-        state.Beat.TrayIconName.clear();
-        state.Run.ShuttingDown = false;
-        FirstTickAndShowing(
-            state.Run, showAtStartup, false, [&] { form.Timer1Timer(&form); }, [&] { form.Details1Click(&form); });
-        EXPECT_FALSE(state.Beat.TrayIconName.isEmpty()) << "the heartbeat ran";
-        EXPECT_EQ(form.isVisible(), showAtStartup);
-        form.hide();
-    }
+    test::FakePlatform platform;
+    for (bool area : {false, true})
+        for (bool showAtStartup : {false, true}) {
+            platform.notificationArea.present = area;
+            TForm1 form;
+            form.TrayAvailable = form.AddTaskBarIcon();
+            AppState& state = State();
+            state.Beat.TrayIconName.clear();
+            state.Run.ShuttingDown = false;
+            FirstTickAndShowing(
+                state.Run, showAtStartup, false, [&] { form.Timer1Timer(&form); },
+                [&] { form.Details1Click(&form); });
+            EXPECT_FALSE(state.Beat.TrayIconName.isEmpty()) << "the heartbeat ran";
+            EXPECT_EQ(form.isVisible(), showAtStartup || !area) << "notification area: " << area;
+            form.hide();
+        }
+    State().Run = RunState{};
+    State().Beat = HeartbeatState{};
 }
 
 TEST(StartupSecondHalf, EventSchemeFileNames)

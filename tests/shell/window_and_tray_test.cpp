@@ -19,6 +19,7 @@
 #include "sky/sun_tab.h"
 #include "support/fake_platform.h"
 #include "support/program_end.h"
+#include "support/user_input.h"
 
 using namespace qv;
 
@@ -243,14 +244,19 @@ TEST_F(WindowTest, TrayClicksOpenTheWindow)
     form.TrayIconCallback(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(form.isVisible());
 
-    // A hidden start: the first showing keeps the window out of sight.
-    form.hide();
-    State().Run.StartHidden = true;
-    form.Details1Click(nullptr);
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(State().Run.StartHidden);
-    form.Details1Click(nullptr);
-    EXPECT_TRUE(form.isVisible());
+    // A hidden start: the first showing keeps the window out of sight
+    // behind the tray icon; without a notification area it shows.
+    for (const bool area : {true, false}) {
+        platform.notificationArea.present = area;
+        form.TrayAvailable = form.AddTaskBarIcon();
+        form.hide();
+        State().Run.StartHidden = true;
+        form.Details1Click(nullptr);
+        EXPECT_EQ(form.isVisible(), !area) << "notification area: " << area;
+        EXPECT_FALSE(State().Run.StartHidden);
+        form.Details1Click(nullptr);
+        EXPECT_TRUE(form.isVisible());
+    }
 }
 
 TEST_F(WindowTest, PlacedLowerWithTheTaskbarAtTheTop)
@@ -328,17 +334,26 @@ TEST_F(WindowTest, ARightClickOnTheTabStripOpensTheProgramMenu)
     form.PopupMenu1->close();
 }
 
+namespace {
+
+// A point of the page that no control covers, (-1, -1) when there is none.
+QPoint BarePoint(const QWidget& page)
+{
+    for (int y = page.height() - 2; y > 0; y -= 4)
+        for (int x = page.width() - 2; x > 0; x -= 4)
+            if (!page.childAt(x, y))
+                return {x, y};
+    return {-1, -1};
+}
+
+} // namespace
+
 TEST_F(WindowTest, DraggedByTheBarePageOnly)
 {
     TForm1 form;
     form.show();
     const QWidget* page = form.PageControl1->currentWidget();
-    // A point of the page that no control covers.
-    QPoint bare(-1, -1);
-    for (int y = page->height() - 2; y > 0 && bare.x() < 0; y -= 4)
-        for (int x = page->width() - 2; x > 0 && bare.x() < 0; x -= 4)
-            if (!page->childAt(x, y))
-                bare = QPoint(x, y);
+    const QPoint bare = BarePoint(*page);
     ASSERT_GE(bare.x(), 0);
     const QPoint onPage = page->mapTo(&form, bare);
     EXPECT_TRUE(form.IsDragArea(onPage));
@@ -346,6 +361,50 @@ TEST_F(WindowTest, DraggedByTheBarePageOnly)
     EXPECT_FALSE(form.IsDragArea(strip->mapTo(&form, QPoint(5, 5))));
     form.PageControl1->setCurrentIndex(PageOptions);
     EXPECT_FALSE(form.IsDragArea(form.CheckBox19->mapTo(&form, QPoint(3, 3))));
+}
+
+// A press on the bare page only arms a move: a click, a press that hardly
+// moves and a drag with another button leave the window where it is, and
+// after the release the pointer takes the window nowhere. A drag with the
+// left button held moves it (on this platform by following the pointer).
+TEST_F(WindowTest, OnlyADragWithTheLeftButtonHeldMovesTheWindow)
+{
+    TForm1 form;
+    form.show();
+    // The Options page (the Calendar page takes a press on its surface itself).
+    form.PageControl1->setCurrentIndex(PageOptions);
+    QWidget* page = form.PageControl1->currentWidget();
+    const QPoint bare = BarePoint(*page);
+    ASSERT_GE(bare.x(), 0);
+    const QPoint far(60, 30);
+    const QPoint near(QApplication::startDragDistance() / 2, 0);
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        test::SendMouse(page, type, bare + at, button, held);
+    };
+    struct Gesture {
+        const char* what;
+        Qt::MouseButton button;
+        QPoint heldMove;  // the pointer's move with the button held
+        bool moves;
+    } gestures[] = {
+        {"a click", Qt::LeftButton, {}, false},
+        {"a press that hardly moves", Qt::LeftButton, near, false},
+        {"a drag with the right button", Qt::RightButton, far, false},
+        {"a drag with the left button", Qt::LeftButton, far, true},
+    };
+    for (const Gesture& g : gestures) {
+        form.move(100, 100);
+        const QPoint before = form.pos();
+        send(QEvent::MouseButtonPress, {}, g.button, g.button);
+        if (!g.heldMove.isNull())
+            send(QEvent::MouseMove, g.heldMove, Qt::NoButton, g.button);
+        EXPECT_EQ(form.pos(), g.moves ? before + g.heldMove : before) << g.what;
+        send(QEvent::MouseButtonRelease, g.heldMove, g.button, Qt::NoButton);
+        const QPoint released = form.pos();
+        send(QEvent::MouseMove, g.heldMove + far, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(form.pos(), released) << g.what << ": stuck to the pointer after the release";
+        EXPECT_FALSE(form.WindowDragger.moving()) << g.what;
+    }
 }
 
 TEST_F(WindowTest, DestroyFreesWhatTheWindowOwns)
