@@ -1317,6 +1317,9 @@ public:
     QToolButton* JvToolButton53A = nullptr;
     void createDiaryControls();
     void LoadDiaryPosition();
+    // The week headings of the selected date's week, whatever the year; the
+    // week's days.
+    std::array<qv::DiaryDay, 7> showDiaryWeekHeadings();
     void TransMemo2_2010Change(QObject* Sender);
     void JvToolButton53AClick(QObject* Sender);
     // What the user typed into the diary memos is stored as Save stores it
