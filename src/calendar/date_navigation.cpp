@@ -269,11 +269,9 @@ void TForm1::UpDown12Click(QObject*)
     DateTimePicker1Change(this);
     if (Label195)
         Label195->setText(QString::number(s.SelectedYear));
-    if (s.SortEventsByName)
-        SortByNameButton2010Click(this);
-    else
-        SortByDateButton2010Click(this);
-    EventDisplay2(false, true, false);
+    // The list sorted again and shown on the Events tab, without the search
+    // for the next event.
+    ReloadEventList();
 }
 
 void TForm1::UpDown7MouseDown(Qt::MouseButton Button)

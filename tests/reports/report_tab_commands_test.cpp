@@ -178,6 +178,28 @@ TEST_F(ReportTabCommands, TheYearBoxShowsTheYearThePagesPrint)
     EXPECT_EQ(State().Selected.SelectedYear, 2101);
 }
 
+// The year arrow fills the Events tab's rows with the new year's list (the
+// day's event lines are the refresh's).
+TEST_F(ReportTabCommands, TheYearArrowShowsTheNewYearsEventsOnTheEventsTab)
+{
+    useScheme();
+    form.UpDown12->setValue(2015);
+    const auto christmasRow = [this] {
+        for (std::size_t i = 0; i < form.EventRowNames.size(); ++i)
+            if (form.EventRowNames[i]->text().startsWith(QLatin1String("Christmas Day")))
+                return form.EventRowWeekdays[i]->text() + u' ' + form.EventRowDates[i]->text();
+        return QString();
+    };
+    const struct {
+        int step;
+        const char* christmas;
+    } cases[] = {{1, "Tue, 27 Dec"} /* the 25th a Sunday: the bank holiday moves */, {1, "Mon, 25 Dec"}, {-2, "Fri, 25 Dec"}};
+    for (const auto& c : cases) {
+        form.UpDown12->stepBy(c.step);
+        EXPECT_EQ(christmasRow(), QLatin1String(c.christmas)) << State().Selected.SelectedYear;
+    }
+}
+
 TEST_F(ReportTabCommands, LanguageItemsCheckThemselvesAndAreWrittenAtOnce)
 {
     form.ReportLanguageClick(-1);
