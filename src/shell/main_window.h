@@ -1618,6 +1618,9 @@ public:
     void ShowBackupStatus();
     // The start-up's status line: the location files' date and the last backup.
     void ShowBackupAndLocationFilesAtStart(const QString& LocationFilesDate);
+    // The date of the location data in use: the last synchronisation's
+    // (registry "CRCFILEDATE"), else the release's (news2014a.ini).
+    QString LocationDataDate(const QString& SynchronizedDate) const;
 
     // --- Help, About, tips, diagnose, snapshots (src/shell/help, src/shell/diagnose) ---
     void createHelpTabControls();
