@@ -163,10 +163,8 @@ void TForm1::placeGridMarkers(const qv::MonthGridMarks& marks)
         Shape10->move(marks.CalendarMarker.Left, marks.CalendarMarker.Top);
         Shape44->move(marks.MiniMarker.Left, marks.MiniMarker.Top);
     }
-    if (marks.TodayMarkersVisible) {
-        Shape10->setVisible(*marks.TodayMarkersVisible);
-        Shape44->setVisible(*marks.TodayMarkersVisible);
-    }
+    Shape10->setVisible(marks.TodayMarkersVisible);
+    Shape44->setVisible(marks.TodayMarkersVisible);
 }
 
 void TForm1::OldCalDisplay(const qv::MonthGrid& Cells, const qv::WeekNumberRows& WeekNumbers)

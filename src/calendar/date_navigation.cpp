@@ -18,6 +18,7 @@
 #include "core/calendar.h"
 #include "core/date_time.h"
 #include "calendar/calendar_widgets.h"
+#include "reports/report_year_box.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -82,10 +83,9 @@ void setPosition(QSpinBox* upDown, int position)
     upDown->setValue(position);
 }
 
-QSpinBox* makeUpDown(QWidget* page, const char* name, const char* hint, int minimum, int maximum, int position,
+QSpinBox* makeUpDown(QSpinBox* upDown, const char* name, const char* hint, int minimum, int maximum, int position,
                      const QRect& geometry)
 {
-    auto* upDown = new QSpinBox(page);
     upDown->setObjectName(QString::fromLatin1(name));
     upDown->setToolTip(QString::fromLatin1(hint));
     upDown->setRange(minimum, maximum);
@@ -134,12 +134,12 @@ void TForm1::createDateNavigation()
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
 
     left += kStepButtonWidth + 10;
-    UpDown7 = makeUpDown(page, "UpDown7", "Change Year", qv::FirstNavigableYear, qv::LastNavigableYear, 2001,
-                         QRect(left, kNavigationTop, 18, kControlHeight));
-    UpDown10 = makeUpDown(page, "UpDown10", "Change Month", 0, 13, 8,
+    UpDown7 = makeUpDown(new QSpinBox(page), "UpDown7", "Change Year", qv::FirstNavigableYear, qv::LastNavigableYear,
+                         2001, QRect(left, kNavigationTop, 18, kControlHeight));
+    UpDown10 = makeUpDown(new QSpinBox(page), "UpDown10", "Change Month", 0, 13, 8,
                           QRect(left + 22, kNavigationTop, 18, kControlHeight));
-    UpDown12 = makeUpDown(ReportsTabSheet, "UpDown12", "Change Year", qv::FirstNavigableYear, qv::LastNavigableYear,
-                          2002, QRect(320, 80, 80, kControlHeight));
+    UpDown12 = makeUpDown(new qv::ReportYearBox(ReportsTabSheet), "UpDown12", "Change Year", qv::FirstNavigableYear,
+                          qv::LastNavigableYear, 2002, QRect(320, 80, 80, kControlHeight));
     UpDown12->setGroupSeparatorShown(false);
     if (auto* edit = UpDown12->findChild<QLineEdit*>())
         edit->setObjectName(QStringLiteral("ReportYearEdit"));
@@ -269,11 +269,9 @@ void TForm1::UpDown12Click(QObject*)
     DateTimePicker1Change(this);
     if (Label195)
         Label195->setText(QString::number(s.SelectedYear));
-    if (s.SortEventsByName)
-        SortByNameButton2010Click(this);
-    else
-        SortByDateButton2010Click(this);
-    EventDisplay2(false, true, false);
+    // The list sorted again and shown on the Events tab, without the search
+    // for the next event.
+    ReloadEventList();
 }
 
 void TForm1::UpDown7MouseDown(Qt::MouseButton Button)

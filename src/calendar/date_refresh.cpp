@@ -54,7 +54,9 @@ void TForm1::DateTimePicker1Change(QObject* /*Sender*/)
     ShowSelectedYearElsewhere(y);
     SelectReportMonth(s.SelectedMonth);
     noteRefreshStep("DiaryButton");
-    JvToolButton55->setEnabled(y >= 2000 && y <= 2020);
+    // Both diary views are offered only for the diary's years.
+    JvToolButton55->setEnabled(qv::IsDiaryYear(y));
+    JvToolButton58->setEnabled(qv::IsDiaryYear(y));
 
     // 6. The month picture, only when the month changed.
     if (std::uint32_t(m) != s.LoadedPictureMonth)

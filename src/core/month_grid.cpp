@@ -107,12 +107,7 @@ void FillMonthGrid(const MonthGridRequest& Request, const LocaleNames& Locale, M
     Marks.MiniMarker = {2 + 30 * column, 2 + 20 * row + t + Request.LargeCalendarFont};
 
     Marks.MoveTodayMarkers = selectedIsToday;
-    if (todaysMonth)
-        Marks.TodayMarkersVisible = true;
-    else if (m != Request.TodayMonth)
-        Marks.TodayMarkersVisible = false;
-    else
-        Marks.TodayMarkersVisible.reset();
+    Marks.TodayMarkersVisible = todaysMonth;
 }
 
 } // namespace qv

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "core/calendar.h"
@@ -64,9 +63,10 @@ struct MonthGridMarks {
     MarkerPosition CalendarMarker; // Calendar tab (Shape9, and Shape10 when moved)
     MarkerPosition MiniMarker;     // Mini tab grid (Shape46, and Shape44 when moved)
     bool MoveTodayMarkers = false; // the selected date is today
-    // Shown when the grid shows today's month and year, hidden when it shows
-    // another month; left as it is for today's month of another year.
-    std::optional<bool> TodayMarkersVisible;
+    // Shown only while the grid shows today's month of today's year: the same
+    // month of another year has no today, and the marker would stand on a day
+    // that is not today (or under the selected day's white number).
+    bool TodayMarkersVisible = false;
 };
 
 // Cells of the previous month before the 1st: the weekday of the 1st (0 =

@@ -92,7 +92,10 @@ void TForm1::SynchronizeLocations()
     const qv::LocationDatabaseHeader header = qv::ReadLocationDatabaseHeader(database);
 
     qv::MessageBoxes& boxes = *qv::services().messages;
-    if (boxes.confirm(QStringLiteral("Last Data Synchronization: ") + lastDate + QStringLiteral("\r\r") +
+    QString shownDate = LocationDataDate(status == 0 ? lastDate : QString());
+    if (shownDate.isEmpty())
+        shownDate = QStringLiteral("Not Known");
+    if (boxes.confirm(QStringLiteral("Last Data Synchronization: ") + shownDate + QStringLiteral("\r\r") +
                       QStringLiteral("Current Downloaded File Date: ") + header.ReleaseDate + QStringLiteral("\r\r") +
                       QStringLiteral("Do you wish to synchonize your data to this date?")) != qv::mrYes)
         return;

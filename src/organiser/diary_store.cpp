@@ -55,6 +55,11 @@ QString DiaryStore::text(int year, int day) const
     return buffer ? buffer->text(day) : QString();
 }
 
+bool DiaryStore::holds(int year) const
+{
+    return (year >= 2000 && year < 2000 + DiaryDecadeYears) || year == 2010 || yearBuffer(year) != nullptr;
+}
+
 DiaryYear* DiaryStore::yearBuffer(int year)
 {
     return const_cast<DiaryYear*>(std::as_const(*this).yearBuffer(year));

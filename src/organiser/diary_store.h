@@ -77,6 +77,9 @@ struct DiaryStore {
     // stored, for a year no buffer holds, a day outside the year or day 366
     // of a common year.
     bool setText(int year, int day, const QString& text);
+    // Whether texts of `year` are kept: the decade, 2010, or a year a buffer
+    // holds.
+    bool holds(int year) const;
     // The year buffer that holds `year` (2011 on), or null.
     DiaryYear* yearBuffer(int year);
     const DiaryYear* yearBuffer(int year) const;

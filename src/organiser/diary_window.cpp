@@ -112,6 +112,12 @@ void TForm1::FillDiaryViews()
     DiaryShownDays.clear();
     const qv::SelectedDateState& s = qv::State().Selected;
     const int mode = qv::State().Options.CalendarViewMode;
+    const qv::DiaryDay selectedDay = qv::DiaryDayOf(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+    const auto showDayHeading = [&] {
+        const int weekday = QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay).dayOfWeek() - 1;
+        TextDiary_2010->setText(diaryHeading(DesktopLocale, selectedDay, weekday, false));
+        Label347_2010->setText(TextDiary_2010->text());
+    };
     if (!qv::IsDiaryYear(s.SelectedYear)) {
         TransMemo2_2010->clear();
         TransMemo2_2010->setReadOnly(true);
@@ -119,6 +125,11 @@ void TForm1::FillDiaryViews()
             memo->clear();
             memo->setReadOnly(true);
         }
+        // The headings still name the day or week shown beside the grid.
+        if (mode == 3)
+            showDayHeading();
+        else if (mode == 4)
+            showDiaryWeekHeadings();
         return;
     }
     qv::DiaryStore& diary = Organiser.Diary;
@@ -127,14 +138,13 @@ void TForm1::FillDiaryViews()
     if (diary.BuffersYear != s.SelectedYear)
         diary.loadYearBuffers(s.SelectedYear);
     if (mode == 3) {
-        const qv::DiaryDay day = qv::DiaryDayOf(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
-        const int weekday = QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay).dayOfWeek() - 1;
-        TextDiary_2010->setText(diaryHeading(DesktopLocale, day, weekday, false));
+        showDayHeading();
         TransMemo2_2010->setReadOnly(false);
-        TransMemo2_2010->setPlainText(diary.text(day.Year, day.Day));
+        TransMemo2_2010->setPlainText(diary.text(selectedDay.Year, selectedDay.Day));
         TransMemo2_2010->document()->setModified(false);
+        // The memo's change wrote the count: the refresh shows the heading alone.
         Label347_2010->setText(TextDiary_2010->text());
-        DiaryShownDays = {day};
+        DiaryShownDays = {selectedDay};
     } else if (mode == 4) {
         LoadDiaryPosition();
         const auto week = qv::DiaryWeekDays(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
@@ -146,17 +156,25 @@ void TForm1::LoadDiaryPosition()
 {
     if (qv::State().Options.CalendarViewMode != 4)
         return;
-    const qv::SelectedDateState& s = qv::State().Selected;
-    const auto week = qv::DiaryWeekDays(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+    const auto week = showDiaryWeekHeadings();
     for (int i = 0; i < 7; ++i) {
         const qv::DiaryDay& day = week[std::size_t(i)];
-        DiaryWeekHeadings[std::size_t(i)]->setText(diaryHeading(DesktopLocale, day, i, true));
         QPlainTextEdit* memo = DiaryWeekMemos[std::size_t(i)];
-        memo->setReadOnly(false);
-        // A day before the diary's first year has no text.
+        // A day the diary keeps no text for (before 2000) is shown empty and
+        // takes no typing, which could never be stored.
+        memo->setReadOnly(!Organiser.Diary.holds(day.Year));
         memo->setPlainText(Organiser.Diary.text(day.Year, day.Day));
         memo->document()->setModified(false);
     }
+}
+
+std::array<qv::DiaryDay, 7> TForm1::showDiaryWeekHeadings()
+{
+    const qv::SelectedDateState& s = qv::State().Selected;
+    const auto week = qv::DiaryWeekDays(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
+    for (int i = 0; i < 7; ++i)
+        DiaryWeekHeadings[std::size_t(i)]->setText(diaryHeading(DesktopLocale, week[std::size_t(i)], i, true));
+    return week;
 }
 
 void TForm1::TransMemo2_2010Change(QObject* /*Sender*/)

@@ -21,8 +21,8 @@ void TForm1::createEventTexts()
     Label279 = make("Label279", CalendarTabSheet, 8, 436);
     RXEventlabel368 = make("RXEventlabel368", EventsTabSheet, 8, 8);
     // Options: beside the window switches, clear of the check boxes' captions.
-    Label71 = make("Label71", PreferencesTabSheet, 136, 64);
-    Label71->resize(160, 18);
+    Label71 = make("Label71", PreferencesTabSheet, qv::OptionsPreviewLineLeft, 64);
+    Label71->resize(qv::OptionsPreviewLineWidth, 18);
 }
 
 void TForm1::ReadEvents(bool fillEditorList)

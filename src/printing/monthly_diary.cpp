@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/calendar.h"
+#include "printing/report_page_kit.h"
 #include "shell/colours.h"
 
 namespace qv {

@@ -1,6 +1,7 @@
 #include "printing/monthly_gazette.h"
 
 #include "core/calendar.h"
+#include "printing/report_page_kit.h"
 
 namespace qv {
 

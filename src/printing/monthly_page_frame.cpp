@@ -189,23 +189,6 @@ constexpr const char* MonthlyMonthAbbrevs[12] = {"Jan", "Feb", "Mar", "Apr", "Ma
 
 } // namespace
 
-QString FitTextToWidth(const PagePainter& canvas, const QString& text, int width)
-{
-    if (canvas.textWidth(text) <= width)
-        return text;
-    const QString ellipsis = QStringLiteral("...");
-    qsizetype low = 0, high = text.size();
-    // The longest start of the text that fits with the ellipsis.
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (canvas.textWidth(text.left(mid) + ellipsis) <= width)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return text.left(low) + ellipsis;
-}
-
 void DrawTextInWidth(PagePainter& canvas, int x, int y, const QString& text, int width, int points)
 {
     int size = points;

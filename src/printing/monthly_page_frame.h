@@ -117,10 +117,6 @@ void DrawDayTableDate(PagePainter& canvas, const ReportNames& names, const Month
 // A line drawn three times, one unit apart across its direction.
 void DrawTripleLine(PagePainter& canvas, int x1, int y1, int x2, int y2);
 
-// The text cut to `width` page units in the canvas's current font, ending in
-// "..." when cut: event names and diary texts stay in their columns.
-QString FitTextToWidth(const PagePainter& canvas, const QString& text, int width);
-
 // Draws a text of `points` at (x, y), in a smaller size when it is wider
 // than `width` (down to 5 points), so that a table's column never runs
 // into the next one; the size is `points` again afterwards.

@@ -106,6 +106,9 @@ void TForm1::PrintButton2010Click(QObject* /*Sender*/)
 void TForm1::runReport(bool toPrinter)
 {
     createReportControls();
+    // A year still being typed into the year box is taken first: the box
+    // and the pages show one year.
+    ReportYearEditChange(UpDown12);
     // A margin the boxes do not take is said, and nothing is drawn.
     if (!qv::ReportMarginsTaken(XOffset ? XOffset->text() : QString(), YOffset ? YOffset->text() : QString()))
         return;

@@ -79,6 +79,9 @@ qv::ReportPageInputs TForm1::reportInputs(qv::ReportLayoutId id)
         }
         break;
     case Id::OneYearWithEvents:
+        // The list is of the year the page prints.
+        if (!EventScheme.LastRead || EventScheme.LastRead->Year != in.Year)
+            ReloadEventList();
         in.SchemeName = qv::ReportSchemeName(SchemeBox);
         for (int row = 1; row <= qv::EventListSize; ++row) {
             const qv::EventListEntry& e = EventScheme.List[std::size_t(row)];

@@ -16,6 +16,23 @@ int NextColumnX(const PagePainter& canvas, int previousX, const QString& previou
     return std::max(columnX, previousX + canvas.textWidth(previous) + canvas.textWidth(QStringLiteral(" ")));
 }
 
+QString FitTextToWidth(const PagePainter& canvas, const QString& text, int width)
+{
+    if (canvas.textWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("...");
+    qsizetype low = 0, high = text.size();
+    // The longest start of the text that fits with the ellipsis.
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (canvas.textWidth(text.left(mid) + ellipsis) <= width)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return text.left(low) + ellipsis;
+}
+
 QString MonthTitle(const ReportNames& names, int month, int year)
 {
     return names.monthName(month) + QLatin1Char(' ') + QString::number(year);

@@ -26,6 +26,10 @@ int MarginTitleX(bool centred, int width, int shift, int titleWidth, const Repor
 // two never run together whatever the font.
 int NextColumnX(const PagePainter& canvas, int previousX, const QString& previous, int columnX);
 
+// The text cut to `width` page units in the canvas's current font, ending in
+// "..." when cut: event names and diary texts stay in their columns.
+QString FitTextToWidth(const PagePainter& canvas, const QString& text, int width);
+
 // The text of a grid cell.
 inline QString CellText(const MonthCell& cell) { return QString::fromStdString(cell.Caption); }
 

@@ -8,7 +8,11 @@
 
 namespace qv {
 
-double ReportMarginCentimetres(const QString& text)
+namespace {
+
+// The margin a text gives; nothing for a text that is not empty and has no
+// leading number.
+std::optional<double> typedMargin(const QString& text)
 {
     const QString t = text.trimmed();
     qsizetype end = 0;
@@ -27,10 +31,17 @@ double ReportMarginCentimetres(const QString& text)
         }
     }
     if (!digits)
-        return 0.0;
+        return t.isEmpty() ? std::optional<double>(0.0) : std::nullopt;
     QString number = t.left(end);
     number.replace(QLatin1Char(','), QLatin1Char('.'));
     return number.toDouble();
+}
+
+} // namespace
+
+double ReportMarginCentimetres(const QString& text)
+{
+    return typedMargin(text).value_or(0.0);
 }
 
 int ReportMarginUnits(double centimetres)
@@ -45,13 +56,13 @@ int ReportMarginUnits(double centimetres)
 
 std::optional<double> ReportMargin(const QString& text, const NumberBox& box)
 {
-    return CheckedNumber(ReportMarginCentimetres(text), box);
+    return CheckedNumber(typedMargin(text), box);
 }
 
 bool ReportMarginsTaken(const QString& leftText, const QString& topText)
 {
-    return ReadNumberBox(ReportMarginCentimetres(leftText), ReportLeftMarginBox) &&
-           ReadNumberBox(ReportMarginCentimetres(topText), ReportTopMarginBox);
+    return ReadNumberBox(typedMargin(leftText), ReportLeftMarginBox) &&
+           ReadNumberBox(typedMargin(topText), ReportTopMarginBox);
 }
 
 std::uint32_t ReportHeadingColour(bool standardColours, int colourItem)

@@ -65,7 +65,8 @@ int ReportMarginUnits(double centimetres);
 // The margin boxes take 0 to 20 centimetres.
 inline constexpr NumberBox ReportLeftMarginBox{"Left Margin", 0, 20};
 inline constexpr NumberBox ReportTopMarginBox{"Top Margin", 0, 20};
-// A margin box's text read as above, when the box takes it.
+// A margin box's text read as above, when the box takes it: a text that
+// is neither empty nor starts with a number ("abc") is no margin.
 std::optional<double> ReportMargin(const QString& text, const NumberBox& box);
 // Both margins of a run read; false, after the one message naming the box,
 // when one of them is no margin the box takes.

@@ -85,7 +85,8 @@ void DrawYearWithEvents(PagePainter& canvas, const ReportOrigin& origin, int yea
             canvas.textOut(monthX, y, month);
             nameX = NextColumnX(canvas, monthX, month, x + 285);
         }
-        canvas.textOut(nameX, y, row.Name);
+        // A name ends before the next column, as the monthly pages' list does.
+        canvas.textOut(nameX, y, FitTextToWidth(canvas, row.Name, x + 1000 - 10 - nameX));
     }
 }
 

@@ -55,7 +55,7 @@ int ReportYearFromText(const QString& text, int previous)
     const unsigned held = static_cast<std::uint16_t>(negative ? -value : value);
     if (held == 0)
         return previous;
-    return std::clamp(int(held), 1753, 2100);
+    return std::clamp(int(held), FirstTypedReportYear, LastTypedReportYear);
 }
 
 QString SavedMarginText(const QString& text)

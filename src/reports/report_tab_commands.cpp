@@ -67,21 +67,14 @@ QPixmap languagePicture()
     return picture;
 }
 
-// The Calendar and Mini pickers (and the On This Day one) set to a date
-// without their change handlers.
-void reportDateIntoPickers(TForm1& form, const QDate& date, bool onThisDayToo)
+// The Calendar and Mini pickers set to a date without their change handlers.
+void reportDateIntoPickers(TForm1& form, const QDate& date)
 {
     for (QDateEdit* picker : {form.DateTimePicker1, form.DateTimePicker3}) {
         if (!picker)
             continue;
         const QSignalBlocker quiet(picker);
         picker->setDate(date);
-    }
-    if (!onThisDayToo)
-        return;
-    if (QObject* onThisDay = form.findChild<QObject*>(QStringLiteral("OnThisDayPicker"))) {
-        const QSignalBlocker quiet(onThisDay);
-        onThisDay->setProperty("dateTime", QDateTime(date, QTime(0, 0)));
     }
 }
 
@@ -117,9 +110,6 @@ void TForm1::createReportTabCommands()
     ComboBox4->view()->setItemDelegate(new ReportColourDelegate(*this, ComboBox4));
     connect(ComboBox7, &QComboBox::currentIndexChanged, this, [this] { ComboBox7Change(ComboBox7); });
     connect(ComboBox2, &QComboBox::activated, this, [this] { JvHTComboBox1Change(ComboBox2); });
-    if (UpDown12)
-        if (auto* edit = UpDown12->findChild<QLineEdit*>())
-            connect(edit, &QLineEdit::textEdited, this, [this] { ReportYearEditChange(UpDown12); });
 }
 
 void TForm1::ComboBox4DrawItem(QPainter& Canvas, int Index, const QRect& Rect, bool Selected)
@@ -147,14 +137,12 @@ void TForm1::ComboBox7Change(QObject* /*Sender*/)
 
 void TForm1::ReportYearEditChange(QObject* /*Sender*/)
 {
-    qv::SelectedDateState& s = qv::State().Selected;
-    const QLineEdit* edit = UpDown12 ? UpDown12->findChild<QLineEdit*>() : nullptr;
-    if (!edit)
-        return;
-    s.SelectedYear = qv::ReportYearFromText(edit->text(), s.SelectedYear);
-    const int month = std::clamp(int(s.PickerMonth), 1, 12);
-    s.PickerDay = std::uint16_t(std::clamp(int(s.PickerDay), 1, qv::MonthLength(month, s.SelectedYear)));
-    reportDateIntoPickers(*this, QDate(s.SelectedYear, month, s.PickerDay), true);
+    // The year typed into the box is taken (held to the typed years), so the
+    // box shows it and its change runs as an arrow's does: the selected date,
+    // the refresh and the year's events follow. The box takes it by itself
+    // when the typing ends; this is for a report started before that.
+    if (UpDown12)
+        UpDown12->interpretText();
 }
 
 void TForm1::JvHTComboBox1Change(QObject* /*Sender*/)
@@ -172,7 +160,7 @@ void TForm1::JvHTComboBox1Change(QObject* /*Sender*/)
     // With Shift held the months run from the start month to December.
     if (qv::IsShiftDown() && ComboBox5 && 11 - index < ComboBox5->count())
         ComboBox5->setCurrentIndex(11 - index);
-    reportDateIntoPickers(*this, QDate(s.SelectedYear, s.SelectedMonth, std::max<int>(1, s.SelectedDay)), false);
+    reportDateIntoPickers(*this, QDate(s.SelectedYear, s.SelectedMonth, std::max<int>(1, s.SelectedDay)));
     DateTimePicker1Change(this);
 }
 

@@ -171,13 +171,14 @@ void TForm1::createAppearanceControls()
 
     // The top and bottom preview lines beside the window switches: the date
     // above the saint of the day.
-    Shape7 = appearanceShape(page, "Shape7", QRect(136, 42, 160, 18));
-    // A long weekday and month can be wider than the line: cut with an ellipsis.
-    Label70 = new qv::ElidedLabel(Shape7);
+    // As wide as the longest date ("Wednesday, 30 September 2026") needs,
+    // between the switches' captions and the Calendar Stats box.
+    Shape7 = appearanceShape(page, "Shape7", QRect(qv::OptionsPreviewLineLeft, 42, qv::OptionsPreviewLineWidth, 18));
+    Label70 = new QLabel(Shape7);
     Label70->setObjectName(QStringLiteral("Label70"));
-    Label70->setGeometry(2, 0, 156, 18);
+    Label70->setGeometry(2, 0, qv::OptionsPreviewLineWidth - 4, 18);
     Label70->setToolTip(QStringLiteral("Select Status Colour"));
-    Shape8 = appearanceShape(page, "Shape8", QRect(136, 64, 160, 18));
+    Shape8 = appearanceShape(page, "Shape8", QRect(qv::OptionsPreviewLineLeft, 64, qv::OptionsPreviewLineWidth, 18));
     qv::OnMousePress(Label70, [this](Qt::MouseButton b) { BandLineMouseDown(3, b); });
 
     // The font row at the foot of the page.

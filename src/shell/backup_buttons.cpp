@@ -28,13 +28,18 @@ void TForm1::ShowBackupAndLocationFilesAtStart(const QString& LocationFilesDate)
     const qv::BackupRecord record = qv::ReadBackupRecord(backup, qv::Now(), DesktopLocale);
     LastBackupText = record.Found ? QStringLiteral("Last Backup: ") + record.Date + QLatin1Char('-') + record.Time
                                   : QStringLiteral("Last Backup: Not Known");
-    QString date = LocationFilesDate;
-    if (date.isEmpty())
-        date = qv::IniFile(platform.workFolder.path(QStringLiteral("news2014a.ini")))
-                   .readString(QStringLiteral("Latest"), QStringLiteral("Released"), QString());
     if (QLabel* line = online().Help526)
-        line->setText(QStringLiteral(">> Location Files: ") + date + QStringLiteral(", ") + LastBackupText +
-                      QStringLiteral(" <<"));
+        line->setText(QStringLiteral(">> Location Files: ") + LocationDataDate(LocationFilesDate) +
+                      QStringLiteral(", ") + LastBackupText + QStringLiteral(" <<"));
+}
+
+QString TForm1::LocationDataDate(const QString& SynchronizedDate) const
+{
+    // Never synchronised: the location data are those of the release.
+    if (!SynchronizedDate.isEmpty())
+        return SynchronizedDate;
+    return qv::IniFile(qv::services().workFolder.path(QStringLiteral("news2014a.ini")))
+        .readString(QStringLiteral("Latest"), QStringLiteral("Released"), QString());
 }
 
 void TForm1::JvImgBtn54MouseDown(Qt::MouseButton Button)

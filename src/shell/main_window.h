@@ -1321,6 +1321,9 @@ public:
     QToolButton* JvToolButton53A = nullptr;
     void createDiaryControls();
     void LoadDiaryPosition();
+    // The week headings of the selected date's week, whatever the year; the
+    // week's days.
+    std::array<qv::DiaryDay, 7> showDiaryWeekHeadings();
     void TransMemo2_2010Change(QObject* Sender);
     void JvToolButton53AClick(QObject* Sender);
     // What the user typed into the diary memos is stored as Save stores it
@@ -1622,6 +1625,9 @@ public:
     void ShowBackupStatus();
     // The start-up's status line: the location files' date and the last backup.
     void ShowBackupAndLocationFilesAtStart(const QString& LocationFilesDate);
+    // The date of the location data in use: the last synchronisation's
+    // (registry "CRCFILEDATE"), else the release's (news2014a.ini).
+    QString LocationDataDate(const QString& SynchronizedDate) const;
 
     // --- Help, About, tips, diagnose, snapshots (src/shell/help, src/shell/diagnose) ---
     void createHelpTabControls();

@@ -42,3 +42,13 @@ inline constexpr std::array<PageInfo, PageCount> kPages{{
     {"HelpTabSheet", "Help"},
     {"AboutTabSheet", "About"},
 }};
+
+namespace qv {
+
+// The Options page's two preview lines (today's date above the saint of the
+// day), between the window switches' captions and the Calendar Stats box:
+// wide enough for the longest date, "Wednesday, 30 September 2026".
+inline constexpr int OptionsPreviewLineLeft = 112;
+inline constexpr int OptionsPreviewLineWidth = 184;
+
+} // namespace qv

@@ -115,7 +115,9 @@ EntryDecision RunProgramEntry(const QString& argument, const QString& programPat
         return alreadyRunning(firstArgument, instance);
 
     const HeldKeys keys = services().keyboard ? services().keyboard->heldKeys() : HeldKeys{};
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quen Vradik 2015"));
+    // No display name is set: the window system would append it to every
+    // window's title, and the titles are the windows' own. Boxes without a
+    // caption of their own take the application's name.
     MessageBoxes& boxes = *services().messages;
 
     if (keys.leftShift) {

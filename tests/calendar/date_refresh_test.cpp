@@ -246,6 +246,27 @@ TEST_F(DateRefresh, CalendarTabShowsTheGridHeadersWeekNumbersAndMarkers)
     EXPECT_EQ(form.Shape9->pos(), QPoint(297, 97 + 19 + 20));
 }
 
+// Today is 15 December 2026. Its day in another year is no today: the yellow
+// box hides, so the selected 15 December 2015 reads white on navy and no
+// other day of 2025 or 2010 carries the box.
+TEST_F(DateRefresh, TheTodayBoxShowsOnlyOnTodaysDate)
+{
+    platform.clock.set(QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
+    select(2026, 12, 15);
+    ASSERT_FALSE(form.Shape10->isHidden());
+    const QPoint today = form.Shape10->pos();
+    for (const int year : {2015, 2025, 2010}) {
+        select(year, 12, 15);
+        EXPECT_TRUE(form.Shape10->isHidden()) << year;
+        EXPECT_TRUE(form.Shape44->isHidden()) << year;
+        EXPECT_FALSE(form.Shape9->isHidden()) << year;
+    }
+    // Back in today's month with another day selected, the box is on today again.
+    select(2026, 12, 3);
+    EXPECT_FALSE(form.Shape10->isHidden());
+    EXPECT_EQ(form.Shape10->pos(), today);
+}
+
 // The refresh shows the events of the selected day of the selected year,
 // with the chosen scheme read for that year.
 TEST(DateRefreshEvents, TheDayTextsFollowTheSelectedDate)

@@ -161,11 +161,15 @@ TEST(MonthGrid, SelectedAndTodayColoursAndTodayMarkers)
     EXPECT_TRUE(b.marks.MoveTodayMarkers);
     EXPECT_EQ(b.marks.TodayMarkersVisible, true);
 
-    // The same day of another year is not today (1 February 2011 is a Tuesday).
-    b = build(2011, 2, 10, false, 2010, 2, 10);
-    EXPECT_EQ(cell(b, 11).FontColour, CellColourSelected);
-    EXPECT_FALSE(b.marks.MoveTodayMarkers);
-    EXPECT_FALSE(b.marks.TodayMarkersVisible.has_value());
+    // Today's month of another year has no today: the markers hide, so
+    // none stands on another day or under the selected day's white number
+    // (1 February 2011 is a Tuesday, 2009 a Sunday, 1999 a Monday).
+    for (const int year : {2011, 2009, 1999}) {
+        b = build(year, 2, 10, false, 2010, 2, 10);
+        EXPECT_EQ(cell(b, year == 1999 ? 10 : year == 2011 ? 11 : 16).FontColour, CellColourSelected) << year;
+        EXPECT_FALSE(b.marks.MoveTodayMarkers) << year;
+        EXPECT_EQ(b.marks.TodayMarkersVisible, false) << year;
+    }
 
     // Another month hides them.
     b = build(2010, 3, 10, false, 2010, 2, 10);

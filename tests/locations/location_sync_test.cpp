@@ -189,6 +189,34 @@ TEST_F(LocationSyncCommandTest, AnsweringNoChangesNothing)
     EXPECT_EQ(IniFile(platform.path("OLDNEWS9.INI")).readString("Updates", "Released: ", "none"), released);
 }
 
+// Never synchronised: the question names the date of the data in use, the
+// release's, as the Help page's line does; "Not Known" when none is known.
+TEST_F(LocationSyncCommandTest, TheQuestionAlwaysNamesTheDateOfTheDataInUse)
+{
+    TForm1 form;
+    start(form);
+    writeDatabase();
+    platform.registry.deleteValue(RegistryRoot::LocalMachine, "Software\\Vezozor Ederozev\\", "CRCFILEDATE");
+    const struct {
+        const char* released;  // news2014a.ini [Latest] "Released", nullptr: none
+        const char* shown;
+    } cases[] = {{"14 December 2026", "14 December 2026"}, {nullptr, "Not Known"}};
+    for (const auto& c : cases) {
+        IniFile news(platform.path("news2014a.ini"));
+        if (c.released)
+            news.writeString("Latest", "Released", c.released);
+        else
+            news.deleteKey("Latest", "Released");
+        platform.messages.clear();
+        platform.messages.answers = {mrNo};
+        form.SynchronizeLocations();
+        ASSERT_EQ(platform.messages.texts().size(), 1);
+        EXPECT_TRUE(platform.messages.texts()[0].startsWith(QStringLiteral("Last Data Synchronization: ") +
+                                                            QLatin1String(c.shown) + QStringLiteral("\r\r")))
+            << platform.messages.texts()[0].toStdString();
+    }
+}
+
 TEST_F(LocationSyncCommandTest, AnsweringYesRewritesTheFavouritesAndRecordsTheData)
 {
     TForm1 form;

@@ -149,6 +149,46 @@ TEST_F(DiaryWindow, AYearOutsideTheDiaryStoresNothingAndAFailedWriteKeepsTheFile
     EXPECT_EQ(test::fileBytes(y2015), before);
 }
 
+// A move from a diary year to one without a diary leaves no heading of the
+// old day or week over the new grid: the headings name the selected day and
+// week, the memos are empty and take no typing, and neither view is offered
+// there. A day the diary keeps no text for (27-31 December 1999 in the week
+// of 1 January 2000) takes no typing either, since it could never be stored.
+TEST_F(DiaryWindow, TheHeadingsFollowTheDateAndAMemoThatCannotBeStoredTakesNoTyping)
+{
+    TForm1 form;
+    startForm(form);
+    const struct {
+        QToolButton* view;
+        QLabel* heading;
+        const char* before;  // Thursday 24 December 2015
+        const char* after;   // Wednesday 24 December 2025
+    } views[] = {{form.JvToolButton55, form.TextDiary_2010, "Thursday 24 December 2015", "Wednesday 24 December 2025"},
+                 {form.JvToolButton58, form.DiaryWeekHeadings[0], "Monday, 21 December 2015",
+                  "Monday, 22 December 2025"}};
+    for (const auto& v : views) {
+        select(form, 2015, 12, 24);
+        view(v.view);
+        EXPECT_EQ(v.heading->text(), v.before);
+        select(form, 2025, 12, 24);
+        EXPECT_EQ(v.heading->text(), v.after);
+        EXPECT_FALSE(form.JvToolButton55->isEnabled());
+        EXPECT_FALSE(form.JvToolButton58->isEnabled());
+    }
+    EXPECT_EQ(form.DiaryWeekHeadings[6]->text(), "Sunday, 28 December 2025");
+    for (QPlainTextEdit* memo : form.DiaryWeekMemos) {
+        EXPECT_TRUE(memo->isReadOnly()) << memo->objectName().toStdString();
+        EXPECT_TRUE(memo->toPlainText().isEmpty()) << memo->objectName().toStdString();
+    }
+
+    // Saturday 1 January 2000: Monday to Friday are days of 1999.
+    select(form, 2000, 1, 1);
+    EXPECT_TRUE(form.JvToolButton58->isEnabled());
+    EXPECT_EQ(form.DiaryWeekHeadings[4]->text(), "Friday, 31 December 1999");
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(form.DiaryWeekMemos[std::size_t(i)]->isReadOnly(), i < 5) << i;
+}
+
 // What the user types into a diary view is never lost: leaving the day or the
 // week, changing the view, showing another page or ending the program stores
 // it as Save does, and the Save button itself takes the click at its centre.

@@ -120,6 +120,8 @@ TEST_F(OneYearCalendarTest, AMarginTheBoxDoesNotTakeIsSaidAndNothingIsDrawn)
         {"100", "1", "Left Margin must be between 0 and 20"},
         {"20.5", "1", "Left Margin must be between 0 and 20"},
         {"1", "-0.5", "Top Margin must be between 0 and 20"},
+        {"abc", "1", "Left Margin must be between 0 and 20"},
+        {"1", "x2", "Top Margin must be between 0 and 20"},
         {"20", "20", ""},
         {"1.5", "", ""},
     };

@@ -344,6 +344,11 @@ TEST_F(PrintedPagesTest, PdfFilesKeepEveryWordInsideThePrintableArea)
              DrawReportLayout(ReportLayoutId::MoonPhases, c, o, op, year);
          },
          {QStringLiteral("Moon"), QStringLiteral("Phases"), QStringLiteral("2026")}},
+        {"one-year-events-360", 360,
+         [&](PagePainter& c, const ReportOrigin& o, const ReportOptions& op) {
+             DrawReportLayout(ReportLayoutId::OneYearWithEvents, c, o, op, year);
+         },
+         {QStringLiteral("2026")}},
         {"monthly-gazette-events", 360,
          [&](PagePainter& c, const ReportOrigin& o, const ReportOptions& op) { gazette->Draw(c, o, op, month); },
          {QStringLiteral("December"), QStringLiteral("2026")}},

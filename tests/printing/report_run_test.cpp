@@ -36,7 +36,8 @@ TEST(ReportRun, MarginsOutsideTheBoxesRangeAreRefusedAndNeverOverflow)
     const Case cases[] = {
         {"99999999999", 99999999999.0, false}, {"-1", -1.0, false},        {"20.01", 20.01, false},
         {"-2147483648", -2147483648.0, false}, {"0", 0.0, true},          {"20", 20.0, true},
-        {"19.999", 19.999, true},
+        {"19.999", 19.999, true},   {"abc", 0.0, false},          {"  ", 0.0, true},
+        {"2cm", 2.0, true},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.text);

@@ -2,7 +2,9 @@
 // the year box, the start month, the language menu and "Save Margins".
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +16,7 @@
 
 #include "platform/ini_file.h"
 #include "printing/page_collector.h"
+#include "printing/report_layouts.h"
 #include "printing/preview_form.h"
 #include "reports/report_settings_file.h"
 #include "shell/app_state.h"
@@ -48,6 +51,15 @@ protected:
         TPreviewPrinter::showModal() = keptShower;
         platform.keyboard.held = {};
         State().Options = Settings{};
+    }
+
+    // A year change runs the refresh, which shows a month picture and reads
+    // the chosen scheme for the new year.
+    void useScheme()
+    {
+        ASSERT_TRUE(platform.copyData({"Data/Scheme601.TXT", "Seasons_Nature_01"}));
+        State().Options.PictureSet = 1;
+        form.EventScheme.SchemeFilePath = platform.path("Data\\Scheme601.TXT");
     }
 
     void choose(int report)
@@ -110,15 +122,82 @@ TEST_F(ReportTabCommands, YearBoxTextsAreLimitedAndAnEmptyOneKeepsTheYear)
     for (const Case& c : cases)
         EXPECT_EQ(ReportYearFromText(QString::fromLatin1(c.text), 1999), c.year) << c.text;
 
+}
+
+// A year typed into the box is taken as the typing ends, held to the typed
+// years: the box then shows the year the pages print, and the "1 Year +
+// Events" page lists that year's events. The arrows go on to the calendar's
+// last year, and a report keeps the year they show.
+TEST_F(ReportTabCommands, TheYearBoxShowsTheYearThePagesPrint)
+{
+    useScheme();
     State().Selected.PickerMonth = 2;
     State().Selected.PickerDay = 29;
     QLineEdit* edit = form.UpDown12->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
+    const auto christmasWeekday = [this] {
+        for (const ReportEventRow& row : form.reportInputs(ReportLayoutId::OneYearWithEvents).Events)
+            if (row.Name == QLatin1String("Christmas Day"))
+                return row.Weekday;
+        return QString();
+    };
+    const auto typeAndReturn = [&](const char* text) {
+        edit->setText(QString::fromLatin1(text));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form.UpDown12, &enter);
+    };
+    const struct {
+        const char* typed;
+        int year;
+        const char* christmas;
+    } cases[] = {{"1700", 1753, "Tue"}, {"2120", 2100, "Sat"}, {"abc", 2100, "Sat"}, {"2015", 2015, "Fri"}};
+    for (const auto& c : cases) {
+        typeAndReturn(c.typed);
+        EXPECT_EQ(form.UpDown12->value(), c.year) << c.typed;
+        EXPECT_EQ(edit->text(), QString::number(c.year)) << c.typed;
+        EXPECT_EQ(State().Selected.SelectedYear, c.year) << c.typed;
+        EXPECT_EQ(form.DateTimePicker1->date().year(), c.year) << c.typed;
+        EXPECT_EQ(christmasWeekday(), QLatin1String(c.christmas)) << c.typed;
+    }
+
+    // A year typed and not yet taken when Preview runs: the box takes it first.
     edit->setText(QStringLiteral("1700"));
-    form.ReportYearEditChange(form.UpDown12);
+    choose(15);  // "1 Year + Events"
+    form.PreviewButton2010->click();
+    EXPECT_EQ(form.UpDown12->value(), 1753);
     EXPECT_EQ(State().Selected.SelectedYear, 1753);
-    EXPECT_EQ(form.DateTimePicker1->date(), QDate(1753, 2, 28));
-    EXPECT_EQ(edit->text(), QStringLiteral("1700"));
+
+    // The arrows: past the typed years, and kept by a report.
+    form.UpDown12->setValue(2100);
+    form.UpDown12->stepBy(1);
+    EXPECT_EQ(State().Selected.SelectedYear, 2101);
+    // 25 December 2101 is a Sunday: the scheme's bank holiday moves to Tuesday.
+    EXPECT_EQ(christmasWeekday(), QLatin1String("Tue"));
+    form.PreviewButton2010->click();
+    EXPECT_EQ(form.UpDown12->value(), 2101);
+    EXPECT_EQ(State().Selected.SelectedYear, 2101);
+}
+
+// The year arrow fills the Events tab's rows with the new year's list (the
+// day's event lines are the refresh's).
+TEST_F(ReportTabCommands, TheYearArrowShowsTheNewYearsEventsOnTheEventsTab)
+{
+    useScheme();
+    form.UpDown12->setValue(2015);
+    const auto christmasRow = [this] {
+        for (std::size_t i = 0; i < form.EventRowNames.size(); ++i)
+            if (form.EventRowNames[i]->text().startsWith(QLatin1String("Christmas Day")))
+                return form.EventRowWeekdays[i]->text() + u' ' + form.EventRowDates[i]->text();
+        return QString();
+    };
+    const struct {
+        int step;
+        const char* christmas;
+    } cases[] = {{1, "Tue, 27 Dec"} /* the 25th a Sunday: the bank holiday moves */, {1, "Mon, 25 Dec"}, {-2, "Fri, 25 Dec"}};
+    for (const auto& c : cases) {
+        form.UpDown12->stepBy(c.step);
+        EXPECT_EQ(christmasRow(), QLatin1String(c.christmas)) << State().Selected.SelectedYear;
+    }
 }
 
 TEST_F(ReportTabCommands, LanguageItemsCheckThemselvesAndAreWrittenAtOnce)

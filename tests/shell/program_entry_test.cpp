@@ -114,6 +114,20 @@ TEST_F(ProgramEntryTest, APlainStartGoesOnToTheMainWindow)
     }
 }
 
+// A display name set for the application is appended by the window system
+// to every window title ("Quen Vradik 2015 - London ... — Quen Vradik 2015"):
+// the start sets none, so the display name still follows the application's
+// name and the titles stay the windows' own.
+TEST_F(ProgramEntryTest, TheStartAppendsNothingToTheWindowTitles)
+{
+    EXPECT_EQ(enter(), EntryDecision::CreateMainWindow);
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("probe"));
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QCoreApplication::setApplicationName(name);
+    EXPECT_EQ(displayName, QStringLiteral("probe")) << "a display name was set";
+}
+
 TEST_F(ProgramEntryTest, LeftShiftOffersToSwitchOffTheStartWithTheSession)
 {
     platform.keyboard.held.leftShift = true;

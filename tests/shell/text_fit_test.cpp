@@ -425,8 +425,13 @@ private:
 
 class TextFitTest : public test::StartupFixture {};
 
+// Today is a Wednesday in September, the longest weekday and month names:
+// every line that shows today's date is measured at its longest.
+const QDate LongestDateOfTheYear(2026, 9, 30);
+
 TEST_F(TextFitTest, EveryPageAtItsSizeShowsEveryCaptionWhole)
 {
+    platform.clock.set(QDateTime(LongestDateOfTheYear, QTime(9, 30)));
     TForm1 form;
     start(form);
     ASSERT_FALSE(HasFatalFailure());
@@ -468,6 +473,25 @@ TEST_F(TextFitTest, EveryPageAtItsSizeShowsEveryCaptionWhole)
         QApplication::processEvents();
     }
     EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
+}
+
+// The Options page's date line is the program's own text, not a file's: it
+// shows the longest date whole rather than cut with an ellipsis.
+TEST_F(TextFitTest, TheOptionsDateLineShowsTheLongestDateWhole)
+{
+    platform.clock.set(QDateTime(LongestDateOfTheYear, QTime(9, 30)));
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    form.show();
+    form.PageControl1->setCurrentIndex(PageOptions);
+    QApplication::processEvents();
+    const QString text = form.Label70->text().trimmed();
+    ASSERT_EQ(text, QStringLiteral("Wednesday, 30 September 2026"));
+    const QRect area = LabelTextArea(*form.Label70);
+    EXPECT_LE(form.Label70->fontMetrics().horizontalAdvance(text), area.width())
+        << "the line is " << area.width() << " pixels wide";
+    EXPECT_EQ(qobject_cast<ElidedLabel*>(form.Label70), nullptr) << "a cut would go unseen by the fit check";
 }
 
 TEST_F(TextFitTest, TheDeskClockInEveryLayoutAndWithItsPanel)

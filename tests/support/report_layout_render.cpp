@@ -32,14 +32,21 @@ ReportPageInputs LayoutInputs(int year)
     static const char* const weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int i = 0; i < 30; ++i) {
-        if (i >= 28) {
-            in.Events.push_back({QStringLiteral("N/A"), QStringLiteral(">>"), QString::number(year + 1),
-                                 QStringLiteral("Next Year Event %1").arg(i)});
+    // A full list in both columns, with the longest names of the shipped
+    // schemes among short ones, so that a name running into the next
+    // column meets that column's texts.
+    static const char* const names[] = {"Daylight Saving Begins (NSW, Vic, SA, Tas, ACT)",
+                                        "British Summer Time Begins (01:00 GMT)",
+                                        "Immaculate Conception (Spain, Italy, Austria)",
+                                        "National Day for Truth and Reconciliation", "Event number"};
+    for (int i = 0; i < ReportEventRows; ++i) {
+        const QString name = QString::fromLatin1(names[i % 5]) + (i % 5 == 4 ? QStringLiteral(" %1").arg(i + 1) : QString());
+        if (i >= ReportEventRows - 2) {
+            in.Events.push_back({QStringLiteral("N/A"), QStringLiteral(">>"), QString::number(year + 1), name});
             continue;
         }
         in.Events.push_back({QString::fromLatin1(weekdays[i % 7]), QStringLiteral("%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                             QString::fromLatin1(months[i % 12]), QStringLiteral("Event number %1").arg(i + 1)});
+                             QString::fromLatin1(months[i % 12]), name});
     }
     for (int month = 1; month <= 12; ++month) {
         MonthMoonPhaseList list;

@@ -14,8 +14,9 @@ namespace qv::test {
 
 // The inputs of a report run in `year`, filled as the window fills them:
 // the grids of May, the mini months after it, a made-up month picture, the
-// planner's patterns from the work folder, a scheme of 30 events (two of
-// them outside the year) and the year's moon phases in UTC.
+// planner's patterns from the work folder, a full list of 50 events (two of
+// them outside the year; among them the longest names of the shipped
+// schemes) and the year's moon phases in UTC.
 ReportPageInputs LayoutInputs(int year);
 // The Reports page's options: the shipped report font, margins 0.75 cm,
 // English.
