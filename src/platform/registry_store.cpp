@@ -9,6 +9,7 @@
 #include "platform/error_log.h"
 #include "platform/replaced_values.h"
 #include "platform/text_file.h"
+#include "platform/xdg_folders.h"
 
 namespace qv {
 namespace {
@@ -172,10 +173,7 @@ QString RegistryStore::defaultFolder()
     const QString own = qEnvironmentVariable("QV2015_REGISTRY_DIR");
     if (!own.isEmpty())
         return own;
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/quen-vradik-2015/registry");
+    return XdgConfigHome() + QStringLiteral("/quen-vradik-2015/registry");
 }
 
 QString RegistryStore::hiveFile(RegistryRoot root) const

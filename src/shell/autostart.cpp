@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/text_file.h"
+#include "platform/xdg_folders.h"
 
 namespace qv {
 namespace {
@@ -40,10 +41,7 @@ AutostartEntries::AutostartEntries(const QString& folder) : folder_(folder) {}
 
 QString AutostartEntries::defaultFolder()
 {
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/autostart");
+    return XdgConfigHome() + QStringLiteral("/autostart");
 }
 
 QString AutostartEntries::filePath(AutostartKind kind) const

@@ -2,13 +2,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
-#include <QStandardPaths>
 
 #include "online/online_services.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
-#include "shell/bookmarks_file.h"
+#include "shell/browser_favourites.h"
 #include "shell/data_backup.h"
 #include "shell/file_operations_window.h"
 #include "shell/main_window.h"
@@ -52,21 +51,18 @@ void TForm1::JvImgBtn54MouseDown(Qt::MouseButton Button)
         Form5->raise();
         return;
     }
-    // Browsers keep their favourites each in its own store: the links go
-    // into a bookmarks file that every browser imports, in the user's
-    // documents folder.
+    // The favourites are the bookmark stores of the user's browsers.
     qv::Services& platform = qv::services();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = qv::InternetLinksBookmarksPath(documents);
-    const QByteArray html =
-        qv::BookmarksHtml(qv::ProgramInternetLinks(platform.workFolder.folder()), QStringLiteral("Quen Vradik 2015"));
-    if (documents.isEmpty() || !QDir().mkpath(documents) || !qv::writeFileAtomically(path, html)) {
+    const QList<qv::BookmarkStoreFile> stores = qv::FindBookmarkStores(qv::UserFolders::fromEnvironment());
+    const QString favourites = QStringLiteral("Internet Favorites");
+    const QString dated = qv::DatedCopyFolder(platform.workFolder, favourites, qv::Now());
+    if (stores.isEmpty() || !QDir().mkpath(dated) || !qv::CopyBookmarkStores(stores, dated)) {
         platform.messages->warning(
             QStringLiteral("Quen Vradik Internet links not copied as Favorites folder not found!"));
         return;
     }
     platform.messages->information(QStringLiteral("Quen Vradik Internet links copied successfully to:\r")
-                                   + QDir::toNativeSeparators(path));
+                                   + QDir::toNativeSeparators(platform.workFolder.path(favourites)));
 }
 
 void TForm1::JvBitBtn31MouseDown(Qt::MouseButton Button)
@@ -80,8 +76,7 @@ void TForm1::JvBitBtn31MouseDown(Qt::MouseButton Button)
     }
     // A dated copy of the latest data backup; a second copy on one day goes
     // into the same folder.
-    const QString copies = platform.workFolder.path(QStringLiteral("Data Copy"));
-    const QString dated = copies + QLatin1Char('/') + qv::Now().toString(QStringLiteral("dd_MM_yyyy"));
+    const QString dated = qv::DatedCopyFolder(platform.workFolder, QStringLiteral("Data Copy"), qv::Now());
     QDir().mkpath(dated);
     const QString backup = qv::HardDiskBackupFolders(work).Backup;
     if (QFileInfo(backup).isDir())

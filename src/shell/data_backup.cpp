@@ -24,8 +24,9 @@ QString recordFile(const QString& folder)
     return resolvePath(folder + QStringLiteral("/DATA.INI"));
 }
 
-// Writes `source` beside `target` and renames it over the target.
-bool copyFile(const QString& source, const QString& target)
+} // namespace
+
+bool CopyFileWhole(const QString& source, const QString& target)
 {
     const QString temporary = target + QStringLiteral(".copying");
     QFile::remove(temporary);
@@ -38,7 +39,10 @@ bool copyFile(const QString& source, const QString& target)
     return true;
 }
 
-} // namespace
+QString DatedCopyFolder(const WorkFolder& work, const QString& name, const QDateTime& now)
+{
+    return work.path(name) + QLatin1Char('/') + now.toString(QStringLiteral("dd_MM_yyyy"));
+}
 
 BackupFolders HardDiskBackupFolders(const QString& windowsFolder)
 {
@@ -82,7 +86,7 @@ bool CopyFolderInto(const QString& source, const QString& destinationParent)
         if (entry.isDir())
             ok = CopyFolderInto(entry.absoluteFilePath(), target) && ok;
         else
-            ok = copyFile(entry.absoluteFilePath(), target + QLatin1Char('/') + entry.fileName()) && ok;
+            ok = CopyFileWhole(entry.absoluteFilePath(), target + QLatin1Char('/') + entry.fileName()) && ok;
     }
     return ok;
 }
@@ -101,7 +105,7 @@ BackupOutcome BackupDataToHardDisk(const WorkFolder& work, const QString& window
 
     if (previous.Found) {
         // One earlier generation: the latest backup replaces what Previous holds.
-        copyFile(recordFile(folders.Backup), folders.Previous + QStringLiteral("/DATA.INI"));
+        CopyFileWhole(recordFile(folders.Backup), folders.Previous + QStringLiteral("/DATA.INI"));
         const QString data = resolvePath(folders.Backup + QStringLiteral("/Data"));
         if (QFileInfo(data).isDir())
             CopyFolderInto(data, folders.Previous);
@@ -109,7 +113,7 @@ BackupOutcome BackupDataToHardDisk(const WorkFolder& work, const QString& window
         // The record starts from the blank one the program ships.
         const QString blank = work.path(QStringLiteral("Backups\\INI\\DATA.INI"));
         if (QFileInfo(blank).isFile())
-            copyFile(blank, folders.Backup + QStringLiteral("/DATA.INI"));
+            CopyFileWhole(blank, folders.Backup + QStringLiteral("/DATA.INI"));
     }
 
     if (!CopyFolderInto(work.path(QStringLiteral("Data")), folders.Backup))

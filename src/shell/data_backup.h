@@ -34,6 +34,14 @@ BackupRecord ReadBackupRecord(const QString& folder, const QDateTime& now, const
 // The notice before a backup over `record`.
 QString BackupNotice(const BackupRecord& record);
 
+// Writes `source` beside `target` and renames it over the target, so a
+// failed copy leaves the older file whole.
+bool CopyFileWhole(const QString& source, const QString& target);
+
+// The folder of the day of `now` ("dd_mm_yyyy") in the work folder's folder
+// `name`: a second copy on one day goes into the same folder.
+QString DatedCopyFolder(const WorkFolder& work, const QString& name, const QDateTime& now);
+
 // Copies a folder with everything below it into `destinationParent` (giving
 // destinationParent/<its name>), creating what is missing. Each file is
 // written beside its target and renamed over it, so a failed copy leaves the

@@ -5,21 +5,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/xdg_folders.h"
 #include "wintools/desktop_entry.h"
 
 namespace qv {
 
-QString XdgConfigHome()
-{
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return config.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : config;
-}
-
 QStringList XdgApplicationFolders()
 {
-    QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    if (home.isEmpty())
-        home = QDir::homePath() + QStringLiteral("/.local/share");
+    const QString home = XdgDataHome();
     QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/usr/local/share:/usr/share");

@@ -40,9 +40,6 @@ private:
     QStringList pathFolders_;
 };
 
-// $XDG_CONFIG_HOME, or ~/.config.
-QString XdgConfigHome();
-
 // $XDG_DATA_HOME (or ~/.local/share) and $XDG_DATA_DIRS (or
 // /usr/local/share:/usr/share), each with "/applications".
 QStringList XdgApplicationFolders();

@@ -7,6 +7,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
+#include "platform/xdg_folders.h"
 #include "shell/autostart.h"
 #include "wintools/application_finder.h"
 #include "wintools/desktop_entry.h"
@@ -91,10 +92,7 @@ QString ReadMeAddress(const QString& workFolder)
 
 ShortcutFolders UserShortcutFolders()
 {
-    QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return {data + QStringLiteral("/applications"), UserDesktopFolder()};
+    return {XdgDataHome() + QStringLiteral("/applications"), UserDesktopFolder()};
 }
 
 QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString& programPath,

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "shell/autostart.h"
+#include "platform/xdg_folders.h"
 #include "wintools/application_finder.h"
 #include "wintools/desktop_entry.h"
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -20,18 +19,6 @@ namespace {
 
 // The fixture's clock: 5 March 2026, 9:30.
 const QString KeptFolder = QStringLiteral("Backups/Replaced 2026-03-05 09.30.00/");
-
-// Every file below the work folder, by its relative path.
-QMap<QString, QByteArray> filesBelow(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(path.mid(folder.size()), test::fileBytes(path));
-    }
-    return files;
-}
 
 struct RestoreCase {
     const char* name;
@@ -98,11 +85,11 @@ TEST_P(FileOperations, ARestoreKeepsADatedCopyOfEveryFileItReplaces)
     backUpToHardDisk(form);
     for (const char* file : c.userFiles)
         ASSERT_TRUE(test::writeBytes(work() + file, QByteArray("the user's own ") + file + "\r\n"));
-    const QMap<QString, QByteArray> before = filesBelow(work());
+    const QMap<QString, QByteArray> before = test::filesBelow(work());
 
     EXPECT_EQ(execute(form, c.option), c.endsProgram);
 
-    const QMap<QString, QByteArray> after = filesBelow(work());
+    const QMap<QString, QByteArray> after = test::filesBelow(work());
     for (const char* file : c.userFiles)
         EXPECT_NE(after.value(file), before.value(file)) << file << " was not restored";
     int replaced = 0;
@@ -130,11 +117,11 @@ TEST_P(DamagedBackup, ChangesNothingAndSaysSo)
             ASSERT_TRUE(test::writeBytes(work() + c.neededBackupFile, {}));
         else
             ASSERT_TRUE(QFile::remove(work() + c.neededBackupFile));
-        const QMap<QString, QByteArray> before = filesBelow(work());
+        const QMap<QString, QByteArray> before = test::filesBelow(work());
 
         EXPECT_FALSE(execute(form, c.option)) << "a refused restore leaves the program running";
 
-        EXPECT_EQ(filesBelow(work()), before);
+        EXPECT_EQ(test::filesBelow(work()), before);
         ASSERT_FALSE(platform.messages.shown.isEmpty());
         const MessageRequest& last = platform.messages.shown.last();
         EXPECT_EQ(last.kind, MessageKind::Error);
@@ -181,12 +168,12 @@ TEST_F(FileOperationsWindow, TheFloppyBackupSaysItIsNotAvailable)
 {
     TForm1 form;
     start(form);
-    const QMap<QString, QByteArray> before = filesBelow(platform.workFolder().folder());
+    const QMap<QString, QByteArray> before = test::filesBelow(platform.workFolder().folder());
     form.createFileOperationsWindow();
     form.Form5->Restore5->setChecked(true);
     form.Form5->Button2Click(form.Form5);
     EXPECT_TRUE(platform.messages.texts().last().contains("not available on this system"));
-    EXPECT_EQ(filesBelow(platform.workFolder().folder()), before);
+    EXPECT_EQ(test::filesBelow(platform.workFolder().folder()), before);
 }
 
 TEST_F(FileOperationsWindow, ABackupShowsItsDateOnTheHelpTabAndTheWorkFolderButtonCopiesIt)

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QString>
 
 namespace qv::test {
@@ -25,6 +28,20 @@ inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file below a folder (hidden ones and links included), by its path
+// relative to the folder.
+inline QMap<QString, QByteArray> filesBelow(const QString& folder)
+{
+    const QString base = QDir(folder).absolutePath() + QLatin1Char('/');
+    QMap<QString, QByteArray> files;
+    QDirIterator it(base, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(base.size()), fileBytes(path));
+    }
+    return files;
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes)
