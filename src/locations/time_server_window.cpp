@@ -399,27 +399,25 @@ void TAtomicForm::showSetResult(bool Set, double Offset)
     log(line);
 }
 
-void TAtomicForm::AutoSync(std::function<void()> Done)
+void TAtomicForm::AutoSync(std::function<void(const QString& Refusal)> Done)
 {
     if (SNTP.Running()) {
         if (Done)
-            Done();
+            Done(QStringLiteral("Clock not set: a query was already under way"));
         return;
     }
     startQuery();
     SNTP.SyncAutomatically([this, Done](AutoSyncResult Result) {
-        if (Result == AutoSyncResult::NoAnswer) {
+        const QString why = AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff);
+        if (Result == AutoSyncResult::NoAnswer)
             showFailure();
-            log(AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff));
-        } else {
+        else
             showSetResult(Result == AutoSyncResult::Set, SNTP.AutoOffset);
-            const QString why = AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff);
-            if (!why.isEmpty())
-                log(why);
-        }
+        if (!why.isEmpty())
+            log(why);
         queryEnded();
         if (Done)
-            Done();
+            Done(why);
     });
 }
 
