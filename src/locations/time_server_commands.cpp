@@ -101,9 +101,12 @@ void TForm1::SynchronisePcClock()
         AtomicSyncIdle = true;
         QString stamp;
         qv::ReadTimeStamp(stamp);
-        // A refused setting is said beside the last success, with its reason.
-        if (Help19)
-            Help19->setText(QStringLiteral("PC Clock Synchronized: ") + stamp
-                            + (Refusal.isEmpty() ? QString() : QStringLiteral(" - Last try: ") + Refusal));
+        // A refused setting is said with its reason, and the last success
+        // stays at hand in the tip (one line has no room for both).
+        if (Help19) {
+            const QString synchronised = QStringLiteral("PC Clock Synchronized: ") + stamp;
+            Help19->setText(Refusal.isEmpty() ? synchronised : QStringLiteral("PC ") + Refusal);
+            Help19->setToolTip(Refusal.isEmpty() ? QString() : synchronised);
+        }
     });
 }

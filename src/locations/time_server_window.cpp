@@ -385,8 +385,10 @@ void TAtomicForm::showSetResult(bool Set, double Offset)
         if (!writeTextLines(WorkFile("TIMESTAMP.TXT"), {stamp}))
             log(QStringLiteral("TIMESTAMP.TXT could not be written"));
         Label1->setText(QStringLiteral("Synchronized: ") + stamp);
-        if (Form1 && Form1->Help19)
+        if (Form1 && Form1->Help19) {
             Form1->Help19->setText(QStringLiteral("PC Clock ") + Label1->text());
+            Form1->Help19->setToolTip(QString());
+        }
     } else {
         Label4->setText(QStringLiteral("NT Time: ") + serverNow + QStringLiteral(", Difference: ") +
                         QString::asprintf("%1.3f", Offset));

@@ -289,8 +289,8 @@ TEST_F(TimeServerCommands, TheHeartbeatSynchronisesUnseenAndKeepsQuietOnFailure)
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines[lines.size() - 2].endsWith(" | Failed!"));
     EXPECT_EQ(lines.last(), "Clock not set: the system refused to change the time");
-    EXPECT_EQ(form.Help19->text(),
-              "PC Clock Synchronized: Not known! - Last try: Clock not set: the system refused to change the time");
+    EXPECT_EQ(form.Help19->text(), "PC Clock not set: the system refused to change the time");
+    EXPECT_EQ(form.Help19->toolTip(), "PC Clock Synchronized: Not known!");
     EXPECT_EQ(IniFile(platform.path("TIMEMEMO.INI")).readString("Default", "NTPhost", ""), "127.0.0.1");
 
     // With the right the clock is set and the Help tab says when.
@@ -301,15 +301,22 @@ TEST_F(TimeServerCommands, TheHeartbeatSynchronisesUnseenAndKeepsQuietOnFailure)
     const QString synchronised = "PC Clock Synchronized: " + TimeStampText(platform.clock.now());
     EXPECT_EQ(form.Help19->text(), synchronised);
 
-    // An offset beyond MaxSync is refused: the Help tab keeps the last
-    // success and says that the last try was refused, and why.
+    // An offset beyond MaxSync is refused: the Help tab says that the last
+    // try was refused, and why, and keeps the last success in its tip.
     server.ServerTimeUtc = platform.clock.now().toUTC().addSecs(5000);
     form.SynchronisePcClock();
     waitIdle(form);
     EXPECT_EQ(platform.clockSetter.calls.size(), 2u) << "not set beyond MaxSync";
     const QString refusal = readTextLines(platform.path("TIMEMEMO.TXT")).last();
     EXPECT_TRUE(refusal.contains("beyond MaxSync 3600")) << refusal.toStdString();
-    EXPECT_EQ(form.Help19->text(), synchronised + " - Last try: " + refusal);
+    EXPECT_EQ(form.Help19->text(), "PC " + refusal);
+    EXPECT_EQ(form.Help19->toolTip(), synchronised);
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR")) {
+        form.show();
+        form.PageControl1->setCurrentWidget(form.HelpTabSheet);
+        QCoreApplication::processEvents();
+        form.grab().save(qEnvironmentVariable("QV_SCREENSHOT_DIR") + "/help_clock_refused.png");
+    }
 }
 
 // The shipped news index names no site: the check asks the time server's
