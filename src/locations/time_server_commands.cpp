@@ -80,7 +80,8 @@ void TForm1::AtomicClockButtonClick(QObject* /*Sender*/)
 
 void TForm1::SynchronisePcClock()
 {
-    // Runs unseen and asynchronously; a refusal or failure is only logged.
+    // Runs unseen and asynchronously; a refusal or failure is logged and said
+    // on the Help tab.
     if (!AtomicSyncIdle)
         return;
     AtomicSyncIdle = false;
@@ -90,7 +91,7 @@ void TForm1::SynchronisePcClock()
     }
     AtomicForm->Interactive = false;
     QPointer<TAtomicForm> form = AtomicForm;
-    AtomicForm->AutoSync([this, form] {
+    AtomicForm->AutoSync([this, form](const QString& Refusal) {
         if (form) {
             // Closing writes TIMEMEMO.INI back.
             form->FormClose();
@@ -100,7 +101,12 @@ void TForm1::SynchronisePcClock()
         AtomicSyncIdle = true;
         QString stamp;
         qv::ReadTimeStamp(stamp);
-        if (Help19)
-            Help19->setText(QStringLiteral("PC Clock Synchronized: ") + stamp);
+        // A refused setting is said with its reason, and the last success
+        // stays at hand in the tip (one line has no room for both).
+        if (Help19) {
+            const QString synchronised = QStringLiteral("PC Clock Synchronized: ") + stamp;
+            Help19->setText(Refusal.isEmpty() ? synchronised : QStringLiteral("PC ") + Refusal);
+            Help19->setToolTip(Refusal.isEmpty() ? QString() : synchronised);
+        }
     });
 }

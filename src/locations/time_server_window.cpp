@@ -388,8 +388,10 @@ void TAtomicForm::showSetResult(bool Set, double Offset)
         if (!writeTextLines(WorkFile("TIMESTAMP.TXT"), {stamp}))
             log(QStringLiteral("TIMESTAMP.TXT could not be written"));
         Label1->setText(QStringLiteral("Synchronized: ") + stamp);
-        if (Form1 && Form1->Help19)
+        if (Form1 && Form1->Help19) {
             Form1->Help19->setText(QStringLiteral("PC Clock ") + Label1->text());
+            Form1->Help19->setToolTip(QString());
+        }
     } else {
         Label4->setText(QStringLiteral("NT Time: ") + serverNow + QStringLiteral(", Difference: ") +
                         QString::asprintf("%1.3f", Offset));
@@ -402,27 +404,25 @@ void TAtomicForm::showSetResult(bool Set, double Offset)
     log(line);
 }
 
-void TAtomicForm::AutoSync(std::function<void()> Done)
+void TAtomicForm::AutoSync(std::function<void(const QString& Refusal)> Done)
 {
     if (SNTP.Running()) {
         if (Done)
-            Done();
+            Done(QStringLiteral("Clock not set: a query was already under way"));
         return;
     }
     startQuery();
     SNTP.SyncAutomatically([this, Done](AutoSyncResult Result) {
-        if (Result == AutoSyncResult::NoAnswer) {
+        const QString why = AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff);
+        if (Result == AutoSyncResult::NoAnswer)
             showFailure();
-            log(AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff));
-        } else {
+        else
             showSetResult(Result == AutoSyncResult::Set, SNTP.AutoOffset);
-            const QString why = AutoSyncRefusalText(Result, SNTP.AutoOffset, SNTP.MinSyncDiff, SNTP.MaxSyncDiff);
-            if (!why.isEmpty())
-                log(why);
-        }
+        if (!why.isEmpty())
+            log(why);
         queryEnded();
         if (Done)
-            Done();
+            Done(why);
     });
 }
 

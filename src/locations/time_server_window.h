@@ -79,7 +79,8 @@ public:
     void JvBitBtn2Click();  // "Set Time"
     // The heartbeat's synchronisation: two consistent replies, the clock set
     // only for an offset between MinSync and MaxSync, every refusal logged.
-    void AutoSync(std::function<void()> Done);
+    // Done hears why the clock was not set, or nothing when it was.
+    void AutoSync(std::function<void(const QString& Refusal)> Done);
     bool Busy() const { return SNTP.Running(); }
 
 protected:

@@ -152,16 +152,16 @@ void OnlineServices::pingHost(const QString& Address)
 
 void OnlineServices::PingQVWebsite()
 {
-    CheckInternetFor(QString());
+    // Only what comes from the maker's site asks it; no site named, nothing to ask.
+    CheckedAddress = Web.Site;
+    InternetReachable = false;
+    PingReplyText.clear();
+    if (!Web.Site.isEmpty())
+        pingHost(Web.Site);
 }
 
 void OnlineServices::CheckInternetFor(const QString& Address)
 {
-    if (!Web.Site.isEmpty()) {
-        CheckedAddress = Web.Site;
-        pingHost(Web.Site);
-        return;
-    }
     CheckedAddress = Address;
     const QUrl url(Address);
     const QString scheme = url.scheme().toLower();
@@ -195,9 +195,11 @@ void OnlineServices::CheckInternetFor(const QString& Address)
 
 QString OnlineServices::NoAccessText() const
 {
-    const QString asked = CheckedAddress.isEmpty() ? QStringLiteral("the maker's web site (the news index names none)")
-                                                   : CheckedAddress.left(200);
-    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + asked
+    // Nothing named is nothing to reach: no network setting can change that.
+    if (CheckedAddress.trimmed().isEmpty())
+        return QStringLiteral("Quen Vradik has no web address to ask !!\r\rThe news index (news2014a.ini) names no "
+                              "web site for this, so nothing was asked.\r\rYour network connection is not at fault.");
+    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + CheckedAddress.left(200)
            + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");
 }
 
@@ -220,15 +222,8 @@ void OnlineServices::Button21Click()
 
 void OnlineServices::PingQVWebsiteNotify()
 {
-    if (IsWorkOffline()) {
-        InternetReachable = false;
-        RaiseMainWindow();
-        if (services().messages->confirm(QStringLiteral("Internet Explorer is in Offline mode !!\r\rQuen Vradik cannot "
-                                                        "access the Internet.\r\rDo you wish to renable Internet access?"))
-            == mrYes)
-            SetWorkOffline(false);
+    if (offlineQuestion())
         return;
-    }
     PingQVWebsite();
     if (!InternetReachable) {
         RaiseMainWindow();
@@ -237,7 +232,32 @@ void OnlineServices::PingQVWebsiteNotify()
     }
 }
 
-void OnlineServices::PingQVWebsiteNotifyDiagnostic()
+void OnlineServices::CheckInternetForNotify(const QString& Address)
+{
+    if (offlineQuestion())
+        return;
+    CheckInternetFor(Address);
+    if (!InternetReachable) {
+        RaiseMainWindow();
+        services().messages->warning(NoAccessText());
+    }
+}
+
+bool OnlineServices::offlineQuestion()
+{
+    if (IsWorkOffline()) {
+        InternetReachable = false;
+        RaiseMainWindow();
+        if (services().messages->confirm(QStringLiteral("Internet Explorer is in Offline mode !!\r\rQuen Vradik cannot "
+                                                        "access the Internet.\r\rDo you wish to renable Internet access?"))
+            == mrYes)
+            SetWorkOffline(false);
+        return true;
+    }
+    return false;
+}
+
+void OnlineServices::PingQVWebsiteDiagnostic()
 {
     const bool offline = IsWorkOffline();
     if (offline)
@@ -247,6 +267,11 @@ void OnlineServices::PingQVWebsiteNotifyDiagnostic()
         onlineNetwork().setWorkOffline(true);
     if (!PingReplyText.isEmpty())
         InternetReachable = true;
+}
+
+void OnlineServices::PingQVWebsiteNotifyDiagnostic()
+{
+    PingQVWebsiteDiagnostic();
     QCoreApplication::processEvents();
     if (!InternetReachable) {
         RaiseMainWindow();

@@ -61,16 +61,22 @@ public:
     void DownloadUrlToFile(const QString& Url, const QString& FileName, std::function<void(bool)> Done);
     void PingQVWebsite();
     // The internet check of a feature that is about to use Address (a web
-    // address, or a bare host such as a time server): the maker's site when
-    // the news index names one, else the feature's own host when it is a
-    // web address, else (a bare host) the system's network state; nothing
-    // named at all is not reachable. Sets InternetReachable
+    // address, or a bare host such as a time server): the feature's own host
+    // when it is a web address, else (a bare host) the system's network
+    // state; nothing named at all is not reachable. The maker's site is asked
+    // only by what comes from it (PingQVWebsite). Sets InternetReachable
     // and CheckedAddress (what was asked, for the warning).
     void CheckInternetFor(const QString& Address);
     QString CheckedAddress;
     // The warning of a failed check: the address that gave no answer.
     QString NoAccessText() const;
     void PingQVWebsiteNotify();
+    // A feature's own check with the same notices: the offline question, or
+    // the warning that names the address that gave no answer.
+    void CheckInternetForNotify(const QString& Address);
+    // The diagnosis's ping of the maker's site, past the work-offline mode;
+    // the Notify form warns when it gave no answer.
+    void PingQVWebsiteDiagnostic();
     void PingQVWebsiteNotifyDiagnostic();
     // The two test pings of public hosts (news index [Web] "PingHost1" and
     // "PingHost2"); the second is run by the hidden Moon tab button.
@@ -222,6 +228,8 @@ public:
 
 private:
     void pingHost(const QString& Address);
+    // In the work-offline mode: asks whether to go online again (true then).
+    bool offlineQuestion();
     // The news index and the newsletter replace their files only when the
     // download reads as one; a refusal is logged and the file kept.
     void downloadNewsIndex(std::function<void(bool)> Done);

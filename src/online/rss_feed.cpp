@@ -95,11 +95,13 @@ FeedItems ReadRssItems(const QByteArray& Document, int MaxItems)
     return result;
 }
 
-QString FeedFailureMessage(FeedError Error)
+QString FeedFailureMessage(FeedError Error, const QString& Why)
 {
     switch (Error) {
     case FeedError::Unavailable:
-        return QStringLiteral("RSS news feed selected currently unavailable!\r\rPlease choose a different news feed.");
+        return QStringLiteral("RSS news feed selected currently unavailable!\r\r")
+               + (Why.isEmpty() ? QString() : Why.left(200) + QStringLiteral("\r\r"))
+               + QStringLiteral("Please choose a different news feed.");
     case FeedError::NotWellFormed:
         return QStringLiteral("RSS news feed selected contains errors!\r\rPlease choose a different news feed.");
     case FeedError::Other:

@@ -55,8 +55,9 @@ struct FeedItems {
 // the document (no external entities).
 FeedItems ReadRssItems(const QByteArray& Document, int MaxItems);
 
-// The warning of a failed feed.
-QString FeedFailureMessage(FeedError Error);
+// The warning of a failed feed; Why names what went wrong with one that
+// could not be fetched (its host and the download's failure).
+QString FeedFailureMessage(FeedError Error, const QString& Why = QString());
 
 // The text with every character of code 31 or lower left out.
 QString CleanFeedText(const QString& Text);

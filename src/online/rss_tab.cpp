@@ -149,16 +149,11 @@ void WeatherFeeds::DownloadFeedsClick()
 {
     if (feedsRunning_ > 0 && feedRunningUrl_ == RssCurrentUrl && RssFeedListLoaded)
         return;  // the feed list is there and its feed under way
-    bool reached = false;
-    {
-        RssBusyCursor cursor;
-        reached = siteAnswers(State().Options.ConverterRatesAddress);
-    }
-    if (!reached) {
-        services().messages->warning(form_.online().NoAccessText());
-        return;
-    }
-    form_.DownloadExchangeRates();
+    // The rates ask their own host and keep what they had when it is silent;
+    // the list of feeds is a local file, filled whatever the network says,
+    // and the chosen feed asks its own host.
+    if (!form_.online().IsWorkOffline())
+        form_.DownloadExchangeRates();
     if (!rssSourceApplied_) {
         // The list source saved in the settings, as the start-up left it.
         rssSourceApplied_ = true;
@@ -212,6 +207,12 @@ void WeatherFeeds::RefreshFeedClick(std::function<void(bool)> Done)
     };
     if (feedsRunning_ > 0 && feedRunningUrl_ == RssCurrentUrl)
         return notShown();
+    if (!RssFeedListLoaded)
+        return notShown();
+    if (RssCurrentUrl.trimmed().isEmpty()) {
+        services().messages->warning(QStringLiteral("RSS news feed selected has no web address!\r\rPlease choose a different news feed."));
+        return notShown();
+    }
     {
         RssBusyCursor cursor;
         if (!siteAnswers(RssCurrentUrl)) {
@@ -219,14 +220,12 @@ void WeatherFeeds::RefreshFeedClick(std::function<void(bool)> Done)
             return notShown();
         }
     }
-    if (!RssFeedListLoaded)
-        return notShown();
     RssItemCount = 0;
     ++feedsRunning_;
     feedRunningUrl_ = RssCurrentUrl;
     auto cursor = std::make_shared<RssBusyCursor>();
     const QString url = RssCurrentUrl;
-    downloadBytes(url, kFeedLimit, [this, cursor, url, Done = std::move(Done)](bool fetched, const QByteArray& document, int status) mutable {
+    downloadBytes(url, kFeedLimit, [this, cursor, url, Done = std::move(Done)](bool fetched, const QByteArray& document, int) mutable {
         --feedsRunning_;
         const auto shown = [&Done](bool Shown) {
             if (Done)
@@ -236,13 +235,13 @@ void WeatherFeeds::RefreshFeedClick(std::function<void(bool)> Done)
             return shown(false);  // another feed was chosen meanwhile
         FeedItems feed;
         if (!fetched)
-            feed.Error = status == 0 ? FeedError::Unavailable : FeedError::Other;
+            feed.Error = FeedError::Unavailable;
         else
             feed = ReadRssItems(document, RssMaxItems);
         cursor.reset();
         if (feed.Error != FeedError::None) {
             // The list, the items and the fader keep what they showed.
-            services().messages->warning(FeedFailureMessage(feed.Error));
+            services().messages->warning(FeedFailureMessage(feed.Error, fetched ? QString() : LastError));
             return shown(false);
         }
         Lv->clear();

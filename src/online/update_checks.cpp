@@ -120,6 +120,7 @@ void OnlineServices::FetchNewsIndex(std::function<void(bool)> Done)
     }
     PingQVWebsite();
     if (!InternetReachable) {
+        AppendLogLine(ErrorLogPath(), QStringLiteral("News index not fetched: no answer from ") + Web.Site.left(200));
         Done(false);
         return;
     }
@@ -292,6 +293,12 @@ bool OnlineServices::siteAnswersButton()
 {
     if (newsIndexRunning_)
         return false;  // the busy cursor shows the one under way
+    if (Web.Site.isEmpty()) {
+        services().messages->information(
+            QStringLiteral("No web site to ask for updates and news !!\r\rThe news index (news2014a.ini) names no web "
+                           "site for Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault."));
+        return false;
+    }
     setBusy(true);
     PingQVWebsite();
     if (InternetReachable)
@@ -458,8 +465,8 @@ void OnlineServices::Label369MouseDown(Qt::MouseButton Button)
 
 void OnlineServices::JvImgBtn1Click()
 {
-    if (!Web.Site.isEmpty())
-        OpenWebSite(Web.Site + QLatin1Char('/'));
+    // No site named is said, as a site nothing here can open.
+    OpenWebSite(Web.Site.isEmpty() ? QString() : Web.Site + QLatin1Char('/'));
 }
 
 void OnlineServices::JvImgBtn1MouseDown(Qt::MouseButton Button)

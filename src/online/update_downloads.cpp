@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 #include "online/download_checks.h"
@@ -33,6 +34,9 @@ namespace {
 
 // Updates may be large, but not without bound.
 constexpr qint64 kUpdateLimit = 512ll * 1024 * 1024;
+// A download whose size the news index announces ends soon after that size:
+// a few bytes more are read only to tell a longer body from the right one.
+constexpr qint64 kAnnouncedSizeMargin = 64 * 1024;
 constexpr qint64 kLocationDataLimit = 64ll * 1024 * 1024;
 const QString kLocationDatabase = QStringLiteral("Data\\ALL_LOCATIONS_3.TXT");
 
@@ -46,13 +50,17 @@ QString sha256Of(const QString& path)
     return QString::fromLatin1(hash.result().toHex());
 }
 
-// The message of a download that failed its size or SHA-256 check.
+// The message of a download that failed its size or SHA-256 check: the
+// sizes when they differ, else the checksum that does not match.
 QString corruptDownloadText(bool Locations, qint64 Measured, qint64 Expected)
 {
-    return (Locations ? QStringLiteral("Location data file is corrupt!\r\rSource Size: ")
-                      : QStringLiteral("Update file is corrupt!\r\rSource Size: "))
-           + QString::number(Measured) + QStringLiteral(", Target Size: ") + QString::number(Expected)
-           + QStringLiteral("\r\rPlease try to update again.");
+    const QString what = Measured != Expected
+                             ? QStringLiteral("Source Size: ") + QString::number(Measured) + QStringLiteral(", Target Size: ")
+                                   + QString::number(Expected)
+                             : QStringLiteral("Its size is right (") + QString::number(Measured)
+                                   + QStringLiteral(" bytes), but its SHA-256 checksum is not the one the news index gives.");
+    return (Locations ? QStringLiteral("Location data file is corrupt!\r\r") : QStringLiteral("Update file is corrupt!\r\r"))
+           + what + QStringLiteral("\r\rPlease try to update again.");
 }
 
 // The one error-log line of a download refused by its size or SHA-256 check.
@@ -142,7 +150,8 @@ void OnlineServices::runDownload(const QString& Address, const QString& Target, 
             if (Done)
                 Done(ok);
         },
-        {30000, kUpdateLimit, kLargeDownloadDeadlineMs},
+        {30000, Check.Size >= 0 ? std::min(kUpdateLimit, Check.Size + kAnnouncedSizeMargin) : kUpdateLimit,
+         kLargeDownloadDeadlineMs},
         [this](qint64 received, qint64 total) { DownloadProgress(quint64(received), quint64(total)); });
 }
 

@@ -20,10 +20,11 @@ namespace {
 constexpr qint64 kWeatherFeedLimit = 1024 * 1024;
 
 // Logs a download that is no weather reading; the reason for the panel.
-QString weatherRefused(const QString& Url, const QString& File)
+QString weatherRefused(const QString& Url, const QString& File, const QString& Why)
 {
-    AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded weather refused (no weather reading), ") + File
-                                      + QStringLiteral(" kept: ") + Url.left(200));
+    AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded weather refused (")
+                                      + (Why.isEmpty() ? QStringLiteral("no weather reading") : Why) + QStringLiteral("), ")
+                                      + File + QStringLiteral(" kept: ") + Url.left(200));
     return QStringLiteral("the answer from ") + QUrl(Url).host().left(60) + QStringLiteral(" was no weather report");
 }
 
@@ -55,7 +56,9 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
         return;
     }
     LastError.clear();
-    online.CheckInternetFor(online.Web.url(QStringLiteral("WeatherRSS1")));
+    // The feed host of the provider in use answers, or nothing is asked.
+    const QString first = online.Web.url(QStringLiteral("WeatherRSS1"));
+    online.CheckInternetFor(WeatherSecondProvider || first.isEmpty() ? online.Web.url(QStringLiteral("WeatherRSS2")) : first);
     if (!online.InternetReachable) {
         LastError = QStringLiteral("no answer from ") + (online.CheckedAddress.isEmpty() ? QStringLiteral("the network")
                                                                                          : online.CheckedAddress.left(80));
@@ -106,16 +109,16 @@ void WeatherFeeds::READ_WEATHER_FEED(int Location, bool SecondProvider, std::fun
     }
     WeatherFeedUrl = FirstProviderUrl(web.url(QStringLiteral("WeatherRSS1")), code, u.Celsius);
     const QString url = WeatherFeedUrl;
-    downloadBytes(url, kWeatherFeedLimit, [this, Location, url, Done = std::move(Done)](bool ok, const QByteArray& feed, int) mutable {
+    downloadBytes(url, kWeatherFeedLimit, [this, Location, url, code, Done = std::move(Done)](bool ok, const QByteArray& feed, int) mutable {
         WeatherReading reading;
         if (ok) {
-            reading = ReadFirstProviderFeed(feed, units(), Now().date());
+            reading = ReadFirstProviderFeed(feed, units(), Now().date(), code);
             // The feed as fetched, for whoever looks at it afterwards: only
             // one that reads as a weather feed replaces the last.
             if (reading.Ok)
                 (void)writeFileAtomically(services().workFolder.path(QStringLiteral("MYWEATHER.TXT")), feed);
             else
-                LastError = weatherRefused(url, QStringLiteral("MYWEATHER.TXT"));
+                LastError = weatherRefused(url, QStringLiteral("MYWEATHER.TXT"), reading.Refusal);
         }
         if (!reading.Ok) {
             secondProviderReading(Location, std::move(Done));
@@ -147,7 +150,7 @@ void WeatherFeeds::secondProviderReading(int Location, std::function<void(bool)>
         }
         const WeatherReading reading = ReadSecondProviderPage(page, units(), Now().date());
         if (!reading.Ok) {
-            LastError = weatherRefused(url, QStringLiteral("MSNWEATHER.TXT"));
+            LastError = weatherRefused(url, QStringLiteral("MSNWEATHER.TXT"), reading.Refusal);
             Done(false);
             return;
         }

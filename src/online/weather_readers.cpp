@@ -1,7 +1,10 @@
 #include "online/weather_readers.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+
+#include <QXmlStreamReader>
 
 #include "core/sky_texts.h"
 #include "online/rss_feed.h"
@@ -150,6 +153,45 @@ QString convertedSpeed(const QString& speed, const WeatherUnits& units)
     return QString::number(whole * (toMph ? 0.621371 : 1.609), 'f', 2);
 }
 
+// The first provider's weather element of the first item, as its
+// attributes say.
+struct FirstProviderCondition {
+    bool Found = false;
+    std::optional<int> Temperature;
+    QString Text, Code;
+};
+
+FirstProviderCondition firstProviderCondition(const QByteArray& Feed)
+{
+    FirstProviderCondition c;
+    QXmlStreamReader xml(Feed);
+    bool inItem = false;
+    while (!xml.atEnd() && !xml.hasError()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("item"))
+            break;  // the first item only
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.qualifiedName() == QLatin1String("item"))
+            inItem = true;
+        else if (inItem && xml.qualifiedName() == QLatin1String("yweather:condition")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QString temperature = a.value(QLatin1String("temp")).toString().trimmed();
+            c.Found = true;
+            // The whole attribute is the number, or there is none.
+            const qsizetype digitsFrom = temperature.startsWith(QLatin1Char('-')) ? 1 : 0;
+            const bool allDigits = std::all_of(temperature.begin() + digitsFrom, temperature.end(),
+                                               [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
+            if (allDigits)
+                c.Temperature = LeadingIntegerValue(temperature);
+            c.Text = a.value(QLatin1String("text")).toString().trimmed();
+            c.Code = a.value(QLatin1String("code")).toString().trimmed();
+            break;
+        }
+    }
+    return c;
+}
+
 } // namespace
 
 bool HasWeatherCode(const QString& SlotCode)
@@ -190,7 +232,7 @@ QString TidyForecastLine(const QString& Line, const QString& UnitText)
             out.append(c);
         }
     }
-    return out + UnitText + QLatin1Char(' ');
+    return (out + UnitText + QLatin1Char(' ')).left(255);
 }
 
 QString TextBetween(const QString& Text, const QString& StartMark, const QString& EndMark)
@@ -245,14 +287,37 @@ int NightWeatherIcon(int Icon)
     }
 }
 
-WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits& Units, const QDate& Today)
+WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits& Units, const QDate& Today,
+                                     const QString& PlaceCode)
 {
     WeatherReading r;
-    if (Feed.size() <= 1000)
+    if (Feed.size() <= 1000) {
+        r.Refusal = QStringLiteral("1000 bytes or less");
         return r;
+    }
     const FeedItems first = ReadRssItems(Feed, 1);
-    if (first.Error != FeedError::None || first.Items.empty())
+    if (first.Error != FeedError::None || first.Items.empty()) {
+        r.Refusal = QStringLiteral("no feed item");
         return r;
+    }
+    const FirstProviderCondition condition = firstProviderCondition(Feed);
+    if (!condition.Found) {
+        r.Refusal = QStringLiteral("no weather condition in the first item");
+        return r;
+    }
+    if (!condition.Temperature) {
+        r.Refusal = QStringLiteral("no temperature in the weather condition");
+        return r;
+    }
+    if (condition.Text.isEmpty() && condition.Code.isEmpty()) {
+        r.Refusal = QStringLiteral("no condition in the weather condition");
+        return r;
+    }
+    const QString place = HasWeatherCode(PlaceCode) ? PlaceCode : kDefaultWeatherCode;
+    if (!PlaceCode.isEmpty() && !first.Items[0].Link.contains(place, Qt::CaseInsensitive)) {
+        r.Refusal = QStringLiteral("not the weather of ") + place;
+        return r;
+    }
     r.Title = first.Items[0].Title;
     r.Description = first.Items[0].Description;
     r.WeatherDate = first.Items[0].PubDate;
@@ -282,8 +347,7 @@ WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits&
         codeText += scan.takeUntilQuote(kInteger);
     // No code at all reads as "not available".
     const int currentCode = codeText.isEmpty() ? 3200 : LeadingInteger(QString::fromLatin1(codeText));
-    scan.readThrough('"');
-    r.CurrentTemperature = LeadingInteger(weatherText(scan.takeUntilQuote(kInteger)));
+    r.CurrentTemperature = *condition.Temperature;
 
     scan.rewind();
     scan.skip(scan.find("yweather:forecast"));
@@ -415,7 +479,12 @@ WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits
     r.Day2Line = dayLine(r.Days[2]);
     r.Icon = WeatherIconForCode(iconCode);
     r.ConditionLine = condition + QStringLiteral(", ") + temperature + Units.TemperatureUnitText + QLatin1Char(' ');
-    r.CurrentTemperature = LeadingInteger(temperature.trimmed());
+    const std::optional<int> current = LeadingIntegerValue(temperature.trimmed());
+    if (!current || condition.trimmed().isEmpty()) {
+        r.Refusal = !current ? QStringLiteral("no temperature in the weather") : QStringLiteral("no condition in the weather");
+        return r;
+    }
+    r.CurrentTemperature = *current;
     r.Ok = true;
     return r;
 }

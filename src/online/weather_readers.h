@@ -25,6 +25,7 @@ struct WeatherUnits {
 // What a reader hands to the panel routines, and the days it read.
 struct WeatherReading {
     bool Ok = false;
+    QString Refusal;               // why a document was refused, for the log
     WeatherForecastDays Days{};
     WeatherRainDays RainChance{};  // second provider only
     QString WeatherDate;
@@ -42,15 +43,20 @@ QString SecondProviderUrl(const QString& Prefix, const QString& SlotCode);
 bool HasWeatherCode(const QString& SlotCode);
 
 // The first provider's feed, as downloaded. A document of 1000 bytes or
-// less, or one whose first item cannot be read, is refused (Ok false).
-WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits& Units, const QDate& Today);
+// less, one whose first item cannot be read, or one without what a weather
+// reading must have (the provider's condition element in the first item with
+// a temperature and a condition, and with PlaceCode given, an item link that
+// names that place) is refused (Ok false, Refusal says why).
+WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits& Units, const QDate& Today,
+                                     const QString& PlaceCode = QString());
 
 // The second provider's page. Refused when the text ends at a step that
 // needs more of it.
 WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits& Units, const QDate& Today);
 
 // A forecast line of the first provider's description in the form the day
-// parser expects: cut at the first '<', every number followed by the unit.
+// parser expects: cut at the first '<', every number followed by the unit,
+// and the whole at 255 characters.
 QString TidyForecastLine(const QString& Line, const QString& UnitText);
 
 // The text between the first StartMark and the first EndMark (empty when

@@ -364,7 +364,7 @@ void WeatherFeeds::chooseProvider(bool Second)
     WeatherSecondProvider = Second;
     State().Options.WeatherProvider = Second ? 2 : 0;
     OnlineServices& online = form_.online();
-    online.PingQVWebsiteNotify();
+    online.CheckInternetForNotify(online.Web.url(Second ? QStringLiteral("WeatherRSS2") : QStringLiteral("WeatherRSS1")));
     if (!online.InternetReachable)
         return;
     requestWeather();

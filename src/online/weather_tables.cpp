@@ -1,5 +1,6 @@
 #include "online/weather_tables.h"
 
+#include <climits>
 #include <utility>
 
 namespace qv {
@@ -154,17 +155,30 @@ QString ShortConditionText(const QString& Condition)
     return Condition;
 }
 
-int LeadingInteger(const QString& Text)
+std::optional<int> LeadingIntegerValue(const QString& Text)
 {
     qsizetype i = 0;
     const bool negative = i < Text.size() && Text[i] == QLatin1Char('-');
     if (negative)
         ++i;
+    const qsizetype first = i;
     long long value = 0;
-    for (; i < Text.size() && Text[i] >= QLatin1Char('0') && Text[i] <= QLatin1Char('9'); ++i)
-        if (value < 1000000000)
-            value = value * 10 + (Text[i].unicode() - '0');
-    return int(negative ? -value : value);
+    for (; i < Text.size() && Text[i] >= QLatin1Char('0') && Text[i] <= QLatin1Char('9'); ++i) {
+        value = value * 10 + (Text[i].unicode() - '0');
+        if (value > 2147483648ll)
+            return std::nullopt;
+    }
+    if (i == first)
+        return std::nullopt;
+    value = negative ? -value : value;
+    if (value > INT_MAX)
+        return std::nullopt;
+    return int(value);
+}
+
+int LeadingInteger(const QString& Text)
+{
+    return LeadingIntegerValue(Text).value_or(0);
 }
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QColor>
 #include <QString>
@@ -60,7 +61,10 @@ TemperatureColourPair TemperatureColours(int Temperature, bool Celsius, const QC
 QString ShortConditionText(const QString& Condition);
 
 // The first number in a text as an integer, as the decimal value of the
-// text's leading sign and digits; 0 when there are none.
+// text's leading sign and digits; none when there are no digits or the
+// number is beyond the range of an int.
+std::optional<int> LeadingIntegerValue(const QString& Text);
+// The same, 0 when there is none.
 int LeadingInteger(const QString& Text);
 
 } // namespace qv

@@ -242,7 +242,16 @@ void Download::complete()
         if (!failedHere_ && target.isValid() && !isWebAddress(address_.resolved(target))) {
             result_.error = QStringLiteral("refused redirect to ") + address_.resolved(target).toString();
         } else if (!failedHere_) {
-            if (result_.httpStatus != 0 && (result_.httpStatus < 200 || result_.httpStatus > 299)) {
+            // Qt names its own time-out a cancel: say what happened.
+            const QNetworkReply::NetworkError error = reply_->error();
+            if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+                result_.error = QStringLiteral("no data for %1 s (%2 bytes received)")
+                                    .arg(QString::number(limits_.timeoutMs / 1000.0, 'g', 4))
+                                    .arg(result_.bytes);
+            } else if (redirects_ > 0 && (result_.httpStatus < 200 || result_.httpStatus > 299)) {
+                // A loop of redirects ends without an answer of its own.
+                result_.error = QStringLiteral("no answer after %1 redirects").arg(redirects_);
+            } else if (result_.httpStatus != 0 && (result_.httpStatus < 200 || result_.httpStatus > 299)) {
                 result_.error = QStringLiteral("HTTP status %1").arg(result_.httpStatus);
             } else if (reply_->error() != QNetworkReply::NoError) {
                 result_.error = reply_->errorString();
@@ -314,7 +323,9 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
     QNetworkRequest request(job->address_);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
+    // One more than is followed, so that the redirect past the last is
+    // refused here, with its reason, rather than left without a status.
+    request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
     request.setTransferTimeout(limits.timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QV2015"));
 
@@ -324,7 +335,9 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
     job->reply_ = reply;
     reply->setReadBufferSize(kReadBufferBytes);
     QObject::connect(reply, &QNetworkReply::redirected, job, [job, reply](const QUrl& next) {
-        if (isWebAddress(next))
+        if (++job->redirects_ > kMaxRedirects)
+            job->stop(QStringLiteral("more than %1 redirects").arg(kMaxRedirects));
+        else if (isWebAddress(next))
             emit reply->redirectAllowed();
         else
             job->stop(QStringLiteral("refused redirect to ") + next.toString());

@@ -79,6 +79,7 @@ private:
     DownloadProgressFn progress_;
     bool failedHere_ = false;
     bool completed_ = false;
+    int redirects_ = 0;  // followed so far
     bool counted_ = true;
     static inline int active_ = 0;
     void uncount();

@@ -70,8 +70,8 @@ void TForm1::JvBitBtn31MouseDown(Qt::MouseButton Button)
     qv::Services& platform = qv::services();
     const QString work = platform.workFolder.folder();
     if (Button != Qt::RightButton) {
-        if (!platform.shell || !platform.shell->openFile(work))
-            qv::SayNothingOpens(QStringLiteral("folders (") + QDir::toNativeSeparators(work) + QLatin1Char(')'));
+        if (platform.shell)
+            platform.shell->openFile(work);  // says so when nothing opens folders
         return;
     }
     // A dated copy of the latest data backup; a second copy on one day goes

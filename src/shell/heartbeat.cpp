@@ -185,12 +185,26 @@ void Heartbeat::updateCheck(const QDateTime& Now, HeartbeatSteps& Steps, std::fu
     HeartbeatState& beat = state_.Beat;
     const int hour = Now.time().hour();
     const bool clockHour = Now.time().minute() == 0 && (hour == 10 || hour == 15 || hour == 20);
-    if (Now.time().second() != 45 || ++beat.UpdateCheckTicks <= 2
-        || (beat.UpdateCheckDone && !(state_.Options.SyncPcClock && clockHour))) {
+    if (Now.time().second() != 45 || ++beat.UpdateCheckTicks <= 2) {
         Next();
         return;
     }
-    Steps.RunUpdateCheck([this, &Steps, Next = std::move(Next)](UpdateCheckResult result) {
+    // The PC clock is only ever set when the user asked for it: then at the
+    // run's first update check, even when the weather's first download
+    // fetched the news index before it, and at the clock hours.
+    const bool sync = state_.Options.SyncPcClock && (clockHour || !beat.StartSyncDone);
+    if (sync)
+        beat.StartSyncDone = true;
+    if (beat.UpdateCheckDone && !(state_.Options.SyncPcClock && clockHour)) {
+        if (sync)
+            Steps.SynchronisePcClock();
+        Next();
+        return;
+    }
+    Steps.RunUpdateCheck([this, &Steps, sync, Next = std::move(Next)](UpdateCheckResult result) {
+        // The time server is asked whatever the maker's site said.
+        if (sync)
+            Steps.SynchronisePcClock();
         if (result == UpdateCheckResult::NewsIndexStored) {
             HeartbeatState& beat = state_.Beat;
             beat.UpdateCheckDone = true;
@@ -199,9 +213,6 @@ void Heartbeat::updateCheck(const QDateTime& Now, HeartbeatSteps& Steps, std::fu
                 FlagGuard fromHeartbeat(beat.UpdateCheckFromHeartbeat);
                 Steps.UpdateCheck();
             }
-            // The PC clock is only ever set when the user asked for it.
-            if (state_.Options.SyncPcClock)
-                Steps.SynchronisePcClock();
             Steps.ShowNewsNotices();
         }
         Next();

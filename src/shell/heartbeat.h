@@ -24,6 +24,7 @@ struct HeartbeatState {
     int TaskbarTopOffset = 0;
     int UpdateCheckTicks = 0;      // ticks with second 45 since start
     bool UpdateCheckDone = false;  // the news index was downloaded in this run
+    bool StartSyncDone = false;    // the run's first update check has synchronised the PC clock
     bool UpdateCheckFromHeartbeat = false;
     bool WeatherArmed = false;
     bool WeatherRequested = false; // set by the weather panel's commands

@@ -14,25 +14,22 @@ bool OpenWebSite(const QString& Url)
     const QString address = Url.trimmed();
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
+    if (address.isEmpty()) {
+        // A page the news index does not name: nothing to open, and said so.
+        if (MessageBoxes* boxes = services().messages)
+            boxes->information(QStringLiteral("No web address is known for this page: the news index (news2014a.ini) "
+                                              "names none."));
+        return false;
+    }
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // Addresses come from the news index and other files: anything but
         // a web page is refused, and the refusal is kept in the error log.
-        if (!address.isEmpty())
-            AppendLogLine(ErrorLogPath(), QStringLiteral("Refused address: ") + address.left(255));
+        AppendLogLine(ErrorLogPath(), QStringLiteral("Refused address: ") + address.left(255));
         return false;
     }
+    // Without a browser the shell says so.
     Shell* shell = services().shell;
-    if (shell && shell->openUrl(address, UrlSource::Data))
-        return true;
-    SayNothingOpens(QStringLiteral("web pages (") + address.left(200) + QLatin1Char(')'));
-    return false;
-}
-
-void SayNothingOpens(const QString& What)
-{
-    AppendLogLine(ErrorLogPath(), QStringLiteral("No program to open ") + What);
-    if (MessageBoxes* boxes = services().messages)
-        boxes->information(QStringLiteral("No program is set up on this system to open ") + What + QLatin1Char('.'));
+    return shell && shell->openUrl(address, UrlSource::Data);
 }
 
 void ReadNewsIndexWeb(const QString& path, WebAddresses& addresses)

@@ -14,13 +14,10 @@ inline constexpr std::string_view EncyclopaediaHost = "https://en.wikipedia.org"
 
 // Opens a web page: the address is trimmed and must be an http or https
 // address with a host; anything else is refused and written to the error
-// log. False when refused or when no browser took it.
+// log. False when refused or when no browser took it (the shell says so);
+// an empty address, a page the news index does not name, is said in one
+// message.
 bool OpenWebSite(const QString& Url);
-
-// The one message when the system has no program to open something (a web
-// page, a mail address, a folder): "No program is set up on this system to
-// open " What ".".
-void SayNothingOpens(const QString& What);
 
 // The [Web] addresses of the news index that the sky views open; a key that
 // is missing or empty keeps the value held.

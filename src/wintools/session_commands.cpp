@@ -57,6 +57,28 @@ QString SessionNeedText(SessionAction action)
     }
 }
 
+// Locking ends at once, so each way is run to its end: loginctl without a
+// running systemd-logind only says so on its error output, and then the
+// next way is tried. When none locked, one message says why.
+bool lockSession(const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages)
+{
+    QString why;
+    bool found = false;
+    for (const SessionCandidate& c : CandidatesOf(SessionAction::Lock)) {
+        const QString path = finder.findProgram(QString::fromLatin1(c.program));
+        if (path.isEmpty())
+            continue;
+        found = true;
+        QString error;
+        if (shell.runProgram(path, c.arguments, 5000, error))
+            return true;
+        why += QStringLiteral("\r") + QString::fromLatin1(c.program) + QStringLiteral(": ") + error;
+    }
+    messages.information(found ? QStringLiteral("The computer could not be locked.\r") + why
+                               : SessionNeedText(SessionAction::Lock));
+    return false;
+}
+
 } // namespace
 
 std::optional<ProgramStart> SessionCommandFor(SessionAction action, const ApplicationFinder& finder)
@@ -91,6 +113,8 @@ QString SessionConfirmationText(SessionAction action)
 
 bool RunSessionAction(SessionAction action, const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages)
 {
+    if (action == SessionAction::Lock)
+        return lockSession(finder, shell, messages);
     const auto command = SessionCommandFor(action, finder);
     if (!command) {
         messages.information(SessionNeedText(action));

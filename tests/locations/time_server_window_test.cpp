@@ -240,12 +240,15 @@ protected:
 
 } // namespace
 
-TEST_F(TimeServerCommands, TheButtonNeedsTheWebHostThenShowsTheWindow)
+// The time-server window asks its own host: a maker's site that does not
+// answer keeps nothing from it.
+TEST_F(TimeServerCommands, TheButtonAsksTheTimeServerNotTheMakersSite)
 {
     TForm1 form;
     start(form);
     ASSERT_NE(form.AtomicClockButton, nullptr);
     EXPECT_EQ(form.AtomicClockButton->toolTip(), "Atomic Clock Synchronizer");
+    IniFile(platform.path("TIMEMEMO.INI")).writeString("Default", "NTPhost", "127.0.0.1");
     QTcpServer web;
     ASSERT_TRUE(web.listen(QHostAddress::LocalHost, 0));
     const quint16 port = web.serverPort();
@@ -253,12 +256,7 @@ TEST_F(TimeServerCommands, TheButtonNeedsTheWebHostThenShowsTheWindow)
     form.online().Web.Site = QStringLiteral("https://127.0.0.1:%1").arg(port);
     platform.messages.clear();
     form.AtomicClockButtonClick(form.AtomicClockButton);
-    EXPECT_EQ(form.AtomicForm, nullptr);
-    ASSERT_EQ(platform.messages.shown.size(), 1);
-    EXPECT_TRUE(platform.messages.texts()[0].startsWith("Quen Vradik cannot access the Internet !!"));
-
-    ASSERT_TRUE(web.listen(QHostAddress::LocalHost, port));
-    form.AtomicClockButtonClick(form.AtomicClockButton);
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join('\n').toStdString();
     ASSERT_NE(form.AtomicForm, nullptr);
     EXPECT_FALSE(form.AtomicFormPending);
     EXPECT_TRUE(form.AtomicForm->isVisible());
@@ -291,7 +289,8 @@ TEST_F(TimeServerCommands, TheHeartbeatSynchronisesUnseenAndKeepsQuietOnFailure)
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines[lines.size() - 2].endsWith(" | Failed!"));
     EXPECT_EQ(lines.last(), "Clock not set: the system refused to change the time");
-    EXPECT_EQ(form.Help19->text(), "PC Clock Synchronized: Not known!");
+    EXPECT_EQ(form.Help19->text(), "PC Clock not set: the system refused to change the time");
+    EXPECT_EQ(form.Help19->toolTip(), "PC Clock Synchronized: Not known!");
     EXPECT_EQ(IniFile(platform.path("TIMEMEMO.INI")).readString("Default", "NTPhost", ""), "127.0.0.1");
 
     // With the right the clock is set and the Help tab says when.
@@ -299,12 +298,29 @@ TEST_F(TimeServerCommands, TheHeartbeatSynchronisesUnseenAndKeepsQuietOnFailure)
     form.SynchronisePcClock();
     waitIdle(form);
     EXPECT_EQ(platform.clockSetter.calls.size(), 2u);
-    EXPECT_EQ(form.Help19->text(), "PC Clock Synchronized: " + TimeStampText(platform.clock.now()));
+    const QString synchronised = "PC Clock Synchronized: " + TimeStampText(platform.clock.now());
+    EXPECT_EQ(form.Help19->text(), synchronised);
+
+    // An offset beyond MaxSync is refused: the Help tab says that the last
+    // try was refused, and why, and keeps the last success in its tip.
+    server.ServerTimeUtc = platform.clock.now().toUTC().addSecs(5000);
+    form.SynchronisePcClock();
+    waitIdle(form);
+    EXPECT_EQ(platform.clockSetter.calls.size(), 2u) << "not set beyond MaxSync";
+    const QString refusal = readTextLines(platform.path("TIMEMEMO.TXT")).last();
+    EXPECT_TRUE(refusal.contains("beyond MaxSync 3600")) << refusal.toStdString();
+    EXPECT_EQ(form.Help19->text(), "PC " + refusal);
+    EXPECT_EQ(form.Help19->toolTip(), synchronised);
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR")) {
+        form.show();
+        form.PageControl1->setCurrentWidget(form.HelpTabSheet);
+        QCoreApplication::processEvents();
+        form.grab().save(qEnvironmentVariable("QV_SCREENSHOT_DIR") + "/help_clock_refused.png");
+    }
 }
 
 // The shipped news index names no site: the check asks the time server's
-// own host (here on this computer) and the window opens; with the site's
-// host silent the warning names that address and no program file.
+// own host (here on this computer) and the window opens.
 TEST_F(TimeServerCommands, WithoutASiteTheWindowOpensForTheTimeServer)
 {
     TForm1 form;
@@ -337,13 +353,4 @@ TEST_F(TimeServerCommands, WithoutASiteTheWindowOpensForTheTimeServer)
         form.AtomicForm->grab().save(qEnvironmentVariable("QV_SCREENSHOT_DIR") + "/atomic_clock_no_site.png");
     form.AtomicForm->close();
 
-    QTcpServer web;
-    ASSERT_TRUE(web.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = web.serverPort();
-    web.close();
-    form.online().Web.Site = QStringLiteral("https://127.0.0.1:%1").arg(port);
-    form.AtomicClockButtonClick(form.AtomicClockButton);
-    ASSERT_EQ(platform.messages.shown.size(), 1);
-    EXPECT_TRUE(platform.messages.texts()[0].contains(QStringLiteral("No answer from https://127.0.0.1:%1.").arg(port)));
-    EXPECT_FALSE(platform.messages.texts()[0].contains("QV2015.EXE"));
 }

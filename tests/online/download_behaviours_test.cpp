@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -79,7 +82,19 @@ const QByteArray kPortal = "<!DOCTYPE html><html><head><title>Hotel WiFi - Sign 
                            "<body><form action=\"/login\"><input name=\"room\"></form></body></html>\r\n";
 const QByteArray kPicture = QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + QByteArray(600, '\x7f');
 
-enum class Answer { Correct, Trickle, Stall, Cut, OverSizeChunked, Portal, WrongType, RedirectElsewhere };
+enum class Answer {
+    Correct,
+    Trickle,
+    Stall,
+    Cut,
+    OverSizeChunked,
+    OverSizeAnnounced,
+    Portal,
+    WrongType,
+    PlainRss,
+    RedirectElsewhere,
+    DeadSite,
+};
 
 struct AnswerCase {
     const char* name;
@@ -91,10 +106,25 @@ const AnswerCase kAnswers[] = {
     {"stall", Answer::Stall},
     {"cut mid-body", Answer::Cut},
     {"over-size chunked", Answer::OverSizeChunked},
+    {"over-size with its length", Answer::OverSizeAnnounced},
     {"portal page with 200", Answer::Portal},
     {"wrong type", Answer::WrongType},
+    {"a news feed with no weather in it", Answer::PlainRss},
     {"redirect elsewhere", Answer::RedirectElsewhere},
+    // The download's own host answers correctly, but the maker's site is silent.
+    {"maker's site dead", Answer::DeadSite},
 };
+
+// A web address on this computer where nothing listens.
+QString deadSite()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return {};
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
 
 // One downloader: the path it asks for, a correct answer, the file it
 // replaces, its start (which reports its end, true when the file was
@@ -102,6 +132,7 @@ const AnswerCase kAnswers[] = {
 // in memory, nothing for one written to its file as it arrives). A
 // downloader that replaces no file names what it keeps instead (the feed's
 // list), and where it reports a failure when that is not the error log.
+// What comes from the maker's site depends on that site; nothing else does.
 struct Downloader {
     const char* name;
     QByteArray path;
@@ -111,6 +142,8 @@ struct Downloader {
     qint64 limit;
     std::function<QByteArray()> keptState = {};
     std::function<bool()> reportedFailure = {};
+    bool fromMakerSite = false;
+    bool takesNewsFeeds = false;  // a news feed is the right answer for it
     bool run() const { return test::Await<bool>(start); }
     QByteArray kept() const { return keptState ? keptState() : test::fileBytes(file); }
     bool reported() const
@@ -203,14 +236,16 @@ protected:
         index.replace("[Latest]", "[Latest]\r\nVersion=1.02");
         return {
             {"news index", "/news2014a.ini", index, platform.path("news2014a.ini"),
-             [this](std::function<void(bool)> done) { form.online().FetchNewsIndex(done); }, 4 << 20},
+             [this](std::function<void(bool)> done) { form.online().FetchNewsIndex(done); }, 4 << 20, {}, {}, true},
             {"weather", "/forecastrss/UKXX0085_c.xml", sourceFile("online/data/weather/first_provider.xml"),
              platform.path("MYWEATHER.TXT"),
              [this](std::function<void(bool)> done) {
                  form.weatherFeeds().DownloadWeather(
                      true, [done](WeatherOutcome o) { done(o.Result == WeatherResult::AllSucceeded); });
              },
-             1 << 20},
+             1 << 20,
+             // The last good feed and the last good reading's texts.
+             [this] { return test::fileBytes(platform.path("MYWEATHER.TXT")) + '\0' + test::fileBytes(platform.path("WEATHER.TXT")); }},
             {"rates", "/eurofxref-daily.xml", sourceFile("convert/data/eurofxref_daily.xml"),
              platform.path("EURORATE2.INI"),
              [this](std::function<void(bool)> done) { form.conversions().DownloadExchangeRates(done); }, 4 << 20},
@@ -226,13 +261,14 @@ protected:
                  feeds.RefreshFeedClick(done);
              },
              4 << 20, [this] { return shownFeed(); },
-             [this] { return !platform.messages.shown.isEmpty() && platform.messages.shown.back().kind == MessageKind::Warning; }},
+             [this] { return !platform.messages.shown.isEmpty() && platform.messages.shown.back().kind == MessageKind::Warning; },
+             false, true},
             {"newsletter", "/news2014.rtf", newsletter, platform.path("news2014.rtf"),
-             [this](std::function<void(bool)> done) { form.online().downloadNewsletter(done); }, 4 << 20},
+             [this](std::function<void(bool)> done) { form.online().downloadNewsletter(done); }, 4 << 20, {}, {}, true},
             {"program update", "/QVUPDATE.BIN", updateBytes(), platform.path("Updates/QVUPDATE.BIN"),
-             [this](std::function<void(bool)> done) { form.online().DownloadProgramUpdate(done); }, 0},
+             [this](std::function<void(bool)> done) { form.online().DownloadProgramUpdate(done); }, 0, {}, {}, true},
             {"location data", "/LOCATIONS.TXT", locationData, platform.path("Data/ALL_LOCATIONS_3.TXT"),
-             [this](std::function<void(bool)> done) { form.online().StartLocationUpdate(done); }, 0},
+             [this](std::function<void(bool)> done) { form.online().StartLocationUpdate(done); }, 0, {}, {}, true},
         };
     }
     // The feed's list as shown: its rows and the fader's lines.
@@ -249,6 +285,7 @@ protected:
         LocalHttpServer::Route r{200, good, Behaviour::Normal, {}, 0, "text/xml", 0};
         switch (answer) {
         case Answer::Correct:
+        case Answer::DeadSite:
             break;
         case Answer::Trickle:
             r.behaviour = Behaviour::Trickle;
@@ -265,6 +302,11 @@ protected:
             r.body = good;
             r.chunkedBytes = 100ll << 20;
             break;
+        case Answer::OverSizeAnnounced:
+            r.behaviour = Behaviour::Announced;
+            r.body = good;
+            r.chunkedBytes = 100ll << 20;
+            break;
         case Answer::Portal:
             r.body = kPortal;
             r.contentType = "text/html";
@@ -272,6 +314,10 @@ protected:
         case Answer::WrongType:
             r.body = kPicture;
             r.contentType = "image/png";
+            break;
+        case Answer::PlainRss:
+            r.body = sourceFile("online/data/rss/world_news.xml");
+            r.contentType = "application/rss+xml";
             break;
         case Answer::RedirectElsewhere:
             r.behaviour = Behaviour::Redirect;
@@ -297,10 +343,27 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
     for (const Downloader& d : downloaders()) {
         for (const AnswerCase& c : kAnswers) {
             const std::string what = std::string(d.name) + ", " + c.name;
+            if (c.answer == Answer::PlainRss && d.takesNewsFeeds)
+                continue;
+            IniFile index(platform.path("news2014a.ini"));
+            const QString site = index.readString("Web", "Site", "");
+            struct SiteBack {
+                std::function<void()> restore;
+                ~SiteBack() { restore(); }
+            } siteBack{[&] {
+                index.writeString("Web", "Site", site);
+                form.online().ReadNewsIndexAtStart();
+            }};
+            if (c.answer == Answer::DeadSite) {
+                index.writeString("Web", "Site", deadSite());
+                form.online().ReadNewsIndexAtStart();
+            }
             const QByteArray before = d.kept();
             server.route(d.path, route(c.answer, d.good));
             QFile::remove(ErrorLogPath());
             platform.messages.clear();
+            server.sentBytes = 0;
+            const qsizetype requestsBefore = server.requested.count(d.path);
 
             // The download starts and the call returns at once (wall time).
             const qint64 residentBefore = residentBytes();
@@ -337,9 +400,20 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             ASSERT_TRUE(finished) << what << ": ended by its deadline";
             EXPECT_LT(took.elapsed(), 6000) << what << ": ended by its deadline";
             EXPECT_LT(slowestStepMs, 100) << what << ": a date step during the download";
+            // An over-size body ends near the limit, or near the size the
+            // news index announces, not at its end.
+            if (c.answer == Answer::OverSizeChunked || c.answer == Answer::OverSizeAnnounced) {
+                EXPECT_LT(server.sentBytes, 16ll << 20) << what << ": stopped long before the end";
+            }
             if (c.answer == Answer::Correct) {
                 EXPECT_TRUE(ok) << what;
                 EXPECT_NE(d.kept(), before) << what;
+                continue;
+            }
+            // What does not come from the maker's site asks its own host.
+            if (c.answer == Answer::DeadSite && !d.fromMakerSite) {
+                EXPECT_TRUE(ok) << what << ": its own host answers";
+                EXPECT_GT(server.requested.count(d.path), requestsBefore) << what;
                 continue;
             }
             EXPECT_FALSE(ok) << what;
@@ -403,4 +477,38 @@ TEST_F(DownloadBehaviours, ImplausibleRatesAreRefused)
     }
     server.serve("/eurofxref-daily.xml", good);
     EXPECT_TRUE(test::Await<bool>([&](std::function<void(bool)> done) { form.conversions().DownloadExchangeRates(done); }));
+}
+
+// A news feed served as the weather: no panel shows its item, the last good
+// feed and reading stay byte for byte, and one log line says why.
+TEST_F(DownloadBehaviours, ANewsFeedServedAsTheWeatherIsRefusedAndSaysWhy)
+{
+    const auto panelTexts = [this] {
+        QStringList texts;
+        for (int n = 1; n <= WeatherLocations; ++n)
+            for (QLabel* label : form.weatherFeeds().Panels[std::size_t(n)].Labels)
+                if (label)
+                    texts << label->text();
+        return texts;
+    };
+    server.serve("/forecastrss/UKXX0085_c.xml", sourceFile("online/data/weather/first_provider.xml"));
+    ASSERT_TRUE(test::Await<bool>([&](std::function<void(bool)> done) {
+        form.weatherFeeds().DownloadWeather(true, [done](WeatherOutcome o) { done(o.Result == WeatherResult::AllSucceeded); });
+    }));
+    const QByteArray feed = test::fileBytes(platform.path("MYWEATHER.TXT"));
+    const QByteArray reading = test::fileBytes(platform.path("WEATHER.TXT"));
+    const QStringList shown = panelTexts();
+    QFile::remove(ErrorLogPath());
+
+    server.serve("/forecastrss/UKXX0085_c.xml", sourceFile("online/data/rss/world_news.xml"));
+    EXPECT_FALSE(test::Await<bool>([&](std::function<void(bool)> done) {
+        form.weatherFeeds().DownloadWeather(true, [done](WeatherOutcome o) { done(o.Result == WeatherResult::AllSucceeded); });
+    }));
+    EXPECT_EQ(test::fileBytes(platform.path("MYWEATHER.TXT")), feed);
+    EXPECT_EQ(test::fileBytes(platform.path("WEATHER.TXT")), reading);
+    EXPECT_EQ(panelTexts(), shown);
+    const QStringList log = QString::fromUtf8(test::fileBytes(ErrorLogPath())).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+    ASSERT_EQ(log.size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log[0].contains("Downloaded weather refused (no weather condition in the first item), MYWEATHER.TXT kept"))
+        << log[0].toStdString();
 }

@@ -2,6 +2,8 @@
 // 127.0.0.1 that the test starts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
@@ -110,9 +112,13 @@ TEST_F(UpdateFlowTest, UpdateThatFailsItsChecksIsNotKept)
     struct Case {
         qint64 size;
         QString sha;
+        QString message;
     } cases[] = {
-        {update.size() + 1, {}},
-        {update.size(), QString(64, '0')},
+        {update.size() + 1, {}, "Update file is corrupt!\r\rSource Size: 5000, Target Size: 5001\r\rPlease try to update again."},
+        // The sizes agree: the checksum is what is wrong.
+        {update.size(), QString(64, '0'),
+         "Update file is corrupt!\r\rIts size is right (5000 bytes), but its SHA-256 checksum is not the one the news "
+         "index gives.\r\rPlease try to update again."},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
@@ -123,9 +129,7 @@ TEST_F(UpdateFlowTest, UpdateThatFailsItsChecksIsNotKept)
         online().BitBtn63Click();
         ASSERT_EQ(platform.messages.shown.size(), 1);
         EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Error);
-        EXPECT_EQ(platform.messages.shown[0].text,
-                  QStringLiteral("Update file is corrupt!\r\rSource Size: 5000, Target Size: %1\r\rPlease try to update again.")
-                      .arg(c.size));
+        EXPECT_EQ(platform.messages.shown[0].text, c.message);
         EXPECT_FALSE(QFileInfo::exists(platform.path("Updates/QVUPDATE.BIN")));
         EXPECT_TRUE(online().KeptDownload.isEmpty());
     }
@@ -301,6 +305,40 @@ TEST_F(UpdateFlowTest, WorkOfflineIsTheProgramsOwnSetting)
     online().PingQVWebsite();
     EXPECT_TRUE(online().InternetReachable);
     EXPECT_FALSE(online().PingReplyText.isEmpty());
+}
+
+// With no site named (the shipped index) the news buttons say there is
+// nothing to ask, not that the network is at fault.
+TEST_F(UpdateFlowTest, WithoutASiteTheNewsButtonsSayThereIsNothingToAsk)
+{
+    setWeb("Site", "");
+    const std::function<void()> buttons[] = {[&] { online().JvImgBtn2Click(); }, [&] { online().QVNewsButtonClick(); }};
+    for (const auto& click : buttons) {
+        platform.messages.clear();
+        click();
+        EXPECT_TRUE(test::AwaitDownloads());
+        ASSERT_EQ(platform.messages.shown.size(), 1);
+        EXPECT_EQ(platform.messages.shown[0].text,
+                  "No web site to ask for updates and news !!\r\rThe news index (news2014a.ini) names no web site for "
+                  "Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault.");
+    }
+    EXPECT_TRUE(server.requested.isEmpty());
+}
+
+// A server that stops sending is said as that, not as a cancel.
+TEST_F(UpdateFlowTest, ATimeOutIsSaidAsOne)
+{
+    const QByteArray update = sample(40000, 'T');
+    server.route("/QVUPDATE.BIN", {200, update, LocalHttpServer::Behaviour::Stall, {}, 0});
+    setWeb("Download", "QVUPDATE.BIN");
+    setWeb("DownloadSize", QString::number(update.size()));
+    platform.network.timeoutCapMs = 500;
+    online().StartProgramUpdate();
+    EXPECT_TRUE(test::AwaitDownloads());
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    const QString text = platform.messages.shown[0].text;
+    EXPECT_TRUE(text.contains("(no data for 0.5 s (20000 bytes received))")) << text.toStdString();
+    EXPECT_FALSE(text.contains("canceled", Qt::CaseInsensitive)) << text.toStdString();
 }
 
 TEST_F(UpdateFlowTest, BalloonTextsAreCut)

@@ -77,7 +77,7 @@ protected:
         const QByteArray page = onlineFixture("weather/second_provider.html");
         for (const QString& code : kCodes) {
             const QString c = code == "XXXXXXXX" ? QStringLiteral("UKXX0023") : code;
-            server.serve(("/forecastrss/" + c + "_c.xml").toUtf8(), feed);
+            server.serve(("/forecastrss/" + c + "_c.xml").toUtf8(), QByteArray(feed).replace("UKXX0085", c.toUtf8()));
             server.serve(("/page?code=" + c + "&weadegreetype=C").toUtf8(), page);
         }
     }
@@ -270,6 +270,33 @@ protected:
     }
 };
 
+// "Download Feeds" fills the list of feeds from its local file whatever the
+// network says, and a chosen feed without an address is said as that, not
+// as a silent exchange-rate host or maker's site.
+TEST_F(RssTabTest, DownloadFeedsSaysWhatKeepsTheFeedAndFillsTheListOffline)
+{
+    IniFile(platform.path("BLOGS2012b.TXT")).writeString("RSS", "RSS01C", "");
+    State().Options.ConverterRatesAddress = "http://127.0.0.1:1/rates.xml";  // silent
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    EXPECT_EQ(feeds().ComboBox10->count(), 26);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              "RSS news feed selected has no web address!\r\rPlease choose a different news feed.");
+
+    // Offline, with the feed's address back.
+    IniFile(platform.path("BLOGS2012b.TXT")).writeString("RSS", "RSS01C", server.url("/world.xml"));
+    feeds().ComboBox10->clear();
+    feeds().RssFeedListLoaded = false;
+    form.online().SetWorkOffline(true);
+    platform.messages.clear();
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    form.online().SetWorkOffline(false);
+    EXPECT_EQ(feeds().ComboBox10->count(), 26) << "the local list, offline too";
+    EXPECT_EQ(server.requested.count("/world.xml"), 0);
+}
+
 TEST_F(RssTabTest, RefreshBeforeTheListDoesNothing)
 {
     feeds().RefreshFeedClick();
@@ -326,12 +353,17 @@ TEST_F(RssTabTest, HostileFeedsKeepTheList)
     ASSERT_EQ(feeds().Lv->topLevelItemCount(), 3);
     const QStringList fader = feeds().TextFader1->Lines;
     const QByteArray good = onlineFixture("rss/world_news.xml");
+    // A feed that could not be fetched is unavailable, and says why; one
+    // that arrived and is no feed contains errors.
+    const QString unavailable = "RSS news feed selected currently unavailable!\r\r127.0.0.1: ";
+    const QString chooseAnother = "\r\rPlease choose a different news feed.";
     struct Case {
         LocalHttpServer::Route route;
         QString message;
+        bool whole = true;  // else the message's start
     } cases[] = {
         {{200, {}, LocalHttpServer::Behaviour::Normal, {}, 0}, FeedFailureMessage(FeedError::NotWellFormed)},
-        {{200, good, LocalHttpServer::Behaviour::Truncate, {}, 0}, FeedFailureMessage(FeedError::Other)},
+        {{200, good, LocalHttpServer::Behaviour::Truncate, {}, 0}, unavailable, false},
         {{200, good.left(good.size() / 2), LocalHttpServer::Behaviour::Normal, {}, 0},
          FeedFailureMessage(FeedError::NotWellFormed)},
         {{200, "<html>Moved</html>", LocalHttpServer::Behaviour::Normal, {}, 0},
@@ -339,8 +371,10 @@ TEST_F(RssTabTest, HostileFeedsKeepTheList)
         {{200, "<rss><channel><title>none</title></channel></rss>", LocalHttpServer::Behaviour::Normal, {}, 0},
          FeedFailureMessage(FeedError::Other)},
         {{200, QByteArray(5 * 1024 * 1024, '<'), LocalHttpServer::Behaviour::Normal, {}, 0},
-         FeedFailureMessage(FeedError::Other)},
-        {{500, good, LocalHttpServer::Behaviour::Normal, {}, 0}, FeedFailureMessage(FeedError::Other)},
+         unavailable + "body larger than the limit" + chooseAnother},
+        {{500, good, LocalHttpServer::Behaviour::Normal, {}, 0}, unavailable + "HTTP status 500" + chooseAnother},
+        {{404, "<html>Not Found</html>", LocalHttpServer::Behaviour::Normal, {}, 0},
+         unavailable + "HTTP status 404" + chooseAnother},
     };
     for (const Case& c : cases) {
         platform.messages.clear();
@@ -348,7 +382,10 @@ TEST_F(RssTabTest, HostileFeedsKeepTheList)
         feeds().RefreshFeedClick();
         EXPECT_TRUE(test::AwaitDownloads());
         ASSERT_EQ(platform.messages.shown.size(), 1);
-        EXPECT_EQ(platform.messages.shown[0].text, c.message);
+        if (c.whole)
+            EXPECT_EQ(platform.messages.shown[0].text, c.message);
+        else
+            EXPECT_TRUE(platform.messages.shown[0].text.startsWith(c.message)) << platform.messages.shown[0].text.toStdString();
         EXPECT_EQ(feeds().Lv->topLevelItemCount(), 3);
         EXPECT_EQ(feeds().TextFader1->Lines, fader);
     }

@@ -2,6 +2,8 @@
 // written in each provider's layout.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QFile>
 
 #include "online/weather_readers.h"
@@ -169,6 +171,63 @@ TEST(WeatherReaders, FirstProviderSizeLimit)
     ASSERT_TRUE(r.Ok);
     EXPECT_EQ(r.Days[1], (WeatherDay{"Sun - 14/6", "Showers", "13°C", "8°C", "31"}));
     EXPECT_EQ(r.Days[5].Code, QStringLiteral("35"));
+}
+
+// What a weather reading must have: the provider's condition element in the
+// first item, with a whole-number temperature and a condition, for the place
+// asked. Anything less is refused and says why.
+TEST(WeatherReaders, AReadingWithoutWeatherIsRefused)
+{
+    const QByteArray good = fixture("first_provider.xml");
+    const QByteArray condition = "<yweather:condition  text=\"Cloudy\"  code=\"26\"  temp=\"12\"";
+    ASSERT_TRUE(good.contains(condition));
+    struct Case {
+        const char* name;
+        QByteArray feed;
+        QString place;
+        const char* refusal;
+    } cases[] = {
+        {"the place asked", good, "UKXX0085", nullptr},
+        {"no condition element", QByteArray(good).replace(condition, "<yweather:other  text=\"Cloudy\""), "UKXX0085",
+         "no weather condition in the first item"},
+        {"condition outside the item", QByteArray(good).replace(condition, "<yweather:other").replace("<item>", "<yweather:condition temp=\"1\" text=\"x\"/><item>"),
+         "UKXX0085", "no weather condition in the first item"},
+        {"no temperature", QByteArray(good).replace("temp=\"12\"", "tmp=\"12\""), "UKXX0085",
+         "no temperature in the weather condition"},
+        {"a temperature of 20 digits", QByteArray(good).replace("temp=\"12\"", "temp=\"12345678901234567890\""),
+         "UKXX0085", "no temperature in the weather condition"},
+        {"a temperature that is no number", QByteArray(good).replace("temp=\"12\"", "temp=\"warm\""), "UKXX0085",
+         "no temperature in the weather condition"},
+        {"no condition", QByteArray(good).replace("text=\"Cloudy\"  code=\"26\"", "text=\"\""), "UKXX0085",
+         "no condition in the weather condition"},
+        {"another place", good, "USNY0996", "not the weather of USNY0996"},
+    };
+    for (const Case& c : cases) {
+        const WeatherReading r = ReadFirstProviderFeed(c.feed, celsiusUnits(), kSunday, c.place);
+        EXPECT_EQ(r.Ok, c.refusal == nullptr) << c.name;
+        EXPECT_EQ(r.Refusal, QString::fromLatin1(c.refusal)) << c.name;
+    }
+    // A negative temperature is one.
+    EXPECT_EQ(ReadFirstProviderFeed(QByteArray(good).replace("temp=\"12\"", "temp=\"-7\""), celsiusUnits(), kSunday)
+                  .CurrentTemperature,
+              -7);
+}
+
+TEST(WeatherReaders, NumbersBeyondAnIntReadAsAbsent)
+{
+    EXPECT_EQ(LeadingIntegerValue("2147483647 C"), 2147483647);
+    EXPECT_EQ(LeadingIntegerValue("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(LeadingIntegerValue("2147483648"), std::nullopt);
+    EXPECT_EQ(LeadingIntegerValue("12345678901234567890"), std::nullopt);
+    EXPECT_EQ(LeadingIntegerValue("-99999999999"), std::nullopt);
+    EXPECT_EQ(LeadingIntegerValue("abc"), std::nullopt);
+    EXPECT_EQ(LeadingIntegerValue("-"), std::nullopt);
+    EXPECT_EQ(LeadingInteger("12345678901234567890"), 0);
+    EXPECT_EQ(LeadingInteger("-12x"), -12);
+
+    // A forecast line whose numbers each gain the unit stays within 255.
+    const QString numbers = QStringLiteral("Sun - ") + QStringLiteral("1 ").repeated(124) + QLatin1Char('.');
+    EXPECT_EQ(TidyForecastLine(numbers, QStringLiteral("°C")).size(), 255);
 }
 
 TEST(WeatherReaders, SecondProviderPage)

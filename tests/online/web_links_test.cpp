@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -401,11 +402,37 @@ TEST_F(WebLinksTest, WithoutAProgramToOpenThemTheLinksSaySo)
     form.createHelpTabControls();
     ASSERT_NE(form.Button30, nullptr);
     setWeb("Query", "support@example.org");
+    setWeb("Site", "https://maker.example");
+    setWeb("Convert", "https://convert.example/more");
+    for (const char* key : {"Tourist", "Tax", "Flexible", "Unit", "Clothing"})
+        setWeb(key, QStringLiteral("https://convert.example/") + QString::fromLatin1(key));
+    form.conversions();
+    const auto click = [this](const char* name) {
+        return [this, name] {
+            auto* button = form.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            button->click();
+        };
+    };
     struct Case {
         const char* what;
         std::function<void()> act;
         const char* expected;
     } cases[] = {
+        {"Help's Web Site", [&] { online().JvImgBtn1Click(); },
+         "No program is set up on this system to open web pages (https://maker.example/)."},
+        {"More Conversions", click("JvImgBtn9"),
+         "No program is set up on this system to open web pages (https://convert.example/more)."},
+        {"Tourist rates", click("JvImgBtn13"), "No program is set up on this system to open web pages (https://convert.example/Tourist)."},
+        {"Tax", click("JvImgBtn11"), "No program is set up on this system to open web pages (https://convert.example/Tax)."},
+        {"Flexible mortgages", click("JvImgBtn14"),
+         "No program is set up on this system to open web pages (https://convert.example/Flexible)."},
+        {"Unit conversions", click("JvImgBtn12"), "No program is set up on this system to open web pages (https://convert.example/Unit)."},
+        {"Clothing sizes", click("JvImgBtn15"),
+         "No program is set up on this system to open web pages (https://convert.example/Clothing)."},
+        // The shipped news index names no page for it.
+        {"Body Mass Index", click("JvImgBtn10"),
+         "No web address is known for this page: the news index (news2014a.ini) names none."},
         {"a page link", [&] { online().AsiaSouth1Click(); }, "No program is set up on this system to open web pages (https://sat.example/w"},
         {"Email Support", [&] { form.Button30Click(form.Button30); },
          "No program is set up on this system to open mail addresses (support@example.org)."},

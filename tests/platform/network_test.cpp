@@ -81,13 +81,15 @@ TEST(NetworkDownload, FailuresKeepThePreviousFile)
     server.serve("/big", pattern(50000));
     server.route("/to-file", {302, {}, LocalHttpServer::Behaviour::Redirect, "file:///etc/passwd", 0});
     server.route("/to-ftp", {302, {}, LocalHttpServer::Behaviour::Redirect, "ftp://127.0.0.1/x", 0});
+    server.route("/loop", {302, {}, LocalHttpServer::Behaviour::Redirect, server.url("/loop").toUtf8(), 0});
     struct Case {
         const char* name;
         QString url;
         const char* errorPart;
     } cases[] = {
         {"404", server.url("/missing"), "404"},
-        {"stalling server", server.url("/stall"), ""},
+        {"stalling server", server.url("/stall"), "no data for 0.4 s"},
+        {"redirect loop", server.url("/loop"), "redirects"},
         {"truncated body", server.url("/cut"), ""},
         {"over the limit", server.url("/big"), "limit"},
         {"redirect to file:", server.url("/to-file"), "refused"},

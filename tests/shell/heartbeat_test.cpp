@@ -135,6 +135,37 @@ TEST(Heartbeat, UpdateCheckOnTheThirdSecond45TickThenOnlyAtTheSyncHours)
     }
 }
 
+// "Synchronize PC Clock" synchronises at the run's first update check,
+// whatever came before it: the weather's first step fetching the news index
+// (second 50 before the third second 45), or a maker's site that is silent.
+TEST(Heartbeat, TheFirstUpdateCheckOfARunSynchronisesThePcClock)
+{
+    struct Case {
+        const char* name;
+        bool indexFromWeather;
+        UpdateCheckResult update;
+    } cases[] = {
+        {"the weather fetched the news index first", true, UpdateCheckResult::NewsIndexStored},
+        {"the update check fetches it", false, UpdateCheckResult::NewsIndexStored},
+        {"the maker's site is silent", false, UpdateCheckResult::NotReachable},
+    };
+    for (const Case& c : cases) {
+        Rig rig(at(2015, 6, 1, 12, 0, 0));
+        rig.state.Options.SyncPcClock = true;
+        rig.steps.newsIndexFetched = c.indexFromWeather;
+        rig.steps.updateResult = c.update;
+        rig.runUntil(at(2015, 6, 1, 12, 2, 44));
+        EXPECT_EQ(rig.steps.count("FetchNewsIndex"), 1) << c.name << ": the weather's first step came first";
+        EXPECT_EQ(rig.steps.count("SynchronisePcClock"), 0) << c.name;
+        rig.runUntil(at(2015, 6, 1, 12, 2, 45));
+        EXPECT_EQ(rig.steps.count("SynchronisePcClock"), 1) << c.name << ": at the first update check";
+        rig.runUntil(at(2015, 6, 1, 12, 9, 59));
+        EXPECT_EQ(rig.steps.count("SynchronisePcClock"), 1) << c.name << ": once, until the next clock hour";
+        EXPECT_EQ(rig.state.Beat.UpdateCheckDone, c.update == UpdateCheckResult::NewsIndexStored || c.indexFromWeather)
+            << c.name;
+    }
+}
+
 TEST(Heartbeat, UpdateCheckThatFailsIsTriedAgainAtTheNextSecond45)
 {
     Rig rig(at(2015, 6, 1, 9, 0, 0));

@@ -337,6 +337,26 @@ TEST_F(HelpAndAbout, SnapshotsArePicturesOfTheWindowsSize)
     EXPECT_EQ(QDir(work() + "Snapshots").entryList(QDir::Files).size(), 2);
 }
 
+// The diagnosis of this computer says once that the shipped news index
+// names no site to ask (no network setting is at fault), saves its report,
+// and says when nothing here can show the report.
+TEST_F(HelpAndAbout, TheDiagnoseSaysWhatItAskedOnceAndWhenTheReportCannotBeShown)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_TRUE(form.online().Web.Site.isEmpty()) << "the shipped index names no site";
+    platform.shell.result = false;
+    platform.messages.clear();
+    form.JvImgBtn53Click(form.JvImgBtn53);
+    const QStringList texts = platform.messages.texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join("\n---\n").toStdString();
+    EXPECT_EQ(texts[0], "Quen Vradik has no web address to ask !!\r\rThe news index (news2014a.ini) names no web site "
+                        "for this, so nothing was asked.\r\rYour network connection is not at fault.");
+    EXPECT_TRUE(texts[1].startsWith("Quen Vradik diagnostics successfully saved!"));
+    EXPECT_TRUE(texts[2].startsWith("No program is set up on this system to open files ("));
+    EXPECT_TRUE(texts[2].endsWith("DIAGNOSE.TXT).")) << texts[2].toStdString();
+}
+
 TEST_F(HelpAndAbout, TheDiagnoseReportHoldsThisMachinesFacts)
 {
     TForm1 form;

@@ -56,7 +56,14 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     if (r.behaviour == Behaviour::Chunked) {
         head += "Content-Type: " + r.contentType + "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
         socket->write(head);
-        sendChunks(socket, r.body.isEmpty() ? QByteArray(65536, 'x') : r.body, r.chunkedBytes);
+        sendRepeated(socket, r.body.isEmpty() ? QByteArray(65536, 'x') : r.body, r.chunkedBytes, true);
+        return;
+    }
+    if (r.behaviour == Behaviour::Announced) {
+        head += "Content-Type: " + r.contentType + "\r\nContent-Length: " + QByteArray::number(r.chunkedBytes)
+                + "\r\nConnection: close\r\n\r\n";
+        socket->write(head);
+        sendRepeated(socket, r.body.isEmpty() ? QByteArray(65536, 'x') : r.body, r.chunkedBytes, false);
         return;
     }
     head += "Content-Type: " + r.contentType + "\r\nContent-Length: " + QByteArray::number(r.body.size())
@@ -111,25 +118,20 @@ void LocalHttpServer::answer(QTcpSocket* socket)
 
 namespace qv::test {
 
-// Writes the chunks as the socket drains, so the server itself holds little.
-void LocalHttpServer::sendChunks(QTcpSocket* socket, const QByteArray& piece, qint64 total)
+// Writes the body's bytes as the socket drains, so the server itself holds
+// little: in chunks, or plain after an announced length.
+void LocalHttpServer::sendRepeated(QTcpSocket* socket, const QByteArray& piece, qint64 total, bool chunked)
 {
     auto left = std::make_shared<qint64>(total);
-    QByteArray frame = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
-    auto more = [this, socket, left, piece, frame] {
+    auto more = [this, socket, left, piece, chunked] {
         while (*left > 0 && socket->bytesToWrite() < 4 * 65536) {
-            if (*left >= piece.size()) {
-                socket->write(frame);
-                *left -= piece.size();
-                sentBytes += piece.size();
-            } else {
-                const QByteArray last = piece.left(*left);
-                socket->write(QByteArray::number(last.size(), 16) + "\r\n" + last + "\r\n");
-                sentBytes += last.size();
-                *left = 0;
-            }
+            const QByteArray part = *left >= piece.size() ? piece : piece.left(*left);
+            socket->write(chunked ? QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n" : part);
+            *left -= part.size();
+            sentBytes += part.size();
             if (*left == 0) {
-                socket->write("0\r\n\r\n");
+                if (chunked)
+                    socket->write("0\r\n\r\n");
                 socket->disconnectFromHost();
                 return;
             }

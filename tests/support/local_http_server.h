@@ -23,6 +23,7 @@ public:
         Redirect,   // 302 to `location`
         Trickle,    // the whole length announced, then one byte every chunkDelayMs
         Chunked,    // no length announced: `chunkedBytes` of the body's bytes over and over, in chunks
+        Announced,  // `chunkedBytes` announced as the length, then that many of the body's bytes over and over
     };
     struct Route {
         int status = 200;
@@ -43,11 +44,11 @@ public:
     // "http://127.0.0.1:<port>" followed by the path.
     QString url(const QString& path = {}) const;
     QList<QByteArray> requested;  // the paths asked for, in order
-    qint64 sentBytes = 0;         // the body bytes of chunked answers written so far
+    qint64 sentBytes = 0;         // the body bytes of chunked and announced answers written so far
 
 private:
     void answer(QTcpSocket* socket);
-    void sendChunks(QTcpSocket* socket, const QByteArray& piece, qint64 total);
+    void sendRepeated(QTcpSocket* socket, const QByteArray& piece, qint64 total, bool chunked);
     QTcpServer server_;
     QHash<QByteArray, Route> routes_;
     QList<QPointer<QTcpSocket>> open_;

@@ -129,6 +129,32 @@ TEST_F(SessionCommandsTest, WithoutTheProgramsOneMessageSaysWhatIsNeeded)
     EXPECT_EQ(onlyRequest(), "loginctl reboot");
 }
 
+// Locking runs each way to its end: one that fails (loginctl without a
+// running systemd-logind says so only on its error output) hands over to
+// the next, and when none locked one message says why.
+TEST_F(SessionCommandsTest, ALockThatFailsSaysWhy)
+{
+    desktop.installProgram("xdg-screensaver");
+    platform.shell.result = false;
+    platform.shell.runError = "System has not been booted with systemd as init system (PID 1). Can't operate.";
+    EXPECT_FALSE(RunSessionAction(SessionAction::Lock, desktop.finder(), platform.shell, platform.messages));
+    ASSERT_EQ(platform.shell.requests.size(), 2);
+    EXPECT_EQ(QFileInfo(platform.shell.requests[0].target).fileName(), "loginctl");
+    EXPECT_EQ(QFileInfo(platform.shell.requests[1].target).fileName(), "xdg-screensaver");
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              "The computer could not be locked.\r\rloginctl: " + platform.shell.runError + "\rxdg-screensaver: "
+                  + platform.shell.runError);
+
+    // The first way that locks is the last tried.
+    platform.shell.result = true;
+    platform.shell.requests.clear();
+    platform.messages.clear();
+    EXPECT_TRUE(RunSessionAction(SessionAction::Lock, desktop.finder(), platform.shell, platform.messages));
+    EXPECT_EQ(onlyRequest(), "loginctl lock-session");
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
 TEST_F(SessionCommandsTest, AnAlarmsComputerActionAsksThenRunsItAndEndsTheTick)
 {
     struct Case {

@@ -108,7 +108,8 @@ void TForm1::JvImgBtn53Click(QObject*)
     qv::Services& platform = qv::services();
     qv::MessageBoxes& boxes = *platform.messages;
     qv::OnlineServices& net = online();
-    net.PingQVWebsiteNotifyDiagnostic();
+    // One box says how the connection check went; the report is saved either way.
+    net.PingQVWebsiteDiagnostic();
     if (net.InternetReachable)
         boxes.information(QStringLiteral("Quen Vradik Internet connection okay !!\r\r") + net.PingReplyText +
                           QStringLiteral("\r\r") +
