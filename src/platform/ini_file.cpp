@@ -193,15 +193,14 @@ namespace {
 // Decimal, or hexadecimal after "0x"/"0X", as a 32-bit number.
 std::optional<int> integerOf(const QString& text)
 {
-    bool ok = false;
-    qlonglong v;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        v = QStringView(text).mid(2).toLongLong(&ok, 16);
-    else
-        v = text.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(v);
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const qlonglong v = QStringView(text).mid(2).toLongLong(&ok, 16);
+        if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(v);
+    }
+    return FileNumberIn(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 } // namespace
