@@ -107,8 +107,8 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
         qv::services().messages->warning(QStringLiteral("City chosen already in favourites! Please choose another city."));
         return;
     }
-    const int recent = qv::RecordOfRank(file.Records, QStringLiteral("8")) + 1;
-    const int replace = qv::RecordOfRank(file.Records, QStringLiteral("1")) + 1;
+    const int recent = qv::RecordOfRank(file.Records, qv::HomeRank) + 1;
+    const int replace = qv::RecordOfRank(file.Records, 1) + 1;
     if (replace >= 1)
         world.ReplaceSlot = replace;
     const bool dms = state.Options.ShowDegreesMinutes;
