@@ -116,13 +116,13 @@ CityDetailsRecord ReadCityDetails(const QStringList& lines, int list, int index,
     city.Longitude = fields[4].trimmed().toDouble();
     city.SignedLatitude = fields[3] == QLatin1String("S") ? -city.Latitude : city.Latitude;
     city.SignedLongitude = fields[5] == QLatin1String("E") ? -city.Longitude : city.Longitude;
-    city.ZoneIndex = fields[6].trimmed().toInt();
+    city.ZoneIndex = qv::RecordNumberOf(fields[6]).value_or(0);
     city.Record[6] = QString::number(city.ZoneIndex);
     city.HasDstRule = fields[7] == QLatin1String("Yes");
     if (city.HasDstRule) {
         for (int i = 0; i < 3; ++i) {
-            city.Rule[i] = fields[8 + i].trimmed().toInt();
-            city.Rule[3 + i] = fields[12 + i].trimmed().toInt();
+            city.Rule[i] = qv::RecordNumberOf(fields[8 + i]).value_or(0);
+            city.Rule[3 + i] = qv::RecordNumberOf(fields[12 + i]).value_or(0);
             city.Record[8 + i] = QString::number(city.Rule[i]);
             city.Record[12 + i] = QString::number(city.Rule[3 + i]);
         }

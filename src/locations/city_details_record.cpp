@@ -57,14 +57,14 @@ void TForm1::LoadChosenCityRecord()
     SetDetailEdit(page, "BearingNSEdit", city[3]);
     SetDetailEdit(page, "LongitudeEdit", city[4]);
     SetDetailEdit(page, "BearingWEEdit", city[5]);
-    const int zone = city[6].toInt() - 1;
+    const int zone = qv::RecordNumberOf(city[6]).value_or(0) - 1;
     SelectDetailItem(page, "TimeZoneCombo", zone);
     SetDetailEdit(page, "TimeZoneEdit", TimeZoneNames.value(zone));
     const bool dst = city[7] == QLatin1String("Yes");
-    SelectDetailItem(page, "DSTStartDayCombo", dst ? city[8].toInt() : 32);
-    SelectDetailItem(page, "DSTStartWeekDayCombo", dst ? city[9].toInt() : 7);
-    SelectDetailItem(page, "DSTStartMonthCombo", dst ? city[10].toInt() - 1 : 12);
-    SelectDetailItem(page, "DSTEndDayCombo", dst ? city[12].toInt() : 32);
-    SelectDetailItem(page, "DSTEndWeekDayCombo", dst ? city[13].toInt() : 7);
-    SelectDetailItem(page, "DSTEndMonthCombo", dst ? city[14].toInt() - 1 : 12);
+    SelectDetailItem(page, "DSTStartDayCombo", dst ? qv::RecordNumberOf(city[8]).value_or(0) : 32);
+    SelectDetailItem(page, "DSTStartWeekDayCombo", dst ? qv::RecordNumberOf(city[9]).value_or(0) : 7);
+    SelectDetailItem(page, "DSTStartMonthCombo", dst ? qv::RecordNumberOf(city[10]).value_or(0) - 1 : 12);
+    SelectDetailItem(page, "DSTEndDayCombo", dst ? qv::RecordNumberOf(city[12]).value_or(0) : 32);
+    SelectDetailItem(page, "DSTEndWeekDayCombo", dst ? qv::RecordNumberOf(city[13]).value_or(0) : 7);
+    SelectDetailItem(page, "DSTEndMonthCombo", dst ? qv::RecordNumberOf(city[14]).value_or(0) - 1 : 12);
 }

@@ -107,8 +107,8 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
         qv::services().messages->warning(QStringLiteral("City chosen already in favourites! Please choose another city."));
         return;
     }
-    const int recent = qv::RecordOfRank(file.Records, QStringLiteral("8")) + 1;
-    const int replace = qv::RecordOfRank(file.Records, QStringLiteral("1")) + 1;
+    const int recent = qv::RecordOfRank(file.Records, qv::HomeRank) + 1;
+    const int replace = qv::RecordOfRank(file.Records, 1) + 1;
     if (replace >= 1)
         world.ReplaceSlot = replace;
     const bool dms = state.Options.ShowDegreesMinutes;
@@ -122,7 +122,7 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
                                           : QString());
         ReplaceForm->SetSlotEnabled(k, present && k != recent);
     }
-    const QString zone = TimeZoneNames.value(city.value(6).toInt() - 1).mid(1, 6);
+    const QString zone = TimeZoneNames.value(qv::RecordNumberOf(city.value(6)).value_or(0) - 1).mid(1, 6);
     ReplaceForm->SetCityTexts(city.value(0) + QStringLiteral(", ") + city.value(1),
                               qv::ReplaceDialogCoordinates(city, dms, zone));
     // A dialog shown before still highlights the slot chosen then.

@@ -37,7 +37,7 @@ void TForm1::UseButtonClick(QObject* /*Sender*/)
         return;
     // The home is read back from the favourites list at the next start too:
     // its index there and that list.
-    options.HomeSlot = qv::RecordOfRank(file.Records, QStringLiteral("8")) + 1;
+    options.HomeSlot = qv::RecordOfRank(file.Records, qv::HomeRank) + 1;
     options.HomeContinent = qv::ListMemorised;
     options.HomeSlotContinent = qv::ListMemorised;
     options.HomeCityIndex = options.HomeSlot - 1;

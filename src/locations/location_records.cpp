@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "shell/startup_locations.h"
@@ -24,16 +25,14 @@ QString DegreesProblem(const QString& Text, double Limit, const char* What)
 
 bool IsInteger(const QString& Text)
 {
-    bool ok = false;
-    Text.trimmed().toInt(&ok);
-    return ok;
+    return RecordNumberOf(Text).has_value();
 }
 
 void RenumberRanksDown(std::vector<CityFields>& Records, int Except)
 {
     for (int k = 0; k < int(Records.size()); ++k)
         if (k != Except)
-            Records[k][16] = QString::number((Records[k][16].toInt() + 7) % 8);
+            Records[k][16] = QString::number((RecencyRankOf(Records[k][16]) + 7) % 8);
 }
 
 } // namespace
@@ -52,9 +51,8 @@ QString RecordProblem(const CityFields& Record, int ZoneCount)
         return p;
     if (Record[5] != QLatin1String("W") && Record[5] != QLatin1String("E"))
         return QStringLiteral("longitude side \"%1\" is not W or E").arg(Record[5]);
-    bool ok = false;
-    const int zone = Record[6].trimmed().toInt(&ok);
-    if (!ok || zone < 1 || (ZoneCount > 0 && zone > ZoneCount))
+    const std::optional<int> zone = RecordNumberOf(Record[6]);
+    if (!zone || *zone < 1 || (ZoneCount > 0 && *zone > ZoneCount))
         return QStringLiteral("time zone \"%1\" is not in the zone list").arg(Record[6]);
     if (Record[7] == QLatin1String("Yes"))
         for (int f : {8, 9, 10, 12, 13, 14})
@@ -78,9 +76,7 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount)
         if (!block.isEmpty())
             blocks.push_back(std::exchange(block, CityFields()));
     }
-    bool counted = false;
-    const int count = file.CountLine.trimmed().toInt(&counted);
-    const int limit = counted && count >= 0 ? std::min<int>(count, int(blocks.size())) : int(blocks.size());
+    const int limit = std::min(RecordCountOf(file.CountLine), int(blocks.size()));
     for (int k = 0; k < limit; ++k) {
         CityFields& record = blocks[std::size_t(k)];
         const QString problem =
@@ -114,8 +110,8 @@ CityList ReadCityList(const QStringList& Lines, int Continent, int ZoneCount)
         list.Problems = std::move(file.Problems);
     } else {
         // Lines 1-16 are fields 1-16 and line 17 the weather code.
-        const int count = Lines.value(0).trimmed().toInt();
-        for (qsizetype at = 2, k = 1; count >= 1 && at < Lines.size(); at += CityRecordFields, ++k) {
+        const int count = RecordCountOf(Lines.value(0));
+        for (qsizetype at = 2, k = 1; k <= count && at < Lines.size(); at += CityRecordFields, ++k) {
             CityFields record = Lines.mid(at, CityRecordFields - 2);
             record.append(QString());
             record.append(Lines.value(at + CityRecordFields - 2));
@@ -138,7 +134,7 @@ QStringList ListExportLines(const QStringList& Lines, int Continent)
     const qsizetype stride =
         (Continent == ListUserDefined || Continent == ListMemorised) ? CityRecordFields + 1 : CityRecordFields;
     QStringList out{Lines.value(0)};
-    if (Lines.value(0).trimmed().toInt() < 1)
+    if (RecordCountOf(Lines.value(0)) < 1)
         return out;
     for (qsizetype at = 2; at < Lines.size(); at += stride)
         out.append(Lines.mid(at, CityRecordFields - 1).join(QLatin1Char(',')));
@@ -159,10 +155,10 @@ void SortRecordsByName(std::vector<CityFields>& Records)
                 std::swap(Records[k], Records[k + 1]);
 }
 
-int RecordOfRank(const std::vector<CityFields>& Records, const QString& Rank)
+int RecordOfRank(const std::vector<CityFields>& Records, int Rank)
 {
     for (int k = 0; k < int(Records.size()); ++k)
-        if (Records[k].value(16).trimmed() == Rank)
+        if (RecencyRankOf(Records[k].value(16)) == Rank)
             return k;
     return -1;
 }
@@ -196,7 +192,7 @@ bool StoreFavourite(std::vector<CityFields>& Records, const CityFields& City, in
     } else {
         // A slot that a damaged file left empty: the first rank no one holds.
         int rank = 1;
-        while (rank < 8 && RecordOfRank(Records, QString::number(rank)) >= 0)
+        while (rank < HomeRank && RecordOfRank(Records, rank) >= 0)
             ++rank;
         stored[16] = QString::number(rank);
         Records.push_back(stored);
@@ -213,19 +209,19 @@ void MoveHomeRank(std::vector<CityFields>& Records, const QString& Name)
             chosen = k;
     int home = -1;
     for (int k = 0; k < int(Records.size()); ++k)
-        if (Records[k][16].trimmed().toInt() == 8)
+        if (RecencyRankOf(Records[k][16]) == HomeRank)
             home = k;
     if (chosen >= 0 && chosen != home) {
         if (home >= 0)
             Records[home][16] = Records[chosen][16];
-        Records[chosen][16] = QStringLiteral("8");
+        Records[chosen][16] = QString::number(HomeRank);
     }
     SortRecordsByName(Records);
 }
 
 void AddUserDefinedLocation(std::vector<CityFields>& Records, const CityFields& City)
 {
-    int target = RecordOfRank(Records, QStringLiteral("1"));
+    int target = RecordOfRank(Records, 1);
     if (target < 0 && Records.size() >= 8)
         target = 0;
     if (target < 0) {
@@ -236,7 +232,7 @@ void AddUserDefinedLocation(std::vector<CityFields>& Records, const CityFields& 
     CityFields added = City.mid(0, CityRecordFields);
     while (added.size() < CityRecordFields)
         added.append(QString());
-    added[16] = QStringLiteral("8");
+    added[16] = QString::number(HomeRank);
     Records[std::size_t(target)] = added;
     SortRecordsByName(Records);
 }

@@ -65,8 +65,9 @@ bool NameAfter(const QString& First, const QString& Second);
 // first name is greater.
 void SortRecordsByName(std::vector<CityFields>& Records);
 
-// The position (0-based) of the record of rank Rank, or -1.
-int RecordOfRank(const std::vector<CityFields>& Records, const QString& Rank);
+// The position (0-based) of the first record of rank Rank (1..8, read by
+// RecencyRankOf), or -1.
+int RecordOfRank(const std::vector<CityFields>& Records, int Rank);
 
 // Whether a record is named Name (exact, case-sensitive).
 bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name);

@@ -1,5 +1,10 @@
 #include "organiser/event_scheme.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/replaced_values.h"
+
 namespace qv {
 
 namespace {
@@ -29,18 +34,10 @@ void upgradeOldEvent(EventRecord& record)
 
 bool leadingInteger(const QString& text, int& value)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    const qsizetype digits = i;
-    while (i < text.size() && text[i] >= u'0' && text[i] <= u'9' && i - digits < 9)
-        ++i;
-    if (i == digits)
+    const std::optional<qint64> number = LeadingFileNumber(text);
+    if (!number)
         return false;
-    value = text.mid(start, i - start).toInt();
+    value = int(std::clamp<qint64>(*number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return true;
 }
 
@@ -62,12 +59,13 @@ bool wholeInteger(const QString& text, int& value)
             return true;
         }
     }
-    bool ok = false;
-    const QString trimmed = text.trimmed();
-    const int v = trimmed.toInt(&ok, 10);
-    if (!ok || trimmed.startsWith(u'+'))
+    if (text.trimmed().startsWith(u'+'))
         return false;
-    value = v;
+    const std::optional<int> v =
+        FileNumberIn(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!v)
+        return false;
+    value = *v;
     return true;
 }
 
@@ -84,18 +82,16 @@ void parseSchemeFile(const QStringList& lines, EventTable& table, QString& versi
     table.EventCount = 0;
     version = lines.isEmpty() ? QString() : lines[0];
 
-    int count = 0;
-    if (lines.size() < 2 || !leadingInteger(lines[1], count)) {
+    const std::optional<qint64> counted = lines.size() < 2 ? std::nullopt : LeadingFileNumber(lines[1]);
+    if (!counted) {
         problems.CountNotNumber = true;
         return;
     }
-    problems.CountInFile = count;
-    if (count <= 0)
+    problems.CountInFile = *counted;
+    if (*counted <= 0)
         return;
-    if (count > EventTableSize) {
-        problems.CountAboveTable = true;
-        count = EventTableSize;
-    }
+    int count = int(std::min<qint64>(*counted, EventTableSize));
+    problems.CountAboveTable = *counted > EventTableSize;
     // An event is there when its eleven lines are; the empty line after the
     // last one may be missing.
     const qsizetype complete = lines.size() >= 3 ? (lines.size() - 3 + 1) / (EventLineCount + 1) : 0;

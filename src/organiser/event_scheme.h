@@ -48,7 +48,7 @@ struct EventTable {
 // What went wrong while reading a scheme file; the reader keeps going.
 struct SchemeFileProblems {
     bool CountNotNumber = false;   // line 2 held no number: no events read
-    int CountInFile = 0;           // the number on line 2
+    qint64 CountInFile = 0;        // the number on line 2, as many digits as it has
     bool CountAboveTable = false;  // more events than the table holds: the first 600 kept
     bool ShortFile = false;        // fewer complete events than line 2 says
     QStringList BadEvents;         // one text per event skipped or corrected
@@ -59,7 +59,8 @@ struct SchemeFileProblems {
 };
 
 // The leading decimal integer of a text (blanks before it and anything after
-// it ignored, as a Pascal number read does); false when there is none.
+// it ignored, as a Pascal number read does), held within int's range; false
+// when there is none.
 bool leadingInteger(const QString& text, int& value);
 // The whole text (blanks around it ignored) as a decimal integer.
 bool wholeInteger(const QString& text, int& value);

@@ -1,5 +1,7 @@
 // The event schemes: the scheme box and buttons of the Event Editor tab, the
 // scheme menu of the Events tab and the conversion of old scheme files.
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -238,6 +240,8 @@ void TForm1::Button26Click(QObject* /*Sender*/)
             continue;
         int count = 0;
         qv::leadingInteger(old[1], count);
+        // The file's events are read up to the table's size however many it names.
+        count = std::clamp(count, 0, qv::EventTableSize);
         QStringList lines{QStringLiteral("6.00"), QString::number(count + 21)};
         lines += old.mid(2);
         lines += extra;

@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <QFile>
@@ -192,15 +193,14 @@ namespace {
 // Decimal, or hexadecimal after "0x"/"0X", as a 32-bit number.
 std::optional<int> integerOf(const QString& text)
 {
-    bool ok = false;
-    qlonglong v;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        v = QStringView(text).mid(2).toLongLong(&ok, 16);
-    else
-        v = text.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(v);
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        bool ok = false;
+        const qlonglong v = QStringView(text).mid(2).toLongLong(&ok, 16);
+        if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return int(v);
+    }
+    return FileNumberIn(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 } // namespace
@@ -264,29 +264,51 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+namespace {
+
+// Whether a line belongs in a settings file, where inSection says whether a
+// section header came before it (and is set by a header).
+bool isSettingsLine(const QString& line, bool& inSection)
+{
+    const QStringView t = trimmed(line);
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
+        return true;
+    if (t.contains(QChar(0)))
+        return false;
+    if (t.startsWith(QLatin1Char('['))) {
+        if (!t.endsWith(QLatin1Char(']')))
+            return false;
+        inSection = true;
+        return true;
+    }
+    const QStringView key = keyOf(line);
+    return inSection && !key.isNull() && !key.isEmpty();
+}
+
+} // namespace
+
 bool IniFile::isWellFormed() const
 {
     FileStamp stamp;
     if (!inMemory_ && (!fileStampOf(path_, stamp) || !QFileInfo(path_).isReadable()))
         return false;
     bool inSection = false;
-    for (const QString& line : load()) {
-        const QStringView t = trimmed(line);
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
-            continue;
-        if (t.contains(QChar(0)))
-            return false;
-        if (t.startsWith(QLatin1Char('['))) {
-            if (!t.endsWith(QLatin1Char(']')))
-                return false;
-            inSection = true;
-            continue;
-        }
-        const QStringView key = keyOf(line);
-        if (!inSection || key.isNull() || key.isEmpty())
-            return false;
-    }
-    return true;
+    const QStringList lines = load();
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return isSettingsLine(line, inSection); });
+}
+
+void IniFile::dropUnreadableLines()
+{
+    const QStringList lines = load();
+    QStringList kept;
+    kept.reserve(lines.size());
+    bool inSection = false;
+    for (const QString& line : lines)
+        if (isSettingsLine(line, inSection))
+            kept.append(line);
+    if (kept.size() != lines.size())
+        save(kept);
 }
 
 bool IniFile::sectionExists(const QString& section) const

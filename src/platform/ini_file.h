@@ -55,6 +55,9 @@ public:
     // comments (";") and key=value lines inside a section. An empty file is
     // one; a cut, garbled or binary file is not.
     bool isWellFormed() const;
+    // Leaves out every line that keeps the file from reading as a settings
+    // file (see isWellFormed); the lines that read stay as they are.
+    void dropUnreadableLines();
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -25,5 +26,17 @@ void noteReplacedValue(ReplacedValue value);
 
 // The values noted since the last call, in the order noted.
 ReplacedValues takeReplacedValues();
+
+// The whole numbers of the program's files, read one way wherever a file
+// gives one: blanks, an optional sign, decimal digits, blanks; nothing else.
+// A number of more digits than 64 bits hold reads as the largest (or the
+// smallest) of them, so it is a number too large for any range, never a
+// number cut to its first digits.
+std::optional<qint64> FileWholeNumber(QStringView text);
+// The number a text starts with (blanks, sign, digits); what follows is not
+// read.
+std::optional<qint64> LeadingFileNumber(QStringView text);
+// FileWholeNumber when it lies within [lowest, highest].
+std::optional<int> FileNumberIn(QStringView text, int lowest, int highest);
 
 } // namespace qv

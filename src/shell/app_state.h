@@ -29,7 +29,7 @@ struct RunState {
     QString FirstArgument;          // the first command-line argument
     QString ProgramPath;            // the program's full file name
     std::vector<ReplacedValue> ReplacedValues;  // values of files that were replaced by their defaults
-    bool MainSettingsReplaced = false;  // DI600.INI did not read as settings: its defaults are in use
+    bool VeryFirstStart = false;  // this start is the program's first (IsVeryFirstStart): an installation
 };
 
 struct AppState {

@@ -256,12 +256,15 @@ IniFile settingsFile(const WorkFolder& folder, const char* name)
     return IniFile(folder.path(QString::fromLatin1(name)));
 }
 
-// Writes a file in one replacement.
+// Writes a file in one replacement, as a whole settings file: lines that
+// don't read as settings (a damaged file's) are left out, so the damage is
+// not found again at the next start.
 template <typename Writes>
 void writeFile(const WorkFolder& folder, const char* name, Writes writes)
 {
     IniFile ini = settingsFile(folder, name);
     ini.beginUpdate();
+    ini.dropUnreadableLines();
     writes(ini);
     ini.commit();
 }

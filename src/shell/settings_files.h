@@ -85,7 +85,9 @@ void WriteStartCount(const AppState& state, const WorkFolder& folder);
 // The file part of SaveAllSettings: writes every saved key, each file in one
 // replacement, in the order DI600.INI, QV2002.INI, QV2003.INI,
 // Data\SCHEMES.INI, QV2004.INI, DU2005.INI, CONTRAST.INI, QV2006.INI,
-// QV2011.INI, QV2014.INI, keys in their saving order. A file that can't be
+// QV2011.INI, QV2014.INI, keys in their saving order. Each file is written
+// whole and well formed: the lines of a damaged file that don't read as
+// settings are left out. A file that can't be
 // written raises PlatformError "Unable to write to <path>" and is left as it
 // was; the files before it stay written. Then the Location picture's
 // position becomes the one a right click returns it to.

@@ -327,8 +327,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     qv::ReadMainSettings(state, folder);
     // A DI600.INI that does not read as settings is said once, with the
     // other replaced values, and its start count is no first start.
-    state.Run.MainSettingsReplaced = qv::MainSettingsDamaged(folder);
-    if (state.Run.MainSettingsReplaced)
+    if (qv::MainSettingsDamaged(folder))
         state.Run.ReplacedValues.push_back({folder.path(QStringLiteral("DI600.INI")), QStringLiteral("[Settings]"),
                                             QStringLiteral("not a settings file"), QStringLiteral("the defaults")});
     qv::ReadPictureAndPrintSettings(state, folder);
@@ -382,6 +381,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     // 44. The very first start: an intact DI600.INI says so (a damaged one
     // reads as 0 starts as well and must not touch the factory backups).
     const bool firstRun = state.Options.TimesUsed == 0 && qv::IsVeryFirstStart(folder);
+    state.Run.VeryFirstStart = firstRun;
     if (firstRun) {
         Trace("TIMESQVRUN = 0");
         GenerateShortcuts(true);

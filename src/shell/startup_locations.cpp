@@ -8,6 +8,7 @@
 #include "core/dst_rules.h"
 #include "core/degrees_minutes.h"
 #include "platform/paths.h"
+#include "platform/replaced_values.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
@@ -22,7 +23,7 @@ class LineReader {
 public:
     explicit LineReader(const QStringList& lines) : lines_(lines) {}
     QString next() { return at_ < lines_.size() ? lines_[at_++] : QString(); }
-    int nextInt() { return next().trimmed().toInt(); }
+    int nextInt() { return RecordNumberOf(next()).value_or(0); }
     // A coordinate of at most `limit` degrees either way; anything else (no
     // number, NaN, infinite, too large) is 0 and is noted in `replaced` as
     // "<what> <record>".
@@ -64,6 +65,22 @@ QString ZoneLineOf(const QStringList& zones, int index)
 }
 
 } // namespace
+
+int RecordCountOf(const QString& line)
+{
+    const std::optional<qint64> count = FileWholeNumber(line);
+    return count ? int(std::clamp<qint64>(*count, 0, AllRecords)) : AllRecords;
+}
+
+int RecencyRankOf(const QString& field)
+{
+    return FileNumberIn(field, 1, HomeRank).value_or(0);
+}
+
+std::optional<int> RecordNumberOf(const QString& field)
+{
+    return FileNumberIn(field, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
 
 QString SlotLabelText(const QString& name, const QString& country)
 {
@@ -143,7 +160,7 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
     WorldLocationSlots result;
     result.HomeRecord = QStringList(CityRecordFields, QString());
     LineReader in(lines);
-    const int count = in.nextInt();
+    const int count = RecordCountOf(in.next());
     in.skip(1);
     const int year = context.Now.date().year();
 
@@ -220,9 +237,10 @@ WorldLocationSlots ReadMemorisedLocations(const QStringList& lines, const Locati
         }
 
         fields[16] = in.next();
-        if (fields[16] == "8")
+        const int rank = RecencyRankOf(fields[16]);
+        if (rank == HomeRank)
             result.SelectedLocation = k;
-        else if (fields[16] == "1")
+        else if (rank == 1)
             result.ReplaceSlot = k;
         fields[17] = in.next();
         slot.SlotWeatherCode = fields[17];
@@ -267,7 +285,7 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
     const int recordLines = (continent == 9 || continent == 10) ? CityRecordFields + 1 : CityRecordFields;
     {
         LineReader in(lines);
-        const int count = in.nextInt();
+        const int count = RecordCountOf(in.next());
         in.skip(1);
         for (int k = 0; k < count && !in.atEnd(); ++k) {
             city.CityNames.append(in.next());
@@ -276,9 +294,13 @@ HomeCity ReadHomeCity(const QStringList& lines, int continent, int cityIndex, co
     }
 
     // A city code outside the list (a damaged settings file) gives the
-    // list's first city.
+    // list's first city. A list without a city that can be read has none to
+    // give, whatever the code: that is what is said.
+    if (city.CityNames.isEmpty())
+        city.Replaced.push_back({QString(), QStringLiteral("cities"), QStringLiteral("none that can be read"),
+                                 QStringLiteral("no home city")});
     if (cityIndex < 0 || cityIndex >= city.CityNames.size()) {
-        if (cityIndex != 0)
+        if (cityIndex != 0 && !city.CityNames.isEmpty())
             city.Replaced.push_back({QString(), QStringLiteral("Location Code:"), QString::number(cityIndex), {}});
         cityIndex = 0;
         city.CityIndex = 0;

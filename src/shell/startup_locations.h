@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <optional>
 
 #include <QDateTime>
 #include <QString>
@@ -52,6 +54,24 @@ inline constexpr int CityRecordFields = 18;
 // The continent lists are numbered 0..12; no list holds more cities than this.
 inline constexpr int LastContinent = 12;
 inline constexpr int LastCityIndex = 99999;
+
+// The number of records the first line of a location file names, read alike
+// wherever such a file is read: a count below 1 names none; a line that
+// names more records than any file holds (digits beyond int's) or no number
+// at all gives AllRecords: the records the file holds are read.
+inline constexpr int AllRecords = std::numeric_limits<int>::max();
+int RecordCountOf(const QString& line);
+
+// The recency rank of a favourite, its record's field 17: 1..8, where
+// HomeRank marks the home and 1 the favourite a store replaces; 0 for a
+// field that holds no rank. Read alike wherever a rank is read, so "08" and
+// " 8" are the home's rank everywhere.
+inline constexpr int HomeRank = 8;
+int RecencyRankOf(const QString& field);
+
+// A whole number of a location record (a zone index, a daylight-saving
+// field), or none.
+std::optional<int> RecordNumberOf(const QString& field);
 
 struct WorldLocationSlots {
     std::array<LocationSlot, SlotCount + 1> Slots{};  // 1..8; 0 unused

@@ -117,8 +117,9 @@ void TForm1::ShowFirstRunNoticesAtStart()
     };
     switch (state.Options.TimesUsed) {
     case 1:
-        // Damaged settings counted from 0 again: that is no installation.
-        if (state.Run.MainSettingsReplaced)
+        // Only the very first start is an installation: a start count that
+        // reads as 0 because it or its file was damaged is none.
+        if (!state.Run.VeryFirstStart)
             break;
         Trace("TIMESQVRUN = 1");
         bringForwardForNotice(true);

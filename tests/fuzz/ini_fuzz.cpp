@@ -3,6 +3,7 @@
 #include "fuzz_support.h"
 
 #include "platform/ini_file.h"
+#include "platform/replaced_values.h"
 
 using namespace qv;
 
@@ -40,6 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     (void)ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Count: "), 0);
+
+    // Left without its unreadable lines, the file reads as a settings file,
+    // and one that read as one keeps every line.
+    IniFile whole = IniFile::fromLines(lines);
+    whole.dropUnreadableLines();
+    fuzz::require(whole.isWellFormed());
+    fuzz::require(!ini.isWellFormed() || whole.readSections() == sections);
+
+    // A number of a file is read one way, as a whole line or as its start.
+    for (qsizetype i = 0; i < lines.size() && i < 16; ++i)
+        if (const std::optional<qint64> number = FileWholeNumber(lines[i]))
+            fuzz::require(LeadingFileNumber(lines[i]) == number);
 
     // A value written under a key that was read back is what a read gives.
     if (!sections.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include "locations/location_records.h"
 #include "locations/master_import.h"
+#include "shell/startup_locations.h"
 
 using namespace qv;
 
@@ -32,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::require(StoreFavourite(favourites, city, int(size % 9)) == !duplicate);
         fuzz::require(HasRecordNamed(favourites, city[0]));
         MoveHomeRank(favourites, city[0]);
-        fuzz::require(RecordOfRank(favourites, QStringLiteral("8")) >= 0);
+        fuzz::require(RecordOfRank(favourites, HomeRank) >= 0);
         std::vector<CityFields> user = file.Records;
         AddUserDefinedLocation(user, city);
-        fuzz::require(RecordOfRank(user, QStringLiteral("8")) >= 0);
+        fuzz::require(RecordOfRank(user, HomeRank) >= 0);
         AmendUserDefinedLocation(user, city);
     }
     fuzz::require(!MasterListLines(lines, int(size % 20)).isEmpty());

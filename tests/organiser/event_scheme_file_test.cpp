@@ -111,6 +111,24 @@ TEST_F(SchemeFile, CountsAndTheYearsList)
     EXPECT_FALSE(r->read.Problems.any());
 }
 
+// A count above the table is said as the file writes it, however many
+// digits it has; the first 600 events are read.
+TEST_F(SchemeFile, ACountAboveTheTableIsSaidAsTheFileWritesIt)
+{
+    QList<QStringList> many;
+    for (int i = 0; i < 601; ++i)
+        many << eventLines(QStringLiteral("E%1").arg(i), "False");
+    for (const char* count : {"601", "2147483648", "99999999999 events", " +9000000000000000000"}) {
+        write(schemeLines(count, many));
+        const auto r = read();
+        EXPECT_EQ(r->table.EventCount, 600) << count;
+        const QString number = QString::fromLatin1(count).split(' ', Qt::SkipEmptyParts).first().remove('+');
+        EXPECT_TRUE(r->read.Problems.message(path()).contains(
+            QStringLiteral("\rIt names %1 events; only the first 600 were read.").arg(number)))
+            << count << ": " << r->read.Problems.message(path()).toStdString();
+    }
+}
+
 TEST_F(SchemeFile, FaultyFilesAreReadWithoutEnding)
 {
     QList<QStringList> many;

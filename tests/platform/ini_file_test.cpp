@@ -312,3 +312,32 @@ TEST_F(IniFileTest, TellsASettingsFileFromADamagedOne)
     ASSERT_TRUE(QDir().mkpath(dir.filePath("FOLDER.INI")));
     EXPECT_FALSE(IniFile(dir.filePath("FOLDER.INI")).isWellFormed());
 }
+
+TEST_F(IniFileTest, AnUpdateLeavesOutTheLinesThatAreNoSettings)
+{
+    const char raw[] = "\x00\x01\x02\r\n[Settings]\r\nA:=1\r\n";
+    struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray kept;  // the file after the update
+    } cases[] = {
+        {"garbage at the head", "\x7f" "ELF\x01 not a line\r\nB:=2\r\n[Settings]\r\nA:=1\r\n[Pictures]\r\nC:=3\r\n",
+         "[Settings]\r\nA:=1\r\n[Pictures]\r\nC:=3\r\n"},
+        {"line without equals sign", "[Settings]\r\nwhat is this\r\nA:=1\r\n", "[Settings]\r\nA:=1\r\n"},
+        {"value without key", "[Settings]\r\n=1\r\nA:=1\r\n", "[Settings]\r\nA:=1\r\n"},
+        {"cut inside a header", "[Settings]\r\nA:=1\r\n[Sett", "[Settings]\r\nA:=1\r\n"},
+        {"binary bytes", QByteArray(raw, sizeof raw - 1), "[Settings]\r\nA:=1\r\n"},
+        {"well formed", "; note\r\n[Settings]\r\n\r\nA:=1\r\n", "; note\r\n[Settings]\r\n\r\nA:=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini(file("DI600.INI", c.bytes));
+        ini.beginUpdate();
+        ini.dropUnreadableLines();
+        ini.writeInteger("Settings", "D:", 4);
+        ini.commit();
+        EXPECT_TRUE(ini.isWellFormed()) << c.name;
+        EXPECT_EQ(ini.readInteger("Settings", "A:", 0), 1) << c.name;
+        EXPECT_EQ(test::fileBytes(ini.fileName()), QByteArray(c.kept).replace("A:=1\r\n", "A:=1\r\nD:=4\r\n"))
+            << c.name;
+    }
+}

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include "core/degrees_minutes.h"
+#include "locations/location_records.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/startup_locations.h"
@@ -54,7 +55,7 @@ TEST(LocationNumbers, AFavouritesCountBeyondTheFileReadsWhatTheFileHolds)
         int slotsRead;
     } cases[] = {
         {"2000000000", 1, 1}, {"2147483647", 3, 3}, {"2147483647", 12, 8},
-        {"-1", 3, 0}, {"-2147483648", 3, 0}, {"99999999999", 3, 0}, {"nan", 3, 0}, {"8", 0, 0},
+        {"-1", 3, 0}, {"-2147483648", 3, 0}, {"99999999999", 3, 3}, {"nan", 3, 3}, {"8", 0, 0},
     };
     for (const Case& c : cases) {
         QElapsedTimer timer;
@@ -165,4 +166,83 @@ TEST(LocationNumbers, DegreesAndMinutesOfNoAngleShowZero)
                          -std::numeric_limits<double>::infinity(), 1e300, -1e300, 3e9})
         EXPECT_EQ(FormatDegreesMinutes(value), "0\u00B000'") << value;
     EXPECT_EQ(FormatDegreesMinutes(-179.5), "-179\u00B030'");
+}
+
+// The home's rank is one number however it is written: making the home the
+// home again keeps it the home the start reads, and another favourite made
+// home leaves one home.
+TEST(LocationNumbers, TheHomeRankIsReadOneWay)
+{
+    for (const char* rank : {"8", "08", " 8", "8 ", "+8", "0008"}) {
+        std::vector<CityFields> records;
+        for (int k = 1; k <= 3; ++k) {
+            QStringList record = Record(QString("City %1").arg(k));
+            record.removeLast();  // the separator line
+            record[16] = QString::number(k);
+            records.push_back(record);
+        }
+        records[1][16] = rank;
+        auto selected = [&] {
+            const SeparatedRecords file{"3", records, {}};
+            return ReadMemorisedLocations(SeparatedRecordLines(file, true), Context(2)).SelectedLocation;
+        };
+        EXPECT_EQ(selected(), 2) << rank;
+        MoveHomeRank(records, "City 2");
+        EXPECT_EQ(selected(), 2) << rank;
+        MoveHomeRank(records, "City 3");
+        EXPECT_EQ(selected(), 3) << rank;
+        EXPECT_EQ(records[1][16], "3") << rank << ": City 2 took City 3's rank";
+    }
+}
+
+// A favourites file whose numbers are too large for any count or rank keeps
+// the home the settings name (slot 2, London, the second city of the
+// list), as the start reads it: damaged records left out, then the slots,
+// then the home city from the same list.
+TEST(LocationNumbers, AFavouritesFileOfHugeNumbersKeepsItsHome)
+{
+    const QStringList zones = Context(1).TimeZoneLines;
+    const QStringList factory = readTextLines(QString(QV_DATA_DIR) + "/Data/Memorised Locations_3.TXT");
+    const QString huge = "99999999999999999999";
+    struct Case {
+        const char* what;
+        bool count, ranks, everyNumber;
+        QString home;
+    } cases[] = {
+        {"count", true, false, false, "London"},
+        {"count and ranks", true, true, false, "London"},
+        {"every number", true, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = factory;
+        if (c.count)
+            lines[0] = huge;
+        for (qsizetype at = 2; at + 17 < lines.size(); at += 19) {
+            if (c.ranks)
+                lines[at + 16] = huge;
+            if (c.everyNumber)
+                for (int field : {2, 4, 6, 8, 9, 10, 12, 13, 14})
+                    lines[at + field] = huge;
+        }
+        AppState state;
+        state.Options.HomeSlot = 2;
+        state.Options.HomeContinent = ListMemorised;
+        state.Options.HomeCityIndex = 1;
+        const QStringList kept = SeparatedRecordLines(ReadSeparatedRecords(lines, int(zones.size())), true);
+        LoadFavouriteLocationsFromLines(state, "favourites", kept, zones, Summer2026);
+        LoadHomeCityLocationFromLines(state, "favourites", kept, zones, Summer2026);
+        EXPECT_EQ(state.Locations.World.HomeCityName, c.home) << c.what;
+        EXPECT_EQ(state.Locations.Home.Name, c.home) << c.what;
+        if (!c.everyNumber) {
+            EXPECT_EQ(state.Options.HomeCityIndex, 1) << c.what;
+            EXPECT_EQ(state.Locations.World.Slots[8].SlotLabel, factory[2 + 7 * 19]) << c.what;
+            EXPECT_TRUE(state.Run.ReplacedValues.empty()) << c.what;
+            continue;
+        }
+        // No city can be read: that is what the start says, not that the
+        // city code was replaced.
+        ASSERT_EQ(state.Run.ReplacedValues.size(), 1u) << c.what;
+        const ReplacedValue& note = state.Run.ReplacedValues[0];
+        EXPECT_EQ(note.Key + ": " + note.Text + ", now " + note.Used, "cities: none that can be read, now no home city");
+    }
 }

@@ -180,3 +180,31 @@ TEST_F(SaveSettingsRestartTest, TheLogonTaskIsAnAutostartEntryOfItsOwn)
     EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik 2015 automated startup task deleted!"));
     EXPECT_FALSE(IniFile(platform.path("DI600.INI")).readBool("Settings", "Run At Startup: ", true));
 }
+
+// A DI600.INI whose head is damaged still gives its values, and the start
+// says the file is damaged; a save writes it whole, so the next start finds
+// no damage and reads what was saved.
+TEST_F(SaveSettingsRestartTest, ASaveRepairsADamagedMainSettingsFile)
+{
+    const QString di600 = platform.path("DI600.INI");
+    const QByteArray factory = test::fileBytes(di600);
+    ASSERT_TRUE(test::writeBytes(di600, QByteArray("\x7f" "ELF\x01\x02 not a setting\r\nno key here\r\n") + factory));
+    auto damageNotices = [&] {
+        return std::count_if(platform.messages.shown.begin(), platform.messages.shown.end(),
+                             [](const MessageRequest& m) { return m.text.contains("not a settings file"); });
+    };
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    ASSERT_EQ(damageNotices(), 1);
+    const bool hour24 = !form->Hour24CheckBox->isChecked();
+    form->Hour24CheckBox->setChecked(hour24);
+    form->BitBtnApply2010->click();
+    EXPECT_TRUE(IniFile(di600).isWellFormed());
+    // The sections the save does not write are kept.
+    EXPECT_EQ(IniFile(di600).readSection("Fonts"), IniFile::fromLines(QString::fromLatin1(factory).split("\r\n")).readSection("Fonts"));
+
+    platform.messages.shown.clear();
+    restart(form);
+    EXPECT_EQ(damageNotices(), 0) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(form->Hour24CheckBox->isChecked(), hour24);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -144,6 +145,37 @@ TEST_F(StartupNoticesTest, TheStartCountDecidesTheNotices)
         EXPECT_EQ(drum, c.drumRoll) << c.before;
         EXPECT_EQ(form.PageControl1->currentIndex(), 0) << "answered No";
         EXPECT_FALSE(QFileInfo::exists(backupFolder())) << "no backup";
+    }
+}
+
+// A DI600.INI whose numbers are all damaged reads its start count as 0 as
+// well: the start names the damage and is no installation.
+TEST_F(StartupNoticesTest, DamagedNumbersInTheSettingsAreNoInstallation)
+{
+    for (const char* number : {"-1", "-2147483648", "abc"}) {
+        restart();
+        IniFile di600(p().path("DI600.INI"));
+        for (const QString& section : di600.readSections())
+            for (const QString& key : di600.readSection(section)) {
+                bool isNumber = false;
+                di600.readString(section, key, QString()).toInt(&isNumber);
+                if (isNumber)
+                    di600.writeString(section, key, number);
+            }
+        ASSERT_EQ(di600.readString("Settings", "Times QV Used: ", ""), number);
+        TForm1 form;
+        try {
+            form.FormCreate(&form);
+        } catch (const Ended& e) {
+            FAIL() << "the start-up ended with " << e.code;
+        }
+        const QStringList texts = p().messages.texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const QString& t) { return t.contains(p().path("DI600.INI")); }))
+            << number << ": " << texts.join(" | ").toStdString();
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.contains("successfully installed!")) << number;
+        EXPECT_FALSE(QFileInfo::exists(backupFolder())) << number;
     }
 }
 
