@@ -1584,6 +1584,9 @@ public:
     // OnlyShown (the heartbeat's minute) leaves the picture and the Moon tab's texts that are
     // not on screen to be brought up to date when they come on screen.
     void RefreshMoonViews(bool OnlyShown = false);
+    // The moment the Calendar tab's moon box shows while it is ticked (its date and time
+    // pickers), else an invalid moment: the present one.
+    QDateTime MoonBoxMoment();
     // The sky steps of a heartbeat tick (sky/sky_refresh_window.cpp): the
     // sky texts into their labels, the Planets tab following the clock and
     // the Calendar tab's sky lines.

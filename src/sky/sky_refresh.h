@@ -32,6 +32,9 @@ struct SkyTick {
     // screen: their searches run only then, and one due meanwhile waits for
     // them.
     bool OrbitTextsOnScreen = true;
+    // The moment of the moon figures: the Calendar tab's moon box's chosen
+    // moment while it is ticked, else (invalid) the tick's snapshot.
+    QDateTime MoonMoment;
 };
 
 // The Moon at the moon moment, for the moon picture and the Moon tab.
@@ -53,7 +56,8 @@ public:
     // Per minute: the Sun's and the Moon's positions now; on a full refresh
     // the moon line and the Moon's azimuths at rise and set.
     void PositionTexts(const SkyTick& Tick, SkyLabels& Labels);
-    // Per minute: the Moon at the moon moment (its position, fraction, tilt).
+    // Per minute: the Moon at the moon moment (its position, fraction, tilt);
+    // the moment is the tick's MoonMoment when valid, else its Now.
     void MoonTexts(const SkyTick& Tick, SkyLabels& Labels);
     // Per minute: the Moon's altitude at transit (full refresh), distances and
     // the next season, the orbit events, the eclipses, the calendar statistics

@@ -196,6 +196,7 @@ void TForm1::SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Lab
         break;
     }
     case SkyStep::Moon:
+        tick.MoonMoment = MoonBoxMoment();
         sky.MoonTexts(tick, Labels);
         break;
     case SkyStep::More:

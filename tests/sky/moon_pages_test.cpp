@@ -385,3 +385,41 @@ TEST_F(MoonPagesTest, TheListButtonsShowAPictureAndAnswerAClickAtTheirMiddle)
         EXPECT_FALSE(pages->RXMoonLabel198->geometry().intersects(button->geometry()))
             << button->objectName().toStdString();
 }
+
+// With the moon box ticked on a chosen moment, the minute's moon lines beside the picture
+// (the Calendar tab's "Moon:" line) and on the Astronomy tab are of that moment, as the
+// picture and the Moon tab's figures are.
+TEST_F(MoonPagesTest, TheMoonBoxsChosenMomentMovesTheMoonLinesWithThePicture)
+{
+    form->heartbeat().Start(platform.clock.now());
+    const auto tick = [&] {
+        State().Run.RefreshAll = true;
+        form->Timer1Timer(form.get());
+    };
+    tick();
+    auto* calendarLine = form->findChild<QLabel*>(QStringLiteral("MoonFraction_2010"));
+    auto* astronomyLine = form->findChild<QLabel*>(QStringLiteral("AstroLabel16"));
+    ASSERT_NE(calendarLine, nullptr);
+    ASSERT_NE(astronomyLine, nullptr);
+    const QString present = calendarLine->text();
+    EXPECT_EQ(present.toStdString(), pages->Figures.MoonFractionText.toStdString());
+
+    // The full moon of 25 November 2015, 22:44 GMT.
+    pages->JvMoonImageBox->setChecked(true);
+    form->JvMoonImageBoxClick(pages->JvMoonImageBox);
+    pages->DateTimePicker9->setDate(QDate(2015, 11, 25));
+    pages->DateTimePicker10->setTime(QTime(22, 44));
+    tick();
+    EXPECT_EQ(calendarLine->text().toStdString(), pages->Figures.MoonFractionText.toStdString());
+    EXPECT_NE(calendarLine->text().toStdString(), present.toStdString());
+    EXPECT_TRUE(calendarLine->text().startsWith(QStringLiteral("99.")) || calendarLine->text() == "100.00%")
+        << calendarLine->text().toStdString();
+    EXPECT_TRUE(astronomyLine->text().startsWith(QStringLiteral("Moon's Illuminated Fraction: ") + calendarLine->text()))
+        << astronomyLine->text().toStdString();
+
+    // Unticked, the lines follow the present moment again.
+    pages->JvMoonImageBox->setChecked(false);
+    form->JvMoonImageBoxClick(pages->JvMoonImageBox);
+    tick();
+    EXPECT_EQ(calendarLine->text().toStdString(), present.toStdString());
+}

@@ -42,6 +42,7 @@ public:
     SkySteps(AppState& state, SkyRefresh& sky, LabelRecorder& labels) : state_(state), sky_(sky), labels_(labels) {}
     bool distancePage = false;
     bool orbitOnScreen = true;
+    QDateTime moonMoment;  // the moon box's chosen moment, or none
 
     void SunTexts() override { sky_.SunTexts(tick(), labels_); }
     void PositionTexts() override { sky_.PositionTexts(tick(), labels_); }
@@ -50,7 +51,7 @@ public:
     void EveryTickSkyTexts() override { sky_.EveryTick(tick(), labels_); }
 
 private:
-    SkyTick tick() const { return SkyTick{now, state_.Run.RefreshAll, distancePage, orbitOnScreen}; }
+    SkyTick tick() const { return SkyTick{now, state_.Run.RefreshAll, distancePage, orbitOnScreen, moonMoment}; }
     AppState& state_;
     SkyRefresh& sky_;
     LabelRecorder& labels_;
