@@ -1472,6 +1472,7 @@ public:
     // The Sundial tab: the world view, its area menu and time control.
     class SundialTabPage* Sundial = nullptr;
     SundialTabPage* sundialTab();  // made on first use
+    bool SundialTimeControlShown() const;
     QMenu* PopupMenu3 = nullptr;    // the area menu: favourites, then the regions
     QMenu* popupMenu3();
     void Home1Click(QObject* Sender);
