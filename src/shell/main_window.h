@@ -971,6 +971,8 @@ public:
     void Image7MouseUp(const QPoint& At);
     void Globe43MouseDown(Qt::MouseButton Button);
     void Globe43DblClick(QObject* Sender);
+    // The Calendar tab's globe centred on home, as a home change leaves it.
+    void CentreCalendarGlobeOnHome();
     void JvToolButton52Click(QObject* Sender);  // "Select Home Location" (Calendar tab)
     void JvToolButton52MouseDown(Qt::MouseButton Button);
     void Label492_2010MouseDown();
