@@ -1596,6 +1596,7 @@ public:
     enum class SkyStep { Sun, Positions, Planets, Moon, More, EveryTick };
     void SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels);
     std::shared_ptr<qv::SkyRefresh> SkyTexts;
+    qv::SkyRefresh& skyTexts();  // made on first use
     void MakeCalendarSkyLines();
     // [sky members]
 

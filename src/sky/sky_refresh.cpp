@@ -439,28 +439,45 @@ void SkyRefresh::eclipseTexts(const SkyTick& Tick, SkyLabels& Labels)
     const QDate today = Tick.Now.date();
     if (!eclipseTextsDue_ && eclipsesFor_ == today)
         return;
+    if (eclipseTextsDue_)
+        eclipseLinesFor_ = QDate();  // a full refresh searches again
     eclipsesFor_ = today;
     eclipseTextsDue_ = false;
+    const std::array<std::string, 2>& lines = NextEclipseLines(today);
+    Labels.Show("SolarEclipseLabel", lines[0]);
+    Labels.Show("LunarEclipseLabel", lines[1]);
+}
+
+const std::array<std::string, 2>& SkyRefresh::NextEclipseLines(const QDate& Today)
+{
     const HomeState& home = state_.Home;
+    const EclipseHome of{home.HomeUtcOffset,    home.HomeDstStartHour, home.HomeDstEndHour, home.HomeDaylightType,
+                         home.HomeDstStartDay,  home.HomeDstEndDay,    home.Use24HourClock};
+    if (eclipseLinesFor_ == Today && eclipseLinesHome_ == of)
+        return eclipseLines_;
+    eclipseLinesFor_ = Today;
+    eclipseLinesHome_ = of;
     for (int lunar = 0; lunar < 2; ++lunar) {
-        std::string line;
-        for (int year = today.year(); line.empty() && year <= today.year() + 1; ++year) {
+        std::string& line = eclipseLines_[std::size_t(lunar)];
+        line.clear();
+        for (int year = Today.year(); line.empty() && year <= Today.year() + 1; ++year) {
             YearEclipses eclipses;
             const int count = EclipsesOfYear(year, lunar, home, eclipses);
             for (int i = 0; i < count; ++i) {
                 const TDateTime local = CalendarDateToDateTime(eclipses[std::size_t(i)].Local);
                 const QDate date = fromDateTime(local).date();
-                if (today.daysTo(date) < 0)
+                const qint64 days = Today.daysTo(date);
+                if (days < 0)
                     continue;
                 std::string when;
                 LongDateTimeText(locale_, home.Use24HourClock, eclipses[std::size_t(i)].Local, when);
                 line = std::string(EclipseKindLabel(eclipses[std::size_t(i)].Kind, lunar)) + when +
-                       countdown(date.year(), date.month(), date.day());
+                       (days == 0 ? std::string(" (Today)") : " (" + plural(int(days), " day)", " days)"));
                 break;
             }
         }
-        Labels.Show(lunar == 0 ? "SolarEclipseLabel" : "LunarEclipseLabel", line);
     }
+    return eclipseLines_;
 }
 
 void SkyRefresh::statisticsText(const SkyTick& Tick, SkyLabels& Labels)

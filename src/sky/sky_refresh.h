@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <QDateTime>
@@ -72,6 +73,11 @@ public:
     // new day (the countdowns count from today).
     void OrbitTexts(const SkyTick& Tick, SkyLabels& Labels);
 
+    // The next solar (0) and lunar (1) eclipse lines from Today as the Astronomy tab shows
+    // them, empty when none falls in this year or the next. Searched once a day, and again
+    // for a changed home or after a full refresh; kept meanwhile.
+    const std::array<std::string, 2>& NextEclipseLines(const QDate& Today);
+
     const SkyMoonFigures& Moon() const { return moon_; }
     // Sunrise and sunset of today as texts (the desk clock shows them).
     const std::string& SunriseText() const { return day_.RiseText; }
@@ -107,6 +113,16 @@ private:
     std::string seasonLine_;
     QDate eclipsesFor_;
     bool eclipseTextsDue_ = false;  // a full refresh's search waits for the labels
+    // The eclipse lines, the day and the home they were searched for.
+    struct EclipseHome {
+        double UtcOffset = 0, DstStartHour = 0, DstEndHour = 0;
+        int DaylightType = 0, DstStartDay = 0, DstEndDay = 0;
+        bool Use24HourClock = false;
+        bool operator==(const EclipseHome&) const = default;
+    };
+    std::array<std::string, 2> eclipseLines_;
+    QDate eclipseLinesFor_;
+    EclipseHome eclipseLinesHome_;
     QDate statisticsFor_;
     double orbitEvents_[4] = {};  // universal time, moon-unit day values
     bool orbitTextsDue_ = false;  // a full refresh's search waits for the labels
