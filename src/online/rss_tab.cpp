@@ -261,10 +261,18 @@ void WeatherFeeds::RefreshFeedClick(std::function<void(bool)> Done)
         if (i >= 0 && i < RssFeedListSize)
             dxfLabel18->setText(RssHeaderText(form_.DesktopLocale, RssFeedList[std::size_t(i)].FeedName, Now()));
         dxfLabel19->setText(RssCurrentUrl);
-        TextFader1->show();
+        ShowFader();
         RssFeedShown = true;
         shown(true);
     });
+}
+
+void WeatherFeeds::ShowFader()
+{
+    TextFader1->show();
+    // The line beneath it can be neither read nor clicked.
+    if (form_.Label102)
+        form_.Label102->hide();
 }
 
 void WeatherFeeds::rebuildFaderLines(const std::vector<RSSFeed>& Items)

@@ -336,6 +336,8 @@ TEST_F(RssTabTest, TheFaderNamesTheNextEclipsesWithoutTheAstronomyTab)
 
     feeds().DownloadFeedsClick();
     EXPECT_TRUE(test::AwaitDownloads());
+    EXPECT_TRUE(feeds().TextFader1->isVisible());
+    EXPECT_FALSE(form.Label102->isVisible()) << "the line beneath the fader";
     const QStringList& lines = feeds().TextFader1->Lines;
     // 14 June 2015: the partial solar eclipse of 13 September (06:55 UT) and the total lunar
     // eclipse of 28 September (02:48 UT), in British summer time.
