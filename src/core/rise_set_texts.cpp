@@ -100,6 +100,24 @@ AstroCallStatus HomeNowTimes(const HomeState& Home, const AstroLibrary& Library,
     return {};
 }
 
+AstroCallStatus HomeMoonFraction(const HomeState& Home, const AstroLibrary& Library, const LocalMoment& Moment,
+                                 MoonLitFraction& Result)
+{
+    auto* gregToJul = Library.Find<GregToJulFn>("GregToJul");
+    if (gregToJul == nullptr)
+        return {"GregToJul"};
+    auto* moonsFraction = Library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");
+    if (moonsFraction == nullptr)
+        return {"CalcMoonsFraction"};
+    double local = 0;
+    gregToJul(Moment.Month, Moment.Year, &local,
+              Moment.Day + (Moment.Hour + Moment.Minute / 60.0 + Moment.Second / 3600.0) / 24.0);
+    const double universal = HomeClockToUniversal(Home, Moment, local);
+    moonsFraction(&Result.Now, universal);
+    moonsFraction(&Result.TenthOfADayLater, universal + 0.1);
+    return {};
+}
+
 AstroCallStatus SunRiseSetText(HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale,
                                int Weekday, int Day, int Month, int Year, int Style, bool& HasRiseAndSet,
                                std::string& Text, std::string& RiseAzimuthText, std::string& SetAzimuthText,
@@ -211,8 +229,9 @@ AstroCallStatus MoonRiseSetText(HomeState& Home, const AstroLibrary& Library, co
             // A transit just after midnight is checked: the Moon must then stand near the
             // meridian (south or north of the observer), else it is not shown as a transit.
             LibrarySkyNow sky;
+            const HomeState then = HomeAtMoment(Home, {Year, Month, Day, day.TransitHour, day.TransitMinute, 0});
             const AstroCallStatus now = HomeNowTimes(
-                Home, Library, Month, Year, Day + (day.TransitHour + day.TransitMinute / 60.0) / 24.0, sky);
+                then, Library, Month, Year, Day + (day.TransitHour + day.TransitMinute / 60.0) / 24.0, sky);
             if (!now.Ok())
                 return now;
             const double azimuth = std::nearbyint(sky.MoonAzimuth);

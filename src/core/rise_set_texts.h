@@ -5,6 +5,7 @@
 
 #include "core/astro_library.h"
 #include "core/date_texts.h"
+#include "core/home_clock.h"
 #include "core/home_state.h"
 
 #include <string>
@@ -44,6 +45,16 @@ struct LibrarySkyNow {
 };
 AstroCallStatus HomeNowTimes(const HomeState& Home, const AstroLibrary& Library, int Month, int Year, double Day,
                              LibrarySkyNow& Result);
+
+// The Moon's lit fraction (0..1) at a home clock moment and a tenth of a day later (the
+// Moon waxes when the later one is greater), through the library's CalcMoonsFraction, which
+// takes universal time.
+struct MoonLitFraction {
+    double Now = 0, TenthOfADayLater = 0;
+    bool Waxing() const { return TenthOfADayLater > Now; }
+};
+AstroCallStatus HomeMoonFraction(const HomeState& Home, const AstroLibrary& Library, const LocalMoment& Moment,
+                                 MoonLitFraction& Result);
 
 // Style 1 "Sunrise: r, Transit: t, Sunset: s"; 2 "r  t  s"; 3 "Sunrise: r, Sunset: s"; any
 // other "Sunrise: r, Transit: t Note, Sunset: s". Weekday 0 = Monday.

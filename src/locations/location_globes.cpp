@@ -615,7 +615,9 @@ void TForm1::Globe43MouseDown(Qt::MouseButton Button)
         Globe43DblClick(nullptr);
 }
 
-void TForm1::Globe43DblClick(QObject* /*Sender*/)
+void TForm1::Globe43DblClick(QObject* /*Sender*/) { CentreCalendarGlobeOnHome(); }
+
+void TForm1::CentreCalendarGlobeOnHome()
 {
     Globe43.SetCentre(State().Home.HomeLatitude, -State().Home.HomeLongitude);
     Globe43.Redraw();

@@ -22,6 +22,7 @@
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/web_site.h"
+#include "sky/sky_refresh.h"
 
 namespace qv {
 
@@ -259,10 +260,18 @@ void WeatherFeeds::RefreshFeedClick(std::function<void(bool)> Done)
         if (i >= 0 && i < RssFeedListSize)
             dxfLabel18->setText(RssHeaderText(form_.DesktopLocale, RssFeedList[std::size_t(i)].FeedName, Now()));
         dxfLabel19->setText(RssCurrentUrl);
-        TextFader1->show();
+        ShowFader();
         RssFeedShown = true;
         shown(true);
     });
+}
+
+void WeatherFeeds::ShowFader()
+{
+    TextFader1->show();
+    // The line beneath it can be neither read nor clicked.
+    if (form_.Label102)
+        form_.Label102->hide();
 }
 
 void WeatherFeeds::rebuildFaderLines(const std::vector<RSSFeed>& Items)
@@ -274,10 +283,15 @@ void WeatherFeeds::rebuildFaderLines(const std::vector<RSSFeed>& Items)
     // The banner is written only by a rates download.
     extras.RatesDownloaded = !Label64->text().isEmpty();
     extras.RatesBanner = Label64->text();
-    constexpr const char* skyLabels[4] = {"SolarEclipseLabel", "LunarEclipseLabel", "RXAstroLabel22", "AstroLabel644"};
-    for (int i = 0; i < 4; ++i)
-        if (const QLabel* l = form_.findChild<QLabel*>(QString::fromLatin1(skyLabels[i])))
-            extras.SkyTexts[std::size_t(i)] = l->text();
+    // The next eclipses are the fader's own (the Astronomy tab's lines are searched only
+    // while that tab shows); the moon lines are kept current every minute.
+    const std::array<std::string, 2>& eclipses = form_.skyTexts().NextEclipseLines(Now().date());
+    extras.SkyTexts[0] = QString::fromStdString(eclipses[0]);
+    extras.SkyTexts[1] = QString::fromStdString(eclipses[1]);
+    constexpr const char* moonLabels[2] = {"RXAstroLabel22", "AstroLabel644"};
+    for (int i = 0; i < 2; ++i)
+        if (const QLabel* l = form_.findChild<QLabel*>(QString::fromLatin1(moonLabels[i])))
+            extras.SkyTexts[std::size_t(i + 2)] = l->text();
     BuildFaderLines(TextFader1->Lines, Items, extras);
     TextFader1->update();
 }

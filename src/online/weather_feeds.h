@@ -160,6 +160,10 @@ public:
     // Pops up the base-currency menu of the rates banner near the cursor.
     void Image9MouseDown(const QPoint& CursorPosition);
 
+    // The fader comes on screen in place of the Calendar page's second text line, which
+    // it lies over.
+    void ShowFader();
+
 private:
     void createWeatherTab();
     void createRssTab();

@@ -16,12 +16,6 @@ namespace qv {
 AstroCallStatus MonthlyAstronomyTexts(HomeState& home, const AstroLibrary& library, const LocaleNames& locale,
                                       int month, int year, MonthlyPageData& data)
 {
-    auto* gregToJul = library.Find<GregToJulFn>("GregToJul");
-    if (gregToJul == nullptr)
-        return {"GregToJul"};
-    auto* moonsFraction = library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");
-    if (moonsFraction == nullptr)
-        return {"CalcMoonsFraction"};
     const int length = MonthLength(month, year);
     const int first = WeekdayOfFirstOfMonth(month, year, WeekdayOfFirstJan(year));
     const auto days = static_cast<std::size_t>(length);
@@ -44,10 +38,12 @@ AstroCallStatus MonthlyAstronomyTexts(HomeState& home, const AstroLibrary& libra
         if (!status.Ok())
             return status;
         moon[i] = QString::fromStdString(shortText);
-        double jd = 0, fraction = 0;
-        gregToJul(month, year, &jd, double(d));
-        moonsFraction(&fraction, jd);
-        lit[i] = LitPercentText(fraction);
+        // At the start of the day on the home's clock.
+        MoonLitFraction fraction;
+        status = HomeMoonFraction(home, library, LocalMoment{year, month, d, 0, 0, 0}, fraction);
+        if (!status.Ok())
+            return status;
+        lit[i] = LitPercentText(fraction.Now);
     }
     data.SunTexts = std::move(sun);
     data.MoonTexts = std::move(moon);

@@ -33,7 +33,8 @@ namespace {
 const char* const kTopTextNames[] = {"Label489_2010", "Label490_2010", "Label492_2010", "Label493_2010",
                                      "Label487",      "Label70",       "Label447"};
 const char* const kTopBackNames[] = {"Shape50", "Panel3", "Shape32", "Shape7", "Shape45", "Panel5"};
-const char* const kBottomTextNames[] = {"Label374", "Label279", "Label109", "Label102", "Label71", "Label448"};
+const char* const kBottomTextNames[] = {"Label374", "Label279", "Label109", "Label102", "Label71", "Label448",
+                                        "TextFader1"};
 const char* const kBottomBackNames[] = {"Shape6", "Shape8", "Shape47", "Panel7"};
 
 // The look of the program as installed: white on navy above, navy on pale
@@ -262,12 +263,11 @@ void TForm1::ShowAppearanceAtStart()
     pressed(QVOriginalTabSheet, "Panel5", [this](Qt::MouseButton b) { ChangeBackground1Colour(b); });
     const qv::BandColours& colours = Appearance.InUse;
     ApplyBandColours(colours);
-    // At start-up only: the Sun page's top band with its four lines, and the
-    // Calendar page's fader. (The Sun's legend swatch keeps its curve's colour.)
+    // At start-up only: the Sun page's top band with its four lines. (The
+    // Sun's legend swatch keeps its curve's colour.)
     paintBandControl(AltitudeTabSheet->findChild<QWidget*>(QStringLiteral("Shape78")), nullptr, &colours.TopBack);
     for (const char* name : {"Label6", "Label40", "Label50", "Label55"})
         paintBandControl(AltitudeTabSheet->findChild<QWidget*>(QString::fromLatin1(name)), &colours.TopText, nullptr);
-    paintBandControl(findChild<QWidget*>(QStringLiteral("TextFader1")), nullptr, &colours.BottomBack);
 }
 
 void TForm1::ApplyCalendarFontName(const QString& Name)

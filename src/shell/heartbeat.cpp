@@ -374,8 +374,9 @@ void Heartbeat::showClockCaptions(const QDateTime& Now, const QString& LongClock
 
 void Heartbeat::julianDate(const QDateTime& Now, bool PerMinute, HeartbeatSteps& Steps)
 {
-    // Shown to the minute: worked out only when shown.
-    if (!PerMinute)
+    // Worked out only when shown: the Astronomy tab's line each minute, the
+    // real-time astronomy line of the Calendar tab every second.
+    if (!PerMinute && !state_.Options.RealTimeAstronomy)
         return;
     HeartbeatState& beat = state_.Beat;
     const QTime t = Now.time();
@@ -385,7 +386,8 @@ void Heartbeat::julianDate(const QDateTime& Now, bool PerMinute, HeartbeatSteps&
     if (!found)
         return;
     beat.JulianDateText = QString::number(jd, 'f', 6).rightJustified(7);
-    Steps.ShowJulianDate(QStringLiteral("Julian Date: ") + beat.JulianDateText);
+    if (PerMinute)
+        Steps.ShowJulianDate(QStringLiteral("Julian Date: ") + beat.JulianDateText);
 }
 
 QString Heartbeat::trayIconName(int SkyState) const

@@ -41,7 +41,7 @@ struct HeartbeatState {
     // The clock texts of the last tick that showed the captions.
     QString LongClockText;         // with seconds
     QString ShortClockText;        // to the minute
-    QString JulianDateText;        // width 7, six decimals; of the last per-minute tick
+    QString JulianDateText;        // width 7, six decimals; of the tick (per minute without real-time astronomy)
     int TicksSkipped = 0;          // ticks that came while one was still running
 };
 

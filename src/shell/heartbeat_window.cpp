@@ -219,7 +219,8 @@ public:
         labels_.setText(QStringLiteral("Label370"), c.TwelveHourTime);
         labels_.setText(QStringLiteral("Label489_2010"), c.LongClock);
         labels_.setText(QStringLiteral("Label70"), c.DateOnly);
-        if (!State().Options.ShowCursorPosition)
+        // The Sundial's strip shows the time control's moment while the control is open.
+        if (!State().Options.ShowCursorPosition && !form_.SundialTimeControlShown())
             labels_.setText(QStringLiteral("Label488New"), c.SundialClock);
         labels_.setText(QStringLiteral("Datetime77"), c.PrintClock);
         labels_.setText(QStringLiteral("Label447"), c.DayOfYear);

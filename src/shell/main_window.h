@@ -975,6 +975,8 @@ public:
     void Image7MouseUp(const QPoint& At);
     void Globe43MouseDown(Qt::MouseButton Button);
     void Globe43DblClick(QObject* Sender);
+    // The Calendar tab's globe centred on home, as a home change leaves it.
+    void CentreCalendarGlobeOnHome();
     void JvToolButton52Click(QObject* Sender);  // "Select Home Location" (Calendar tab)
     void JvToolButton52MouseDown(Qt::MouseButton Button);
     void Label492_2010MouseDown();
@@ -1482,6 +1484,7 @@ public:
     // The Sundial tab: the world view, its area menu and time control.
     class SundialTabPage* Sundial = nullptr;
     SundialTabPage* sundialTab();  // made on first use
+    bool SundialTimeControlShown() const;
     QMenu* PopupMenu3 = nullptr;    // the area menu: favourites, then the regions
     QMenu* popupMenu3();
     void Home1Click(QObject* Sender);
@@ -1594,12 +1597,16 @@ public:
     // OnlyShown (the heartbeat's minute) leaves the picture and the Moon tab's texts that are
     // not on screen to be brought up to date when they come on screen.
     void RefreshMoonViews(bool OnlyShown = false);
+    // The moment the Calendar tab's moon box shows while it is ticked (its date and time
+    // pickers), else an invalid moment: the present one.
+    QDateTime MoonBoxMoment();
     // The sky steps of a heartbeat tick (sky/sky_refresh_window.cpp): the
     // sky texts into their labels, the Planets tab following the clock and
     // the Calendar tab's sky lines.
     enum class SkyStep { Sun, Positions, Planets, Moon, More, EveryTick };
     void SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels);
     std::shared_ptr<qv::SkyRefresh> SkyTexts;
+    qv::SkyRefresh& skyTexts();  // made on first use
     void MakeCalendarSkyLines();
     // [sky members]
 

@@ -6,14 +6,10 @@
 
 #include "core/astro_library.h"
 #include "core/date_texts.h"
+#include "core/home_clock.h"
 #include "core/home_state.h"
 
 namespace qv {
-
-// A local date and clock time.
-struct LocalMoment {
-    int Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0;
-};
 
 // Age at the moment (local clock time) from the latest new moon at or before it, searched in
 // the month of the moment and the two before it. Days, Hours and Minutes are whole numbers.

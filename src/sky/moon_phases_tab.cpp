@@ -336,10 +336,10 @@ void TForm1::MoonPhaseDisplayA()
         return;
     for (std::size_t i = 0; i < rows.Rows.size(); ++i) {
         const qv::MoonListRow& row = rows.Rows[i];
-        const QImage& picture = FMoonPictures[std::size_t(row.Picture)];
         MoonBoxRowControls& box = pages.BoxRows[i];
         if (box.Picture) {
-            box.Picture->setPixmap(QPixmap::fromImage(picture));
+            // A month's spare row stays empty.
+            showPhaseRowPicture(*this, box.Picture, row.Picture);
             box.Weekday->setText(moonText(row.Weekday));
             box.DateTime->setText(moonText(row.Date));
         }

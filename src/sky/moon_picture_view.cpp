@@ -153,22 +153,18 @@ MoonFigures MoonFiguresAt(const HomeState& Home, const AstroLibrary& Library, co
 {
     MoonFigures figures;
     LibrarySkyNow sky;
+    MoonLitFraction lit;
+    const HomeState home = HomeAtMoment(Home, Moment);
     const double day = Moment.Day + (Moment.Hour + (Moment.Minute + Moment.Second / 60.0) / 60.0) / 24.0;
-    if (!HomeNowTimes(Home, Library, Moment.Month, Moment.Year, day, sky).Ok())
+    if (!HomeNowTimes(home, Library, Moment.Month, Moment.Year, day, sky).Ok() ||
+        !HomeMoonFraction(home, Library, Moment, lit).Ok())
         return figures;
-    auto* gregToJul = Library.Find<GregToJulFn>("GregToJul");
-    auto* fraction = Library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");
     auto* angle = Library.Find<Moons_AngleFn>("Moons_Angle");
-    if (!gregToJul || !fraction || !angle)
+    if (!angle)
         return figures;
-    double jd = 0, lit = 0, limb = 0;
-    gregToJul(Moment.Month, Moment.Year, &jd, day);
-    const bool dst = DaylightSavingApplies(Home.HomeDstStartDay, Home.HomeDstEndDay, Home.HomeDaylightType,
-                                           Home.HomeDstStartHour, Home.HomeDstEndHour, Moment.Hour, Moment.Minute,
-                                           Moment.Day, Moment.Month, Moment.Year);
-    fraction(&lit, jd - (Home.HomeUtcOffset + (dst ? 1 : 0)) / 24.0);
+    double limb = 0;
     angle(&limb, sky.SunRA, sky.SunDec, sky.MoonRA, sky.MoonDec);
-    figures.IlluminatedPercent = lit * 100.0;
+    figures.IlluminatedPercent = lit.Now * 100.0;
     figures.BrightLimbAngle = limb;
     figures.Waxing = limb > 180.0; // the bright limb towards the west
     figures.ParallacticAngle = sky.MoonParallacticAngle;
@@ -182,17 +178,22 @@ MoonFigures MoonFiguresAt(const HomeState& Home, const AstroLibrary& Library, co
 
 } // namespace qv
 
+QDateTime TForm1::MoonBoxMoment()
+{
+    MoonPages& pages = moonPages();
+    if (!pages.JvMoonImageBox->isChecked())
+        return {};
+    return QDateTime(pages.DateTimePicker9->date(), pages.DateTimePicker10->time());
+}
+
 void TForm1::RefreshMoonViews(bool OnlyShown)
 {
     MoonPages& pages = moonPages();
     qv::AppState& state = qv::State();
     const QDateTime now = qv::Now();
-    QDate date = now.date();
-    QTime time = now.time();
-    if (pages.JvMoonImageBox->isChecked()) {
-        date = pages.DateTimePicker9->date();
-        time = pages.DateTimePicker10->time();
-    }
+    const QDateTime chosen = MoonBoxMoment();
+    const QDate date = chosen.isValid() ? chosen.date() : now.date();
+    const QTime time = chosen.isValid() ? chosen.time() : now.time();
     const qv::LocalMoment moment{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
     const qv::MoonFigures f = qv::MoonFiguresAt(state.Home, state.AstroLib, moment);
     MoonFigureTexts& texts = pages.Figures;

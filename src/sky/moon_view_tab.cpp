@@ -196,11 +196,9 @@ void TForm1::UpdateMoonWindow()
     pages.dxfLabel28->setText(QStringLiteral("Parallactic Angle: ") + f.ParallacticAngleText + QStringLiteral("°"));
 
     // The distance at the moment in universal time.
+    const qv::LocalMoment moment{year, month, day, hour, minute, 0};
     const double localDay = qv::EncodeDate(year, month, day) + (hour + minute / 60.0) / 24.0;
-    const bool dst = qv::DaylightSavingApplies(home.HomeDstStartDay, home.HomeDstEndDay, home.HomeDaylightType,
-                                               home.HomeDstStartHour, home.HomeDstEndHour, hour, minute, day, month,
-                                               year);
-    const double km = static_cast<double>(qv::MoonDistanceKm(localDay - (home.HomeUtcOffset + (dst ? 1 : 0)) / 24.0));
+    const double km = static_cast<double>(qv::MoonDistanceKm(qv::HomeClockToUniversal(home, moment, localDay)));
     double distance = km;
     switch (home.DistanceUnit) {
     case qv::DistanceMiles: distance = km * 0.6214; break;
@@ -250,8 +248,9 @@ void TForm1::UpdateMoonWindow()
     // The Sun's position now and about 68 seconds later: rising or setting.
     const double dayWithTime = day + (hour + minute / 60.0) / 24.0;
     qv::LibrarySkyNow at, later;
-    qv::HomeNowTimes(home, state.AstroLib, month, year, dayWithTime, at);
-    qv::HomeNowTimes(home, state.AstroLib, month, year, dayWithTime + 0.000783, later);
+    const qv::HomeState homeThen = qv::HomeAtMoment(home, moment);
+    qv::HomeNowTimes(homeThen, state.AstroLib, month, year, dayWithTime, at);
+    qv::HomeNowTimes(homeThen, state.AstroLib, month, year, dayWithTime + 0.000783, later);
     std::string compass;
     qv::CompassPoint(compass, at.SunAzimuth);
     pages.dxfLabel37->setText(QStringLiteral("Azimuth: ") + QString::number(at.SunAzimuth, 'f', 1) +

@@ -238,19 +238,19 @@ void SkyRefresh::MoonTexts(const SkyTick& Tick, SkyLabels& Labels)
 {
     const AstroLibrary& library = state_.AstroLib;
     auto* moonsAngle = library.Find<Moons_AngleFn>("Moons_Angle");
-    auto* moonsFraction = library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");
-    auto* gregToJul = library.Find<GregToJulFn>("GregToJul");
-    if (!moonsAngle || !moonsFraction || !gregToJul)
+    if (!moonsAngle)
         return;
-    const QDateTime& moment = Tick.Now;
+    const QDateTime& moment = Tick.MoonMoment.isValid() ? Tick.MoonMoment : Tick.Now;
     const QDate date = moment.date();
     const QTime t = moment.time();
+    const LocalMoment local{date.year(), date.month(), date.day(), t.hour(), t.minute(), t.second()};
+    const HomeState home = HomeAtMoment(state_.Home, local);
     const double day = date.day() + (t.hour() + t.minute() / 60.0 + t.second() / 3600.0) / 24.0;
     LibrarySkyNow sky;
-    if (!HomeNowTimes(state_.Home, library, date.month(), date.year(), day, sky).Ok())
+    MoonLitFraction lit;
+    if (!HomeNowTimes(home, library, date.month(), date.year(), day, sky).Ok() ||
+        !HomeMoonFraction(home, library, local, lit).Ok())
         return;
-    double jd = 0;
-    gregToJul(date.month(), date.year(), &jd, day);
 
     SkyMoonFigures& m = moon_;
     moonsAngle(&m.BrightLimbAngle, sky.SunRA, sky.SunDec, sky.MoonRA, sky.MoonDec);
@@ -269,16 +269,14 @@ void SkyRefresh::MoonTexts(const SkyTick& Tick, SkyLabels& Labels)
                                    moonAltitude + "\u00b0" + " (" + moonUpDown_ + ")");
     Labels.Show("MaltText_2010", moonAltitude + "\u00b0 " + moonUpDown_);
     const SelectedDateState& selected = state_.Selected;
-    if (!JulianMode && selected.SelectedYear == date.year() && selected.SelectedMonth == date.month() &&
-        selected.SelectedDay == date.day())
+    const QDate today = Tick.Now.date();
+    if (!JulianMode && selected.SelectedYear == today.year() && selected.SelectedMonth == today.month() &&
+        selected.SelectedDay == today.day())
         Labels.Show("Label446", "Az: " + sunAzimuth_ + "\u00b0, " + "Alt: " + sunAltitude_ + "\u00b0, " + "MAz: " +
                                     OneDecimalAngle(sky.MoonAzimuth) + "\u00b0, " + "MAlt: " + moonAltitude + "\u00b0");
 
-    double fraction = 0, later = 0;
-    moonsFraction(&fraction, jd);
-    moonsFraction(&later, jd + 0.1);
-    m.FractionPercent = fraction * 100;
-    m.Waxing = later * 100 > m.FractionPercent;
+    m.FractionPercent = lit.Now * 100;
+    m.Waxing = lit.Waxing();
     m.FractionText = twoDecimals(m.FractionPercent) + "%";
     m.TiltText = twoDecimals(m.Tilt) + "\u00b0";
     Labels.Show("AstroLabel16", "Moon's Illuminated Fraction: " + m.FractionText + ", Moon's Angle Of Tilt: " +
@@ -441,28 +439,45 @@ void SkyRefresh::eclipseTexts(const SkyTick& Tick, SkyLabels& Labels)
     const QDate today = Tick.Now.date();
     if (!eclipseTextsDue_ && eclipsesFor_ == today)
         return;
+    if (eclipseTextsDue_)
+        eclipseLinesFor_ = QDate();  // a full refresh searches again
     eclipsesFor_ = today;
     eclipseTextsDue_ = false;
+    const std::array<std::string, 2>& lines = NextEclipseLines(today);
+    Labels.Show("SolarEclipseLabel", lines[0]);
+    Labels.Show("LunarEclipseLabel", lines[1]);
+}
+
+const std::array<std::string, 2>& SkyRefresh::NextEclipseLines(const QDate& Today)
+{
     const HomeState& home = state_.Home;
+    const EclipseHome of{home.HomeUtcOffset,    home.HomeDstStartHour, home.HomeDstEndHour, home.HomeDaylightType,
+                         home.HomeDstStartDay,  home.HomeDstEndDay,    home.Use24HourClock};
+    if (eclipseLinesFor_ == Today && eclipseLinesHome_ == of)
+        return eclipseLines_;
+    eclipseLinesFor_ = Today;
+    eclipseLinesHome_ = of;
     for (int lunar = 0; lunar < 2; ++lunar) {
-        std::string line;
-        for (int year = today.year(); line.empty() && year <= today.year() + 1; ++year) {
+        std::string& line = eclipseLines_[std::size_t(lunar)];
+        line.clear();
+        for (int year = Today.year(); line.empty() && year <= Today.year() + 1; ++year) {
             YearEclipses eclipses;
             const int count = EclipsesOfYear(year, lunar, home, eclipses);
             for (int i = 0; i < count; ++i) {
                 const TDateTime local = CalendarDateToDateTime(eclipses[std::size_t(i)].Local);
                 const QDate date = fromDateTime(local).date();
-                if (today.daysTo(date) < 0)
+                const qint64 days = Today.daysTo(date);
+                if (days < 0)
                     continue;
                 std::string when;
                 LongDateTimeText(locale_, home.Use24HourClock, eclipses[std::size_t(i)].Local, when);
                 line = std::string(EclipseKindLabel(eclipses[std::size_t(i)].Kind, lunar)) + when +
-                       countdown(date.year(), date.month(), date.day());
+                       (days == 0 ? std::string(" (Today)") : " (" + plural(int(days), " day)", " days)"));
                 break;
             }
         }
-        Labels.Show(lunar == 0 ? "SolarEclipseLabel" : "LunarEclipseLabel", line);
     }
+    return eclipseLines_;
 }
 
 void SkyRefresh::statisticsText(const SkyTick& Tick, SkyLabels& Labels)

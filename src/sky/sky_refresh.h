@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include <QDateTime>
@@ -32,6 +33,9 @@ struct SkyTick {
     // screen: their searches run only then, and one due meanwhile waits for
     // them.
     bool OrbitTextsOnScreen = true;
+    // The moment of the moon figures: the Calendar tab's moon box's chosen
+    // moment while it is ticked, else (invalid) the tick's snapshot.
+    QDateTime MoonMoment;
 };
 
 // The Moon at the moon moment, for the moon picture and the Moon tab.
@@ -53,7 +57,8 @@ public:
     // Per minute: the Sun's and the Moon's positions now; on a full refresh
     // the moon line and the Moon's azimuths at rise and set.
     void PositionTexts(const SkyTick& Tick, SkyLabels& Labels);
-    // Per minute: the Moon at the moon moment (its position, fraction, tilt).
+    // Per minute: the Moon at the moon moment (its position, fraction, tilt);
+    // the moment is the tick's MoonMoment when valid, else its Now.
     void MoonTexts(const SkyTick& Tick, SkyLabels& Labels);
     // Per minute: the Moon's altitude at transit (full refresh), distances and
     // the next season, the orbit events, the eclipses, the calendar statistics
@@ -67,6 +72,11 @@ public:
     // refresh asked for one, one of the orbit events has passed, or it is a
     // new day (the countdowns count from today).
     void OrbitTexts(const SkyTick& Tick, SkyLabels& Labels);
+
+    // The next solar (0) and lunar (1) eclipse lines from Today as the Astronomy tab shows
+    // them, empty when none falls in this year or the next. Searched once a day, and again
+    // for a changed home or after a full refresh; kept meanwhile.
+    const std::array<std::string, 2>& NextEclipseLines(const QDate& Today);
 
     const SkyMoonFigures& Moon() const { return moon_; }
     // Sunrise and sunset of today as texts (the desk clock shows them).
@@ -103,6 +113,16 @@ private:
     std::string seasonLine_;
     QDate eclipsesFor_;
     bool eclipseTextsDue_ = false;  // a full refresh's search waits for the labels
+    // The eclipse lines, the day and the home they were searched for.
+    struct EclipseHome {
+        double UtcOffset = 0, DstStartHour = 0, DstEndHour = 0;
+        int DaylightType = 0, DstStartDay = 0, DstEndDay = 0;
+        bool Use24HourClock = false;
+        bool operator==(const EclipseHome&) const = default;
+    };
+    std::array<std::string, 2> eclipseLines_;
+    QDate eclipseLinesFor_;
+    EclipseHome eclipseLinesHome_;
     QDate statisticsFor_;
     double orbitEvents_[4] = {};  // universal time, moon-unit day values
     bool orbitTextsDue_ = false;  // a full refresh's search waits for the labels

@@ -148,17 +148,22 @@ void TForm1::MakeCalendarSkyLines()
     panel->show();
 }
 
-void TForm1::SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels)
+SkyRefresh& TForm1::skyTexts()
 {
-    AppState& state = State();
     if (!SkyTexts) {
-        SkyTexts = std::make_shared<SkyRefresh>(state, DesktopLocale);
+        SkyTexts = std::make_shared<SkyRefresh>(State(), DesktopLocale);
         // The orbit events' search waits for the Astronomy tab; a search due
         // runs as the tab comes on screen, not at the next tick.
         if (AstronomyTabSheet)
             AstronomyTabSheet->installEventFilter(new OrbitTextsOnShow(*this, AstronomyTabSheet));
     }
-    SkyRefresh& sky = *SkyTexts;
+    return *SkyTexts;
+}
+
+void TForm1::SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Labels)
+{
+    AppState& state = State();
+    SkyRefresh& sky = skyTexts();
     SkyTick tick;
     tick.Now = Now;
     tick.RefreshAll = state.Run.RefreshAll;
@@ -196,6 +201,7 @@ void TForm1::SkyTextsStep(SkyStep Step, const QDateTime& Now, qv::SkyLabels& Lab
         break;
     }
     case SkyStep::Moon:
+        tick.MoonMoment = MoonBoxMoment();
         sky.MoonTexts(tick, Labels);
         break;
     case SkyStep::More:

@@ -196,14 +196,11 @@ AstroCallStatus DayTextsInYearWindow(HomeState& Home, const AstroLibrary& Librar
                 "Moon's Altitude at Transit: " + OneDecimalAngle(sky.MoonAltitude) + "\u00b0" + " (" + "180.0" + "\u00b0)";
     }
 
-    auto* moonsFraction = Library.Find<CalcMoonsFractionFn>("CalcMoonsFraction");
-    if (moonsFraction == nullptr)
-        return {"CalcMoonsFraction"};
-    double noonJD = 0, fraction = 0;
-    gregToJul(Month, Year, &noonJD, Day + 0.5);
-    moonsFraction(&fraction, noonJD);
+    MoonLitFraction lit;
+    if (AstroCallStatus call = HomeMoonFraction(Home, Library, LocalMoment{Year, Month, Day, 12, 0, 0}, lit); !call.Ok())
+        return call;
     char percent[32];
-    std::snprintf(percent, sizeof percent, "%.2f", fraction * 100);
+    std::snprintf(percent, sizeof percent, "%.2f", lit.Now * 100);
     Texts.MoonFraction = std::string("Moon's Illuminated Fraction at 12:00pm: ") + percent + "%";
     return {};
 }

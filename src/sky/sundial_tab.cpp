@@ -187,6 +187,11 @@ SundialTabPage* TForm1::sundialTab()
     return Sundial;
 }
 
+bool TForm1::SundialTimeControlShown() const
+{
+    return Sundial && Sundial->JvtoolButton50->isChecked();
+}
+
 QMenu* TForm1::popupMenu3()
 {
     if (PopupMenu3)

@@ -407,6 +407,11 @@ TEST_F(FavouriteCommandsTest, AFavouriteMadeHomeMovesSunriseZoneAndSummerTimeOfE
     EXPECT_EQ(ini.readInteger("Location", "Location Code: ", 0), 4);
     EXPECT_EQ(ini.readInteger("Location", "Continent: ", 0), 10);
 
+    // The Calendar tab's globe stands over New York, though the Location tab was never shown.
+    EXPECT_NE(form.PageControl1->currentIndex(), PageLocation);
+    EXPECT_NEAR(form.Globe43.CentreLatitude, 40.75, 1e-9);
+    EXPECT_NEAR(form.Globe43.CentreLongitude, -73.98, 1e-9);
+
     // The Calendar tab's sun line is New York's; the world clocks count from it.
     EXPECT_NE(text(form, "Label487"), londonSunLine);
     EXPECT_EQ(text(form, "TimeZoneC5"), "TZ: -05.00; 0 hrs 0 mins");

@@ -25,9 +25,11 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/await_download.h"
 #include "support/fake_platform.h"
 #include "support/local_http_server.h"
+#include "support/london_home.h"
 
 using namespace qv;
 using qv::test::LocalHttpServer;
@@ -344,6 +346,41 @@ TEST_F(RssTabTest, DownloadFeedsListsTheSavedFeed)
     EXPECT_EQ(lv->topLevelItemCount(), 29);
     EXPECT_EQ(feeds().RssItemCount, 29);
     EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Item:", -1), 1);
+}
+
+// The fader's next eclipses are its own: after a start on the Calendar tab the Astronomy
+// tab's eclipse lines are not searched yet, and the fader still names both eclipses.
+TEST_F(RssTabTest, TheFaderNamesTheNextEclipsesWithoutTheAstronomyTab)
+{
+    ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
+    State().Home = test::LondonWithSummerTime();
+    form.PageControl1->setCurrentIndex(PageCalendar);
+    form.show();
+    form.heartbeat().Start(platform.clock.now());
+    State().Run.RefreshAll = true;
+    form.Timer1Timer(&form);
+    EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("SolarEclipseLabel"))->text().isEmpty());
+
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    EXPECT_TRUE(feeds().TextFader1->isVisible());
+    EXPECT_FALSE(form.Label102->isVisible()) << "the line beneath the fader";
+    const QStringList& lines = feeds().TextFader1->Lines;
+    // 14 June 2015: the partial solar eclipse of 13 September (06:55 UT) and the total lunar
+    // eclipse of 28 September (02:48 UT), in British summer time.
+    const auto lineStarting = [&](const QString& lead) {
+        for (const QString& line : lines)
+            if (line.startsWith(lead))
+                return line.toStdString();
+        return std::string();
+    };
+    const std::string solar = lineStarting(QStringLiteral("Partial Solar Eclipse: "));
+    const std::string lunar = lineStarting(QStringLiteral("Total Lunar Eclipse: "));
+    EXPECT_NE(solar.find("13 September 2015"), std::string::npos) << solar;
+    EXPECT_TRUE(solar.ends_with(" (91 days)")) << solar;
+    EXPECT_NE(lunar.find("28 September 2015"), std::string::npos) << lunar;
+    EXPECT_TRUE(lunar.ends_with(" (106 days)")) << lunar;
+    State().AstroLib.Unload();
 }
 
 TEST_F(RssTabTest, HostileFeedsKeepTheList)

@@ -103,10 +103,11 @@ TEST_F(AppearanceWindowTest, ASavedSchemeComesBackOnTheGridsAndBandsAtTheNextSta
         EXPECT_EQ(textColour(label(*form, bottom)), ColourFromBgr(0x800000)) << bottom;
         EXPECT_EQ(backColour(label(*form, bottom)), ColourFromBgr(0x00FFFF)) << bottom;
     }
-    // At start the Calendar page's headline fader takes the bottom band's ground.
+    // The Calendar page's headline fader takes the bottom band's ground and text.
     const auto* fader = form->findChild<QWidget*>(QStringLiteral("TextFader1"));
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->palette().color(QPalette::Window), ColourFromBgr(0x00FFFF));
+    EXPECT_EQ(fader->palette().color(QPalette::WindowText), ColourFromBgr(0x800000));
     EXPECT_TRUE(fader->autoFillBackground());
     // Only the slots used are listed after a start; the scheme in use is chosen.
     ASSERT_EQ(form->ComboBox3->count(), 2);

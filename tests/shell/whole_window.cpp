@@ -29,6 +29,7 @@
 #include "locations/location_globes.h"
 #include "online/newsletter_viewer.h"
 #include "online/online_services.h"
+#include "online/text_fader.h"
 #include "pending_fixes.h"
 #include "shell/mouse_press_filter.h"
 #include "sky/sundial_tab.h"
@@ -400,6 +401,8 @@ QString DescribeControl(const QWidget& widget)
         text = button->text();
     else if (auto* edit = qobject_cast<const QLineEdit*>(&widget))
         text = edit->text();
+    else if (auto* fader = dynamic_cast<const qv::TextFader*>(&widget))
+        text = fader->Lines.value(fader->shownLine());
     return QStringLiteral("%1 %2 \"%3\"")
         .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(), text.left(50));
 }

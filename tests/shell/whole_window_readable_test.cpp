@@ -11,6 +11,7 @@
 // The checks run with the scheme the program ships and again with each
 // scheme of the ring of saved schemes on the pages that take its colours.
 #include <algorithm>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "online/text_fader.h"
+#include "online/weather_feeds.h"
+#include "shell/main_window.h"
 #include "whole_window.h"
 
 using namespace qv::test;
@@ -46,6 +50,9 @@ public:
         } else if (auto* edit = qobject_cast<QLineEdit*>(&control_)) {
             text_ = edit->text();
             edit->setText(QString());
+        } else if (auto* fader = dynamic_cast<qv::TextFader*>(&control_)) {
+            index_ = fader->shownLine();
+            fader->showLine(-1);
         } else if (auto* combo = qobject_cast<QComboBox*>(&control_)) {
             index_ = combo->currentIndex();
             text_ = combo->currentText();
@@ -63,6 +70,8 @@ public:
             button->setText(text_);
         else if (auto* edit = qobject_cast<QLineEdit*>(&control_))
             edit->setText(text_);
+        else if (auto* fader = dynamic_cast<qv::TextFader*>(&control_))
+            fader->showLine(index_);
         else if (auto* combo = qobject_cast<QComboBox*>(&control_)) {
             if (combo->isEditable())
                 combo->lineEdit()->setText(text_);
@@ -89,6 +98,8 @@ QString DrawnTextOf(const QWidget& control)
         return edit->echoMode() == QLineEdit::Normal ? edit->text() : QString();
     if (auto* combo = qobject_cast<const QComboBox*>(&control))
         return combo->currentText();
+    if (auto* fader = dynamic_cast<const qv::TextFader*>(&control))
+        return fader->shownLine() >= 0 ? fader->Lines.value(fader->shownLine()) : QString();
     return {};
 }
 
@@ -160,17 +171,33 @@ TEST_F(WholeWindowReadable, EveryTextStandsOutFromItsGround)
     walkBothStarts([&](const QString& start, const Scene& scene) {
         faults << UnreadableIn(start + QStringLiteral(", ") + scene.where, *scene.root);
     });
-    // The saved schemes of the ring on the pages that take their colours.
+    // The scheme in use and the saved schemes of the ring on the pages that take their
+    // colours, with the Calendar page's fader showing a line as after a feed is read (it
+    // stays on that line: no fading while the pages are looked at).
+    auto* fader = form->findChild<qv::TextFader*>(QStringLiteral("TextFader1"));
+    ASSERT_NE(fader, nullptr);
+    fader->LineDelayMs = std::numeric_limits<int>::max();
+    fader->Lines[1] = QStringLiteral("Total Solar Eclipse: Wednesday, 12 August 2026 at 18:46 (240 days)");
+    form->weatherFeeds().ShowFader();
+    fader->showLine(1);
     const qv::BandColours shipped = form->Appearance.InUse;
-    for (int slot = 1; slot <= qv::SchemeRingSize; ++slot) {
-        const qv::AppearanceScheme& scheme = form->Appearance.Schemes[slot];
-        if (scheme.Name.isEmpty())
-            continue;
-        form->ApplyBandColours({scheme.TopText, scheme.TopBack, scheme.BottomText, scheme.BottomBack});
+    for (int slot = 0; slot <= qv::SchemeRingSize; ++slot) {
+        qv::BandColours colours = shipped;
+        if (slot > 0) {
+            const qv::AppearanceScheme& scheme = form->Appearance.Schemes[slot];
+            if (scheme.Name.isEmpty())
+                continue;
+            colours = {scheme.TopText, scheme.TopBack, scheme.BottomText, scheme.BottomBack};
+        }
+        form->ApplyBandColours(colours);
         for (int page : {PageCalendar, PageMini, PageOptions, PageSun}) {
             form->PageControl1->setCurrentIndex(page);
             QApplication::processEvents();
-            faults << UnreadableIn(QStringLiteral("scheme %1, %2").arg(slot).arg(QLatin1StringView(kPages[page].caption)),
+            if (page == PageCalendar) {
+                EXPECT_TRUE(fader->isVisible() && fader->shownLine() == 1) << "the fader's line is looked at";
+            }
+            const QString scheme = slot == 0 ? QStringLiteral("the scheme in use") : QStringLiteral("scheme %1").arg(slot);
+            faults << UnreadableIn(scheme + QStringLiteral(", ") + QLatin1StringView(kPages[page].caption),
                                    *form->PageControl1->currentWidget());
         }
     }

@@ -233,6 +233,30 @@ TEST_F(MoonPagesTest, TheEquinoxLineNamesTheHarvestAndHuntersMoons)
     EXPECT_TRUE(text.contains(QStringLiteral("\rHunter's Moon: Tue 27 Oct 2015 at 12:"))) << text.toStdString();
 }
 
+// The Calendar tab's phase box: a month of four phases after one of five leaves its fifth
+// row empty, its picture too.
+TEST_F(MoonPagesTest, ThePhaseBoxsSpareRowShowsNoPicture)
+{
+    State().Home.HomeDaylightType = 2;
+    const char* const pictures[] = {"MOON1", "MOON1b", "MOON2", "MOON2b", "MOON3", "MOON4", "MOON4b", "MOON5"};
+    for (std::size_t i = 0; i < form->FMoonPictures.size(); ++i) {
+        form->FMoonPictures[i] = QImage(QStringLiteral(QV_DATA_DIR "/Backgrounds/%1.BMP").arg(QLatin1StringView(pictures[i])));
+        ASSERT_FALSE(form->FMoonPictures[i].isNull()) << pictures[i];
+    }
+    form->DateTimePicker1->setDate(QDate(2018, 1, 10));  // five phases
+    form->MoonPhaseDisplayA();
+    EXPECT_FALSE(pages->BoxRows[4].Picture->pixmap().isNull());
+    form->DateTimePicker1->setDate(QDate(2027, 1, 10));  // four phases
+    form->MoonPhaseDisplayA();
+    for (std::size_t row = 0; row < 4; ++row)
+        EXPECT_FALSE(pages->BoxRows[row].Picture->pixmap().isNull()) << row;
+    EXPECT_TRUE(pages->BoxRows[4].DateTime->text().isEmpty());
+    EXPECT_TRUE(pages->BoxRows[4].Picture->pixmap().isNull());
+    // Nothing but the box's own ground where the picture was.
+    const QImage row = pages->BoxRows[4].Picture->grab().toImage();
+    EXPECT_EQ(row.pixelColor(row.width() / 2, row.height() / 2), QColor(0x00, 0x00, 0x40));
+}
+
 TEST_F(MoonPagesTest, AMonthOfThreePhasesClearsItsSpareRowsAndAMonthOfFiveFillsThem)
 {
     // January 2018 has five phases (full moons on the 2nd and the 31st), February three.
@@ -384,4 +408,42 @@ TEST_F(MoonPagesTest, TheListButtonsShowAPictureAndAnswerAClickAtTheirMiddle)
     for (QToolButton* button : {pages->AllPhasesButton, pages->NewMoonPhasesButton, pages->FullMoonPhasesButton})
         EXPECT_FALSE(pages->RXMoonLabel198->geometry().intersects(button->geometry()))
             << button->objectName().toStdString();
+}
+
+// With the moon box ticked on a chosen moment, the minute's moon lines beside the picture
+// (the Calendar tab's "Moon:" line) and on the Astronomy tab are of that moment, as the
+// picture and the Moon tab's figures are.
+TEST_F(MoonPagesTest, TheMoonBoxsChosenMomentMovesTheMoonLinesWithThePicture)
+{
+    form->heartbeat().Start(platform.clock.now());
+    const auto tick = [&] {
+        State().Run.RefreshAll = true;
+        form->Timer1Timer(form.get());
+    };
+    tick();
+    auto* calendarLine = form->findChild<QLabel*>(QStringLiteral("MoonFraction_2010"));
+    auto* astronomyLine = form->findChild<QLabel*>(QStringLiteral("AstroLabel16"));
+    ASSERT_NE(calendarLine, nullptr);
+    ASSERT_NE(astronomyLine, nullptr);
+    const QString present = calendarLine->text();
+    EXPECT_EQ(present.toStdString(), pages->Figures.MoonFractionText.toStdString());
+
+    // The full moon of 25 November 2015, 22:44 GMT.
+    pages->JvMoonImageBox->setChecked(true);
+    form->JvMoonImageBoxClick(pages->JvMoonImageBox);
+    pages->DateTimePicker9->setDate(QDate(2015, 11, 25));
+    pages->DateTimePicker10->setTime(QTime(22, 44));
+    tick();
+    EXPECT_EQ(calendarLine->text().toStdString(), pages->Figures.MoonFractionText.toStdString());
+    EXPECT_NE(calendarLine->text().toStdString(), present.toStdString());
+    EXPECT_TRUE(calendarLine->text().startsWith(QStringLiteral("99.")) || calendarLine->text() == "100.00%")
+        << calendarLine->text().toStdString();
+    EXPECT_TRUE(astronomyLine->text().startsWith(QStringLiteral("Moon's Illuminated Fraction: ") + calendarLine->text()))
+        << astronomyLine->text().toStdString();
+
+    // Unticked, the lines follow the present moment again.
+    pages->JvMoonImageBox->setChecked(false);
+    form->JvMoonImageBoxClick(pages->JvMoonImageBox);
+    tick();
+    EXPECT_EQ(calendarLine->text().toStdString(), present.toStdString());
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/astro_library_abi.h"
 #include "core/calendar.h"
 #include "reference_csv.h"
 #include "shell/app_state.h"
@@ -42,15 +43,25 @@ public:
     SkySteps(AppState& state, SkyRefresh& sky, LabelRecorder& labels) : state_(state), sky_(sky), labels_(labels) {}
     bool distancePage = false;
     bool orbitOnScreen = true;
+    QDateTime moonMoment;  // the moon box's chosen moment, or none
 
     void SunTexts() override { sky_.SunTexts(tick(), labels_); }
     void PositionTexts() override { sky_.PositionTexts(tick(), labels_); }
     void LocationsAndMoon() override { sky_.MoonTexts(tick(), labels_); }
     void MoreSkyTexts() override { sky_.MoreSkyTexts(tick(), labels_); }
     void EveryTickSkyTexts() override { sky_.EveryTick(tick(), labels_); }
+    double GregToJul(int Month, int Year, double Day, bool& Found) override
+    {
+        auto* gregToJul = state_.AstroLib.Find<GregToJulFn>("GregToJul");
+        Found = gregToJul != nullptr;
+        double jd = 0;
+        if (gregToJul)
+            gregToJul(Month, Year, &jd, Day);
+        return jd;
+    }
 
 private:
-    SkyTick tick() const { return SkyTick{now, state_.Run.RefreshAll, distancePage, orbitOnScreen}; }
+    SkyTick tick() const { return SkyTick{now, state_.Run.RefreshAll, distancePage, orbitOnScreen, moonMoment}; }
     AppState& state_;
     SkyRefresh& sky_;
     LabelRecorder& labels_;
@@ -158,6 +169,26 @@ TEST(SkyRefreshRates, EachBlockWritesAtItsRateOnly)
     rig.tick(at(2015, 12, 21, 12, 1, 0));
     EXPECT_FALSE(rig.labels.written.count("Label487"));
     EXPECT_FALSE(rig.labels.written.count("Label446"));
+}
+
+// With real-time astronomy the Calendar tab's line shows the Julian date of each second, as
+// the distances beside it are; the Astronomy tab's line keeps to the minute.
+TEST(SkyRefreshRates, TheRealTimeLinesJulianDateFollowsTheSecond)
+{
+    SkyRig rig(test::LondonWithSummerTime(), at(2015, 12, 21, 11, 59, 58));
+    rig.state.Options.RealTimeAstronomy = true;
+    rig.tick(at(2015, 12, 21, 11, 59, 58), true);
+    for (const QDateTime& moment : {at(2015, 12, 21, 11, 59, 59), at(2015, 12, 21, 12, 0, 0), at(2015, 12, 21, 12, 0, 1),
+                                    at(2015, 12, 21, 12, 0, 2)}) {
+        rig.tick(moment);
+        // The Julian date of the clock moment: days since 1970 in the home's clock time.
+        const QDateTime asUniversal(moment.date(), moment.time(), Qt::UTC);
+        const double jd = double(asUniversal.toMSecsSinceEpoch()) / 86400000.0 + 2440587.5;
+        const std::string lead = "JD: " + QString::number(jd, 'f', 6).toStdString() + ", Sun: ";
+        EXPECT_EQ(rig.labels["Label492_2010"].rfind(lead, 0), 0u)
+            << moment.toString().toStdString() << ": " << rig.labels["Label492_2010"];
+    }
+    EXPECT_EQ(rig.steps.julianTexts.size(), 2u) << "the Astronomy tab's line at the full refresh and at 12:00";
 }
 
 TEST(SkyRefreshRates, APassedApogeeIsRecomputedOnTheNextTick)

@@ -10,6 +10,7 @@
 #include "locations/location_map.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "sky/sundial_labels.h"
 #include "sky/sundial_tab.h"
 #include "support/fake_platform.h"
@@ -147,4 +148,39 @@ TEST(JvToolButton49Click, CompassFollowsTheButton)
     form.JvToolButton49Click(tab.JvToolButton49);
     form.WorldmapImgMouseMove(400, 200);
     EXPECT_EQ(tab.Compass->text(), QString::fromUtf8("53.30\u00b0 S, 74.40\u00b0 E"));
+}
+
+// The strip above the map runs with the clock, but shows the time control's moment from the
+// moving of a slider until the control is closed: the heartbeat's seconds leave it alone.
+TEST(SundialTimeControl, TheStripKeepsTheChosenMomentUntilTheControlCloses)
+{
+    test::FakePlatform platform;
+    platform.clock.set(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)));
+    State().Home.Use24HourClock = true;
+    State().Options.ShowCursorPosition = false;
+    TForm1 form;
+    SundialTabPage& tab = *form.sundialTab();
+    form.ResetSundialTime();  // as the start-up does
+    form.PageControl1->setCurrentIndex(PageSundial);
+    form.show();
+    form.heartbeat().Start(platform.clock.now());
+    form.Timer1Timer(&form);
+    EXPECT_EQ(tab.Label488New->text().toStdString(), "Tuesday, 15 December 2026 at 09:30:05");
+
+    tab.JvtoolButton50->setChecked(true);
+    form.JvtoolButton50Click(tab.JvtoolButton50);
+    tab.sbtime->setValue(15 * 60);
+    const QString chosen = tab.Label488New->text();
+    EXPECT_EQ(chosen.toStdString(), "Tuesday, 15 December 2026 at 15:00:00");
+    for (int second : {6, 7}) {
+        platform.clock.set(QDateTime(QDate(2026, 12, 15), QTime(9, 30, second)));
+        form.Timer1Timer(&form);
+        EXPECT_EQ(tab.Label488New->text().toStdString(), chosen.toStdString()) << second;
+    }
+
+    tab.JvtoolButton50->setChecked(false);
+    form.JvtoolButton50Click(tab.JvtoolButton50);
+    platform.clock.set(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 8)));
+    form.Timer1Timer(&form);
+    EXPECT_EQ(tab.Label488New->text().toStdString(), "Tuesday, 15 December 2026 at 09:30:08");
 }
