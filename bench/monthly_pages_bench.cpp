@@ -31,7 +31,6 @@ void MonthlyPageToPdf(benchmark::State& state)
     qv::TPreviewPrinter printer;
     qv::ReportOptions options;
     options.Dpi = page.Dpi;
-    qv::test::LoadShippedFonts();
     options.FontName = qv::test::ShippedReportFont();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("month.pdf"));

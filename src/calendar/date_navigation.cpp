@@ -150,7 +150,7 @@ void TForm1::createDateNavigation()
         {UpDown7, &TForm1::UpDown7MouseDown}, {UpDown10, &TForm1::UpDown10MouseDown},
         {UpDown12, &TForm1::UpDown12MouseDown}};
     for (const auto& [upDown, handler] : rightClicks) {
-        auto press = [this, handler](Qt::MouseButton button) { (this->*handler)(button); };
+        auto press = [this, onPress = handler](Qt::MouseButton button) { (this->*onPress)(button); };
         qv::OnMousePress(upDown, press);
         if (auto* edit = upDown->findChild<QLineEdit*>()) {
             edit->setContextMenuPolicy(Qt::NoContextMenu);

@@ -245,7 +245,7 @@ void TForm1::ShowAppearanceAtStart()
 {
     createAppearanceControls();
     // The band lines of the Calendar and Mini pages choose their band.
-    auto pressed = [this](QWidget* page, const char* name, std::function<void(Qt::MouseButton)> handler) {
+    auto pressed = [](QWidget* page, const char* name, std::function<void(Qt::MouseButton)> handler) {
         if (auto* line = page->findChild<QWidget*>(QString::fromLatin1(name)))
             qv::OnMousePress(line, std::move(handler));
     };

@@ -1,7 +1,6 @@
 // Program entry of Quen Vradik 2015.
 #include <exception>
 
-#include "platform/heap_pages.h"
 #include "shell/application.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -10,7 +9,6 @@
 
 int main(int argc, char** argv)
 {
-    qv::BackHeapWithHugePages();
     qv::Application app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const QString firstArgument = arguments.size() > 1 ? arguments[1] : QString();

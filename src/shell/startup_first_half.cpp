@@ -12,8 +12,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -54,49 +52,6 @@ QImage LoadPicture(const qv::WorkFolder& folder, const QString& relative)
     const QString path = folder.path(relative);
     qv::FileError(path);
     return QImage(path).convertToFormat(QImage::Format_RGB888);
-}
-
-// The two program fonts, shipped in the work folder's FONTS folder and loaded
-// for this program alone; each face name the program asks for maps to the
-// family inside its file (and to the faces given as its stand-ins).
-void LoadProgramFont(const QString& path, const QStringList& faces)
-{
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty())
-        for (const QString& face : faces)
-            QFont::insertSubstitution(face, families.first());
-}
-
-void CheckProgramFont(const qv::WorkFolder& windowsFolder, const char* file, const char* missingTrace,
-                      const QStringList& faces)
-{
-    const QString path = windowsFolder.path(QStringLiteral("FONTS\\") + QString::fromLatin1(file));
-    if (!QFileInfo::exists(path)) {
-        Trace(missingTrace);
-        qv::EndProgram(qv::ExitFatal,
-                       QStringLiteral("Quen Vradik fonts missing! \r\r") + path + QStringLiteral("\r\r") +
-                           QStringLiteral("Please re-install Quen Vradik."),
-                       qv::TerminationLogLine(path));
-    }
-    LoadProgramFont(path, faces);
-}
-
-void LoadReportFonts(const qv::WorkFolder& windowsFolder)
-{
-    static const struct {
-        const char* File;
-        const char* StandsFor;
-    } files[] = {{"LiberationSans-Bold.ttf", "Arial"},         {"LiberationSans-Italic.ttf", "Arial"},
-                 {"LiberationSans-BoldItalic.ttf", "Arial"},   {"LiberationSerif-Regular.ttf", "Times New Roman"},
-                 {"LiberationSerif-Bold.ttf", "Times New Roman"}, {"LiberationSerif-Italic.ttf", "Times New Roman"},
-                 {"LiberationSerif-BoldItalic.ttf", "Times New Roman"}, {"LiberationMono-Regular.ttf", "Courier New"},
-                 {"LiberationMono-Bold.ttf", "Courier New"}};
-    for (const auto& f : files) {
-        const QString path = windowsFolder.path(QStringLiteral("FONTS\\") + QString::fromLatin1(f.File));
-        if (QFileInfo::exists(path))
-            LoadProgramFont(path, {QString::fromLatin1(f.StandsFor)});
-    }
 }
 
 } // namespace
@@ -363,20 +318,13 @@ void TForm1::FormCreate(QObject* /*Sender*/)
 
     // 43. The program fonts: on this system in the work folder's FONTS
     // folder, loaded for the program alone.
-    // The program font has the widths of the sans-serif faces its windows
-    // also name ("Arial", "MS Sans Serif"), and stands in for them, so no
-    // text depends on what the desktop has installed.
-    CheckProgramFont(folder, "QV5FONT.fon", "QV FONTS MISSING",
-                     {QStringLiteral("ZI Doriv Avev 8"), QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")});
-    CheckProgramFont(folder, "BROADWAY.TTF", "BROADWAY FONT MISSING", {QStringLiteral("Broadway")});
-    // The report fonts: the other faces of Liberation Sans and the Serif and
-    // Mono families, with the widths of the faces the report layouts were
-    // made for, which they stand in for. Liberation Serif is the default
-    // report font; a missing file leaves its faces to the desktop.
-    LoadReportFonts(folder);
-    // Most texts of the windows use the first at 11 pixels, whatever the
-    // desktop's font and scale: the layouts are measured in pixels.
-    QApplication::setFont(qv::ProgramFont());
+    if (const auto missing = qv::LoadProgramFonts(folder)) {
+        Trace(missing->Trace);
+        qv::EndProgram(qv::ExitFatal,
+                       QStringLiteral("Quen Vradik fonts missing! \r\r") + missing->Path + QStringLiteral("\r\r") +
+                           QStringLiteral("Please re-install Quen Vradik."),
+                       qv::TerminationLogLine(missing->Path));
+    }
 
     // 44. The very first start: an intact DI600.INI says so (a damaged one
     // reads as 0 starts as well and must not touch the factory backups).

@@ -44,7 +44,6 @@ protected:
         form.ReportTypeButton(1)->click();
         form.XOffset->setText(QStringLiteral("0"));
         form.YOffset->setText(QStringLiteral("0"));
-        test::LoadShippedFonts();
         form.dxfFontBox2->setCurrentFont(QFont(test::ShippedReportFont()));
     }
     void TearDown() override

@@ -69,7 +69,6 @@ class PrintedPagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::LoadShippedFonts();
         reportFont = test::ShippedReportFont();
         ASSERT_FALSE(reportFont.isEmpty());
         ASSERT_EQ(QFontInfo(QFont(reportFont)).family(), reportFont) << "the shipped report font is in FONTS";

@@ -1,8 +1,6 @@
 #include "support/report_layout_render.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -65,7 +63,6 @@ ReportOptions LayoutOptions(int dpi)
 {
     ReportOptions o;
     o.Dpi = dpi;
-    LoadShippedFonts();
     o.FontName = ShippedReportFont();
     o.LeftMargin = QStringLiteral("0.75");
     o.TopMargin = QStringLiteral("0.75");
@@ -104,18 +101,6 @@ QImage RenderOnSheet(const RecordedPage& page, double pixelsPerInch, int border)
     painter.fillRect(QRectF(origin, QSizeF(2100 * scale, 2970 * scale)), Qt::white);
     PagePlayer::play(painter, page, origin, pixelsPerInch, pixelsPerInch);
     return image;
-}
-
-void LoadShippedFonts()
-{
-    static const bool loaded = [] {
-        const QDir folder(QStringLiteral(QV_DATA_DIR "/FONTS"));
-        for (const QString& name : folder.entryList(QDir::Files))
-            if (!name.endsWith(QLatin1String(".TXT"), Qt::CaseInsensitive))
-                QFontDatabase::addApplicationFont(folder.filePath(name));
-        return true;
-    }();
-    (void)loaded;
 }
 
 QString ShippedReportFont()

@@ -33,10 +33,8 @@ RecordedPage RecordLayout(ReportLayoutId id, const ReportOptions& options, Repor
 inline constexpr QRgb MarginColour = 0xFFFF00FF;
 QImage RenderOnSheet(const RecordedPage& page, double pixelsPerInch, int border);
 
-// The fonts the work folder ships (data/FONTS), loaded for this process as
-// the program loads them, and the report font the shipped settings name
-// (data/QV2003.INI).
-void LoadShippedFonts();
+// The report font the shipped settings name (data/QV2003.INI); the test
+// programs load the shipped fonts as the program does (test_main.cpp).
 QString ShippedReportFont();
 
 // Every layout, in the order of ReportLayoutId.
