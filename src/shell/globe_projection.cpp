@@ -18,7 +18,6 @@ GlobeProjector::GlobeProjector(const TGlobe& globe)
       cy_(globe.ViewHeight / 2.0),
       pixelsPerDegree_(globe.ScaleFactor() * GlobeUnitsPerDegree),
       radius_(pixelsPerDegree_ / Rad),
-      centreLatitude_(globe.CentreLatitude),
       centreLongitude_(globe.CentreLongitude),
       sinC_(std::sin(globe.CentreLatitude * Rad)),
       cosC_(std::cos(globe.CentreLatitude * Rad)),

@@ -37,7 +37,7 @@ private:
     double cx_, cy_;
     double pixelsPerDegree_;
     double radius_;
-    double centreLatitude_, centreLongitude_;
+    double centreLongitude_;
     double sinC_, cosC_;
     double centreY_;
 };
