@@ -230,17 +230,22 @@ bool Download::store(const QByteArray& Chunk)
 
 void Download::complete()
 {
+    if (!completed_ && !failedHere_ && reply_ && followRedirect())
+        return;
     if (!endDownloadOnce(completed_, deadline_, reply_, this))
         return;
     if (reply_) {
         result_.httpStatus = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // Qt itself stops at a redirect to a scheme it does not fetch; the
-        // refusal is named the same either way.
-        const QUrl target = result_.httpStatus >= 300 && result_.httpStatus <= 399
-                                ? QUrl(QString::fromUtf8(reply_->rawHeader("Location")))
+        // A redirect still standing when the reply ends was not followed:
+        // one past the last followed, or to an address that is not fetched.
+        const QByteArray location = reply_->rawHeader("Location");
+        const QUrl target = result_.httpStatus >= 300 && result_.httpStatus <= 399 && !location.isEmpty()
+                                ? reply_->url().resolved(QUrl(QString::fromUtf8(location)))
                                 : QUrl();
-        if (!failedHere_ && target.isValid() && !isWebAddress(address_.resolved(target))) {
-            result_.error = QStringLiteral("refused redirect to ") + address_.resolved(target).toString();
+        if (!failedHere_ && target.isValid()) {
+            result_.error = isWebAddress(target)
+                                ? QStringLiteral("more than %1 redirects").arg(kMaxRedirects)
+                                : QStringLiteral("refused redirect to ") + target.toString();
         } else if (!failedHere_) {
             // Qt names its own time-out a cancel: say what happened.
             const QNetworkReply::NetworkError error = reply_->error();
@@ -248,9 +253,6 @@ void Download::complete()
                 result_.error = QStringLiteral("no data for %1 s (%2 bytes received)")
                                     .arg(QString::number(limits_.timeoutMs / 1000.0, 'g', 4))
                                     .arg(result_.bytes);
-            } else if (redirects_ > 0 && (result_.httpStatus < 200 || result_.httpStatus > 299)) {
-                // A loop of redirects ends without an answer of its own.
-                result_.error = QStringLiteral("no answer after %1 redirects").arg(redirects_);
             } else if (result_.httpStatus != 0 && (result_.httpStatus < 200 || result_.httpStatus > 299)) {
                 result_.error = QStringLiteral("HTTP status %1").arg(result_.httpStatus);
             } else if (reply_->error() != QNetworkReply::NoError) {
@@ -299,49 +301,21 @@ void Download::complete()
         uncount();
 }
 
-Download* Network::start(Download* job, const QString& url, const DownloadLimits& givenLimits)
+void Download::send(const QUrl& Address)
 {
-    DownloadLimits limits = givenLimits;
-    if (timeoutCapMs > 0)
-        limits.timeoutMs = std::min(limits.timeoutMs, timeoutCapMs);
-    if (deadlineCapMs > 0)
-        limits.deadlineMs = std::min(limits.deadlineMs, deadlineCapMs);
-    job->limits_ = limits;
-    job->address_ = QUrl(url.trimmed(), QUrl::StrictMode);
-    if (offline_) {
-        job->failNow(QStringLiteral("working offline"));
-        return job;
-    }
-    if (!isWebAddress(job->address_)) {
-        job->failNow(QStringLiteral("refused address: ") + url);
-        return job;
-    }
-    if (job->file_ && !job->file_->open(QIODevice::WriteOnly)) {
-        job->failNow(QStringLiteral("cannot create ") + job->path_);
-        return job;
-    }
-    QNetworkRequest request(job->address_);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkRequest request(Address);
+    // Redirects are followed here, one request after another, rather than
+    // inside Qt: a reply Qt redirects and that is then aborted can leave
+    // parts of it behind in Qt's network thread.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    // One more than is followed, so that the redirect past the last is
-    // refused here, with its reason, rather than left without a status.
-    request.setMaximumRedirectsAllowed(kMaxRedirects + 1);
-    request.setTransferTimeout(limits.timeoutMs);
+    request.setTransferTimeout(limits_.timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QV2015"));
 
-    // A manager per download: nothing of it outlives the download.
-    job->manager_ = new QNetworkAccessManager(job);
-    QNetworkReply* reply = job->manager_->get(request);
-    job->reply_ = reply;
+    Download* job = this;
+    QNetworkReply* reply = manager_->get(request);
+    reply_ = reply;
     reply->setReadBufferSize(kReadBufferBytes);
-    QObject::connect(reply, &QNetworkReply::redirected, job, [job, reply](const QUrl& next) {
-        if (++job->redirects_ > kMaxRedirects)
-            job->stop(QStringLiteral("more than %1 redirects").arg(kMaxRedirects));
-        else if (isWebAddress(next))
-            emit reply->redirectAllowed();
-        else
-            job->stop(QStringLiteral("refused redirect to ") + next.toString());
-    });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, job, [job, reply] {
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > job->limits_.maxBytes)
@@ -370,6 +344,49 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
         if (job->progress_ && !job->failedHere_)
             job->progress_(received, total > 0 ? total : 0);
     });
+    QObject::connect(reply, &QNetworkReply::finished, this, [this] { complete(); });
+}
+
+bool Download::followRedirect()
+{
+    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray location = reply_->rawHeader("Location");
+    if (status < 300 || status > 399 || location.isEmpty() || redirects_ >= kMaxRedirects)
+        return false;
+    const QUrl next = reply_->url().resolved(QUrl(QString::fromUtf8(location)));
+    if (!isWebAddress(next))
+        return false;  // refused by complete(), which names it
+    ++redirects_;
+    QObject::disconnect(reply_, nullptr, this, nullptr);
+    reply_->deleteLater();
+    send(next);
+    return true;
+}
+
+Download* Network::start(Download* job, const QString& url, const DownloadLimits& givenLimits)
+{
+    DownloadLimits limits = givenLimits;
+    if (timeoutCapMs > 0)
+        limits.timeoutMs = std::min(limits.timeoutMs, timeoutCapMs);
+    if (deadlineCapMs > 0)
+        limits.deadlineMs = std::min(limits.deadlineMs, deadlineCapMs);
+    job->limits_ = limits;
+    job->address_ = QUrl(url.trimmed(), QUrl::StrictMode);
+    if (offline_) {
+        job->failNow(QStringLiteral("working offline"));
+        return job;
+    }
+    if (!isWebAddress(job->address_)) {
+        job->failNow(QStringLiteral("refused address: ") + url);
+        return job;
+    }
+    if (job->file_ && !job->file_->open(QIODevice::WriteOnly)) {
+        job->failNow(QStringLiteral("cannot create ") + job->path_);
+        return job;
+    }
+    // A manager per download: nothing of it outlives the download.
+    job->manager_ = new QNetworkAccessManager(job);
+    job->send(job->address_);
     // However slowly the bytes come, the download ends at its deadline.
     job->deadline_ = new QTimer(job);
     job->deadline_->setSingleShot(true);
@@ -378,7 +395,6 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
                       .arg(QString::number(job->limits_.deadlineMs / 1000.0, 'g', 4))
                       .arg(job->result_.bytes));
     });
-    QObject::connect(reply, &QNetworkReply::finished, job, [job] { job->complete(); });
     job->deadline_->start(std::max(1, limits.deadlineMs));
     return job;
 }

@@ -61,6 +61,10 @@ private:
     friend class Network;
     explicit Download(QObject* Owner);
     void complete();
+    // Sends the request for Address on the download's manager.
+    void send(const QUrl& Address);
+    // Follows the redirect the reply ended with; false when there is none to follow.
+    bool followRedirect();
     void failNow(const QString& Why);
     void stop(const QString& Why);
     // Keeps a piece of the body; false when it could not be written.
