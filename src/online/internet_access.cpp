@@ -203,6 +203,12 @@ QString OnlineServices::NoAccessText() const
            + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");
 }
 
+QString OnlineServices::NoSiteText()
+{
+    return QStringLiteral("No web site to ask for updates and news !!\r\rThe news index (news2014a.ini) names no web "
+                          "site for Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault.");
+}
+
 void OnlineServices::PingMSNWebsite()
 {
     pingHost(PageAddress(QStringLiteral("PingHost1")));
@@ -284,6 +290,10 @@ void OnlineServices::Label645MouseDown(Qt::MouseButton Button)
 {
     if (Button != Qt::RightButton || services().keyboard->heldKeys().shift())
         return;
+    if (Web.Site.isEmpty()) {
+        services().messages->information(NoSiteText());
+        return;
+    }
     PingQVWebsiteNotifyDiagnostic();
     if (!InternetReachable)
         return;

@@ -70,6 +70,9 @@ public:
     QString CheckedAddress;
     // The warning of a failed check: the address that gave no answer.
     QString NoAccessText() const;
+    // What a command that asks the maker's site says when the news index
+    // names none: nothing to check, and no fault of the network.
+    static QString NoSiteText();
     void PingQVWebsiteNotify();
     // A feature's own check with the same notices: the offline question, or
     // the warning that names the address that gave no answer.

@@ -294,9 +294,7 @@ bool OnlineServices::siteAnswersButton()
     if (newsIndexRunning_)
         return false;  // the busy cursor shows the one under way
     if (Web.Site.isEmpty()) {
-        services().messages->information(
-            QStringLiteral("No web site to ask for updates and news !!\r\rThe news index (news2014a.ini) names no web "
-                           "site for Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault."));
+        services().messages->information(NoSiteText());
         return false;
     }
     setBusy(true);

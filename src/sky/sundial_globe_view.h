@@ -62,6 +62,8 @@ public:
     double SubsolarLatitude = 0, SubsolarLongitude = 0;
     // The whole drawing as a picture (tests and snapshots).
     QImage Render();
+    // The scene the next drawing shows, as its source gives it now.
+    SundialScene Scene() const { return scene_ ? scene_() : SundialScene{}; }
 
     struct MapShape;
 

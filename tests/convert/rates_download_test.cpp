@@ -16,6 +16,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "support/await_download.h"
+#include "support/comma_locale.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
@@ -139,14 +140,22 @@ TEST_F(RatesDownloadTest, TheBaseCurrencyMenuRebuildsTheBanner)
 
 TEST_F(RatesDownloadTest, RatesAreReadWhateverTheLocale)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    setlocale(LC_ALL, "de_DE.UTF-8");
+    const test::CommaDecimalLocale comma;
+    ASSERT_TRUE(comma.ok()) << comma.why().toStdString();
+    // "1.234" is 1234 to a reader that takes the point for a thousands separator,
+    // and 1 to one that stops at it.
+    ASSERT_TRUE(writeTextLines(ratesPath(), {"[EURORATES]", "USD:=1.234", "JPY:=161.15", "GBP:=0.89298", "",
+                                             "[DATES]", "Date:=12/12/2024"}));
     conversions().ReadExchangeRates();
-    EXPECT_DOUBLE_EQ(euroPer("USD"), 1 / 1.1588);
+    EXPECT_DOUBLE_EQ(euroPer("USD"), 1 / 1.234);
+    EXPECT_DOUBLE_EQ(euroPer("JPY"), 1 / 161.15);
     EXPECT_DOUBLE_EQ(euroPer("GBP"), 1 / 0.89298);
-    setlocale(LC_ALL, "C");
-    QLocale::setDefault(saved);
+
+    serve(Fixture("eurofxref_daily.xml"));
+    ASSERT_TRUE(test::Await<bool>([&](std::function<void(bool)> done) { conversions().DownloadExchangeRates(done); }));
+    EXPECT_DOUBLE_EQ(euroPer("USD"), 1 / 1.0479);
+    EXPECT_DOUBLE_EQ(euroPer("GBP"), 1 / 0.8255);
+    EXPECT_TRUE(readTextLines(ratesPath()).contains("GBP:=0.82550"));
 }
 
 } // namespace

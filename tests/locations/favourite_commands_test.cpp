@@ -5,6 +5,8 @@
 // begins, and a favourite made home with every view that follows home.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 
 #include "locations/compare_locations_window.h"
+#include "locations/location_globes.h"
 #include "locations/favourite_files.h"
 #include "locations/new_city_dialog.h"
 #include "locations/replace_favourite_dialog.h"
@@ -22,6 +25,8 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "sky/sundial_globe_view.h"
+#include "sky/sundial_tab.h"
 #include "support/startup_fixture.h"
 #include "support/user_input.h"
 
@@ -424,6 +429,42 @@ TEST_F(FavouriteCommandsTest, AFavouriteMadeHomeMovesSunriseZoneAndSummerTimeOfE
     form.UseButtonClick(form.UseButton);
     EXPECT_EQ(platform.messages.texts(),
               QStringList({"Your chosen city is already the default home location!\rPlease choose another city."}));
+}
+
+// The names by the home's mark on the Calendar tab's globe and on the
+// Sundial's map follow the home, whichever command changes it.
+TEST_F(FavouriteCommandsTest, TheGlobesNameTheHomeAfterItChanges)
+{
+    TForm1 form;
+    start(form);
+    const AppState& state = State();
+    const auto homeMarks = [&form] {
+        return std::array{form.locationGlobes()->Globe43View->Scene(), form.sundialTab()->Globe41View->Scene()};
+    };
+    for (const SundialScene& scene : homeMarks())
+        EXPECT_EQ(scene.HomeName.toStdString(), "London");
+
+    // The favourites menu's seventh item makes Sydney home.
+    platform.messages.answers = {mrOk, mrNo};  // the notice; keep the desktop's zone
+    form.Test71Click(nullptr);
+    ASSERT_EQ(state.Locations.Home.Name, "Sydney");
+    for (const SundialScene& scene : homeMarks()) {
+        EXPECT_EQ(scene.HomeName.toStdString(), "Sydney");
+        EXPECT_NEAR(scene.HomeLatitude, state.Home.HomeLatitude, 1e-9);
+        EXPECT_NEAR(scene.HomeLongitude, state.Home.HomeLongitude, 1e-9);
+        EXPECT_LT(scene.HomeLatitude, 0);
+    }
+
+    // The Location tab's Use button on London, among the favourites, makes it home again.
+    form.ContinentCombo->setCurrentIndex(form.ContinentCombo->findText("MEMORISED"));
+    form.CityCombo->setCurrentIndex(form.CityCombo->findText("London"));
+    platform.messages.answers = {mrOk, mrNo};
+    form.UseButtonClick(form.UseButton);
+    ASSERT_EQ(state.Locations.Home.Name, "London");
+    for (const SundialScene& scene : homeMarks()) {
+        EXPECT_EQ(scene.HomeName.toStdString(), "London");
+        EXPECT_NEAR(scene.HomeLatitude, state.Home.HomeLatitude, 1e-9);
+    }
 }
 
 TEST_F(FavouriteCommandsTest, TheExportAndMasterImportModesOfTheLists)

@@ -284,6 +284,22 @@ TEST_F(WebLinksTest, TheAboutTitleGivesTheConnectionReportOnARightPress)
     EXPECT_TRUE(report.endsWith("Internet Explorer Online!")) << report.toStdString();
 }
 
+// With no site named (the shipped index) the title's report says there is
+// nothing to check, not that the network is at fault.
+TEST_F(WebLinksTest, WithoutASiteTheAboutTitleSaysThereIsNothingToCheck)
+{
+    QLabel* title = form.AboutTabSheet->findChild<QLabel*>("Label645");
+    ASSERT_NE(title, nullptr);
+    setWeb("Site", "");
+    ASSERT_TRUE(online().Site().isEmpty());
+    press(title, Qt::RightButton);
+    const QStringList texts = platform.messages.texts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("\n---\n").toStdString();
+    EXPECT_EQ(texts[0], "No web site to ask for updates and news !!\r\rThe news index (news2014a.ini) names no web site "
+                        "for Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault.");
+    EXPECT_TRUE(server.requested.isEmpty());
+}
+
 TEST_F(WebLinksTest, ShowingTheWindowFetchesTheNewsIndexOnce)
 {
     const QByteArray index = "[Latest]\r\nVersion=1.09\r\n[Web]\r\nSite=" + server.url().toLatin1() + "\r\n";
