@@ -75,20 +75,26 @@ double moonDistanceInUnit(double km, int unit)
 
 std::string plural(int n, const char* one, const char* many) { return std::to_string(n) + (n == 1 ? one : many); }
 
+// " (Today)", " (1 day)", " (N days)"; nothing for a day gone.
+std::string daysAheadText(qint64 n)
+{
+    if (n < 0)
+        return {};
+    if (n == 0)
+        return " (Today)";
+    return " (" + plural(int(n), " day)", " days)");
+}
+
 } // namespace
 
 SkyRefresh::SkyRefresh(AppState& State, const LocaleNames& Locale) : state_(State), locale_(Locale) {}
 
 std::string SkyRefresh::countdown(int Year, int Month, int Day) const
 {
-    const qint64 n = state_.Beat.TodayYear == 0 ? 0
-                                                 : QDate(state_.Beat.TodayYear, state_.Beat.TodayMonth, state_.Beat.TodayDay)
-                                                       .daysTo(QDate(Year, Month, Day));
-    if (n < 0)
-        return {};
-    if (n == 0)
-        return " (Today)";
-    return " (" + plural(int(n), " day)", " days)");
+    return daysAheadText(state_.Beat.TodayYear == 0
+                             ? 0
+                             : QDate(state_.Beat.TodayYear, state_.Beat.TodayMonth, state_.Beat.TodayDay)
+                                   .daysTo(QDate(Year, Month, Day)));
 }
 
 bool SkyRefresh::summerHourAt(const QDateTime& Local) const
@@ -472,7 +478,7 @@ const std::array<std::string, 2>& SkyRefresh::NextEclipseLines(const QDate& Toda
                 std::string when;
                 LongDateTimeText(locale_, home.Use24HourClock, eclipses[std::size_t(i)].Local, when);
                 line = std::string(EclipseKindLabel(eclipses[std::size_t(i)].Kind, lunar)) + when +
-                       (days == 0 ? std::string(" (Today)") : " (" + plural(int(days), " day)", " days)"));
+                       daysAheadText(days);
                 break;
             }
         }
