@@ -1,4 +1,5 @@
 #include "online/weather_tables.h"
+#include "platform/replaced_values.h"
 
 #include <climits>
 #include <utility>
@@ -157,23 +158,10 @@ QString ShortConditionText(const QString& Condition)
 
 std::optional<int> LeadingIntegerValue(const QString& Text)
 {
-    qsizetype i = 0;
-    const bool negative = i < Text.size() && Text[i] == QLatin1Char('-');
-    if (negative)
-        ++i;
-    const qsizetype first = i;
-    long long value = 0;
-    for (; i < Text.size() && Text[i] >= QLatin1Char('0') && Text[i] <= QLatin1Char('9'); ++i) {
-        value = value * 10 + (Text[i].unicode() - '0');
-        if (value > 2147483648ll)
-            return std::nullopt;
-    }
-    if (i == first)
+    const std::optional<qint64> value = LeadingFileNumber(Text);
+    if (!value || *value < INT_MIN || *value > INT_MAX)
         return std::nullopt;
-    value = negative ? -value : value;
-    if (value > INT_MAX)
-        return std::nullopt;
-    return int(value);
+    return int(*value);
 }
 
 int LeadingInteger(const QString& Text)

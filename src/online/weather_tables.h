@@ -60,9 +60,9 @@ TemperatureColourPair TemperatureColours(int Temperature, bool Celsius, const QC
 // condition itself when the list holds none (whole text, case-sensitive).
 QString ShortConditionText(const QString& Condition);
 
-// The first number in a text as an integer, as the decimal value of the
-// text's leading sign and digits; none when there are no digits or the
-// number is beyond the range of an int.
+// The number a text starts with, read as every leading number of the
+// program's files is (LeadingFileNumber); none when there are no digits or
+// the number is beyond the range of an int.
 std::optional<int> LeadingIntegerValue(const QString& Text);
 // The same, 0 when there is none.
 int LeadingInteger(const QString& Text);
