@@ -594,9 +594,7 @@ void TForm6::mousePressEvent(QMouseEvent* event)
 
 void TForm6::mouseReleaseEvent(QMouseEvent* event)
 {
-    FDragging = false;
-    DragArmed = false;
-    DragByHand = false;
+    Drag.release();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -609,7 +607,7 @@ void TForm6::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TForm6::moveEvent(QMoveEvent* event)
 {
-    if (FDragging) {
+    if (Drag.moving()) {
         Settings.ClockX = x();
         Settings.ClockY = y();
         if (DragShowsPosition)

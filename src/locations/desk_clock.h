@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/replaced_values.h"
+#include "shell/window_drag.h"
 
 #include <functional>
 
@@ -140,12 +141,9 @@ public:
     QSpinBox* MaskEdit2 = nullptr;  // the font size, 8 to 36, with its arrows
     QComboBox* HolidayComboBox = nullptr;
     QLabel* Label2 = nullptr;       // the position text
-    bool FDragging = false;
+    qv::WindowDrag Drag;             // a press that drags the window, until its release
     bool DragShowsPosition = false;  // the drag began on the big clock or the frame
-    bool DragArmed = false;          // a press that drags once the pointer moves far enough
-    bool DragByHand = false;         // no window manager move: the window follows the pointer
-    QPoint DragPressGlobal;          // where that press was, on the screen
-    QPoint DragWindowStart;          // the window's place at that press
+    QPoint DragPressGlobal;          // where the last press was, on the screen
     int WeekdayLabelOffset = 0;
     // The colour dialog: the colour chosen, or an invalid colour when cancelled.
     std::function<QColor(const QColor& Current)> ChooseColour;

@@ -1,7 +1,6 @@
 // The desk clock's sun and moon panel, its colour and font controls, its
 // small pictures and the links from its labels into the main window.
 #include <QAbstractButton>
-#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QWindow>
 
 #include "locations/desk_clock.h"
 #include "locations/label_text.h"
@@ -389,28 +387,16 @@ void TForm6::arrangeSunMoonPanel()
 
 void TForm6::startDrag(bool ShowPosition)
 {
-    // Armed only: the window moves once the pointer has gone the platform's
-    // drag distance with the button held, so a click (on a control's edge,
-    // on the panel between controls) never moves it.
-    DragArmed = true;
+    // Armed only, so a click (on a control's edge, on the panel between
+    // controls) never moves the window; any button held drags it.
+    Drag.press(*this, DragPressGlobal, Qt::AllButtons);
     DragShowsPosition = ShowPosition;
-    DragWindowStart = pos();
     setWindowOpacity(1.0);
 }
 
 void TForm6::mouseMoveEvent(QMouseEvent* event)
 {
-    if (DragArmed && event->buttons() != Qt::NoButton) {
-        const QPoint global = event->globalPosition().toPoint();
-        if (!FDragging && (global - DragPressGlobal).manhattanLength() >= QApplication::startDragDistance()) {
-            FDragging = true;
-            // The window manager moves the window when it can; else it follows here.
-            QWindow* window = windowHandle();
-            DragByHand = !(window && window->startSystemMove());
-        }
-        if (FDragging && DragByHand)
-            move(DragWindowStart + global - DragPressGlobal);
-    }
+    Drag.move(*this, event->globalPosition().toPoint(), event->buttons());
     QWidget::mouseMoveEvent(event);
 }
 

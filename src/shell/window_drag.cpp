@@ -6,10 +6,11 @@
 
 namespace qv {
 
-void WindowDrag::press(const QWidget& window, const QPoint& global)
+void WindowDrag::press(const QWidget& window, const QPoint& global, Qt::MouseButtons dragButtons)
 {
     release();
     armed_ = true;
+    dragButtons_ = dragButtons;
     pressGlobal_ = global;
     windowStart_ = window.pos();
 }
@@ -19,7 +20,7 @@ bool WindowDrag::move(QWidget& window, const QPoint& global, Qt::MouseButtons he
     if (!armed_)
         return false;
     // The release went elsewhere (to the window manager's move, say).
-    if (!(held & Qt::LeftButton)) {
+    if (!(held & dragButtons_)) {
         release();
         return false;
     }

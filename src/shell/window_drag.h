@@ -11,19 +11,25 @@ namespace qv {
 // platform's drag distance with the button still held, so a click never
 // moves it, and a pointer that moves with no button held ends the drag. The
 // window manager moves the window when it can; else it follows the pointer.
+// The desk clock's control panel drags with any button, so the buttons that
+// drag are given with the press.
 class WindowDrag {
 public:
-    // A left press at `global` (a screen point) on the window's surface.
-    void press(const QWidget& window, const QPoint& global);
+    // A press at `global` (a screen point) on the window's surface, of one of
+    // the buttons that drag.
+    void press(const QWidget& window, const QPoint& global, Qt::MouseButtons dragButtons = Qt::LeftButton);
     // A pointer move to `global`; true while the drag is armed or moving.
     bool move(QWidget& window, const QPoint& global, Qt::MouseButtons held);
     void release() { *this = WindowDrag(); }
     bool moving() const { return moving_; }
+    // Moving, and by the window itself: the window manager could not move it.
+    bool byHand() const { return moving_ && byHand_; }
 
 private:
     bool armed_ = false;
     bool moving_ = false;
     bool byHand_ = false;
+    Qt::MouseButtons dragButtons_ = Qt::LeftButton;
     QPoint pressGlobal_;
     QPoint windowStart_;
 };

@@ -277,15 +277,15 @@ TEST_F(DeskClockStart, AClickOnThePanelMovesNothingAndADragMovesTheWindow)
         SendDeskMouse(target, QEvent::MouseMove, Qt::LeftButton, at + QPoint(1, 0));
         SendDeskMouse(target, QEvent::MouseButtonRelease, Qt::LeftButton, at + QPoint(1, 0));
         EXPECT_EQ(clock.pos(), before) << target->objectName().toStdString();
-        EXPECT_FALSE(clock.FDragging);
+        EXPECT_FALSE(clock.Drag.moving());
     }
     // A real drag: the window follows the pointer.
     SendDeskMouse(clock.Label1, QEvent::MouseButtonPress, Qt::LeftButton, {4, 4});
     SendDeskMouse(clock.Label1, QEvent::MouseMove, Qt::LeftButton, {44, 24});
-    if (clock.DragByHand) {
+    if (clock.Drag.byHand()) {
         EXPECT_EQ(clock.pos(), before + QPoint(40, 20));
     }
-    EXPECT_TRUE(clock.FDragging);
+    EXPECT_TRUE(clock.Drag.moving());
     SendDeskMouse(clock.Label1, QEvent::MouseButtonRelease, Qt::LeftButton, {44, 24});
-    EXPECT_FALSE(clock.FDragging);
+    EXPECT_FALSE(clock.Drag.moving());
 }
