@@ -75,7 +75,7 @@ void MonthlyPlanetPreparation(benchmark::State& state)
     qv::TAstronomy engine;
     qv::MonthlyPageData data;
     for (auto _ : state) {
-        qv::MonthlyPlanetTexts(engine, home, qv::Jupiter, 1, 2018, 0.5, data);
+        qv::MonthlyPlanetTexts(engine, home, qv::Jupiter, 1, 2018, data);
         benchmark::DoNotOptimize(data.PlanetTexts.data());
     }
 }

@@ -6,7 +6,6 @@
 #include "core/astro_library_abi.h"
 #include "core/calendar.h"
 #include "core/date_time.h"
-#include "core/daylight_saving.h"
 #include "core/report_base_dates.h"
 #include "core/rise_set_texts.h"
 #include "sky/planets_tab_texts.h"
@@ -66,20 +65,6 @@ QString PlanetAzimuthDigits(double azimuth)
 
 namespace {
 
-// A local clock time of day with the home's daylight-saving hour added on
-// the date (seconds dropped, an hour carried to 24 becomes 0), in minutes.
-int astroPageClockMinutes(const HomeState& home, double time, int day, int month, int year)
-{
-    int minutes = int(std::floor(time * 1440.0 + 1e-6));
-    minutes = ((minutes % 1440) + 1440) % 1440;
-    int hour = minutes / 60;
-    int d = day, m = month, y = year;
-    bool dayChanged = false;
-    ApplyDaylightSaving(home.HomeDstStartDay, home.HomeDstEndDay, home.HomeDaylightType, home.HomeDstStartHour,
-                        home.HomeDstEndHour, hour, minutes % 60, d, m, y, dayChanged);
-    return (hour % 24) * 60 + minutes % 60;
-}
-
 QString astroPageTimeText(bool use24Hour, int minutes)
 {
     int hour = minutes / 60;
@@ -93,7 +78,7 @@ QString astroPageTimeText(bool use24Hour, int minutes)
 
 } // namespace
 
-void MonthlyPlanetTexts(TAstronomy& engine, const HomeState& home, int planet, int month, int year, double clockTime,
+void MonthlyPlanetTexts(TAstronomy& engine, const HomeState& home, int planet, int month, int year,
                         MonthlyPageData& data)
 {
     const BaseObserver observer{home.HomeUtcOffset, home.HomeLongitude, home.HomeLatitude};
@@ -101,13 +86,15 @@ void MonthlyPlanetTexts(TAstronomy& engine, const HomeState& home, int planet, i
     data.PlanetTexts.assign(std::size_t(length), QString());
     for (int d = 1; d <= length; ++d) {
         const TDateTime date = EncodeDate(year, month, d);
-        GetBaseData2(engine, date, clockTime, observer);
+        // Rise, transit and set of the day from the position at its start,
+        // as the Planets tab takes them: never from the time of printing.
+        GetBaseData2(engine, date, 0, observer);
         TPlanetLocRec rec;
         engine.PlanetPosition(planet, rec);
         const PlanetDayTimes times = PlanetLocalTimes(engine, rec);
-        const int riseClock = astroPageClockMinutes(home, times.Rise, d, month, year);
-        const int transitClock = astroPageClockMinutes(home, times.Transit, d, month, year);
-        const int setClock = astroPageClockMinutes(home, times.Set, d, month, year);
+        const int riseClock = PlanetClockMinutes(home, times.Rise, year, month, d);
+        const int transitClock = PlanetClockMinutes(home, times.Transit, year, month, d);
+        const int setClock = PlanetClockMinutes(home, times.Set, year, month, d);
 
         // The altitude at the transit itself: the engine takes standard time,
         // so the transit's standard time, not its clock time in summer.

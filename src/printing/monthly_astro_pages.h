@@ -24,12 +24,13 @@ QString LitPercentText(double fraction);
 // put in front below 100.
 QString PlanetAzimuthDigits(double azimuth);
 
-// The planet texts of every day of the month: the engine at each day at
-// `clockTime` (a fraction of a day, standard time), the rise, transit and
-// set in local clock time, the azimuths and the altitude at transit.
+// The planet texts of every day of the month: the rise, transit and set
+// of the planet's position at 00:00 standard time of the day (as the
+// Planets tab gives them) in local clock time, the azimuths, and the
+// altitude at transit. A function of the month and the home alone.
 // Planet 0..7 in the engine's order (Mercury, Venus, Mars, Jupiter, Saturn,
 // Uranus, Neptune, Pluto).
-void MonthlyPlanetTexts(TAstronomy& engine, const HomeState& home, int planet, int month, int year, double clockTime,
+void MonthlyPlanetTexts(TAstronomy& engine, const HomeState& home, int planet, int month, int year,
                         MonthlyPageData& data);
 // The engine's planet number of an item of the planet box ("Uranus" is 5).
 int PlanetNumberOfName(const QString& name);

@@ -245,10 +245,8 @@ void TForm1::OneMonthWithAstroPlanets()
     if (!monthlyReportPhases(data, qv::PhaseHourDigits::AlwaysTwo))
         return;
     data.PlanetName = ComboBox12 ? ComboBox12->currentText() : QStringLiteral("Mercury");
-    const QTime now = qv::Now().time();
-    const double clockTime = (now.hour() * 3600 + now.minute() * 60 + now.second()) / 86400.0;
     qv::MonthlyPlanetTexts(qv::AstronomyEngine, state.Home, qv::PlanetNumberOfName(data.PlanetName), data.Month,
-                           data.Year, clockTime, data);
+                           data.Year, data);
     const qv::ReportOptions options = reportOptions();
     runMonthlyReportPage(*this, options, [&](qv::PagePainter& canvas, const qv::ReportOrigin& origin) {
         qv::DrawOneMonthWithPlanets(canvas, origin, options, data);

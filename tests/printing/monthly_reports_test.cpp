@@ -21,6 +21,7 @@
 #include "printing/preview_form.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "printing/page_text_recorder.h"
 #include "support/fake_platform.h"
 #include "support/london_home.h"
 
@@ -58,11 +59,11 @@ protected:
         State().Options = Settings{};
     }
 
-    void preview(int report, int year = 2016)
+    void preview(int report, int year = 2016, int month = 2)
     {
         form.ReportTypeButton(report)->click();
         State().Selected.SelectedYear = year;
-        State().Selected.SelectedMonth = 2;
+        State().Selected.SelectedMonth = month;
         // The date refresh keeps the Events tab's year on the selected year.
         if (form.UpDown5) {
             const QSignalBlocker quiet(form.UpDown5);
@@ -84,6 +85,15 @@ protected:
             little.append(char(c.unicode() >> 8));
         }
         return recorded.contains(big) || recorded.contains(little);
+    }
+
+    // The texts of the page last collected, in the order drawn.
+    QStringList pageTexts() const
+    {
+        QStringList texts;
+        for (const test::DrawnText& t : test::RecordedTexts(form.PreviewPrinter1->GetPage(0)))
+            texts.push_back(t.Text);
+        return texts;
     }
 
     test::FakePlatform platform;
@@ -200,4 +210,34 @@ TEST_F(MonthlyReportsTest, TheEventsPagesNameTheChosenScheme)
             }
         }
     }
+}
+
+// A page is a function of its month, the home and the options: printed at
+// different times of the day, the planet page prints the same times.
+TEST_F(MonthlyReportsTest, ThePlanetPageIsTheSameWhateverTheTimeOfPrinting)
+{
+    State().Home.Use24HourClock = true;
+    form.ReportTypeButton(19)->click();
+    ASSERT_NE(form.ComboBox12, nullptr);
+    for (const char* planet : {"Mercury", "Mars"}) {
+        form.ComboBox12->setCurrentText(QLatin1String(planet));
+        std::vector<QStringList> printed;
+        for (const QTime at : {QTime(0, 5), QTime(15, 27), QTime(23, 58)}) {
+            platform.clock.set(QDateTime(QDate(2026, 12, 25), at));
+            preview(19, 2026, 12);
+            printed.push_back(pageTexts());
+        }
+        ASSERT_GT(printed[0].size(), 31) << planet;
+        EXPECT_TRUE(printed[0].join(u'|').contains(QLatin1String(planet))) << planet;
+        for (std::size_t i = 1; i < printed.size(); ++i) {
+            ASSERT_EQ(printed[i].size(), printed[0].size()) << planet;
+            int differing = 0;
+            QString first;
+            for (qsizetype k = 0; k < printed[0].size(); ++k)
+                if (printed[i][k] != printed[0][k] && differing++ == 0)
+                    first = printed[0][k] + QStringLiteral(" / ") + printed[i][k];
+            EXPECT_EQ(differing, 0) << planet << ", printing " << i << ": " << first.toStdString();
+        }
+    }
+    EXPECT_TRUE(platform.messages.texts().isEmpty());
 }

@@ -176,7 +176,7 @@ inline MonthlyPageData MonthlySamplePage(HomeState& home, int month, int year, b
     data.HomeCaption = QStringLiteral("London, United Kingdom [51.50° N, 0.12° W], TZ: +00.00");
     EXPECT_TRUE(MonthlyAstronomyTexts(home, MonthlyLibrary(), EnglishLocaleNames(), month, year, data).Ok());
     TAstronomy engine;
-    MonthlyPlanetTexts(engine, home, PlanetNumberOfName(QStringLiteral("Jupiter")), month, year, 0.5, data);
+    MonthlyPlanetTexts(engine, home, PlanetNumberOfName(QStringLiteral("Jupiter")), month, year, data);
     data.PlanetName = QStringLiteral("Jupiter");
     for (int d = 1; d <= MonthLength(month, year); ++d)
         data.DiaryTexts.push_back(MonthlySampleDiaryText(d));

@@ -10,10 +10,13 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPaintEngine>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+
+#include "printing/page_painter.h"
 
 namespace qv::test {
 
@@ -115,6 +118,17 @@ private:
     double heightMm_;
     int ppi_;
 };
+
+// The texts of a recorded page in the order they were drawn, played on an
+// A4 sheet at one pixel per page unit.
+inline std::vector<DrawnText> RecordedTexts(const RecordedPage& page)
+{
+    TextRecordingSheet sheet(210.0, 297.0, int(PageUnitsPerInch));
+    QPainter painter(&sheet);
+    PagePlayer::play(painter, page, QPointF(0, 0), PageUnitsPerInch, PageUnitsPerInch);
+    painter.end();
+    return sheet.texts();
+}
 
 // Two texts that cover each other by more than `hairlineMm` both across and
 // down.
