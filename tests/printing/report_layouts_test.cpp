@@ -3,11 +3,15 @@
 // the margins, and it still looks as its golden picture does.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include "printing/month_view_pages.h"
+#include "printing/page_text_recorder.h"
 #include "printing/moon_phase_calendar.h"
 #include "printing/report_month_grid.h"
 #include "printing/report_names.h"
@@ -125,6 +129,50 @@ INSTANTIATE_TEST_SUITE_P(Layouts, EveryLayout, ::testing::Range(0, ReportLayoutC
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// The multi-year pages print whole years around the report year, and only
+// years of the program's range: at its ends the years move inwards so that
+// the page still holds the report year and is full.
+TEST(MultiYearPages, PrintTheYearsAroundTheReportYearWithinTheProgramsYears)
+{
+    using Id = ReportLayoutId;
+    const struct {
+        Id Layout;
+        int ReportYear;
+        int FirstYear;
+        int Years;
+    } cases[] = {
+        {Id::ThreeYearVertical, 2015, 2014, 3},   {Id::ThreeYearVertical, 1753, 1753, 3},
+        {Id::ThreeYearVertical, 1754, 1753, 3},   {Id::ThreeYearVertical, 2149, 2148, 3},
+        {Id::ThreeYearVertical, 2150, 2148, 3},   {Id::ThreeYearHorizontal, 2015, 2014, 3},
+        {Id::ThreeYearHorizontal, 1753, 1753, 3}, {Id::ThreeYearHorizontal, 2150, 2148, 3},
+        {Id::TwoYear, 2015, 2015, 2},             {Id::TwoYear, 1753, 1753, 2},
+        {Id::TwoYear, 2149, 2149, 2},             {Id::TwoYear, 2150, 2149, 2},
+    };
+    static const QRegularExpression monthTitle(QStringLiteral("^(\\p{L}+) (\\d{4})$"));
+    for (const auto& c : cases) {
+        const ReportOptions options = test::LayoutOptions(300);
+        ReportPageInputs inputs = test::LayoutInputs(c.ReportYear);
+        // Month titles by year, in the order printed.
+        std::map<int, QStringList> titles;
+        for (const test::DrawnText& t : test::RecordedTexts(test::RecordLayout(c.Layout, options, inputs))) {
+            const QRegularExpressionMatch m = monthTitle.match(t.Text);
+            if (m.hasMatch())
+                titles[m.captured(2).toInt()].push_back(m.captured(1));
+        }
+        const std::string where = std::string(ReportLayoutName(c.Layout)) + " " + std::to_string(c.ReportYear);
+        std::vector<int> years;
+        for (const auto& [year, months] : titles) {
+            years.push_back(year);
+            EXPECT_EQ(months.size(), 12) << where << ": " << year;
+            EXPECT_EQ(months.value(0), QStringLiteral("January")) << where << ": " << year;
+        }
+        std::vector<int> expected;
+        for (int k = 0; k < c.Years; ++k)
+            expected.push_back(c.FirstYear + k);
+        EXPECT_EQ(years, expected) << where;
+    }
+}
 
 // The perpetual calendar's tables against the ones Python's calendar module
 // gives (tools/gen_perpetual_calendar_reference.py).
