@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/date_steps.h"
 #include "core/calendar.h"
 #include "printing/report_page_kit.h"
 
@@ -37,6 +38,12 @@ constexpr int kGridRight = 1975;
 
 } // namespace
 
+int PlannerMonthCount(int year, int startMonth, int monthCount)
+{
+    const int monthsLeft = 12 * (LastNavigableYear - year) + 13 - std::clamp(startMonth, 1, 12);
+    return std::clamp(std::min(monthCount, monthsLeft), 1, 12);
+}
+
 int PlannerColumnWidth(int monthCount)
 {
     return 1800 / std::clamp(monthCount, 1, 12);
@@ -53,7 +60,7 @@ void DrawYearlyPlanner(PagePainter& canvas, const ReportOrigin& origin, const Pl
                        const ReportNames& names)
 {
     const PlannerGeometry& g = page.At360 ? kPlanner360 : kPlanner300;
-    const int n = std::clamp(page.MonthCount, 1, 12);
+    const int n = PlannerMonthCount(page.Year, page.StartMonth, page.MonthCount);
     const int W = PlannerColumnWidth(n);
     const int week = 7 * g.Row;
     const auto X = [&](int a) { return PageX(origin, a); };

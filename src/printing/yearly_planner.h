@@ -22,6 +22,9 @@ struct PlannerPage {
     QImage Pattern;           // the blank cells' pattern
 };
 
+// The number of months the page prints: the months chosen (1..12), held so
+// that the last ends no later than December of the program's last year.
+int PlannerMonthCount(int year, int startMonth, int monthCount);
 // The column width: 1800 divided by the number of months, truncated.
 int PlannerColumnWidth(int monthCount);
 // The title: the year, or "2015 - 2016" when the months run into the next year.

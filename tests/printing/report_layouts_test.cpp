@@ -267,6 +267,32 @@ TEST(YearlyPlanner, ColumnsAndTitleFollowTheMonthsChosen)
     EXPECT_EQ(PlannerTitle(2015, 12, 2), QStringLiteral("2015 - 2016"));
 }
 
+// The planner's months end with December of the program's last year: in
+// 2150 a page from June holds June to December, under the title "2150".
+TEST(YearlyPlanner, EndsWithTheProgramsLastYear)
+{
+    const struct {
+        int Year, StartMonth, Months, Printed;
+        const char* Title;
+    } cases[] = {
+        {2150, 6, 12, 7, "2150"},  {2150, 1, 12, 12, "2150"}, {2150, 12, 3, 1, "2150"},
+        {2149, 6, 12, 12, "2149 - 2150"}, {2015, 2, 12, 12, "2015 - 2016"}, {1753, 12, 2, 2, "1753 - 1754"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlannerMonthCount(c.Year, c.StartMonth, c.Months), c.Printed) << c.Year << "/" << c.StartMonth;
+        ReportPageInputs inputs = test::LayoutInputs(c.Year);
+        inputs.PlannerStartMonth = c.StartMonth;
+        inputs.PlannerMonths = c.Months;
+        QStringList texts;
+        for (const test::DrawnText& t :
+             test::RecordedTexts(test::RecordLayout(ReportLayoutId::Planner300, test::LayoutOptions(300), inputs)))
+            texts.push_back(t.Text);
+        EXPECT_TRUE(texts.contains(QLatin1String(c.Title))) << c.Year << "/" << c.StartMonth << ": "
+                                                            << texts.join(u'|').left(200).toStdString();
+        EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("2151"))) << c.Year << "/" << c.StartMonth;
+    }
+}
+
 TEST(YearlyMoonPhases, LinesAlternateByMonthAndBreakIntoTwoColumnsAfterJune)
 {
     const ReportNames french(1, false, EnglishLocaleNames());
