@@ -55,6 +55,16 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
         Done({WeatherResult::NoUsableConnection, 0});
         return;
     }
+    // Without a usable connection nothing is asked of the network: a request
+    // waiting for one looks at the computer's own state on each tick.
+    if (FirstDownload) {
+        QString kind;
+        online.GetConnectionType(kind);
+        if (!UsableConnection(kind)) {
+            Done({WeatherResult::NoUsableConnection, 0});
+            return;
+        }
+    }
     LastError.clear();
     // The feed host of the provider in use answers, or nothing is asked.
     const QString first = online.Web.url(QStringLiteral("WeatherRSS1"));
@@ -64,14 +74,6 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
                                                                                          : online.CheckedAddress.left(80));
         Done({WeatherResult::NotReachable, 0});
         return;
-    }
-    if (FirstDownload) {
-        QString kind;
-        online.GetConnectionType(kind);
-        if (!UsableConnection(kind)) {
-            Done({WeatherResult::NoUsableConnection, 0});
-            return;
-        }
     }
     busy_ = true;
     weatherFrom(1, std::move(Done));

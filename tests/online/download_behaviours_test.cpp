@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -114,17 +113,6 @@ const AnswerCase kAnswers[] = {
     // The download's own host answers correctly, but the maker's site is silent.
     {"maker's site dead", Answer::DeadSite},
 };
-
-// A web address on this computer where nothing listens.
-QString deadSite()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return {};
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
 
 // One downloader: the path it asks for, a correct answer, the file it
 // replaces, its start (which reports its end, true when the file was
@@ -355,7 +343,7 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
                 form.online().ReadNewsIndexAtStart();
             }};
             if (c.answer == Answer::DeadSite) {
-                index.writeString("Web", "Site", deadSite());
+                index.writeString("Web", "Site", LocalHttpServer::refusingAddress());
                 form.online().ReadNewsIndexAtStart();
             }
             const QByteArray before = d.kept();

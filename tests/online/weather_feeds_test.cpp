@@ -42,6 +42,17 @@ QByteArray onlineFixture(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The network with its reachability checks counted.
+class CountingNetwork : public Network {
+public:
+    int checks = 0;
+    ReachResult reach(const QString& host, int port, int timeoutMs) override
+    {
+        ++checks;
+        return Network::reach(host, port, timeoutMs);
+    }
+};
+
 const QString kCodes[8] = {"UKXX0085", "FRXX0076", "XXXXXXXX", "USNY0996", "JAXX0085", "ASXX0112", "GMXX0007", "ITXX0067"};
 
 class WeatherFeedsTest : public ::testing::Test {
@@ -250,6 +261,42 @@ TEST_F(WeatherFeedsTest, UnitSwitchesRequestADownload)
     State().Beat.WeatherRequested = false;
     feeds().Image11MouseDown(Qt::RightButton);
     EXPECT_FALSE(State().Beat.WeatherRequested);
+}
+
+// One click on "Temperature in °C" while the feed's host refuses every
+// connection: in the minute of heartbeat ticks that follows the host is
+// checked once for the request and once at the next pass (second 50), not
+// on every tick, and the panel says what did not answer.
+TEST_F(WeatherFeedsTest, AnUnansweredUnitSwitchChecksTheHostOncePerPass)
+{
+    const QString refusing = LocalHttpServer::refusingAddress();
+    ASSERT_FALSE(refusing.isEmpty());
+    IniFile(platform.path("news2014a.ini")).writeString("Web", "WeatherRSS1", refusing + "/forecastrss/");
+    form.online().ReadNewsIndexAtStart();
+    CountingNetwork counting;
+    counting.icmpAllowed = false;  // the connection itself is refused, whatever the system allows
+    struct NetworkBack {
+        Network* saved = services().network;
+        ~NetworkBack() { services().network = saved; }
+    } back;
+    services().network = &counting;
+    State().Beat.UpdateCheckDone = true;
+    form.heartbeat().Start(platform.clock.now());
+
+    feeds().ApplyWeatherSettingsAtStart();
+    feeds().TemperatureGauge->trigger();
+    ASSERT_TRUE(State().Beat.WeatherRequested);
+    for (int tick = 1; tick <= 60; ++tick) {
+        platform.clock.advanceSeconds(1);
+        form.Timer1Timer(&form);
+        // The online schedule runs once the tick has returned.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counting.checks, 2) << "checks of the refusing host in one minute";
+    EXPECT_FALSE(State().Beat.WeatherRequested);
+    EXPECT_TRUE(feeds().Panel38->isVisibleTo(form.WeatherTabSheet1));
+    EXPECT_TRUE(feeds().Label3->text().contains("no answer from " + refusing)) << feeds().Label3->text().toStdString();
 }
 
 class RssTabTest : public WeatherFeedsTest {
