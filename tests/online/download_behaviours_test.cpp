@@ -91,6 +91,7 @@ enum class Answer {
     Portal,
     WrongType,
     PlainRss,
+    RatePage,
     RedirectElsewhere,
     DeadSite,
 };
@@ -109,6 +110,8 @@ const AnswerCase kAnswers[] = {
     {"portal page with 200", Answer::Portal},
     {"wrong type", Answer::WrongType},
     {"a news feed with no weather in it", Answer::PlainRss},
+    // A web page carrying rate attributes, ending like the bank's envelope.
+    {"a page with rate attributes", Answer::RatePage},
     {"redirect elsewhere", Answer::RedirectElsewhere},
     // The download's own host answers correctly, but the maker's site is silent.
     {"maker's site dead", Answer::DeadSite},
@@ -306,6 +309,10 @@ protected:
         case Answer::PlainRss:
             r.body = sourceFile("online/data/rss/world_news.xml");
             r.contentType = "application/rss+xml";
+            break;
+        case Answer::RatePage:
+            r.body = sourceFile("convert/data/eurofxref_rate_page.html");
+            r.contentType = "text/html";
             break;
         case Answer::RedirectElsewhere:
             r.behaviour = Behaviour::Redirect;
