@@ -43,12 +43,13 @@ ExchangeRates::Outcome ExchangeRates::storeDocument(const QByteArray& Document, 
 {
     const RatesDocument document =
         ReadRatesDocument(std::string_view(Document.constData(), std::size_t(Document.size())));
-    if (!RatesDocumentUsable(document)) {
+    std::string lacks;
+    const std::vector<EuroRate> previous = FileRates(IniFile(Path));
+    if (!RatesDocumentUsable(document, &lacks) || !RatesCoverKept(document.rates, previous, &lacks)) {
         if (Why)
-            *Why = QStringLiteral("the download holds no day's euro reference rates");
+            *Why = QStringLiteral("the download holds no day's euro reference rates: ") + QString::fromStdString(lacks);
         return Outcome::NotARatesDocument;
     }
-    const std::vector<EuroRate> previous = FileRates(IniFile(Path));
     std::string implausible;
     if (!RatesPlausible(document.rates, previous, &implausible)) {
         if (Why)

@@ -23,9 +23,10 @@ public:
 
     enum class Outcome { Stored, NotARatesDocument, ImplausibleRates, WriteFailed };
     // A downloaded document: its rates are checked and, only when they are a
-    // day's rates and plausible beside the file's rates, written as the rates file through a temporary file and a
-    // rename, then read back. Any other outcome leaves file and rates as they
-    // were.
+    // day's rates in the bank's document, hold most of the file's currencies
+    // and are plausible beside the file's rates, written as the rates file
+    // through a temporary file and a rename, then read back. Any other outcome
+    // leaves file and rates as they were.
     Outcome storeDocument(const QByteArray& Document, const QString& Path, const QString& DateText,
                           QString* Why = nullptr);
 

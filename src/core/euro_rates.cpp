@@ -35,6 +35,71 @@ bool FindRate(std::string_view Document, std::string_view Code, std::string& Tex
     }
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+void SkipBlanks(std::string_view& Text)
+{
+    while (!Text.empty() && IsBlank(Text.front()))
+        Text.remove_prefix(1);
+}
+
+// The name of the document's root element when it is the envelope
+// ("gesmes:Envelope", or "Envelope" without a prefix); empty otherwise.
+std::string EnvelopeName(std::string_view Document)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (Document.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        Document.remove_prefix(kByteOrderMark.size());
+    SkipBlanks(Document);
+    if (Document.substr(0, 5) == "<?xml") {
+        const std::size_t end = Document.find("?>");
+        if (end == std::string_view::npos)
+            return {};
+        Document.remove_prefix(end + 2);
+        SkipBlanks(Document);
+    }
+    if (Document.empty() || Document.front() != '<')
+        return {};
+    Document.remove_prefix(1);
+    std::size_t length = 0;
+    while (length < Document.size() && !IsBlank(Document[length]) && Document[length] != '>' && Document[length] != '/')
+        ++length;
+    const std::string_view name = Document.substr(0, length);
+    constexpr std::string_view kEnvelope = "Envelope";
+    const bool envelope = name == kEnvelope
+                          || (name.size() > kEnvelope.size() + 1 && name.substr(name.size() - kEnvelope.size()) == kEnvelope
+                              && name[name.size() - kEnvelope.size() - 1] == ':');
+    if (!envelope || length == Document.size() || Document[length] == '/')
+        return {};
+    return std::string(name);
+}
+
+bool Digits(std::string_view Text)
+{
+    return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The day of the first dated cube, "YYYY-MM-DD", when it names a real day.
+std::string CubeDay(std::string_view Document)
+{
+    constexpr std::string_view kCube = "<Cube time='";
+    const std::size_t at = Document.find(kCube);
+    if (at == std::string_view::npos)
+        return {};
+    const std::string_view day = Document.substr(at + kCube.size(), 11);
+    if (day.size() != 11 || day[4] != '-' || day[7] != '-' || day[10] != '\'' || !Digits(day.substr(0, 4))
+        || !Digits(day.substr(5, 2)) || !Digits(day.substr(8, 2)))
+        return {};
+    const int year = std::stoi(std::string(day.substr(0, 4)));
+    const int month = std::stoi(std::string(day.substr(5, 2)));
+    const int date = std::stoi(std::string(day.substr(8, 2)));
+    static constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (month < 1 || month > 12 || date < 1 || date > kMonthDays[month - 1] || (month == 2 && date == 29 && !leap))
+        return {};
+    return std::string(day.substr(0, 10));
+}
+
 } // namespace
 
 RatesDocument ReadRatesDocument(std::string_view Document)
@@ -49,21 +114,48 @@ RatesDocument ReadRatesDocument(std::string_view Document)
         if (value > 0.0)
             rates.push_back({std::string(code), std::move(text), value});
     }
+    const std::string envelope = EnvelopeName(Document);
+    doc.envelope = !envelope.empty();
     std::string_view end = Document;
-    while (!end.empty() && (end.back() == ' ' || end.back() == '\t' || end.back() == '\r' || end.back() == '\n'))
+    while (!end.empty() && IsBlank(end.back()))
         end.remove_suffix(1);
-    constexpr std::string_view kEnvelopeEnd = "Envelope>";
-    doc.complete = end.size() >= kEnvelopeEnd.size() && end.substr(end.size() - kEnvelopeEnd.size()) == kEnvelopeEnd;
+    const std::string close = "</" + envelope + ">";
+    doc.complete = doc.envelope && end.size() >= close.size() && end.substr(end.size() - close.size()) == close;
+    doc.day = CubeDay(Document);
     return doc;
 }
 
-bool RatesDocumentUsable(const RatesDocument& Document)
+bool RatesDocumentUsable(const RatesDocument& Document, std::string* Why)
 {
     const auto has = [&](std::string_view code) {
         return std::any_of(Document.rates.begin(), Document.rates.end(),
                            [&](const EuroRate& r) { return r.code == code; });
     };
-    return Document.complete && has("USD") && has("GBP") && has("JPY");
+    const char* lacks = nullptr;
+    if (!Document.envelope)
+        lacks = "no reference-rates envelope";
+    else if (!Document.complete)
+        lacks = "cut off before the envelope's end";
+    else if (Document.day.empty())
+        lacks = "no dated cube";
+    else if (!has("USD") || !has("GBP") || !has("JPY"))
+        lacks = "no USD, GBP or JPY rate";
+    if (lacks && Why)
+        *Why = lacks;
+    return lacks == nullptr;
+}
+
+bool RatesCoverKept(const std::vector<EuroRate>& Rates, const std::vector<EuroRate>& Kept, std::string* Why)
+{
+    std::size_t held = 0;
+    for (const EuroRate& kept : Kept)
+        if (std::any_of(Rates.begin(), Rates.end(), [&](const EuroRate& r) { return r.code == kept.code; }))
+            ++held;
+    if (held * 4 >= Kept.size() * 3)
+        return true;
+    if (Why)
+        *Why = "only " + std::to_string(held) + " of the " + std::to_string(Kept.size()) + " currencies held";
+    return false;
 }
 
 bool RatesPlausible(const std::vector<EuroRate>& Rates, const std::vector<EuroRate>& Previous, std::string* Why)

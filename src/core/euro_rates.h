@@ -8,8 +8,10 @@
 // The central bank's daily euro reference-rate document and the program's
 // rates file built from it. The document is searched as raw text: a rate is
 // the code, the eight characters "' rate='", digits with "." and a closing
-// apostrophe. Only what passes that check counts, so a cut or foreign
-// document can never put a broken rate into the rates file.
+// apostrophe. Only what passes that check counts, and only a document in the
+// bank's frame (its envelope, its dated cube, most of the currencies held)
+// is used, so a cut or foreign document can never put a broken rate into the
+// rates file or take rates out of it.
 namespace qv {
 
 // The codes looked for, in the order of the rates file.
@@ -33,15 +35,27 @@ struct RatesDocument {
     // In the order of kEuroRateCodes; a code whose first well-formed
     // occurrence is missing, or whose rate is not a positive number, is left out.
     std::vector<EuroRate> rates;
-    // The document ends with the close of its envelope (nothing was cut off).
+    // The document opens with the envelope as its root element (after an XML
+    // declaration), "<gesmes:Envelope ...>".
+    bool envelope = false;
+    // It ends with the close of that envelope (nothing was cut off).
     bool complete = false;
+    // The day of its dated cube, <Cube time='YYYY-MM-DD'>, when it has one
+    // naming a real day; empty otherwise.
+    std::string day;
 };
 
 RatesDocument ReadRatesDocument(std::string_view Document);
 
-// Whether a document is a whole day's rates: complete, and with the three
-// that the banner divides by (USD, GBP, JPY). Anything less replaces nothing.
-bool RatesDocumentUsable(const RatesDocument& Document);
+// Whether a document is a whole day's rates: its envelope whole, its dated
+// cube, and the three that the banner divides by (USD, GBP, JPY). Anything
+// less replaces nothing; Why (when given) says what it lacks.
+bool RatesDocumentUsable(const RatesDocument& Document, std::string* Why = nullptr);
+
+// Whether a day's rates hold most of the currencies the kept rates file
+// holds (three quarters of them at least), so that a download never takes
+// currencies out of the file wholesale. Why (when given) says how many.
+bool RatesCoverKept(const std::vector<EuroRate>& Rates, const std::vector<EuroRate>& Kept, std::string* Why);
 
 // Whether a document's rates are plausible: each finite and positive, within
 // a factor of 10 of the same currency's rate in the previous file where it

@@ -25,7 +25,15 @@ QString weatherRefused(const QString& Url, const QString& File, const QString& W
     AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded weather refused (")
                                       + (Why.isEmpty() ? QStringLiteral("no weather reading") : Why) + QStringLiteral("), ")
                                       + File + QStringLiteral(" kept: ") + Url.left(200));
-    return QStringLiteral("the answer from ") + QUrl(Url).host().left(60) + QStringLiteral(" was no weather report");
+    return QUrl(Url).host().left(60) + QStringLiteral(": no weather report");
+}
+
+// What failed when the feed failed and then the page: both, each with its reason.
+QString bothProvidersFailed(const QString& FeedFailure, const QString& PageFailure)
+{
+    if (FeedFailure.isEmpty())
+        return PageFailure;
+    return QStringLiteral("feed ") + FeedFailure + QStringLiteral("; page ") + PageFailure;
 }
 
 } // namespace
@@ -55,6 +63,16 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
         Done({WeatherResult::NoUsableConnection, 0});
         return;
     }
+    // Without a usable connection nothing is asked of the network: a request
+    // waiting for one looks at the computer's own state on each tick.
+    if (FirstDownload) {
+        QString kind;
+        online.GetConnectionType(kind);
+        if (!UsableConnection(kind)) {
+            Done({WeatherResult::NoUsableConnection, 0});
+            return;
+        }
+    }
     LastError.clear();
     // The feed host of the provider in use answers, or nothing is asked.
     const QString first = online.Web.url(QStringLiteral("WeatherRSS1"));
@@ -64,14 +82,6 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
                                                                                          : online.CheckedAddress.left(80));
         Done({WeatherResult::NotReachable, 0});
         return;
-    }
-    if (FirstDownload) {
-        QString kind;
-        online.GetConnectionType(kind);
-        if (!UsableConnection(kind)) {
-            Done({WeatherResult::NoUsableConnection, 0});
-            return;
-        }
     }
     busy_ = true;
     weatherFrom(1, std::move(Done));
@@ -121,7 +131,7 @@ void WeatherFeeds::READ_WEATHER_FEED(int Location, bool SecondProvider, std::fun
                 LastError = weatherRefused(url, QStringLiteral("MYWEATHER.TXT"), reading.Refusal);
         }
         if (!reading.Ok) {
-            secondProviderReading(Location, std::move(Done));
+            secondProviderReading(Location, std::move(Done), LastError);
             return;
         }
         WeatherTitle = reading.Title;
@@ -133,24 +143,24 @@ void WeatherFeeds::READ_WEATHER_FEED(int Location, bool SecondProvider, std::fun
     });
 }
 
-void WeatherFeeds::secondProviderReading(int Location, std::function<void(bool)> Done)
+void WeatherFeeds::secondProviderReading(int Location, std::function<void(bool)> Done, const QString& FeedFailure)
 {
     const QString prefix = form_.online().Web.url(QStringLiteral("WeatherRSS2"));
     if (prefix.isEmpty()) {
-        if (LastError.isEmpty())
-            LastError = QStringLiteral("the news index names no weather feed");
+        LastError = FeedFailure.isEmpty() ? QStringLiteral("the news index names no weather feed") : FeedFailure;
         Done(false);  // the panel and the records stay as they were
         return;
     }
     const QString url = SecondProviderUrl(prefix, slotCode(Location));
-    downloadBytes(url, kWeatherFeedLimit, [this, Location, url, Done = std::move(Done)](bool ok, const QByteArray& page, int) {
+    downloadBytes(url, kWeatherFeedLimit, [this, Location, url, FeedFailure, Done = std::move(Done)](bool ok, const QByteArray& page, int) {
         if (!ok) {
+            LastError = bothProvidersFailed(FeedFailure, LastError);
             Done(false);
             return;
         }
         const WeatherReading reading = ReadSecondProviderPage(page, units(), Now().date());
         if (!reading.Ok) {
-            LastError = weatherRefused(url, QStringLiteral("MSNWEATHER.TXT"), reading.Refusal);
+            LastError = bothProvidersFailed(FeedFailure, weatherRefused(url, QStringLiteral("MSNWEATHER.TXT"), reading.Refusal));
             Done(false);
             return;
         }

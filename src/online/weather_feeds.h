@@ -59,8 +59,9 @@ public:
     QString WeatherFeedUrl, WeatherTitle, WeatherDescription;
     QString LastError;      // why the last weather download failed, empty after a good one
     QDateTime LastGoodTime;  // when the last good reading came (invalid before the first)
-    // The line over the panels when a download failed and a good reading is held.
-    QString FailureLine() const;
+    // The line over the panels when a download failed and a good reading is
+    // held; the reason cut in its middle to ReasonLength characters when given.
+    QString FailureLine(qsizetype ReasonLength = -1) const;
     bool WeatherSecondProvider = false;
     WeatherUnits units() const;
     // After the news index has been read: the provider for everybody or the
@@ -174,13 +175,18 @@ private:
     void speedButtonClick(int Number);
     void writeWeatherSettings();
     void requestWeather();
+    // Puts Text on the prompt's band: over the first location's weather lines
+    // beside the refresh and satellite buttons, or over the whole grid; the
+    // band grows to the lines the text wraps into.
+    void showPromptLine(const QString& Text, bool OverPanels);
     void chooseProvider(bool Second);
     // Starts a download into memory; Done gets the body when Ok and the
     // HTTP status (0 when no answer came). A failure is named in LastError.
     using BytesDoneFn = std::function<void(bool Ok, const QByteArray& Body, int HttpStatus)>;
     void downloadBytes(const QString& Url, qint64 Limit, BytesDoneFn Done);
     void weatherFrom(int Location, std::function<void(WeatherOutcome)> Done);
-    void secondProviderReading(int Location, std::function<void(bool)> Done);
+    // FeedFailure: why the first provider's feed failed before, if it did.
+    void secondProviderReading(int Location, std::function<void(bool)> Done, const QString& FeedFailure = {});
     void applyReading(int Location, const WeatherReading& Reading, bool SecondUsed);
     struct CodeTestRun;
     void codeTestStep(const std::shared_ptr<CodeTestRun>& Run, int N);

@@ -110,6 +110,77 @@ QString weatherText(const QByteArray& bytes)
     return decodeText(bytes);
 }
 
+// A number of a reading as it is shown: the number the text starts with,
+// read by the one reader of a leading number; empty when there is none or
+// it lies beyond that reader's range, as when the provider gave none.
+QString readingNumberText(const QString& text)
+{
+    const std::optional<int> value = LeadingIntegerValue(text);
+    return value ? QString::number(*value) : QString();
+}
+
+// The wind speed as given, "11.27": its whole part and its decimals each
+// read by the one reader; "0" when there is no whole part.
+QString readingSpeedText(const QString& text)
+{
+    QString speed = readingNumberText(text.section(QLatin1Char('.'), 0, 0));
+    if (speed.isEmpty())
+        return QStringLiteral("0");
+    const QString decimals = text.section(QLatin1Char('.'), 1, 1);
+    const bool digits = !decimals.isEmpty() && std::all_of(decimals.begin(), decimals.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if (digits && LeadingIntegerValue(decimals))
+        speed += QLatin1Char('.') + decimals;
+    return speed;
+}
+
+// A forecast line tidied whole (see TidyForecastLine), before any cut, so
+// that the day's fields are read from all of it.
+QString tidiedForecastLine(const QString& Line, const QString& UnitText)
+{
+    QString out;
+    QString number;  // the number being read, from its first digit
+    bool inNumber = false;
+    // Ends the number: kept with its unit, or, beyond the reader's range,
+    // left out with its sign as no number. True when it was kept.
+    const auto endNumber = [&](bool byBlank) {
+        const bool negative = out.endsWith(QLatin1Char('-'));
+        const bool kept = LeadingIntegerValue((negative ? QStringLiteral("-") : QString()) + number).has_value();
+        if (kept)
+            out += number;
+        else if (negative)
+            out.chop(1);
+        if (byBlank)
+            out += kept ? UnitText + QLatin1Char(' ') : QStringLiteral(" ");
+        inNumber = false;
+        return kept;
+    };
+    for (qsizetype i = 0; i < Line.size(); ++i) {
+        const QChar c = Line[i];
+        if (c == QLatin1Char('<'))
+            break;
+        if (c == QLatin1Char(' ') && i < 2)
+            continue;
+        if (!inNumber) {
+            if (c.isDigit() && c.unicode() < 128) {
+                inNumber = true;
+                number = QString(c);
+            } else {
+                out.append(c);
+            }
+        } else if (c == QLatin1Char(' ')) {
+            endNumber(true);
+        } else {
+            number.append(c);
+        }
+    }
+    // The unit of a number at the very end; a line without one gets it as well.
+    if (!inNumber || endNumber(false))
+        out += UnitText + QLatin1Char(' ');
+    return out;
+}
+
 // The second provider's texts as the panels show them.
 QString secondProviderCondition(const QString& text)
 {
@@ -131,7 +202,13 @@ int secondProviderIconNumber(const QByteArray& text)
         ++i;
     if (i == text.size())
         return -1;
-    return LeadingInteger(QString::fromLatin1(text.mid(i)));
+    return LeadingIntegerValue(QString::fromLatin1(text.mid(i))).value_or(-1);
+}
+
+// A day's temperature with its unit; nothing when the page gave no number.
+QString temperatureText(const QString& number, const WeatherUnits& units)
+{
+    return number.isEmpty() ? QString() : number + units.TemperatureUnitText;
 }
 
 QString dayMonth(const QDate& day)
@@ -213,26 +290,7 @@ QString SecondProviderUrl(const QString& Prefix, const QString& SlotCode)
 
 QString TidyForecastLine(const QString& Line, const QString& UnitText)
 {
-    QString out;
-    bool inNumber = false;
-    const qsizetype end = std::min<qsizetype>(Line.size(), 255);
-    for (qsizetype i = 0; i < end; ++i) {
-        const QChar c = Line[i];
-        if (c == QLatin1Char('<'))
-            break;
-        if (c == QLatin1Char(' ') && i < 2)
-            continue;
-        if (!inNumber) {
-            inNumber = c.isDigit() && c.unicode() < 128;
-            out.append(c);
-        } else if (c == QLatin1Char(' ')) {
-            out += UnitText + QLatin1Char(' ');
-            inNumber = false;
-        } else {
-            out.append(c);
-        }
-    }
-    return (out + UnitText + QLatin1Char(' ')).left(255);
+    return tidiedForecastLine(Line, UnitText).left(WeatherTextLength);
 }
 
 QString TextBetween(const QString& Text, const QString& StartMark, const QString& EndMark)
@@ -257,21 +315,21 @@ WeatherDay FirstProviderForecastDay(const QString& TidiedLine, const QDate& Toda
     if (t.size() <= 6)
         return day;
     qsizetype dot = t.indexOf(QLatin1Char('.'), 6);
-    day.Condition = t.mid(6, dot < 0 ? -1 : dot - 6);
+    day.Condition = t.mid(6, dot < 0 ? -1 : dot - 6).left(WeatherTextLength);
     if (dot < 0)
         return day;
     const qsizetype highFrom = dot + 8;
     if (highFrom >= t.size())
         return day;
     const qsizetype blank = t.indexOf(QLatin1Char(' '), highFrom);
-    day.High = t.mid(highFrom, blank < 0 ? -1 : blank - highFrom);
+    day.High = t.mid(highFrom, blank < 0 ? -1 : blank - highFrom).left(WeatherTextLength);
     if (blank < 0)
         return day;
     const qsizetype lowFrom = blank + 6;
     if (lowFrom >= t.size())
         return day;
     const qsizetype lowEnd = t.indexOf(QLatin1Char(' '), lowFrom);
-    day.Low = t.mid(lowFrom, lowEnd < 0 ? -1 : lowEnd - lowFrom);
+    day.Low = t.mid(lowFrom, lowEnd < 0 ? -1 : lowEnd - lowFrom).left(WeatherTextLength);
     return day;
 }
 
@@ -322,23 +380,23 @@ WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits&
     r.Description = first.Items[0].Description;
     r.WeatherDate = first.Items[0].PubDate;
 
+    // Every number of the reading is read by the one reader of a leading
+    // number; one beyond its range is no number, as a missing one.
     WeatherTextScanner scan(Feed);
     scan.skip(scan.find("wind chill=") + 12);
-    const QString windChill = weatherText(scan.takeUntilQuote(kInteger));
+    const QString windChill = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)));
     scan.readThrough('d');
     scan.skip(10);
-    QString direction = weatherText(scan.takeUntilQuote(kInteger));
+    QString direction = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)));
     if (direction.isEmpty())
         direction = QStringLiteral("0");
     scan.readThrough('s');
     scan.skip(6);
-    QString speed = weatherText(scan.takeUntilQuote(kDecimal));
-    if (speed.isEmpty())
-        speed = QStringLiteral("0");
+    QString speed = readingSpeedText(weatherText(scan.takeUntilQuote(kDecimal)));
 
     scan.rewind();
     scan.skip(scan.find("humidity=") + 10);
-    QString humidity = weatherText(scan.takeUntilQuote(kInteger));
+    QString humidity = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)));
 
     scan.rewind();
     scan.skip(scan.find("yweather:condition"));
@@ -346,23 +404,26 @@ WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits&
     if (!codeText.isEmpty())
         codeText += scan.takeUntilQuote(kInteger);
     // No code at all reads as "not available".
-    const int currentCode = codeText.isEmpty() ? 3200 : LeadingInteger(QString::fromLatin1(codeText));
+    const int currentCode = LeadingIntegerValue(QString::fromLatin1(codeText)).value_or(3200);
     r.CurrentTemperature = *condition.Temperature;
 
     scan.rewind();
     scan.skip(scan.find("yweather:forecast"));
     std::array<QString, ForecastDays + 1> codes;
     for (int k = 1; k <= ForecastDays; ++k)
-        codes[std::size_t(k)] =
-            TextBetween(weatherText(scan.readLine()), QStringLiteral("code=\""), QStringLiteral("\" /"));
+        codes[std::size_t(k)] = readingNumberText(
+            TextBetween(weatherText(scan.readLine()), QStringLiteral("code=\""), QStringLiteral("\" /")));
 
     // The title, then the description: its lines 6 to 10 are the five days.
+    // A day's fields are read from the whole tidied line; only the line the
+    // panel shows is cut.
     const QStringList lines = splitLines(r.Title + QLatin1Char('\n') + r.Description);
     std::array<QString, ForecastDays + 1> tidied;
     for (int k = 1; k <= ForecastDays; ++k) {
         const qsizetype at = 5 + k;
-        tidied[std::size_t(k)] = TidyForecastLine(at < lines.size() ? lines[at] : QString(), Units.TemperatureUnitText);
-        r.Days[std::size_t(k)] = FirstProviderForecastDay(tidied[std::size_t(k)], Today, k, codes[std::size_t(k)]);
+        const QString whole = tidiedForecastLine(at < lines.size() ? lines[at] : QString(), Units.TemperatureUnitText);
+        r.Days[std::size_t(k)] = FirstProviderForecastDay(whole, Today, k, codes[std::size_t(k)]);
+        tidied[std::size_t(k)] = whole.left(WeatherTextLength);
     }
 
     speed = convertedSpeed(speed, Units);
@@ -420,12 +481,14 @@ WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits
     scan.skip(1);
     if (!scan.collectUntil('&', text))
         return r;
-    const QString temperature = weatherText(text);
+    // Every number of the reading is read by the one reader of a leading
+    // number; one beyond its range is no number, as a missing one.
+    const QString temperature = readingNumberText(weatherText(text).trimmed());
 
     scan.rewind();
     scan.skip(scan.find("Humidity:") + 9);
     scan.collectUntil('%', text);
-    const QString humidity = weatherText(text);
+    const QString humidity = readingNumberText(weatherText(text));
 
     scan.rewind();
     QString wind = QStringLiteral("N/A");
@@ -441,7 +504,7 @@ WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits
     for (int k = 1; k <= ForecastDays; ++k) {
         WeatherDay& day = r.Days[std::size_t(k)];
         scan.collectUntil('.', text);
-        day.Condition = secondProviderCondition(weatherText(text));
+        day.Condition = secondProviderCondition(weatherText(text)).left(WeatherTextLength);
         const QDate date = Today.addDays(k - 1);
         day.DayText = QString::fromLatin1(kWeekdayNames[date.dayOfWeek() - 1]) + QLatin1Char(' ') + dayMonth(date);
         if (!scan.readCount('/', 8) || !scan.collectUntil('.', text))
@@ -454,16 +517,16 @@ WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits
         scan.skip(4);
         if (!scan.collectUntil('&', text))
             return r;
-        day.Low = weatherText(text) + Units.TemperatureUnitText;
+        day.Low = temperatureText(readingNumberText(weatherText(text)), Units);
         if (!scan.readThrough('.'))
             return r;
         scan.skip(4);
         if (!scan.collectUntil('&', text))
             return r;
-        day.High = weatherText(text) + Units.TemperatureUnitText;
+        day.High = temperatureText(readingNumberText(weatherText(text)), Units);
         if (!scan.readThrough(':') || !scan.collectUntil('%', text))
             return r;
-        r.RainChance[std::size_t(k)] = weatherText(text);
+        r.RainChance[std::size_t(k)] = readingNumberText(weatherText(text));
         scan.readCount('>', 5);
     }
 
@@ -479,12 +542,12 @@ WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits
     r.Day2Line = dayLine(r.Days[2]);
     r.Icon = WeatherIconForCode(iconCode);
     r.ConditionLine = condition + QStringLiteral(", ") + temperature + Units.TemperatureUnitText + QLatin1Char(' ');
-    const std::optional<int> current = LeadingIntegerValue(temperature.trimmed());
-    if (!current || condition.trimmed().isEmpty()) {
-        r.Refusal = !current ? QStringLiteral("no temperature in the weather") : QStringLiteral("no condition in the weather");
+    if (temperature.isEmpty() || condition.trimmed().isEmpty()) {
+        r.Refusal = temperature.isEmpty() ? QStringLiteral("no temperature in the weather")
+                                          : QStringLiteral("no condition in the weather");
         return r;
     }
-    r.CurrentTemperature = *current;
+    r.CurrentTemperature = temperature.toInt();
     r.Ok = true;
     return r;
 }

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 #include "online/online_services.h"
@@ -268,6 +269,7 @@ void WeatherFeeds::createWeatherTab()
     setWeatherColour(Label3, QPalette::Window, QColor(0, 0, 128));
     Label3->setTextFormat(Qt::PlainText);
     Label3->setAlignment(Qt::AlignCenter);
+    Label3->setWordWrap(true);
     QFont small = Label3->font();
     small.setPixelSize(10);
     Label3->setFont(small);
@@ -334,20 +336,71 @@ void WeatherFeeds::ShowWeatherOutcome(const WeatherDisplay& Display)
     // After a failure the last good reading stays in view with its time:
     // only the line that says what failed lies over the panels.
     const bool keepLast = Display.PanelShown && Display.DownloadedText.isEmpty() && LastGoodTime.isValid();
-    Panel38->setGeometry(144, 0, 425, keepLast ? 19 : 407);
     Panel38->setVisible(Display.PanelShown);
     ShowGridUnderPrompt(*this, Display.PanelShown && !keepLast);
     WeatherPromptShape->setVisible(Display.PromptShown || keepLast);
     if (keepLast)
-        Label3->setText(FailureLine());
+        showPromptLine(FailureLine(), true);
     else if (!Display.ErrorText.isEmpty())
-        Label3->setText(LastError.isEmpty() ? Display.ErrorText : QStringLiteral(">>> Weather download failed: ") + LastError.left(80)
-                                                                         + QStringLiteral(" <<<"));
+        showPromptLine(LastError.isEmpty() ? Display.ErrorText
+                                           : QStringLiteral(">>> Weather download failed: ") + LastError + QStringLiteral(" <<<"),
+                       false);
+    else
+        showPromptLine(Label3->text(), false);
 }
 
-QString WeatherFeeds::FailureLine() const
+namespace {
+
+// A text cut to at most Length characters in its middle, so that both its
+// ends stay (the host it names, the bracket it closes).
+QString weatherReasonCut(const QString& Text, qsizetype Length)
 {
-    return QStringLiteral(">>> Weather download failed") + (LastError.isEmpty() ? QString() : QStringLiteral(": ") + LastError.left(60))
+    if (Length < 0 || Text.size() <= Length)
+        return Text;
+    const qsizetype head = std::max<qsizetype>(0, (Length - 1) / 2);
+    const qsizetype tail = std::max<qsizetype>(0, Length - 1 - head);
+    return Text.left(head) + QChar(0x2026) + Text.right(tail);
+}
+
+// The band over the panels: the first location's right block, where its
+// weather lines are, so the refresh and satellite buttons beside its
+// picture stay free; at most the panel's height.
+const QRect kWeatherFailureBand(269, 0, 300, 50);
+// The band over the whole grid, as the prompt panel shows it.
+const QRect kWeatherPromptPanel(144, 0, 425, 407);
+constexpr int kWeatherPromptMargin = 2;
+constexpr int kWeatherPromptBandHeight = 17;
+constexpr int kWeatherPromptTextLeft = 3;
+
+} // namespace
+
+void WeatherFeeds::showPromptLine(const QString& Text, bool OverPanels)
+{
+    const QRect band = OverPanels ? kWeatherFailureBand : kWeatherPromptPanel;
+    const int textWidth = band.width() - 2 * kWeatherPromptTextLeft;
+    // The text wraps within the band; over the panels (where the text is the
+    // failure line) a reason too long for the panel's height is cut in its
+    // middle, the whole line shown as the hint.
+    const int tallest = kWeatherFailureBand.height() - 2 * kWeatherPromptMargin;
+    Label3->setAlignment(OverPanels ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    Label3->setText(Text);
+    qsizetype reasonLength = LastError.size();
+    while (OverPanels && Label3->heightForWidth(textWidth) > tallest && reasonLength > 8) {
+        reasonLength = reasonLength * 3 / 4;
+        Label3->setText(FailureLine(reasonLength));
+    }
+    Label3->setToolTip(Label3->text() == Text ? QString() : Text);
+    const int textHeight = std::max(kWeatherPromptBandHeight - kWeatherPromptMargin, Label3->heightForWidth(textWidth));
+    Label3->setGeometry(kWeatherPromptTextLeft, kWeatherPromptMargin, textWidth, textHeight);
+    WeatherPromptShape->setGeometry(1, 1, band.width() - 2, textHeight + kWeatherPromptMargin);
+    Panel38->setGeometry(OverPanels ? QRect(band.topLeft(), QSize(band.width(), textHeight + 2 * kWeatherPromptMargin))
+                                    : band);
+}
+
+QString WeatherFeeds::FailureLine(qsizetype ReasonLength) const
+{
+    return QStringLiteral(">>> Weather download failed")
+           + (LastError.isEmpty() ? QString() : QStringLiteral(": ") + weatherReasonCut(LastError, ReasonLength))
            + QStringLiteral(" - weather of ") + FormatClockText(form_.DesktopLocale, QStringLiteral("d mmm, h:mm am/pm"), LastGoodTime)
            + QStringLiteral(" <<<");
 }

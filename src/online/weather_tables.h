@@ -22,6 +22,10 @@ struct WeatherDay {
     bool operator==(const WeatherDay&) const = default;
 };
 
+// The longest text of a forecast day's field, and of a forecast line as a
+// panel shows it.
+constexpr int WeatherTextLength = 255;
+
 constexpr int WeatherLocations = 8;
 constexpr int ForecastDays = 5;
 constexpr int WeatherIconCount = 16;

@@ -118,7 +118,8 @@ public:
 
     // One ICMP echo with an empty payload where the system allows
     // unprivileged ICMP sockets, otherwise a TCP connection to the port.
-    ReachResult reach(const QString& host, int port, int timeoutMs = 2500);
+    // Virtual, so that a test can count the checks a schedule makes.
+    virtual ReachResult reach(const QString& host, int port, int timeoutMs = 2500);
 
     // The program's own work-offline mode; while it is on nothing is
     // downloaded and no host counts as reached.

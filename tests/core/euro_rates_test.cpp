@@ -64,6 +64,76 @@ TEST(EuroRates, GarbageHoldsNoRates)
     }
 }
 
+// Only the bank's document is a day's rates: the envelope as its root and
+// whole, a dated cube naming a real day, and the three rates of the banner.
+// A page that merely carries rate attributes (and ends like the envelope) is not.
+TEST(EuroRates, OnlyTheBanksDocumentIsUsable)
+{
+    const std::string daily = Fixture("eurofxref_daily.xml");
+    const auto changed = [&](const std::string& from, const std::string& to) {
+        std::string text = daily;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            text.replace(at, from.size(), to);
+        return text;
+    };
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool usable;
+        const char* why;
+    } cases[] = {
+        {"the day's document", daily, true, ""},
+        {"without its declaration, after a byte-order mark", "\xEF\xBB\xBF" + changed(declaration, ""), true, ""},
+        {"a page with rate attributes", Fixture("eurofxref_rate_page.html"), false, "no reference-rates envelope"},
+        {"another root", changed("<gesmes:Envelope ", "<gesmes:Document "), false, "no reference-rates envelope"},
+        {"an envelope closed by another name", changed("</gesmes:Envelope>", "</Envelope>"), false,
+         "cut off before the envelope's end"},
+        {"no dated cube", changed("<Cube time='2024-12-13'>", "<Cube>"), false, "no dated cube"},
+        {"a cube of no real day", changed("time='2024-12-13'", "time='2024-13-45'"), false, "no dated cube"},
+        {"the 29th of February of a common year", changed("time='2024-12-13'", "time='2023-02-29'"), false,
+         "no dated cube"},
+        {"the 29th of February of a leap year", changed("time='2024-12-13'", "time='2024-02-29'"), true, ""},
+        {"a cube day of letters", changed("time='2024-12-13'", "time='2024-1x-13'"), false, "no dated cube"},
+        {"no yen", changed("currency='JPY'", "currency='XXX'"), false, "no USD, GBP or JPY rate"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(qv::RatesDocumentUsable(qv::ReadRatesDocument(c.text), &why), c.usable) << c.what;
+        EXPECT_EQ(why, c.why) << c.what;
+    }
+    EXPECT_EQ(qv::ReadRatesDocument(daily).day, "2024-12-13");
+}
+
+// A day's rates hold three quarters of the currencies the kept file holds at
+// least, so a download never takes most of them out of the file.
+TEST(EuroRates, ADaysRatesHoldMostOfTheKeptCurrencies)
+{
+    const auto rates = [](std::size_t count) {
+        std::vector<qv::EuroRate> list;
+        for (std::size_t k = 0; k < count; ++k)
+            list.push_back({std::string(qv::kEuroRateCodes[k]), "1.5", 1.5});
+        return list;
+    };
+    const std::vector<qv::EuroRate> kept = rates(30);
+    struct Case {
+        std::size_t count;
+        bool covered;
+    } cases[] = {{30, true}, {23, true}, {22, false}, {3, false}, {0, false}};
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_EQ(qv::RatesCoverKept(rates(c.count), kept, &why), c.covered) << c.count;
+        EXPECT_EQ(why.empty(), c.covered) << c.count;
+    }
+    std::string why;
+    EXPECT_FALSE(qv::RatesCoverKept(rates(3), kept, &why));
+    EXPECT_EQ(why, "only 3 of the 30 currencies held");
+    // Without a kept file every day's rates hold all it held.
+    EXPECT_TRUE(qv::RatesCoverKept(rates(3), {}, nullptr));
+}
+
 TEST(EuroRates, TheFirstWellFormedOccurrenceCounts)
 {
     const std::string text = "<!-- USD first mentioned here --><Cube currency='USD' rate='1.0850'/>"

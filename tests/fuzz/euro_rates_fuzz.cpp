@@ -26,14 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::require(r >= 0 && std::isfinite(r));
     (void)rates.bannerText(HomeGBP, QStringLiteral("now"));
 
-    // The input as a download over a rates file: stored only when usable,
-    // and then the file reads back with USD, GBP and JPY.
+    // The input as a download over a rates file: stored only when it is the
+    // bank's whole document, and then the file reads back with USD, GBP and JPY.
     const QString target = fuzz::scratchFolder() + QStringLiteral("/STORED.INI");
     QFile::remove(target);
     ExchangeRates stored;
     const auto outcome = stored.storeDocument(bytes, target, QStringLiteral("13/12/2024"));
     fuzz::require((outcome == ExchangeRates::Outcome::Stored)
-                  == (RatesDocumentUsable(doc) && RatesPlausible(doc.rates, {}, nullptr)));
+                  == (RatesDocumentUsable(doc) && RatesCoverKept(doc.rates, {}, nullptr)
+                      && RatesPlausible(doc.rates, {}, nullptr)));
+    fuzz::require(!RatesDocumentUsable(doc) || (doc.envelope && doc.complete && doc.day.size() == 10));
     if (outcome == ExchangeRates::Outcome::Stored) {
         ExchangeRates back;
         back.readFile(target);

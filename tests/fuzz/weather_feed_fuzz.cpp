@@ -18,8 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::require(r.Icon >= 1 && r.Icon <= WeatherIconCount);
     for (int k = 1; k <= ForecastDays; ++k) {
         fuzz::require(r.Days[std::size_t(k)].DayText.contains(QStringLiteral(" - ")));
-        fuzz::require(r.Days[std::size_t(k)].Condition.size() <= 255);
+        fuzz::require(r.Days[std::size_t(k)].Condition.size() <= WeatherTextLength);
+        fuzz::require(r.Days[std::size_t(k)].High.size() <= WeatherTextLength);
+        fuzz::require(r.Days[std::size_t(k)].Low.size() <= WeatherTextLength);
     }
+    fuzz::require(r.Day1Line.size() <= WeatherTextLength && r.Day2Line.size() <= WeatherTextLength);
     fuzz::require(r.HumidityLine.contains(QStringLiteral("% Humidity on ")));
     return 0;
 }

@@ -16,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::require(r.Icon >= 1 && r.Icon <= WeatherIconCount);
     for (int k = 1; k <= ForecastDays; ++k) {
         const WeatherDay& day = r.Days[std::size_t(k)];
-        fuzz::require(day.High.endsWith(units.TemperatureUnitText) && day.Low.endsWith(units.TemperatureUnitText));
+        // A temperature is a number read by the one reader with its unit, or nothing.
+        for (const QString& t : {day.High, day.Low})
+            fuzz::require(t.isEmpty() || (t.endsWith(units.TemperatureUnitText) && LeadingIntegerValue(t).has_value()));
         fuzz::require(WeatherIconForCode(LeadingInteger(day.Code)) >= 1);
         fuzz::require(r.RainChance[std::size_t(k)].size() < qsizetype(size));
+        fuzz::require(r.RainChance[std::size_t(k)].isEmpty() || LeadingIntegerValue(r.RainChance[std::size_t(k)]).has_value());
     }
     return 0;
 }

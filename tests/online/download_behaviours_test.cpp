@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -92,6 +91,7 @@ enum class Answer {
     Portal,
     WrongType,
     PlainRss,
+    RatePage,
     RedirectElsewhere,
     DeadSite,
 };
@@ -110,21 +110,12 @@ const AnswerCase kAnswers[] = {
     {"portal page with 200", Answer::Portal},
     {"wrong type", Answer::WrongType},
     {"a news feed with no weather in it", Answer::PlainRss},
+    // A web page carrying rate attributes, ending like the bank's envelope.
+    {"a page with rate attributes", Answer::RatePage},
     {"redirect elsewhere", Answer::RedirectElsewhere},
     // The download's own host answers correctly, but the maker's site is silent.
     {"maker's site dead", Answer::DeadSite},
 };
-
-// A web address on this computer where nothing listens.
-QString deadSite()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return {};
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
-}
 
 // One downloader: the path it asks for, a correct answer, the file it
 // replaces, its start (which reports its end, true when the file was
@@ -319,6 +310,10 @@ protected:
             r.body = sourceFile("online/data/rss/world_news.xml");
             r.contentType = "application/rss+xml";
             break;
+        case Answer::RatePage:
+            r.body = sourceFile("convert/data/eurofxref_rate_page.html");
+            r.contentType = "text/html";
+            break;
         case Answer::RedirectElsewhere:
             r.behaviour = Behaviour::Redirect;
             r.status = 302;
@@ -355,7 +350,7 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
                 form.online().ReadNewsIndexAtStart();
             }};
             if (c.answer == Answer::DeadSite) {
-                index.writeString("Web", "Site", deadSite());
+                index.writeString("Web", "Site", LocalHttpServer::refusingAddress());
                 form.online().ReadNewsIndexAtStart();
             }
             const QByteArray before = d.kept();

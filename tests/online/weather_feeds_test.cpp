@@ -42,6 +42,17 @@ QByteArray onlineFixture(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The network with its reachability checks counted.
+class CountingNetwork : public Network {
+public:
+    int checks = 0;
+    ReachResult reach(const QString& host, int port, int timeoutMs) override
+    {
+        ++checks;
+        return Network::reach(host, port, timeoutMs);
+    }
+};
+
 const QString kCodes[8] = {"UKXX0085", "FRXX0076", "XXXXXXXX", "USNY0996", "JAXX0085", "ASXX0112", "GMXX0007", "ITXX0067"};
 
 class WeatherFeedsTest : public ::testing::Test {
@@ -190,11 +201,13 @@ TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
     display.ErrorText = QStringLiteral(">>> Error downloading weather data! Please replace City 1, Land <<<");
     feeds().ShowWeatherOutcome(display);
     const QString line = feeds().Label3->text();
-    EXPECT_TRUE(line.startsWith(">>> Weather download failed: 127.0.0.1: ")) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(">>> Weather download failed: feed 127.0.0.1: ")) << line.toStdString();
+    EXPECT_TRUE(line.contains("; page 127.0.0.1: ")) << line.toStdString();
     EXPECT_TRUE(line.contains(" - weather of 14 Jun")) << line.toStdString();
     EXPECT_FALSE(line.contains("City 1"));
     EXPECT_TRUE(feeds().Panel38->isVisibleTo(form.WeatherTabSheet1));
-    EXPECT_EQ(feeds().Panel38->height(), 19) << "only the line lies over the panels";
+    EXPECT_TRUE(QRect(269, 0, 300, 50).contains(feeds().Panel38->geometry()))
+        << "only the line lies over the panels, on the first location's weather lines";
 
     // Before any good reading the panel covers the tab with the heartbeat's line.
     feeds().LastGoodTime = QDateTime();
@@ -250,6 +263,89 @@ TEST_F(WeatherFeedsTest, UnitSwitchesRequestADownload)
     State().Beat.WeatherRequested = false;
     feeds().Image11MouseDown(Qt::RightButton);
     EXPECT_FALSE(State().Beat.WeatherRequested);
+}
+
+// One click on "Temperature in °C" while the feed's host refuses every
+// connection: in the minute of heartbeat ticks that follows the host is
+// checked once for the request and once at the next pass (second 50), not
+// on every tick, and the panel says what did not answer.
+TEST_F(WeatherFeedsTest, AnUnansweredUnitSwitchChecksTheHostOncePerPass)
+{
+    const QString refusing = LocalHttpServer::refusingAddress();
+    ASSERT_FALSE(refusing.isEmpty());
+    IniFile(platform.path("news2014a.ini")).writeString("Web", "WeatherRSS1", refusing + "/forecastrss/");
+    form.online().ReadNewsIndexAtStart();
+    CountingNetwork counting;
+    counting.icmpAllowed = false;  // the connection itself is refused, whatever the system allows
+    struct NetworkBack {
+        Network* saved = services().network;
+        ~NetworkBack() { services().network = saved; }
+    } back;
+    services().network = &counting;
+    State().Beat.UpdateCheckDone = true;
+    form.heartbeat().Start(platform.clock.now());
+
+    feeds().ApplyWeatherSettingsAtStart();
+    feeds().TemperatureGauge->trigger();
+    ASSERT_TRUE(State().Beat.WeatherRequested);
+    for (int tick = 1; tick <= 60; ++tick) {
+        platform.clock.advanceSeconds(1);
+        form.Timer1Timer(&form);
+        // The online schedule runs once the tick has returned.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counting.checks, 2) << "checks of the refusing host in one minute";
+    EXPECT_FALSE(State().Beat.WeatherRequested);
+    EXPECT_TRUE(feeds().Panel38->isVisibleTo(form.WeatherTabSheet1));
+    EXPECT_TRUE(feeds().Label3->text().contains("no answer from " + refusing)) << feeds().Label3->text().toStdString();
+}
+
+// After a good reading, the feed stalls and the page is not found: the line
+// over the panels names both with their reasons whole, fits its band, and
+// leaves the refresh and satellite buttons to the mouse. A reason too long
+// for the band is cut in its middle, keeping its ends.
+TEST_F(WeatherFeedsTest, TheFailureLineFitsBesideTheButtonsAndNamesWhatFailed)
+{
+    platform.network.timeoutCapMs = 700;
+    platform.network.deadlineCapMs = 1500;
+    form.show();
+    form.PageControl1->setCurrentWidget(form.WeatherTabSheet1);
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); }).Result,
+              WeatherResult::AllSucceeded);
+    serveAll("first", {200, QByteArray(120, 'w'), LocalHttpServer::Behaviour::Stall, {}, 0});
+    serveAll("second", {404, "Not Found", LocalHttpServer::Behaviour::Normal, {}, 0});
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); }).Result,
+              WeatherResult::FeedFailed);
+    WeatherDisplay display;
+    display.PanelShown = true;
+    display.ErrorText = QStringLiteral(">>> Error downloading weather data! Please replace City 1, Land <<<");
+
+    QLabel* line = feeds().Label3;
+    const auto fits = [&] {
+        const QRect needed = QFontMetrics(line->font()).boundingRect(QRect(0, 0, line->width(), 100000),
+                                                                     int(line->alignment()) | Qt::TextWordWrap, line->text());
+        return needed.width() <= line->width() && needed.height() <= line->height()
+               && QRect(QPoint(), feeds().Panel38->size()).contains(line->geometry());
+    };
+    feeds().ShowWeatherOutcome(display);
+    EXPECT_EQ(line->text(), ">>> Weather download failed: feed 127.0.0.1: no data for 0.7 s (60 bytes received); page "
+                            "127.0.0.1: HTTP status 404 - weather of 14 Jun, 3:05 pm <<<");
+    EXPECT_TRUE(fits()) << line->width() << "x" << line->height();
+    for (QLabel* button : {feeds().Image11, feeds().Image12}) {
+        EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        const QPoint centre = button->mapTo(form.WeatherTabSheet1, button->rect().center());
+        EXPECT_EQ(form.WeatherTabSheet1->childAt(centre), button) << button->objectName().toStdString();
+    }
+
+    feeds().LastError = QStringLiteral("feed 127.0.0.1: ") + QStringLiteral("no answer ").repeated(40)
+                        + QStringLiteral("(60 bytes received)");
+    feeds().ShowWeatherOutcome(display);
+    EXPECT_TRUE(line->text().startsWith(">>> Weather download failed: feed 127.0.0.1: no answer")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith("(60 bytes received) - weather of 14 Jun, 3:05 pm <<<")) << line->text().toStdString();
+    EXPECT_TRUE(fits()) << line->width() << "x" << line->height();
+    EXPECT_TRUE(line->toolTip().contains(feeds().LastError));
+    form.hide();
 }
 
 class RssTabTest : public WeatherFeedsTest {

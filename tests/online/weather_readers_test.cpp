@@ -2,6 +2,7 @@
 // written in each provider's layout.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include <QFile>
@@ -228,6 +229,72 @@ TEST(WeatherReaders, NumbersBeyondAnIntReadAsAbsent)
     // A forecast line whose numbers each gain the unit stays within 255.
     const QString numbers = QStringLiteral("Sun - ") + QStringLiteral("1 ").repeated(124) + QLatin1Char('.');
     EXPECT_EQ(TidyForecastLine(numbers, QStringLiteral("°C")).size(), 255);
+}
+
+// Every number of a reading, of either provider, is read by the one reader
+// of a leading number: one of 20 digits is no number, as a missing one, and
+// is never shown as it came. A forecast line longer than a panel's line is
+// read whole before it is cut.
+TEST(WeatherReaders, EveryNumberOfAReadingIsReadByTheOneReader)
+{
+    const QByteArray feed = fixture("first_provider.xml");
+    const QByteArray page = fixture("second_provider.html");
+    const QByteArray huge = "99999999999999999999";
+    const QByteArray longCondition = "Showers" + QByteArray(" and more showers").repeated(16);
+    using Field = std::function<QString(const WeatherReading&)>;
+    struct Case {
+        const char* what;
+        bool first;  // the first provider's feed, else the second's page
+        QByteArray from, to;
+        Field field;
+        QString expected;
+    } cases[] = {
+        {"wind chill", true, "chill=\"9\"", "chill=\"" + huge + "\"", [](const WeatherReading& r) { return r.Line1; },
+         "Wind Chill: °C , Speed: 11.27 kph, Direction: 230° SW"},
+        {"wind direction", true, "direction=\"230\"", "direction=\"" + huge + "\"",
+         [](const WeatherReading& r) { return r.Line1; }, "Wind Chill: 9°C , Speed: 11.27 kph, Direction: 0° N"},
+        {"wind speed", true, "speed=\"11.27\"", "speed=\"" + huge + ".5\"",
+         [](const WeatherReading& r) { return r.Line1; }, "Wind Chill: 9°C , Speed: 0 kph, Direction: 230° SW"},
+        {"wind speed's decimals", true, "speed=\"11.27\"", "speed=\"11." + huge + "\"",
+         [](const WeatherReading& r) { return r.Line1; }, "Wind Chill: 9°C , Speed: 11 kph, Direction: 230° SW"},
+        {"humidity", true, "humidity=\"82\"", "humidity=\"" + huge + "\"",
+         [](const WeatherReading& r) { return r.HumidityLine; }, "0% Humidity on Sun, 14 Jun 2015 3:50 pm BST"},
+        {"condition code", true, "code=\"26\"", "code=\"" + huge + "\"",
+         [](const WeatherReading& r) { return r.ConditionLine + QString::number(r.Icon); }, "Showers, 12°C 4"},
+        {"forecast code", true, "code=\"11\"", "code=\"" + huge + "\"",
+         [](const WeatherReading& r) { return r.Days[1].Code; }, ""},
+        {"forecast high, the day", true, "High: 13 Low: 8", "High: " + huge + " Low: 8",
+         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "|8°C"},
+        {"forecast high, the line", true, "High: 13 Low: 8", "High: " + huge + " Low: 8",
+         [](const WeatherReading& r) { return r.Day1Line; }, "Sun - Showers. High:  Low: 8°C "},
+        {"forecast low below zero", true, "High: -2 Low: -7", "High: -2 Low: -" + huge,
+         [](const WeatherReading& r) { return r.Days[5].High + "|" + r.Days[5].Low; }, "-2°C|"},
+        {"a forecast line over 255 characters, the day", true, "Sun - Showers. High: 13 Low: 8",
+         "Sun - " + longCondition + ". High: 8 Low: 2",
+         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "8°C|2°C"},
+        {"a forecast line over 255 characters, the line", true, "Sun - Showers. High: 13 Low: 8",
+         "Sun - " + longCondition + ". High: 8 Low: 2",
+         [](const WeatherReading& r) { return QString::number(r.Day1Line.size()) + "|" + QString::number(r.Days[1].Condition.size()); },
+         "255|255"},
+        {"page's high", false, "Hi 13&deg;", "Hi " + huge + "&deg;",
+         [](const WeatherReading& r) { return r.Day1Line; }, "Sun 14/6 - Thunderstorms, High: , Low: 8°C"},
+        {"page's low", false, "<br>8&deg;.", "<br>" + huge + "&deg;.",
+         [](const WeatherReading& r) { return r.Days[1].Low; }, ""},
+        {"page's humidity", false, "Humidity:77%", "Humidity:" + huge + "%",
+         [](const WeatherReading& r) { return r.HumidityLine; }, "Humidity: 0% on Sun, 14 Jun 2015 3:00 pm"},
+        {"page's chance of rain", false, "Rain:40%", "Rain:" + huge + "%",
+         [](const WeatherReading& r) { return r.RainChance[1]; }, ""},
+        {"page's current temperature", false, "Now. 12&deg;C", "Now. " + huge + "&deg;C",
+         [](const WeatherReading& r) { return r.Refusal; }, "no temperature in the weather"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray& good = c.first ? feed : page;
+        ASSERT_TRUE(good.contains(c.from)) << c.what;
+        const QByteArray document = QByteArray(good).replace(c.from, c.to);
+        const WeatherReading r = c.first ? ReadFirstProviderFeed(document, celsiusUnits(), kSunday)
+                                         : ReadSecondProviderPage(document, celsiusUnits(), kSunday);
+        EXPECT_EQ(c.field(r), c.expected) << c.what;
+    }
 }
 
 TEST(WeatherReaders, SecondProviderPage)

@@ -246,6 +246,26 @@ TEST(Heartbeat, WeatherSuccessTextAndFirstDownloadRunsTheUpdateCheck)
     EXPECT_EQ(rig.steps.count("UpdateCheck"), 1);
 }
 
+// A request (a unit switch, say) whose weather host does not answer is not
+// asked again on every tick: it waits for the next pass at second 50, as a
+// failed automatic pass does, and the panel says why.
+TEST(Heartbeat, AnUnansweredWeatherRequestWaitsForTheNextPass)
+{
+    Rig rig(at(2015, 6, 1, 12, 0, 0));
+    rig.state.Beat.UpdateCheckDone = true;
+    rig.state.Beat.WeatherRequested = true;
+    rig.steps.weatherResult = [](bool) { return WeatherOutcome{WeatherResult::NotReachable, 0}; };
+    rig.runUntil(at(2015, 6, 1, 12, 1, 0));  // one minute of ticks
+    std::vector<int> seconds;
+    for (const auto& [when, first] : rig.steps.weatherDownloads)
+        seconds.push_back(when.time().second());
+    EXPECT_EQ(seconds, (std::vector<int>{1, 50})) << "checks of the host in one minute: " << seconds.size();
+    EXPECT_FALSE(rig.state.Beat.WeatherRequested);
+    ASSERT_FALSE(rig.steps.weatherDisplays.empty());
+    EXPECT_TRUE(rig.steps.weatherDisplays[0].PanelShown);
+    EXPECT_EQ(rig.steps.weatherDisplays[0].ErrorText, ">>> Weather download failed: no answer from the weather site <<<");
+}
+
 TEST(Heartbeat, WeatherRequestWaitsForAUsableConnection)
 {
     Rig rig(at(2015, 6, 1, 12, 0, 0));

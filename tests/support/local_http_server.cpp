@@ -41,6 +41,16 @@ QString LocalHttpServer::url(const QString& path) const
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
 }
 
+QString LocalHttpServer::refusingAddress()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return {};
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
 void LocalHttpServer::answer(QTcpSocket* socket)
 {
     const QByteArray path = socket->property("path").toByteArray();

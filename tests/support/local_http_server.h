@@ -43,6 +43,9 @@ public:
     quint16 port() const { return server_.serverPort(); }
     // "http://127.0.0.1:<port>" followed by the path.
     QString url(const QString& path = {}) const;
+    // A web address on this computer where nothing listens: every connection
+    // to it is refused. Empty when no free port was found.
+    static QString refusingAddress();
     QList<QByteArray> requested;  // the paths asked for, in order
     qint64 sentBytes = 0;         // the body bytes of chunked and announced answers written so far
 
