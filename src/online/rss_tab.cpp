@@ -307,8 +307,9 @@ void WeatherFeeds::rebuildFaderLines(const std::vector<RSSFeed>& Items)
     extras.WeatherDownloaded = State().Beat.WeatherDownloaded;
     for (int n = 1; n <= WeatherLocations; ++n)
         extras.WeatherSummary[std::size_t(n)] = WeatherSummary[std::size_t(n)];
-    // The banner is written only by a rates download.
-    extras.RatesDownloaded = !Label64->text().isEmpty();
+    // The banner also says which day's rates are held when a download failed:
+    // the line is the banner only once a download has brought rates.
+    extras.RatesDownloaded = form_.RatesDownloaded();
     extras.RatesBanner = Label64->text();
     // The next eclipses are the fader's own (the Astronomy tab's lines are searched only
     // while that tab shows); the moon lines are kept current every minute.

@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include "convert/conversions.h"
 #include "online/online_services.h"
 #include "online/text_fader.h"
 #include "online/weather_feeds.h"
@@ -428,6 +429,35 @@ TEST_F(RssTabTest, TheHintStaysWhileThePointerRestsOnTheRow)
     moveTo(2);
     EXPECT_TRUE(feeds().RssHoverText.isEmpty());
     QToolTip::hideText();
+}
+
+// The fader's rates line is there only once a rates download has brought
+// rates: a failed one leaves it out, though the banner says what it holds.
+TEST_F(RssTabTest, TheFaderShowsTheRatesLineOnlyAfterARatesDownload)
+{
+    ASSERT_TRUE(platform.copyData({"EURORATE2.INI"}));
+    form.conversions().ReadExchangeRates();
+    State().Options.ConverterRatesAddress = server.url("/rates.xml");
+    server.route("/rates.xml", {404, "<html>Not Found</html>", LocalHttpServer::Behaviour::Normal, {}, 0});
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    ASSERT_TRUE(feeds().RssFeedShown);
+    const QString failed = feeds().Label64->text();
+    EXPECT_TRUE(failed.endsWith(QStringLiteral("(download failed)"))) << failed.toStdString();
+    for (const QString& line : feeds().TextFader1->Lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("rates of"))) << line.toStdString();
+
+    QFile rates(QStringLiteral(QV_SOURCE_DIR "/tests/convert/data/eurofxref_daily.xml"));
+    ASSERT_TRUE(rates.open(QIODevice::ReadOnly));
+    server.serve("/rates.xml", rates.readAll());
+    form.DownloadExchangeRates();
+    EXPECT_TRUE(test::AwaitDownloads());
+    const QString banner = feeds().Label64->text();
+    ASSERT_TRUE(banner.startsWith(QStringLiteral("1 GBP = "))) << banner.toStdString();
+    feeds().RefreshFeedClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    // Three titles, then the banner.
+    EXPECT_EQ(feeds().TextFader1->Lines[3], banner);
 }
 
 TEST_F(RssTabTest, HostileFeedsKeepTheList)
