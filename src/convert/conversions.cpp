@@ -260,4 +260,5 @@ qv::Conversions& TForm1::conversions()
 
 void TForm1::ReadExchangeRates() { conversions().ReadExchangeRates(); }
 void TForm1::DownloadExchangeRates() { conversions().DownloadExchangeRates(); }
+bool TForm1::RatesDownloaded() const { return ConversionsPart && ConversionsPart->Rates.RatesDownloaded; }
 void TForm1::CurrencyConverterButtonClick(QObject*) { conversions().CurrencyConverterButtonClick(); }

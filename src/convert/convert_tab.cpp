@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include "convert/conversions.h"
@@ -109,6 +110,48 @@ NumberBox ConvertValueBox(UnitGroup Group)
 }
 
 constexpr NumberBox kPrecisionBox{"Decimals", 0, 9, true};
+
+// The smallest face a result takes so that all its digits show.
+constexpr int kSmallestResultPixels = 6;
+
+// The width a line edit draws its text in.
+int ConvertResultRoom(const QLineEdit* result)
+{
+    QStyleOptionFrame option;
+    option.initFrom(result);
+    option.rect = result->rect();
+    option.lineWidth = result->hasFrame() ? result->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, result)
+                                          : 0;
+    const QMargins margins = result->textMargins();
+    return result->style()->subElementRect(QStyle::SE_LineEditContents, &option, result).width() - margins.left()
+           - margins.right() - 2 * 2;  // the edit's own two pixels each side
+}
+
+// A result wider than its box takes a smaller face, so that the whole
+// figure shows: the value boxes take up to ten digits, and the largest
+// factors make twenty whole digits, a sign and nine decimals of them.
+// A result that fits keeps the tab's face.
+void FitConvertResultFace(QLineEdit* result)
+{
+    const QFont tabFace = result->parentWidget()->font();
+    const QString text = result->text();
+    const int room = ConvertResultRoom(result);
+    QFont face = tabFace;
+    if (QFontMetrics(face).horizontalAdvance(text) > room) {
+        int pixels = QFontInfo(face).pixelSize();
+        while (pixels > kSmallestResultPixels) {
+            face.setPixelSize(--pixels);
+            if (QFontMetrics(face).horizontalAdvance(text) <= room)
+                break;
+        }
+    }
+    if (face == tabFace) {
+        if (result->testAttribute(Qt::WA_SetFont))
+            result->setFont(QFont());  // inherits the tab's face again
+    } else if (result->font() != face) {
+        result->setFont(face);
+    }
+}
 
 } // namespace
 
@@ -250,6 +293,7 @@ void Conversions::GroupEditChange(UnitGroup Group)
     for (std::size_t u = 0; u < g.results.size(); ++u) {
         g.results[u]->setText(u < results.size() ? QString::fromStdString(FixedText(results[u], ConvertDecimals, 3))
                                                  : QString());
+        FitConvertResultFace(g.results[u]);
         g.results[u]->setCursorPosition(0);
         g.labels[u]->setText(QString::fromUtf8(info.labels[u].data(), qsizetype(info.labels[u].size())));
     }

@@ -29,10 +29,14 @@ namespace qv {
 namespace {
 
 constexpr int kScheduleHeadingHeight = 28;  // two lines of the headings
+constexpr int kTopBarHeight = 50;           // Panel3, the result's bar
+constexpr int kStatusBarHeight = 44;        // Panel2
+constexpr int kToolBarHeight = 38;          // Panel4, at the foot of the input page
 
-QFrame* Panel(QWidget* parent, const char* name, const QRect& place)
+template <typename P = QFrame>
+P* Panel(QWidget* parent, const char* name, const QRect& place)
 {
-    auto* panel = NamedWidget(new QFrame(parent), name, place);
+    auto* panel = NamedWidget(new P(parent), name, place);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     return panel;
@@ -67,7 +71,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     setWindowTitle(QStringLiteral("Financial Calculator"));
     resize(484, 324);
 
-    Panel3 = Panel(this, "Panel3", QRect(0, 0, 484, 50));
+    Panel3 = Panel(this, "Panel3", QRect(0, 0, 484, kTopBarHeight));
     Labels[6] = NamedWidget(new QLabel(Panel3), "Label6", QRect(8, 10, 296, 29));
     Labels[6]->setWordWrap(true);
     ResultEdit = NumberEdit(Panel3, "ResultEdit", QRect(308, 10, 121, 29));
@@ -77,7 +81,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     ResultEdit->setFocusPolicy(Qt::ClickFocus);
     // The schedule's column headings: a strip over the schedule, each
     // heading over its two columns (laid out with the schedule).
-    Panel6 = Panel(this, "Panel6", QRect(0, 50, 484, kScheduleHeadingHeight));
+    Panel6 = Panel(this, "Panel6", QRect(0, kTopBarHeight, 484, kScheduleHeadingHeight));
     Panel6->setAutoFillBackground(true);
     const char* const headings[] = {"Payment        Remaining\nNumber           Balance",
                                     "=====  Interest Paid  ====\nThis Time            To Date",
@@ -94,7 +98,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     }
     Panel6->hide();
 
-    Panel1 = Panel(this, "Panel1", QRect(0, 50, 484, 230));
+    Panel1 = Panel(this, "Panel1", QRect(0, kTopBarHeight, 484, 324 - kTopBarHeight - kStatusBarHeight));
     const char* const labelNames[] = {"Label2", "Label3", "Label4", "Label5"};
     const char* const editNames[] = {"InputEdit1", "InputEdit2", "InputEdit3", "InputEdit4"};
     for (int k = 0; k < 4; ++k) {
@@ -103,9 +107,9 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     }
     InputEdits[3]->installEventFilter(this);
 
-    auto* panel4 = Panel(Panel1, "Panel4", QRect(2, 190, 480, 38));
-    const auto toolButton = [panel4](const char* name, const QString& caption, int x, int w) {
-        return NamedWidget(new QPushButton(caption, panel4), name, QRect(x, 6, w, 26));
+    Panel4 = Panel(Panel1, "Panel4", QRect(2, 190, 480, kToolBarHeight));
+    const auto toolButton = [this](const char* name, const QString& caption, int x, int w) {
+        return NamedWidget(new QPushButton(caption, Panel4), name, QRect(x, 6, w, 26));
     };
     CancelBtn = toolButton("CancelBtn", QStringLiteral("Cancel"), 6, 80);
     RptBtn = toolButton("RptBtn", QStringLiteral("&Retry"), 92, 80);
@@ -114,6 +118,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     ExitBtn = toolButton("ExitBtn", QStringLiteral("E&xit"), 380, 80);
     setWorkButtons(false);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
+    CancelBtn->installEventFilter(this);
     connect(RptBtn, &QPushButton::clicked, this, [this] { RptBtnClick(); });
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
     connect(HelpBtn1, &QPushButton::clicked, this, [this] { HelpBtn1Click(); });
@@ -153,7 +158,9 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     MortgageTermEdit->installEventFilter(this);
     showMortgagePage(false);
 
-    Panel2 = Panel(this, "Panel2", QRect(0, 280, 484, 44));
+    Panel2 = Panel<QLabel>(this, "Panel2", QRect(0, 280, 484, kStatusBarHeight));
+    Panel2->setTextFormat(Qt::PlainText);
+    Panel2->setAlignment(Qt::AlignCenter);
     Label1 = NamedWidget(new QLabel(Panel2), "Label1", QRect(8, 4, 300, 36));
     Label1->setWordWrap(true);
     Labels[1] = Label1;
@@ -165,7 +172,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
     connect(ClearBtn2, &QPushButton::clicked, this, [this] { ClearBtn2Click(); });
     connect(PrintBtn, &QPushButton::clicked, this, [this] { PrintBtnClick(); });
 
-    Fc_Memo1 = NamedWidget(new QPlainTextEdit(this), "Fc_Memo1", QRect(0, 50, 484, 230));
+    Fc_Memo1 = NamedWidget(new QPlainTextEdit(this), "Fc_Memo1", QRect(0, kTopBarHeight, 484, 324 - kTopBarHeight - kStatusBarHeight));
     Fc_Memo1->setFont(QFont(QStringLiteral("Courier New"), 10));
     Fc_Memo1->setReadOnly(true);
     Fc_Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -215,11 +222,10 @@ void TFc_Form1::clearMortgageBoxes()
         edit->clear();
 }
 
-void TFc_Form1::showEvent(QShowEvent* event)
+void TFc_Form1::FormActivate()
 {
-    QWidget::showEvent(event);
     ClearMortgageInputs = true;
-    Label1->setText(QStringLiteral("Enter the amount borrowed, interest rate and term in months."));
+    Panel2->setText(QStringLiteral("Enter the amount borrowed, interest rate and term in months."));
 }
 
 void TFc_Form1::resizeEvent(QResizeEvent* event)
@@ -227,18 +233,30 @@ void TFc_Form1::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!Panel6 || !Fc_Memo1)
         return;
-    // The sizeable mortgage window gives the schedule the room between the bars.
-    Panel2->setGeometry(0, height() - 44, width(), 44);
+    // The sizeable mortgage window gives its pages and the schedule the room between the bars.
+    Panel2->setGeometry(0, height() - kStatusBarHeight, width(), kStatusBarHeight);
     Panel3->resize(width(), Panel3->height());
+    placeInputPage();
     placeSchedule();
+}
+
+void TFc_Form1::placeInputPage()
+{
+    const int pageHeight = height() - kTopBarHeight - kStatusBarHeight;
+    Panel1->setGeometry(0, kTopBarHeight, width(), pageHeight);
+    Panel4->setGeometry(2, pageHeight - kToolBarHeight - 2, width() - 4, kToolBarHeight);
+    Panel5->setGeometry(2, 2, width() - 4, pageHeight - kToolBarHeight - 6);
+    Panel7->setGeometry(0, 0, Panel5->width(), Panel5->height());
+    Image1->setGeometry(8, 40, Panel5->width() - 16, 60);
+    Label7->setGeometry(8, Panel5->height() - 36, Panel5->width() - 16, 20);
 }
 
 void TFc_Form1::placeSchedule()
 {
     // The headings' strip, then the schedule below it.
-    const int top = 50 + (Panel6->isHidden() ? 0 : kScheduleHeadingHeight);
-    Panel6->setGeometry(0, 50, width(), kScheduleHeadingHeight);
-    Fc_Memo1->setGeometry(0, top, width(), height() - 44 - top);
+    const int top = kTopBarHeight + (Panel6->isHidden() ? 0 : kScheduleHeadingHeight);
+    Panel6->setGeometry(0, kTopBarHeight, width(), kScheduleHeadingHeight);
+    Fc_Memo1->setGeometry(0, top, width(), height() - kStatusBarHeight - top);
     // Each heading over its columns of the fixed-pitch schedule lines.
     const int cell = QFontMetrics(Fc_Memo1->font()).horizontalAdvance(QLatin1Char('0'));
     const int left = Fc_Memo1->frameWidth() + Fc_Memo1->contentsMargins().left() +
@@ -261,6 +279,13 @@ int TFc_Form1::scheduleWidth() const
 
 bool TFc_Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == CancelBtn && event->type() == QEvent::MouseButtonPress && CancelBtn->isEnabled()) {
+        // The press is the whole of Cancel: the page is left and the window
+        // goes, with no release awaited on a button no longer shown.
+        CancelBtnClick();
+        CancelBtnMouseDown();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
         const bool modeInput = watched == InputEdits[3];
         if (modeInput || watched == MortgageRepaymentsEdit || watched == MortgageTermEdit) {
@@ -283,6 +308,7 @@ void TFc_Form1::openAsLoanCalculator()
     show();
     raise();
     activateWindow();
+    FormActivate();
     selectMode(5);
 }
 
@@ -295,6 +321,7 @@ void TFc_Form1::openAsMortgageCalculator()
     show();
     raise();
     activateWindow();
+    FormActivate();
     Mortgage1Click();
 }
 
@@ -314,6 +341,7 @@ void TFc_Form1::selectMode(int Mode)
     Panel5->hide();
     Fc_Memo1->hide();
     Label1->show();
+    Panel2->clear();
     setWorkButtons(true);
     CancelBtn->show();
     ClearBtn2->hide();
@@ -402,6 +430,7 @@ void TFc_Form1::ProcessMortgage()
     CalcMode = 14;
     Label1->hide();
     Panel1->hide();
+    Panel2->clear();
     // The window takes the width of the schedule's lines.
     if (width() < scheduleWidth())
         resize(scheduleWidth(), height());
@@ -467,6 +496,11 @@ void TFc_Form1::CancelBtnClick()
     }
     CalcMode = 0;
     setWindowTitle(QStringLiteral("Financial Calculator"));
+}
+
+void TFc_Form1::CancelBtnMouseDown()
+{
+    close();
 }
 
 void TFc_Form1::HelpBtn1Click()

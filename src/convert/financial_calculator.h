@@ -51,6 +51,7 @@ public:
     void CalcBtnClick();
     void RptBtnClick();
     void CancelBtnClick();
+    void CancelBtnMouseDown();
     void HelpBtn1Click();
     void ExitBtnClick() { close(); }
     void ClearBtn2Click();
@@ -68,7 +69,7 @@ public:
     bool MortgageCancelled = false;
 
     QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
+    QLabel* Panel2 = nullptr;  // the status bar: its own text in the middle
     QFrame* Panel3 = nullptr;
     QFrame* Panel5 = nullptr;
     QFrame* Panel6 = nullptr;
@@ -85,6 +86,7 @@ public:
     TLsAlignEdit* MortgageRateEdit = nullptr;
     TLsAlignEdit* MortgageTermEdit = nullptr;
     TLsAlignEdit* MortgageRepaymentsEdit = nullptr;
+    QFrame* Panel4 = nullptr;  // the tool bar
     QPushButton* CancelBtn = nullptr;
     QPushButton* RptBtn = nullptr;
     QPushButton* CalcBtn = nullptr;
@@ -95,7 +97,6 @@ public:
     QPlainTextEdit* Fc_Memo1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The schedule's headings and lines under the top bar, the headings over their columns.
     void placeSchedule();
@@ -103,6 +104,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window brought forward by an opening: the mortgage entries go at
+    // the next setting up, and the status bar says what to enter.
+    void FormActivate();
+    // The input page, its title page and tool bar over the window's width
+    // and the room between the bars.
+    void placeInputPage();
     void setWorkButtons(bool Enabled);
     // The mortgage input page in place of the title page's texts, or not.
     void showMortgagePage(bool Shown);

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolTip>
@@ -53,6 +54,34 @@ QString plainHint(const QString& text)
 {
     return text.isEmpty() ? QString() : QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
+
+// The list's pointer moves and resting-pointer tips, handed to the tab.
+class RssListHintFilter : public QObject {
+public:
+    RssListHintFilter(QWidget* viewport, WeatherFeeds& feeds) : QObject(viewport), feeds_(feeds)
+    {
+        viewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            feeds_.LvMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (event->type() == QEvent::ToolTip) {
+            // The row's description, not the view's own tips, which the rows
+            // have none of and which would take the hint away.
+            auto* help = static_cast<QHelpEvent*>(event);
+            if (feeds_.LvInfoTip(help->pos()).isEmpty())
+                event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    WeatherFeeds& feeds_;
+};
 
 // The header of the tab: "name - Monday, 1 June 2015 at 3:05 pm".
 QString RssHeaderText(const LocaleNames& Locale, const QString& FeedName, const QDateTime& Now)
@@ -111,9 +140,7 @@ void WeatherFeeds::createRssTab()
     connect(ComboBox10, &QComboBox::activated, this, [this](int) { ComboBox10Change(); });
     connect(ComboBox14, &QComboBox::activated, this, [this](int) { ComboBox14Change(); });
     connect(Lv, &QTreeWidget::itemClicked, this, [this] { LvClick(); });
-    connect(Lv, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem*, int) {
-        LvMouseMove(Lv->viewport()->mapFromGlobal(QCursor::pos()));
-    });
+    new RssListHintFilter(Lv->viewport(), *this);
     createHiddenRssControls();
     putDownSourceButton();
 }
@@ -280,8 +307,9 @@ void WeatherFeeds::rebuildFaderLines(const std::vector<RSSFeed>& Items)
     extras.WeatherDownloaded = State().Beat.WeatherDownloaded;
     for (int n = 1; n <= WeatherLocations; ++n)
         extras.WeatherSummary[std::size_t(n)] = WeatherSummary[std::size_t(n)];
-    // The banner is written only by a rates download.
-    extras.RatesDownloaded = !Label64->text().isEmpty();
+    // The banner also says which day's rates are held when a download failed:
+    // the line is the banner only once a download has brought rates.
+    extras.RatesDownloaded = form_.RatesDownloaded();
     extras.RatesBanner = Label64->text();
     // The next eclipses are the fader's own (the Astronomy tab's lines are searched only
     // while that tab shows); the moon lines are kept current every minute.
@@ -315,8 +343,22 @@ void WeatherFeeds::LvMouseMove(const QPoint& Position)
     }
     RssHoverText = RssHintText(RssItems[std::size_t(j + 1)].Description);
     Lv->setToolTip(plainHint(RssHoverText));
-    if (!RssHoverText.isEmpty() && Lv->isVisible())
-        QToolTip::showText(Lv->viewport()->mapToGlobal(Position), plainHint(RssHoverText), Lv);
+    if (RssHoverText.isEmpty() || !Lv->isVisible())
+        return;
+    // The tip stays while the pointer is on its row (the same text again
+    // leaves it as it is) and goes when the pointer leaves the row.
+    QWidget* viewport = Lv->viewport();
+    const QRect cell = Lv->visualRect(at);
+    QToolTip::showText(viewport->mapToGlobal(Position), plainHint(RssHoverText), viewport,
+                       QRect(0, cell.top(), viewport->width(), cell.height()));
+}
+
+QString WeatherFeeds::LvInfoTip(const QPoint& Position)
+{
+    LvMouseMove(Position);
+    if (RssHoverText.isEmpty())
+        QToolTip::hideText();
+    return RssHoverText;
 }
 
 void WeatherFeeds::TextFader1MouseDown(Qt::MouseButton Button, int Line)

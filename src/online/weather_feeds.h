@@ -147,6 +147,9 @@ public:
     void LvClick();
     // The hint of the row at a point of the list's viewport.
     void LvMouseMove(const QPoint& Position);
+    // The tip of the resting pointer at a point of the viewport: the row's
+    // hint, empty (and no tip) where there is none.
+    QString LvInfoTip(const QPoint& Position);
     void TextFader1MouseDown(Qt::MouseButton Button, int Line);
     void dxfLabel19Click();
     // The list-source buttons (their group is hidden) and the feed box

@@ -1111,6 +1111,7 @@ public:
     // Conversions and calculator (src/convert): the Convert tab, the euro
     // reference rates and the calculator windows; made at the first use.
     void DownloadExchangeRates();
+    bool RatesDownloaded() const;  // a rates download has brought rates in this run
     qv::Conversions* ConversionsPart = nullptr;
     qv::Conversions& conversions();
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -408,6 +409,99 @@ TEST_F(CalculatorWindowsTest, TheScheduleHeadingsStandOverTheirColumnsAndTheLine
             EXPECT_FALSE(area.intersects(InWindow(headings[k - 1])));
         }
     }
+}
+
+// A press on Cancel closes the calculator, from the loan page and from the
+// mortgage page, and the next opening finds its page again.
+TEST_F(CalculatorWindowsTest, APressOnCancelClosesTheCalculator)
+{
+    const auto pressCancel = [](TFc_Form1& w) {
+        const QPointF middle = QRectF(w.CancelBtn->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, middle, w.CancelBtn->mapToGlobal(middle), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.CancelBtn, &press);
+    };
+    TFc_Form1& loan = openLoan();
+    ASSERT_TRUE(loan.isVisible());
+    ASSERT_TRUE(loan.CancelBtn->isEnabled());
+    pressCancel(loan);
+    EXPECT_FALSE(loan.isVisible());
+    EXPECT_EQ(loan.CalcMode, 0);
+
+    form.conversions().MrtgageCalculatorClick();
+    TFc_Form1& w = *form.ConversionsPart->Fc_Form1;
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_EQ(w.CalcMode, 14);
+    pressCancel(w);
+    EXPECT_FALSE(w.isVisible());
+    form.conversions().MrtgageCalculatorClick();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.CalcMode, 14);
+    EXPECT_TRUE(w.Panel7->isVisible());
+}
+
+// The opening prompt stands on the status bar of the mortgage page, and the
+// loan page shows its description there instead.
+TEST_F(CalculatorWindowsTest, TheMortgagePageOpensWithItsPromptOnTheStatusBar)
+{
+    const QString prompt = "Enter the amount borrowed, interest rate and term in months.";
+    const auto promptShown = [&](TFc_Form1& w) {
+        for (QLabel* label : w.findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == prompt)
+                return InWindow(w.Panel2).contains(InWindow(label));
+        return false;
+    };
+    form.conversions().MrtgageCalculatorClick();
+    TFc_Form1& w = *form.ConversionsPart->Fc_Form1;
+    EXPECT_TRUE(promptShown(w));
+    // Cancel leaves it; a schedule takes its place.
+    w.CancelBtnClick();
+    EXPECT_TRUE(promptShown(w));
+    form.conversions().MrtgageCalculatorClick();
+    w.MortgagePrincipalEdit->setText("10000");
+    w.MortgageRateEdit->setText("6");
+    w.MortgageTermEdit->setText("12");
+    w.CalcBtnClick();
+    EXPECT_FALSE(promptShown(w));
+    EXPECT_TRUE(w.Label1->isVisible());
+    w.hide();
+    form.conversions().MrtgageCalculatorClick();
+    EXPECT_TRUE(promptShown(w)) << "each opening";
+
+    openLoan();
+    EXPECT_FALSE(promptShown(w));
+    EXPECT_TRUE(w.Label1->isVisible());
+    EXPECT_EQ(w.Label1->text(), "Calculate the amount of each payment required to payback a loan");
+}
+
+// After a schedule has widened the window, the input page, the title page
+// and the tool bar take the window's width when the mortgage page opens again.
+TEST_F(CalculatorWindowsTest, TheInputPageTakesTheWidthOfTheWidenedWindow)
+{
+    TFc_Form1& w = mortgageSchedule("250000", "4.5", "300");
+    QApplication::processEvents();
+    ASSERT_GT(w.width(), 484);
+    for (int opening = 0; opening < 2; ++opening) {
+        if (opening == 0)
+            w.CancelBtnClick();
+        else
+            form.conversions().MrtgageCalculatorClick();
+        QApplication::processEvents();
+        const auto* panel4 = w.findChild<QWidget*>("Panel4");
+        ASSERT_NE(panel4, nullptr);
+        for (const QWidget* page : {static_cast<const QWidget*>(w.Panel1), panel4,
+                                    static_cast<const QWidget*>(w.Panel5), static_cast<const QWidget*>(w.Panel7)}) {
+            if (!page->isVisible())
+                continue;
+            EXPECT_GE(InWindow(page).right(), w.width() - 3) << page->objectName().toStdString() << " at " << opening;
+            EXPECT_LE(InWindow(page).right(), w.width() - 1) << page->objectName().toStdString();
+        }
+        EXPECT_LE(InWindow(w.Panel1).bottom(), InWindow(w.Panel2).top());
+    }
+    // The loan page is its own size again.
+    TFc_Form1& loan = openLoan();
+    EXPECT_EQ(loan.size(), QSize(484, 324));
+    EXPECT_EQ(InWindow(loan.Panel1).right(), 483);
 }
 
 TEST(MortgageSchedule, OneHundredTwentyMonthsPrintWithPageBreaks)

@@ -151,31 +151,59 @@ TEST_F(ConvertTabTest, EveryResultShowsAllItsDecimals)
     } back{desktopFont};
     form.show();
     // The values a user meets: the start values, and large ones in the small units
-    // (ten whole digits and eight decimals).
+    // (ten whole digits and eight decimals); then the extremes the value boxes
+    // take, up to twenty whole digits, a sign and nine decimals.
     const struct {
         const char* value;
         const char* radio;
     } inputs[] = {{"0", "CentigradeRadioButton"}, {"100", "KilometresRadioButton"}, {"1", "SqMilesRadioButton"},
                   {"100", "TonsradioButton"},       {"1000", "MachRadioButton"},      {"1000", "GallonsRadioButton"},
-                  {"1000", "CentigradeRadioButton"}};
-    for (const auto& input : inputs) {
-        choose(input.radio);
-        for (UnitGroup g : kUnitGroups) {
-            Conversions::GroupControls& controls = conv->group(g);
-            if (std::find(controls.units.begin(), controls.units.end(),
-                          form.ConversionTabSheet->findChild<QRadioButton*>(input.radio)) != controls.units.end())
-                controls.value->setText(input.value);
-        }
-        for (UnitGroup g : kUnitGroups)
-            for (QLineEdit* result : conv->group(g).results) {
-                ASSERT_FALSE(result->text().isEmpty()) << result->objectName().toStdString();
-                EXPECT_LE(result->fontMetrics().horizontalAdvance(result->text()), EditTextRoom(result))
-                    << result->objectName().toStdString() << " cuts \"" << result->text().toStdString() << "\"";
+                  {"1000", "CentigradeRadioButton"}, {"1000000000", "MilesRadioButton"},
+                  {"-1e10", "SqMilesRadioButton"},   {"-999999999", "TonsradioButton"},
+                  {"9999999999", "MachRadioButton"}, {"-1e10", "KilometresRadioButton"}};
+    for (const char* decimals : {"8", "9"}) {
+        edit("PrecisionEdit")->setText(decimals);
+        for (const auto& input : inputs) {
+            choose(input.radio);
+            for (UnitGroup g : kUnitGroups) {
+                Conversions::GroupControls& controls = conv->group(g);
+                if (std::find(controls.units.begin(), controls.units.end(),
+                              form.ConversionTabSheet->findChild<QRadioButton*>(input.radio)) != controls.units.end())
+                    controls.value->setText(input.value);
             }
+            for (UnitGroup g : kUnitGroups)
+                for (QLineEdit* result : conv->group(g).results) {
+                    ASSERT_FALSE(result->text().isEmpty()) << result->objectName().toStdString();
+                    EXPECT_LE(result->fontMetrics().horizontalAdvance(result->text()), EditTextRoom(result))
+                        << result->objectName().toStdString() << " cuts \"" << result->text().toStdString() << "\"";
+                }
+        }
     }
+    // The extremes are whole: every digit of the figure, its sign and decimals.
+    const struct {
+        const char* value;
+        const char* radio;
+        const char* result;
+        const char* text;
+    } extremes[] = {
+        {"1000000000", "MilesRadioButton", "MmEdit1", "1609344000000000.000000000"},
+        {"-123456789", "MilesRadioButton", "MmEdit1", "-198684442636416.000000000"},
+        {"-1e10", "SqMilesRadioButton", "SqInEdit1", "-40144896000000000000.000000000"},
+        {"-999999999", "TonsradioButton", "GramsEdit1", "-999999999000000.000000000"},
+    };
+    for (const auto& e : extremes) {
+        choose(e.radio);
+        QLineEdit* value = edit(e.radio[0] == 'S' ? "AreaEdit" : e.radio[0] == 'T' ? "WeightEdit" : "DistanceEdit");
+        value->setText(e.value);
+        EXPECT_EQ(result(e.result), e.text) << e.value;
+        EXPECT_LE(edit(e.result)->fontMetrics().horizontalAdvance(result(e.result)), EditTextRoom(edit(e.result)))
+            << e.result;
+    }
+    edit("PrecisionEdit")->setText("8");
     // 100 km in inches and in millimetres, as the issue saw them cut.
     edit("DistanceEdit")->setText("100");
     choose("KilometresRadioButton");
     EXPECT_EQ(result("InEdit1"), "3937007.87401575");
     EXPECT_EQ(result("MmEdit1"), "100000000.00000000");
+    EXPECT_EQ(edit("MmEdit1")->font(), edit("DistanceEdit")->font()) << "a result that fits has the tab's face";
 }

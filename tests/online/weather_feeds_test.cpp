@@ -3,6 +3,7 @@
 // fixture documents in each provider's layout and news feeds.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
+#include "convert/conversions.h"
 #include "online/online_services.h"
 #include "online/text_fader.h"
 #include "online/weather_feeds.h"
@@ -477,6 +481,79 @@ TEST_F(RssTabTest, TheFaderNamesTheNextEclipsesWithoutTheAstronomyTab)
     EXPECT_NE(lunar.find("28 September 2015"), std::string::npos) << lunar;
     EXPECT_TRUE(lunar.ends_with(" (106 days)")) << lunar;
     State().AstroLib.Unload();
+}
+
+// The description of the row under the resting pointer stays shown: the
+// list's own tool-tip event, which comes after the hover delay, keeps the
+// hint rather than taking it away.
+TEST_F(RssTabTest, TheHintStaysWhileThePointerRestsOnTheRow)
+{
+    form.PageControl1->setCurrentIndex(PageRSS);
+    form.show();
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    QTreeWidget* lv = feeds().Lv;
+    ASSERT_EQ(lv->topLevelItemCount(), 3);
+    ASSERT_TRUE(lv->isVisible());
+    QWidget* viewport = lv->viewport();
+    const auto moveTo = [&](int row) {
+        const QPoint at = lv->visualItemRect(lv->topLevelItem(row)).center();
+        QCursor::setPos(viewport->mapToGlobal(at));
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        return at;
+    };
+    const auto waitMs = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const QPoint at = moveTo(1);
+    EXPECT_EQ(feeds().RssHoverText, QStringLiteral("Prices & taxes"));
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Prices &amp; taxes"))) << QToolTip::text().toStdString();
+    // The pointer rests: the view's tool-tip event, then longer than a hidden
+    // tip takes to go.
+    QHelpEvent rest(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &rest);
+    waitMs(600);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Prices &amp; taxes")));
+
+    // A row without a description has no hint.
+    moveTo(2);
+    EXPECT_TRUE(feeds().RssHoverText.isEmpty());
+    QToolTip::hideText();
+}
+
+// The fader's rates line is there only once a rates download has brought
+// rates: a failed one leaves it out, though the banner says what it holds.
+TEST_F(RssTabTest, TheFaderShowsTheRatesLineOnlyAfterARatesDownload)
+{
+    ASSERT_TRUE(platform.copyData({"EURORATE2.INI"}));
+    form.conversions().ReadExchangeRates();
+    State().Options.ConverterRatesAddress = server.url("/rates.xml");
+    server.route("/rates.xml", {404, "<html>Not Found</html>", LocalHttpServer::Behaviour::Normal, {}, 0});
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    ASSERT_TRUE(feeds().RssFeedShown);
+    const QString failed = feeds().Label64->text();
+    EXPECT_TRUE(failed.endsWith(QStringLiteral("(download failed)"))) << failed.toStdString();
+    for (const QString& line : feeds().TextFader1->Lines)
+        EXPECT_FALSE(line.contains(QStringLiteral("rates of"))) << line.toStdString();
+
+    QFile rates(QStringLiteral(QV_SOURCE_DIR "/tests/convert/data/eurofxref_daily.xml"));
+    ASSERT_TRUE(rates.open(QIODevice::ReadOnly));
+    server.serve("/rates.xml", rates.readAll());
+    form.DownloadExchangeRates();
+    EXPECT_TRUE(test::AwaitDownloads());
+    const QString banner = feeds().Label64->text();
+    ASSERT_TRUE(banner.startsWith(QStringLiteral("1 GBP = "))) << banner.toStdString();
+    feeds().RefreshFeedClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    // Three titles, then the banner.
+    EXPECT_EQ(feeds().TextFader1->Lines[3], banner);
 }
 
 TEST_F(RssTabTest, HostileFeedsKeepTheList)
