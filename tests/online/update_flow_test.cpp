@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "online/online_services.h"
@@ -199,11 +200,15 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
     server.serve("/PORTAL.TXT", portal);
     server.route("/CUT.TXT", {200, data, LocalHttpServer::Behaviour::Truncate, {}, 0});
     server.route("/TOFILE.TXT", {302, {}, LocalHttpServer::Behaviour::Redirect, "file:///etc/passwd", 0});
+    // Ten times what the index announces, its length not told: it ends soon
+    // after the announced size.
+    server.route("/LONG.TXT", {200, data, LocalHttpServer::Behaviour::Chunked, {}, 0, "text/plain", 10ll * data.size()});
     struct Case {
         const char* name;
         qint64 size;
         QString message;  // the start of the one message, empty for none
         QString panel;    // the start of the panel's size line, when the download ended
+        qint64 receivedAtLeastKb = 0;  // what the message and the panel tell as received
     } cases[] = {
         {"GOOD.TXT", data.size() - 1, "Location data file is corrupt!\r\rSource Size: 30000, Target Size: 29999", ""},
         {"PORTAL.TXT", portal.size(), "Location data file is corrupt!\r\rThe download holds no location data", ""},
@@ -211,6 +216,9 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
          "Downloaded: 0 KB in "},
         {"CUT.TXT", data.size(), "Download failed: " + server.url("/CUT.TXT") + "\r\rReceived: 14 KB (", "Downloaded: 14 KB in "},
         {"TOFILE.TXT", data.size(), "Download failed: " + server.url("/TOFILE.TXT"), ""},
+        // Every byte read is told, the piece that passed the limit too.
+        {"LONG.TXT", data.size(), "Download failed: " + server.url("/LONG.TXT") + "\r\rReceived: ", "Downloaded: ",
+         (data.size() + 64 * 1024) / 1024},
         {"../QV2014.INI", data.size(), "", ""},
     };
     for (const Case& c : cases) {
@@ -231,6 +239,15 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
         }
         if (!c.panel.isEmpty()) {
             EXPECT_TRUE(online().Button9->text().startsWith(c.panel)) << c.name << ": " << online().Button9->text().toStdString();
+        }
+        if (c.receivedAtLeastKb > 0) {
+            const QString said = platform.messages.shown.value(0).text;
+            const auto received = QRegularExpression("Received: (\\d+) KB \\(body larger than the limit\\)").match(said);
+            ASSERT_TRUE(received.hasMatch()) << c.name << ": " << said.toStdString();
+            EXPECT_GE(received.captured(1).toLongLong(), c.receivedAtLeastKb) << c.name;
+            const auto downloaded = QRegularExpression("^Downloaded: (\\d+) KB in ").match(online().Button9->text());
+            ASSERT_TRUE(downloaded.hasMatch()) << c.name;
+            EXPECT_GE(downloaded.captured(1).toLongLong(), c.receivedAtLeastKb) << c.name;
         }
     }
     EXPECT_TRUE(errorLog().contains("Downloaded location data refused (no location database header)"));
