@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -340,6 +341,41 @@ TEST_F(UpdateFlowTest, WithoutASiteTheNewsButtonsSayThereIsNothingToAsk)
                   "Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault.");
     }
     EXPECT_TRUE(server.requested.isEmpty());
+}
+
+// A newsletter that arrives on a desktop without a notification area is no
+// fault: nothing is said, the newsletter is in the Help tab's viewer, and
+// the notice icon waits for an area (it is placed when one appears).
+TEST_F(UpdateFlowTest, ANewsletterWithoutANotificationAreaSaysNoFailure)
+{
+    server.serve("/news2014.rtf", "{\\rtf1\\ansi The May news.\\par}");
+    const struct {
+        const char* what;
+        std::function<void()> arrive;
+    } arrivals[] = {
+        {"the newsletter check", [&] { online().CheckForNewNews(); }},
+        {"the heartbeat's news notice", [&] {
+             State().Options.AutoDetectNews = true;
+             online().ShowNewsNotices();
+         }},
+    };
+    int month = 4;
+    for (const auto& a : arrivals) {
+        ASSERT_FALSE(platform.notificationArea.available());
+        IniFile index(platform.path("news2014a.ini"));
+        index.writeInteger("News", "Day: ", 1);
+        index.writeInteger("News", "Month: ", ++month);
+        index.writeInteger("News", "Year: ", 2015);
+        platform.messages.clear();
+        online().RichEdit1->clear();
+        a.arrive();
+        EXPECT_TRUE(test::AwaitDownloads());
+        EXPECT_TRUE(platform.messages.shown.isEmpty())
+            << a.what << ": " << (platform.messages.shown.isEmpty() ? "" : platform.messages.shown[0].text.toStdString());
+        EXPECT_TRUE(online().NewsletterShown) << a.what;
+        EXPECT_TRUE(online().RichEdit1->toPlainText().contains("The May news.")) << a.what;
+        EXPECT_TRUE(form.NoticeIconShown) << a.what;
+    }
 }
 
 // A server that stops sending is said as that, not as a cancel.
