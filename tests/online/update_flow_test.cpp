@@ -325,20 +325,27 @@ TEST_F(UpdateFlowTest, WorkOfflineIsTheProgramsOwnSetting)
     EXPECT_FALSE(online().PingReplyText.isEmpty());
 }
 
-// With no site named (the shipped index) the news buttons say there is
-// nothing to ask, not that the network is at fault.
+// With no site named (the shipped index) the news buttons, and the update
+// and location-data downloads, say there is nothing to ask, not that the
+// network is at fault.
 TEST_F(UpdateFlowTest, WithoutASiteTheNewsButtonsSayThereIsNothingToAsk)
 {
     setWeb("Site", "");
-    const std::function<void()> buttons[] = {[&] { online().JvImgBtn2Click(); }, [&] { online().QVNewsButtonClick(); }};
+    setWeb("Download", "QVUPDATE.BIN");
+    setWeb("LocationUpdates", "LOCATIONS.TXT");
+    const std::function<void()> buttons[] = {[&] { online().JvImgBtn2Click(); }, [&] { online().QVNewsButtonClick(); },
+                                             [&] { online().StartProgramUpdate(); },
+                                             [&] { online().StartLocationUpdate(); }};
     for (const auto& click : buttons) {
         platform.messages.clear();
+        QFile::remove(ErrorLogPath());
         click();
         EXPECT_TRUE(test::AwaitDownloads());
         ASSERT_EQ(platform.messages.shown.size(), 1);
         EXPECT_EQ(platform.messages.shown[0].text,
                   "No web site to ask for updates and news !!\r\rThe news index (news2014a.ini) names no web site for "
                   "Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault.");
+        EXPECT_FALSE(errorLog().contains("Refused")) << errorLog().toStdString();
     }
     EXPECT_TRUE(server.requested.isEmpty());
 }
