@@ -11,6 +11,8 @@ packages=(
   # Qt's JPEG reader and writer (imageformats/libqjpeg.so) come with the GUI library.
   libqt6gui6
   libgl-dev libx11-dev
+  # The compressed bodies of downloads are expanded by the program itself.
+  zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   tzdata fonts-dejavu-core
   xvfb xauth x11-utils

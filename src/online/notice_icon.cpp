@@ -57,10 +57,10 @@ void OnlineServices::AddNewsTrayIcon()
     }
     NewsIcon->setToolTip(kNoticeTip);
     form_.NoticeIconShown = true;
+    // A desktop without a notification area is no fault: the icon goes
+    // there when one appears, and meanwhile the Help tab's notice line and
+    // news button lead to what was found.
     NewsIcon->show();
-    const NotificationArea* area = services().notificationArea;
-    if (area && !area->available())
-        services().messages->showMessage(QStringLiteral("Quen Vradik TaskBar icon creation failure!"));
 }
 
 void OnlineServices::RemoveNewsTrayIcon()

@@ -239,6 +239,9 @@ private:
     void runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done,
                      const DownloadCheck& Check = {});
     bool passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const;
+    // False, having said so as the news buttons do, when the news index
+    // names no site to download from.
+    bool siteNamedForDownload();
     void readLatestFromIndex();
     // What follows a stored news index: the newsletter flag and the pending
     // location data (the update check), the question or report of the

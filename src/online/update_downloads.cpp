@@ -91,6 +91,16 @@ bool OnlineServices::passesChecks(const QString& Path, qint64 Size, const QStrin
     return true;
 }
 
+bool OnlineServices::siteNamedForDownload()
+{
+    if (!Web.Site.isEmpty())
+        return true;
+    Button1->setText(NoSiteText().section(QLatin1Char('\r'), 0, 0));
+    if (!State().Beat.UpdateCheckFromHeartbeat)
+        services().messages->information(NoSiteText());
+    return false;
+}
+
 void OnlineServices::runDownload(const QString& Address, const QString& Target, std::function<void(bool)> Done,
                                  const DownloadCheck& Check)
 {
@@ -174,7 +184,12 @@ void OnlineServices::DownloadProgramUpdate(std::function<void(bool)> Done)
     KeptDownload.clear();
     // The names and sizes of the index that announced the update.
     ReadNewsIndexWeb(indexPath(), Web);
-    if (Web.Site.isEmpty() || !IsPlainFileName(Web.Download)) {
+    if (!siteNamedForDownload()) {
+        if (Done)
+            Done(false);
+        return;
+    }
+    if (!IsPlainFileName(Web.Download)) {
         AppendLogLine(ErrorLogPath(), QStringLiteral("Refused update file name: ") + Web.Download.left(255));
         Button1->setText(QStringLiteral("Refused update file name: ") + Web.Download.left(200));
         if (Done)
@@ -191,7 +206,12 @@ void OnlineServices::DownloadLocationData(std::function<void(bool)> Done)
 {
     KeptDownload.clear();
     ReadNewsIndexWeb(indexPath(), Web);
-    if (Web.Site.isEmpty() || !IsPlainFileName(Web.LocationUpdates)) {
+    if (!siteNamedForDownload()) {
+        if (Done)
+            Done(false);
+        return;
+    }
+    if (!IsPlainFileName(Web.LocationUpdates)) {
         AppendLogLine(ErrorLogPath(), QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(255));
         Button1->setText(QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(200));
         if (Done)
@@ -207,7 +227,7 @@ void OnlineServices::DownloadLocationDatabase()
     auto after = [this](bool) {
         form_.Label369->setText(QStringLiteral("Click on the Install Update button to install the latest location data ..."));
     };
-    if (Web.Site.isEmpty())
+    if (!siteNamedForDownload())
         after(false);
     else
         runDownload(SiteFile(QStringLiteral("ALL_LOCATIONS_3.TXT")),

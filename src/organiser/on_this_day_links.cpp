@@ -17,14 +17,20 @@ QString LinkMonthName(const QDate& Date)
 
 } // namespace
 
+// Without a page named by the news index there is no address: the day's
+// part alone is no page, and opening nothing says that none is known.
 QString ChronicleAddress(const QString& Base, const QDate& Date)
 {
+    if (Base.trimmed().isEmpty())
+        return {};
     return Base + LinkMonthName(Date).toLower() + QLatin1Char('/') + QString::number(Date.day()) +
            QStringLiteral("/default.stm");
 }
 
 QString BirthdaysAddress(const QString& Base, const QDate& Date)
 {
+    if (Base.trimmed().isEmpty())
+        return {};
     return Base + QStringLiteral("?year=") + QString::number(Date.year()) + QStringLiteral("&month=") +
            LinkMonthName(Date) + QStringLiteral("&day=") + QStringLiteral("%1").arg(Date.day(), 2, 10, QLatin1Char('0'));
 }

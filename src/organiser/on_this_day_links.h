@@ -9,6 +9,7 @@ namespace qv {
 // The chronicle of the day: base + "march/5/default.stm".
 QString ChronicleAddress(const QString& Base, const QDate& Date);
 // Births of the day: base + "?year=2015&month=March&day=05".
+// Both are empty without a base.
 QString BirthdaysAddress(const QString& Base, const QDate& Date);
 // The extended daily horoscope of star sign 0 (Capricorn) .. 11 (Sagittarius).
 QString HoroscopeAddress(int StarSign);

@@ -23,6 +23,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/content_decoder.h"
 #include "platform/paths.h"
 
 namespace qv {
@@ -219,6 +220,22 @@ void Download::stop(const QString& Why)
     reply_->abort();  // finished follows, and with it complete()
 }
 
+QString Download::take(const QByteArray& Chunk)
+{
+    // Every byte read counts, the piece that passes the limit too.
+    result_.bytes += Chunk.size();
+    if (result_.bytes > limits_.maxBytes)
+        return QStringLiteral("body larger than the limit");
+    if (!decoder_)
+        decoder_ = std::make_unique<ContentDecoder>(reply_->rawHeader("Content-Encoding"), limits_.maxBytes);
+    QByteArray decoded;
+    if (!decoder_->feed(Chunk, decoded))
+        return decoder_->error();
+    if (!decoded.isEmpty() && !store(decoded))
+        return QStringLiteral("cannot store the body");
+    return {};
+}
+
 bool Download::store(const QByteArray& Chunk)
 {
     if (toMemory_) {
@@ -259,12 +276,12 @@ void Download::complete()
                 result_.error = reply_->errorString();
             } else {
                 const QByteArray rest = reply_->readAll();
-                if (result_.bytes + rest.size() > limits_.maxBytes) {
-                    result_.error = QStringLiteral("body larger than the limit");
-                } else if (!rest.isEmpty() && !store(rest)) {
-                    result_.error = QStringLiteral("cannot store the body");
+                QString why = rest.isEmpty() ? QString() : take(rest);
+                if (why.isEmpty() && decoder_ && !decoder_->finish())
+                    why = decoder_->error();
+                if (!why.isEmpty()) {
+                    result_.error = why;
                 } else {
-                    result_.bytes += rest.size();
                     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
                     if (length.isValid() && length.toLongLong() != result_.bytes)
                         result_.error = QStringLiteral("body cut short: %1 of %2 bytes")
@@ -311,6 +328,10 @@ void Download::send(const QUrl& Address)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setTransferTimeout(limits_.timeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QV2015"));
+    // Asked for here, a compressed body comes as sent and is expanded by the
+    // download itself, within its limit, rather than whole inside Qt.
+    request.setRawHeader("Accept-Encoding", ContentDecoder::acceptedCodings());
+    decoder_.reset();
 
     Download* job = this;
     QNetworkReply* reply = manager_->get(request);
@@ -329,18 +350,16 @@ void Download::send(const QUrl& Address)
             reply->skip(reply->bytesAvailable());  // an error page is not the body
             return;
         }
-        const QByteArray chunk = reply->readAll();
-        if (job->result_.bytes + chunk.size() > job->limits_.maxBytes) {
-            job->stop(QStringLiteral("body larger than the limit"));
-            return;
-        }
-        job->result_.bytes += chunk.size();
-        if (!job->store(chunk))
-            job->stop(QStringLiteral("cannot store the body"));
+        const QString why = job->take(reply->readAll());
+        if (!why.isEmpty())
+            job->stop(why);
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, job, [job](qint64 received, qint64 total) {
-        if (received > job->limits_.maxBytes)
+        if (received > job->limits_.maxBytes && !job->failedHere_) {
+            // Arrived, though not yet read: counted all the same.
+            job->result_.bytes = std::max(job->result_.bytes, received);
             job->stop(QStringLiteral("body larger than the limit"));
+        }
         if (job->progress_ && !job->failedHere_)
             job->progress_(received, total > 0 ? total : 0);
     });

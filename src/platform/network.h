@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QByteArray>
 #include <QObject>
@@ -20,9 +21,13 @@ class QTimer;
 // bounded, so memory stays near the limit whatever the server sends.
 namespace qv {
 
+class ContentDecoder;
+
 struct DownloadLimits {
     int timeoutMs = 30000;                  // no byte for this long ends the download
-    qint64 maxBytes = 64ll * 1024 * 1024;   // a longer body ends it, as soon as it passes the limit
+    // A longer body ends it, as soon as it passes the limit: as sent, and as
+    // expanded when it comes compressed.
+    qint64 maxBytes = 64ll * 1024 * 1024;
     int deadlineMs = 180000;                // the whole download, however slowly the bytes come
 };
 
@@ -34,7 +39,7 @@ constexpr int kTextDownloadDeadlineMs = 60000;
 struct DownloadResult {
     bool ok = false;      // the whole body arrived with a 2xx status
     int httpStatus = 0;   // 0 when no answer came
-    qint64 bytes = 0;     // body bytes received
+    qint64 bytes = 0;     // body bytes received as sent, all of them, the ones past a limit too
     QString error;        // why not ok, for the log
 };
 
@@ -69,11 +74,15 @@ private:
     void stop(const QString& Why);
     // Keeps a piece of the body; false when it could not be written.
     bool store(const QByteArray& Chunk);
+    // Counts, decodes and keeps a piece of the body as it came; the reason
+    // the download must end, or empty.
+    QString take(const QByteArray& Chunk);
 
     QNetworkAccessManager* manager_ = nullptr;
     QNetworkReply* reply_ = nullptr;
     QTimer* deadline_ = nullptr;
     QSaveFile* file_ = nullptr;
+    std::unique_ptr<ContentDecoder> decoder_;  // made when the body's first bytes come
     QString path_;
     QByteArray body_;
     bool toMemory_ = true;

@@ -4,7 +4,8 @@
 // redirect to such a page elsewhere. A download starts and returns at once;
 // while it runs, the window's own date step ("+D") takes under 100 ms; on
 // every failure the local file stays byte for byte, the failure is logged,
-// and memory stays near the download's limit.
+// and memory stays near the download's limit. A small compressed body that
+// expands without bound ends at the limit, at once, and says so.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -35,6 +36,7 @@
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
 #include "support/await_download.h"
+#include "support/compressed_body.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
 #include "../calendar/select_date.h"
@@ -94,6 +96,7 @@ enum class Answer {
     RatePage,
     RedirectElsewhere,
     DeadSite,
+    GzipBomb,
 };
 
 struct AnswerCase {
@@ -115,7 +118,16 @@ const AnswerCase kAnswers[] = {
     {"redirect elsewhere", Answer::RedirectElsewhere},
     // The download's own host answers correctly, but the maker's site is silent.
     {"maker's site dead", Answer::DeadSite},
+    {"gzip bomb", Answer::GzipBomb},
 };
+
+// 64 MiB of zeros, gzip-compressed into about 64 KB: past every limit once
+// expanded, far below them as sent.
+const QByteArray& gzipBomb()
+{
+    static const QByteArray bomb = test::Compressed(QByteArray(1 << 16, '\0'), 64ll << 20);
+    return bomb;
+}
 
 // One downloader: the path it asks for, a correct answer, the file it
 // replaces, its start (which reports its end, true when the file was
@@ -314,6 +326,10 @@ protected:
             r.body = sourceFile("convert/data/eurofxref_rate_page.html");
             r.contentType = "text/html";
             break;
+        case Answer::GzipBomb:
+            r.body = gzipBomb();
+            r.contentEncoding = "gzip";
+            break;
         case Answer::RedirectElsewhere:
             r.behaviour = Behaviour::Redirect;
             r.status = 302;
@@ -382,16 +398,22 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             // event loop that carry the download on.
             int steps = 0;
             double slowestStepMs = 0;
+            double stepsMs = 0;
+            const double processorBefore = threadProcessorMs();
             QEventLoop loop;
             while (!finished && took.elapsed() < 8000) {
                 const double before = threadProcessorMs();
                 form.SpeedButton1->click();
-                slowestStepMs = std::max(slowestStepMs, threadProcessorMs() - before);
+                const double stepMs = threadProcessorMs() - before;
+                slowestStepMs = std::max(slowestStepMs, stepMs);
+                stepsMs += stepMs;
                 ++steps;
                 residentPeak = std::max(residentPeak, residentBytes());
                 QTimer::singleShot(20, &loop, &QEventLoop::quit);
                 loop.exec();
             }
+            // The window's thread did the download's work, less the date steps.
+            const double downloadMs = threadProcessorMs() - processorBefore - stepsMs;
             ASSERT_TRUE(finished) << what << ": ended by its deadline";
             EXPECT_LT(took.elapsed(), 6000) << what << ": ended by its deadline";
             EXPECT_LT(slowestStepMs, 100) << what << ": a date step during the download";
@@ -416,6 +438,15 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             EXPECT_TRUE(d.reported()) << what << ": the failure is reported";
             if (c.answer == Answer::Trickle || c.answer == Answer::Stall) {
                 EXPECT_GE(steps, 5) << what << ": date steps while the download ran";
+            }
+            // Expanding stops at the limit, and the reason is told.
+            if (c.answer == Answer::GzipBomb) {
+                EXPECT_LT(downloadMs, 1000) << what << ": work bounded by the limit";
+                QString said = QString::fromUtf8(test::fileBytes(ErrorLogPath()));
+                for (const auto& shown : platform.messages.shown)
+                    said += shown.text;
+                EXPECT_TRUE(said.contains(QRegularExpression("expanded past the limit of \\d+ KB")))
+                    << what << ": " << said.toStdString();
             }
             // AddressSanitizer keeps freed blocks in its quarantine, so resident
             // memory says nothing of the download's buffers in that build.

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "online/online_services.h"
@@ -199,11 +201,15 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
     server.serve("/PORTAL.TXT", portal);
     server.route("/CUT.TXT", {200, data, LocalHttpServer::Behaviour::Truncate, {}, 0});
     server.route("/TOFILE.TXT", {302, {}, LocalHttpServer::Behaviour::Redirect, "file:///etc/passwd", 0});
+    // Ten times what the index announces, its length not told: it ends soon
+    // after the announced size.
+    server.route("/LONG.TXT", {200, data, LocalHttpServer::Behaviour::Chunked, {}, 0, "text/plain", 10ll * data.size()});
     struct Case {
         const char* name;
         qint64 size;
         QString message;  // the start of the one message, empty for none
         QString panel;    // the start of the panel's size line, when the download ended
+        qint64 receivedAtLeastKb = 0;  // what the message and the panel tell as received
     } cases[] = {
         {"GOOD.TXT", data.size() - 1, "Location data file is corrupt!\r\rSource Size: 30000, Target Size: 29999", ""},
         {"PORTAL.TXT", portal.size(), "Location data file is corrupt!\r\rThe download holds no location data", ""},
@@ -211,6 +217,9 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
          "Downloaded: 0 KB in "},
         {"CUT.TXT", data.size(), "Download failed: " + server.url("/CUT.TXT") + "\r\rReceived: 14 KB (", "Downloaded: 14 KB in "},
         {"TOFILE.TXT", data.size(), "Download failed: " + server.url("/TOFILE.TXT"), ""},
+        // Every byte read is told, the piece that passed the limit too.
+        {"LONG.TXT", data.size(), "Download failed: " + server.url("/LONG.TXT") + "\r\rReceived: ", "Downloaded: ",
+         (data.size() + 64 * 1024) / 1024},
         {"../QV2014.INI", data.size(), "", ""},
     };
     for (const Case& c : cases) {
@@ -231,6 +240,15 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
         }
         if (!c.panel.isEmpty()) {
             EXPECT_TRUE(online().Button9->text().startsWith(c.panel)) << c.name << ": " << online().Button9->text().toStdString();
+        }
+        if (c.receivedAtLeastKb > 0) {
+            const QString said = platform.messages.shown.value(0).text;
+            const auto received = QRegularExpression("Received: (\\d+) KB \\(body larger than the limit\\)").match(said);
+            ASSERT_TRUE(received.hasMatch()) << c.name << ": " << said.toStdString();
+            EXPECT_GE(received.captured(1).toLongLong(), c.receivedAtLeastKb) << c.name;
+            const auto downloaded = QRegularExpression("^Downloaded: (\\d+) KB in ").match(online().Button9->text());
+            ASSERT_TRUE(downloaded.hasMatch()) << c.name;
+            EXPECT_GE(downloaded.captured(1).toLongLong(), c.receivedAtLeastKb) << c.name;
         }
     }
     EXPECT_TRUE(errorLog().contains("Downloaded location data refused (no location database header)"));
@@ -307,22 +325,64 @@ TEST_F(UpdateFlowTest, WorkOfflineIsTheProgramsOwnSetting)
     EXPECT_FALSE(online().PingReplyText.isEmpty());
 }
 
-// With no site named (the shipped index) the news buttons say there is
-// nothing to ask, not that the network is at fault.
+// With no site named (the shipped index) the news buttons, and the update
+// and location-data downloads, say there is nothing to ask, not that the
+// network is at fault.
 TEST_F(UpdateFlowTest, WithoutASiteTheNewsButtonsSayThereIsNothingToAsk)
 {
     setWeb("Site", "");
-    const std::function<void()> buttons[] = {[&] { online().JvImgBtn2Click(); }, [&] { online().QVNewsButtonClick(); }};
+    setWeb("Download", "QVUPDATE.BIN");
+    setWeb("LocationUpdates", "LOCATIONS.TXT");
+    const std::function<void()> buttons[] = {[&] { online().JvImgBtn2Click(); }, [&] { online().QVNewsButtonClick(); },
+                                             [&] { online().StartProgramUpdate(); },
+                                             [&] { online().StartLocationUpdate(); }};
     for (const auto& click : buttons) {
         platform.messages.clear();
+        QFile::remove(ErrorLogPath());
         click();
         EXPECT_TRUE(test::AwaitDownloads());
         ASSERT_EQ(platform.messages.shown.size(), 1);
         EXPECT_EQ(platform.messages.shown[0].text,
                   "No web site to ask for updates and news !!\r\rThe news index (news2014a.ini) names no web site for "
                   "Quen Vradik, so there is nothing to check.\r\rYour network connection is not at fault.");
+        EXPECT_FALSE(errorLog().contains("Refused")) << errorLog().toStdString();
     }
     EXPECT_TRUE(server.requested.isEmpty());
+}
+
+// A newsletter that arrives on a desktop without a notification area is no
+// fault: nothing is said, the newsletter is in the Help tab's viewer, and
+// the notice icon waits for an area (it is placed when one appears).
+TEST_F(UpdateFlowTest, ANewsletterWithoutANotificationAreaSaysNoFailure)
+{
+    server.serve("/news2014.rtf", "{\\rtf1\\ansi The May news.\\par}");
+    const struct {
+        const char* what;
+        std::function<void()> arrive;
+    } arrivals[] = {
+        {"the newsletter check", [&] { online().CheckForNewNews(); }},
+        {"the heartbeat's news notice", [&] {
+             State().Options.AutoDetectNews = true;
+             online().ShowNewsNotices();
+         }},
+    };
+    int month = 4;
+    for (const auto& a : arrivals) {
+        ASSERT_FALSE(platform.notificationArea.available());
+        IniFile index(platform.path("news2014a.ini"));
+        index.writeInteger("News", "Day: ", 1);
+        index.writeInteger("News", "Month: ", ++month);
+        index.writeInteger("News", "Year: ", 2015);
+        platform.messages.clear();
+        online().RichEdit1->clear();
+        a.arrive();
+        EXPECT_TRUE(test::AwaitDownloads());
+        EXPECT_TRUE(platform.messages.shown.isEmpty())
+            << a.what << ": " << (platform.messages.shown.isEmpty() ? "" : platform.messages.shown[0].text.toStdString());
+        EXPECT_TRUE(online().NewsletterShown) << a.what;
+        EXPECT_TRUE(online().RichEdit1->toPlainText().contains("The May news.")) << a.what;
+        EXPECT_TRUE(form.NoticeIconShown) << a.what;
+    }
 }
 
 // A server that stops sending is said as that, not as a cancel.

@@ -3,6 +3,7 @@
 // page's width and the Outlook option on a computer without Outlook, after
 // a whole start-up.
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include "organiser/on_this_day_layout.h"
 #include "organiser/on_this_day_links.h"
 #include "shell/app_state.h"
+#include "shell/end_sequence.h"
 #include "shell/help/help_viewer.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
@@ -211,6 +214,10 @@ TEST(OnThisDayLinks, AddressesOfThePickedDay)
               "https://b.example/born?year=1999&month=December&day=31");
     EXPECT_EQ(BirthdaysAddress("https://b.example/born", QDate(2015, 3, 5)),
               "https://b.example/born?year=2015&month=March&day=05");
+    // No page named: no address, rather than the day's part alone.
+    EXPECT_EQ(ChronicleAddress("", QDate(2015, 3, 5)), "");
+    EXPECT_EQ(ChronicleAddress("  ", QDate(2015, 3, 5)), "");
+    EXPECT_EQ(BirthdaysAddress("", QDate(2015, 3, 5)), "");
     EXPECT_TRUE(HoroscopeAddress(0).endsWith("/capricorn/daily-extended/"));
     EXPECT_TRUE(HoroscopeAddress(11).endsWith("/sagittarius/daily-extended/"));
     EXPECT_TRUE(HoroscopeAddress(3).startsWith("https://"));
@@ -284,6 +291,38 @@ TEST_F(OrganiserPages, TheWebButtonsOpenThePagesOfThePickedDay)
     EXPECT_TRUE(form.HelpViewer->CurrentPage().path().endsWith("/on-this-day.html"))
         << form.HelpViewer->CurrentPage().toString().toStdString();
     form.HelpViewer->hide();
+}
+
+// Pages the news index does not name: each day button says so, as every
+// other link button does, and nothing is opened or logged as refused.
+TEST_F(OrganiserPages, TheDayButtonsWithoutAnAddressSaySo)
+{
+    TForm1 form;
+    start(form);
+    QHash<QString, QString>& urls = form.online().Web.Urls;
+    for (const char* key : {"Chronicle", "Chronicle2", "History2"})
+        urls.remove(QString::fromLatin1(key));
+    form.OnThisDayPicker->setDate(QDate(2026, 12, 4));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } buttons[] = {
+        {"Chronicle", [&] { press(form.ChronicleButton, Qt::LeftButton); }},
+        {"Chronicle, right button", [&] { press(form.ChronicleButton, Qt::RightButton); }},
+        {"Birthdays", [&] { form.BirthdaysButton->click(); }},
+    };
+    for (const auto& b : buttons) {
+        platform.shell.requests.clear();
+        platform.messages.clear();
+        QFile::remove(ErrorLogPath());
+        b.act();
+        ASSERT_EQ(platform.messages.shown.size(), 1) << b.what;
+        EXPECT_EQ(platform.messages.shown[0].text,
+                  "No web address is known for this page: the news index (news2014a.ini) names none.")
+            << b.what;
+        EXPECT_TRUE(openedUrls().isEmpty()) << b.what;
+        EXPECT_FALSE(QFile::exists(ErrorLogPath())) << b.what;
+    }
 }
 
 TEST(FamousPortraits, APressFindsThePortraitUnderIt)

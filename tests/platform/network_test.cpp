@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <time.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -12,6 +14,7 @@
 
 #include "platform/network.h"
 #include "support/await_download.h"
+#include "support/compressed_body.h"
 #include "support/local_http_server.h"
 
 using namespace qv;
@@ -38,6 +41,14 @@ QByteArray pattern(int size)
     for (int i = 0; i < size; ++i)
         b[i] = char('a' + (i * 7) % 26);
     return b;
+}
+
+// The processor time of the calling thread in milliseconds.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -79,6 +90,7 @@ TEST(NetworkDownload, FailuresKeepThePreviousFile)
     server.route("/stall", {200, body, LocalHttpServer::Behaviour::Stall, {}, 0});
     server.route("/cut", {200, body, LocalHttpServer::Behaviour::Truncate, {}, 0});
     server.serve("/big", pattern(50000));
+    server.route("/big-chunked", {200, pattern(10000), LocalHttpServer::Behaviour::Chunked, {}, 0, "text/plain", 50000});
     server.route("/to-file", {302, {}, LocalHttpServer::Behaviour::Redirect, "file:///etc/passwd", 0});
     server.route("/to-ftp", {302, {}, LocalHttpServer::Behaviour::Redirect, "ftp://127.0.0.1/x", 0});
     server.route("/loop", {302, {}, LocalHttpServer::Behaviour::Redirect, server.url("/loop").toUtf8(), 0});
@@ -86,12 +98,15 @@ TEST(NetworkDownload, FailuresKeepThePreviousFile)
         const char* name;
         QString url;
         const char* errorPart;
+        qint64 receivedAtLeast = 0;  // the body bytes told
     } cases[] = {
         {"404", server.url("/missing"), "404"},
         {"stalling server", server.url("/stall"), "no data for 0.4 s"},
         {"redirect loop", server.url("/loop"), "redirects"},
         {"truncated body", server.url("/cut"), ""},
         {"over the limit", server.url("/big"), "limit"},
+        // Every byte read is told, the piece that passes the limit too.
+        {"over the limit, no length told", server.url("/big-chunked"), "limit", 20001},
         {"redirect to file:", server.url("/to-file"), "refused"},
         {"redirect to ftp:", server.url("/to-ftp"), "refused"},
         {"file: address", QStringLiteral("file:///etc/passwd"), "refused"},
@@ -106,6 +121,7 @@ TEST(NetworkDownload, FailuresKeepThePreviousFile)
         const DownloadResult r = test::DownloadToFileAndWait(net, c.url, target, {400, 20000});
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_TRUE(r.error.contains(QLatin1String(c.errorPart))) << c.name << ": " << r.error.toStdString();
+        EXPECT_GE(r.bytes, c.receivedAtLeast) << c.name;
         EXPECT_EQ(fileBytes(target), previous) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.bin"}) << c.name;
         QByteArray memory = "stale";
@@ -185,7 +201,9 @@ TEST(NetworkDownload, AnOverSizeChunkedBodyStopsAtTheLimit)
     const DownloadResult r = test::DownloadAndWait(net, server.url("/endless"), got, {2000, 1 << 20, 20000});
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("limit")) << r.error.toStdString();
-    EXPECT_LE(r.bytes, 1 << 20);
+    // What was read is told, past the limit by no more than the last piece.
+    EXPECT_GT(r.bytes, 1 << 20);
+    EXPECT_LE(r.bytes, 2 << 20);
     EXPECT_TRUE(got.isEmpty());
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_LT(server.sentBytes, 32ll << 20) << "stopped long before the end";
@@ -286,4 +304,74 @@ TEST(NetworkDownload, AnOwnerThatGoesAbortsItsDownloadWithoutItsCompletion)
     EXPECT_EQ(Download::active(), before);
     EXPECT_EQ(fileBytes(target), QByteArray("the old file"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.bin"});
+}
+
+// A compressed body is expanded as it arrives, into memory and into a file,
+// in each wrapper a server may send; one that expands past the limit ends as
+// soon as it passes it, with the reason, after little work; a damaged, cut
+// or unasked-for coding is said as that.
+TEST(NetworkDownload, CompressedBodiesAreExpandedWithinTheLimit)
+{
+    using test::Compressed;
+    using test::Compression;
+    const QByteArray body = pattern(300000);
+    const QByteArray gzip = Compressed(body);
+    // 256 MiB of zeros in a body of about a quarter of a megabyte.
+    const QByteArray bomb = Compressed(QByteArray(1 << 16, '\0'), 256ll << 20);
+    ASSERT_LT(bomb.size(), 512 * 1024);
+    QByteArray damaged = gzip;
+    damaged.replace(40, 200, QByteArray(200, '\x5a'));
+    struct Case {
+        const char* name;
+        QByteArray sent;
+        QByteArray coding;
+        const char* error;  // empty: the body arrives whole
+    } cases[] = {
+        {"gzip", gzip, "gzip", ""},
+        {"zlib deflate", Compressed(body, Compression::Zlib), "deflate", ""},
+        {"bare deflate", Compressed(body, Compression::RawDeflate), "deflate", ""},
+        {"two gzip members", Compressed(body.left(1000)) + Compressed(body.mid(1000)), "gzip", ""},
+        {"not compressed", body, "identity", ""},
+        {"gzip bomb", bomb, "gzip", "expanded past the limit of 1024 KB"},
+        {"damaged", damaged, "gzip", "compressed body damaged (gzip)"},
+        {"cut", gzip.left(gzip.size() / 2), "gzip", "compressed body cut short"},
+        {"unasked coding", gzip, "br", "body in a coding not asked for: br"},
+    };
+    LocalHttpServer server;
+    Network net;
+    QTemporaryDir dir;
+    const QString target = dir.filePath("kept.bin");
+    const DownloadLimits limits{5000, 1 << 20, 20000};
+    for (const Case& c : cases) {
+        LocalHttpServer::Route route{200, c.sent, LocalHttpServer::Behaviour::Normal, {}, 0, "text/plain", 0};
+        route.contentEncoding = c.coding;
+        server.route("/body", route);
+        QByteArray got;
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = threadCpuMs();
+        const DownloadResult r = test::DownloadAndWait(net, server.url("/body"), got, limits);
+        const double cpuMs = threadCpuMs() - cpuBefore;
+        writeBytes(target, "previous");
+        const DownloadResult f = test::DownloadToFileAndWait(net, server.url("/body"), target, limits);
+        if (QByteArray(c.error).isEmpty()) {
+            EXPECT_TRUE(r.ok) << c.name << ": " << r.error.toStdString();
+            EXPECT_EQ(got, body) << c.name;
+            EXPECT_EQ(r.bytes, c.sent.size()) << c.name << ": the body as sent";
+            EXPECT_TRUE(f.ok) << c.name << ": " << f.error.toStdString();
+            EXPECT_EQ(fileBytes(target), body) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.error, c.error) << c.name;
+        EXPECT_TRUE(got.isEmpty()) << c.name;
+        EXPECT_FALSE(f.ok) << c.name;
+        EXPECT_EQ(f.error, c.error) << c.name;
+        EXPECT_EQ(fileBytes(target), "previous") << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.bin"}) << c.name;
+        // Expanding stops at the limit: a few milliseconds of work, not the
+        // whole quarter of a gigabyte.
+        EXPECT_LT(cpuMs, 1000) << c.name;
+        EXPECT_LT(clock.elapsed(), 10000) << c.name;
+    }
 }

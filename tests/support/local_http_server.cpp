@@ -57,6 +57,8 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     const auto found = routes_.constFind(path);
     const Route r = found != routes_.constEnd() ? *found : Route{404, QByteArray("not here"), Behaviour::Normal, {}, 0, "text/plain", 0};
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Other") + "\r\n";
+    if (!r.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + r.contentEncoding + "\r\n";
     if (r.behaviour == Behaviour::Redirect) {
         head = "HTTP/1.1 302 Found\r\nLocation: " + r.location + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         socket->write(head);

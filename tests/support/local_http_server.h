@@ -33,6 +33,7 @@ public:
         int chunkDelayMs = 0;  // the body in four parts, this far apart
         QByteArray contentType = "application/octet-stream";
         qint64 chunkedBytes = 0;  // Chunked: the bytes sent in all
+        QByteArray contentEncoding = {};  // sent as Content-Encoding when set; the body is sent as it is
     };
 
     LocalHttpServer();
