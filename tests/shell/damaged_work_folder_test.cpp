@@ -414,6 +414,9 @@ protected:
             form.NewContactButton2010->click();
             break;
         case Save::StoreFavourite: {
+            // The start read every favourite: the home is the factory's.
+            EXPECT_EQ(State().Locations.World.HomeCityName, "London");
+            EXPECT_EQ(State().Locations.Home.Name, "London");
             form.ContinentCombo->setCurrentIndex(0);  // "United Kingdom"
             const int edinburgh = form.CityCombo->findText("Edinburgh");
             ASSERT_GE(edinburgh, 0);
