@@ -12,6 +12,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/startup_locations.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ void TForm1::LoadChosenCityRecord()
     if (view.ListContinent != n) {
         const QString path = qv::services().workFolder.path(QStringLiteral("Data\\") + qv::ContinentListFile(n));
         qv::FileError(path);
-        qv::CityList list = qv::ReadCityList(qv::readTextLines(path), n, TimeZoneNames.size());
+        qv::CityList list = qv::ReadCityList(qv::readTextLines(path), n, TimeZoneNames.size(),
+                                              qv::DefaultZoneIndex(TimeZoneNames));
         view.ListRecords = std::move(list.Records);
         view.ListContinent = n;
     }

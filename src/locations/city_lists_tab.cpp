@@ -20,6 +20,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/startup_locations.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void TForm1::ContinentComboChange(QObject* /*Sender*/)
     }
 
     qv::WorldLocationsView& view = worldLocationsView();
-    qv::CityList list = qv::ReadCityList(lines, n, TimeZoneNames.size());
+    qv::CityList list = qv::ReadCityList(lines, n, TimeZoneNames.size(), qv::DefaultZoneIndex(TimeZoneNames));
     qv::LogSkippedLocationRecords(path, list.Problems);
     view.ListRecords = std::move(list.Records);
     view.ListContinent = n;

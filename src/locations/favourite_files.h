@@ -12,8 +12,9 @@ struct Settings;
 QString FavouritesFilePath();
 
 // The favourites file, its bad records skipped with a line in the error
-// log each (a missing file ends the program, as a missing data file does).
-SeparatedRecords ReadFavouritesFile(int ZoneCount);
+// log each (a missing file ends the program, as a missing data file does);
+// a zone outside the list reads as DefaultZone.
+SeparatedRecords ReadFavouritesFile(int ZoneCount, int DefaultZone = 0);
 
 // Rewrites the file whole through a temporary file; on failure an error box
 // and false, the old file kept.

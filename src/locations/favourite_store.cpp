@@ -18,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/startup_locations.h"
 
 namespace qv {
 
@@ -32,11 +33,11 @@ QString FavouritesFilePath()
     return services().workFolder.path(QStringLiteral("Data\\Memorised Locations_3.TXT"));
 }
 
-SeparatedRecords ReadFavouritesFile(int ZoneCount)
+SeparatedRecords ReadFavouritesFile(int ZoneCount, int DefaultZone)
 {
     const QString path = FavouritesFilePath();
     FileError(path);
-    SeparatedRecords file = ReadSeparatedRecords(readTextLines(path), ZoneCount);
+    SeparatedRecords file = ReadSeparatedRecords(readTextLines(path), ZoneCount, DefaultZone);
     LogSkippedLocationRecords(path, file.Problems);
     return file;
 }
@@ -82,7 +83,7 @@ void TForm1::ReloadFavouriteSlots()
     qv::AppState& state = qv::State();
     qv::WorldLocationSlots& world = state.Locations.World;
     const int panel = world.LocationPanelIndex;
-    const qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size());
+    const qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size(), qv::DefaultZoneIndex(TimeZoneNames));
     qv::LocationReadContext context;
     context.HomeSlot = state.Options.HomeSlot;
     context.HomeDaylightType = state.Home.HomeDaylightType;
@@ -102,7 +103,7 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
     qv::AppState& state = qv::State();
     qv::WorldLocationSlots& world = state.Locations.World;
     const QStringList& city = state.Locations.CurrentCity;
-    const qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size());
+    const qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size(), qv::DefaultZoneIndex(TimeZoneNames));
     if (qv::HasRecordNamed(file.Records, city.value(0))) {
         qv::services().messages->warning(QStringLiteral("City chosen already in favourites! Please choose another city."));
         return;
@@ -136,7 +137,7 @@ void TForm1::MemoriseButtonClick(QObject* /*Sender*/)
     qv::AppState& state = qv::State();
     qv::WorldLocationSlots& world = state.Locations.World;
     qv::Settings& options = state.Options;
-    qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size());
+    qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size(), qv::DefaultZoneIndex(TimeZoneNames));
     if (!qv::StoreFavourite(file.Records, state.Locations.CurrentCity, world.ReplaceSlot - 1)) {
         qv::services().messages->warning(QStringLiteral("City chosen already in favourites! Please choose another city."));
         return;

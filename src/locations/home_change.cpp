@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/startup_locations.h"
 
 void TForm1::UseButtonClick(QObject* /*Sender*/)
 {
@@ -21,7 +22,7 @@ void TForm1::UseButtonClick(QObject* /*Sender*/)
     qv::Settings& options = state.Options;
     qv::MessageBoxes& messages = *qv::services().messages;
     const QStringList city = state.Locations.CurrentCity;
-    qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size());
+    qv::SeparatedRecords file = qv::ReadFavouritesFile(TimeZoneNames.size(), qv::DefaultZoneIndex(TimeZoneNames));
     if (state.Locations.World.HomeRecord.value(0) == city.value(0)) {
         messages.warning(QStringLiteral("Your chosen city is already the default home location!\rPlease choose another city."));
         return;

@@ -28,6 +28,16 @@ void ShowOnNamedLabel(QObject& root, const char* name, const QString& text)
         label->setText(text);
 }
 
+// What a location file's reader read otherwise than the file has it, for the
+// start's notice.
+void noteReadOtherwise(qv::AppState& state, const QString& path, const qv::SeparatedRecords& file)
+{
+    for (qv::ReplacedValue value : file.Replaced) {
+        value.File = path;
+        state.Run.ReplacedValues.push_back(std::move(value));
+    }
+}
+
 } // namespace
 
 void TForm1::createLocationTabControls()
@@ -80,8 +90,12 @@ void TForm1::LoadMemorisedLocationsAtStart()
     // The Location tab's city starts as the home record, with its point
     // for the globe.
     qv::AppState& state = qv::State();
-    // A favourite whose record is damaged is left out (one log line each).
-    const qv::SeparatedRecords favourites = qv::ReadFavouritesFile(TimeZoneNames.size());
+    // A favourite whose record is damaged is left out (one log line each); a
+    // count short of the records and a zone outside the list are said in the
+    // start's notice.
+    const qv::SeparatedRecords favourites =
+        qv::ReadFavouritesFile(TimeZoneNames.size(), qv::DefaultZoneIndex(TimeZoneNames));
+    noteReadOtherwise(state, qv::FavouritesFilePath(), favourites);
     qv::LoadFavouriteLocationsFromLines(state, qv::FavouritesFilePath(), qv::SeparatedRecordLines(favourites, true),
                                         TimeZoneNames, Now());
     const QStringList& city = state.Locations.CurrentCity;
@@ -98,9 +112,12 @@ void TForm1::LoadHomeLocationAtStart()
         // The user's own lists: a damaged record is left out (one log line each).
         const QString path = qv::services().workFolder.path(QStringLiteral("Data\\") + qv::ContinentListFile(continent));
         qv::FileError(path);
-        const qv::SeparatedRecords file = qv::ReadSeparatedRecords(qv::readTextLines(path), TimeZoneNames.size());
-        if (continent == qv::ListUserDefined)
+        const qv::SeparatedRecords file = qv::ReadSeparatedRecords(qv::readTextLines(path), TimeZoneNames.size(),
+                                                                     qv::DefaultZoneIndex(TimeZoneNames));
+        if (continent == qv::ListUserDefined) {
             qv::LogSkippedLocationRecords(path, file.Problems);
+            noteReadOtherwise(state, path, file);
+        }
         qv::LoadHomeCityLocationFromLines(state, path, qv::SeparatedRecordLines(file, true), TimeZoneNames, Now());
     } else {
         qv::LoadHomeCityLocation(state, qv::services().workFolder, TimeZoneNames, Now());

@@ -23,9 +23,11 @@ QString DegreesProblem(const QString& Text, double Limit, const char* What)
     return {};
 }
 
+// A whole number, however large: a rule number too large for any rule reads
+// as none where it is used, as any other number outside the rules does.
 bool IsInteger(const QString& Text)
 {
-    return RecordNumberOf(Text).has_value();
+    return FileWholeNumber(Text).has_value();
 }
 
 void RenumberRanksDown(std::vector<CityFields>& Records, int Except)
@@ -61,7 +63,7 @@ QString RecordProblem(const CityFields& Record, int ZoneCount)
     return {};
 }
 
-SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount)
+SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, int DefaultZone)
 {
     SeparatedRecords file;
     file.CountLine = Lines.value(0);
@@ -76,23 +78,42 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount)
         if (!block.isEmpty())
             blocks.push_back(std::exchange(block, CityFields()));
     }
-    const int limit = std::min(RecordCountOf(file.CountLine), int(blocks.size()));
-    for (int k = 0; k < limit; ++k) {
+    // The records are what the file holds: a count line naming fewer (0, a
+    // negative number) would lose the others at the next write.
+    if (RecordCountOf(file.CountLine) < int(blocks.size()))
+        file.Replaced.push_back(
+            {QString(), QStringLiteral("number of records"), file.CountLine, QString::number(blocks.size())});
+    const bool zoneFallback = DefaultZone >= 1 && DefaultZone <= ZoneCount;
+    for (int k = 0; k < int(blocks.size()); ++k) {
         CityFields& record = blocks[std::size_t(k)];
+        std::optional<QString> zoneRead;
+        if (zoneFallback && record.size() == CityRecordFields) {
+            const std::optional<int> zone = RecordNumberOf(record[6]);
+            if (!zone || *zone < 1 || *zone > ZoneCount)
+                zoneRead = std::exchange(record[6], QString::number(DefaultZone));
+        }
         const QString problem =
             record.size() > CityRecordFields ? QStringLiteral("%1 fields where 18 belong").arg(record.size())
                                              : RecordProblem(record, ZoneCount);
-        if (problem.isEmpty())
-            file.Records.push_back(std::move(record));
-        else
+        if (!problem.isEmpty()) {
+            if (zoneRead)
+                record[6] = *zoneRead;
             file.Problems.append(QStringLiteral("record %1 (%2): %3").arg(k + 1).arg(record.value(0), problem));
+            continue;
+        }
+        if (zoneRead)
+            file.Replaced.push_back({QString(), QStringLiteral("time zone of %1 (record %2)").arg(record[0]).arg(k + 1),
+                                     *zoneRead, record[6]});
+        file.Records.push_back(std::move(record));
     }
     return file;
 }
 
 QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast)
 {
-    QStringList lines{File.CountLine, QString()};
+    const std::optional<qint64> named = FileWholeNumber(File.CountLine);
+    const qint64 records = qint64(File.Records.size());
+    QStringList lines{named && *named == records ? File.CountLine : QString::number(records), QString()};
     for (std::size_t k = 0; k < File.Records.size(); ++k) {
         lines += File.Records[k].mid(0, CityRecordFields);
         if (SeparatorAfterLast || k + 1 < File.Records.size())
@@ -101,11 +122,11 @@ QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAft
     return lines;
 }
 
-CityList ReadCityList(const QStringList& Lines, int Continent, int ZoneCount)
+CityList ReadCityList(const QStringList& Lines, int Continent, int ZoneCount, int DefaultZone)
 {
     CityList list;
     if (Continent == ListUserDefined || Continent == ListMemorised) {
-        SeparatedRecords file = ReadSeparatedRecords(Lines, ZoneCount);
+        SeparatedRecords file = ReadSeparatedRecords(Lines, ZoneCount, DefaultZone);
         list.Records = std::move(file.Records);
         list.Problems = std::move(file.Problems);
     } else {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/replaced_values.h"
+
 namespace qv {
 
 // One location: its 18 fields as texts (name, country, latitude, N/S,
@@ -30,17 +32,24 @@ QString RecordProblem(const CityFields& Record, int ZoneCount);
 // The records of a file whose records are followed by an empty line (the
 // favourites and the user-defined file). Records are the runs of lines
 // between empty lines, so a record with a line too few or too many spoils
-// only itself. A bad record is skipped; Problems gets one line for it.
+// only itself; every record the file holds is read, whatever its count line
+// says. A bad record is skipped; Problems gets one line for it. A record
+// whose zone is outside the zone list takes the zone DefaultZone (1-based;
+// 0 leaves the record out).
 struct SeparatedRecords {
-    QString CountLine;  // line 1, written back as it was read
+    QString CountLine;  // line 1, written back as it was read while it counts the records
     std::vector<CityFields> Records;
     QStringList Problems;  // "record 3 (Paris): latitude is not a number"
+    // What was read otherwise than the file has it: a count line short of
+    // the records, a zone outside the zone list (File left empty).
+    ReplacedValues Replaced;
 };
-SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount);
+SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, int DefaultZone = 0);
 
-// The file again: the count line, an empty line, the records each followed
-// by an empty line (the favourites) or with one between two records only
-// (the user-defined file).
+// The file again: the count line (the number of records when the one read
+// names another), an empty line, the records each followed by an empty line
+// (the favourites) or with one between two records only (the user-defined
+// file).
 QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast);
 
 // A city list of the Location tab: the names for the city list and the
@@ -52,7 +61,7 @@ struct CityList {
     std::vector<CityFields> Records;
     QStringList Problems;
 };
-CityList ReadCityList(const QStringList& Lines, int Continent, int ZoneCount);
+CityList ReadCityList(const QStringList& Lines, int Continent, int ZoneCount, int DefaultZone = 0);
 
 // The comma-separated export of a list: the count line, then each record's
 // first 17 lines joined by ",".

@@ -17,6 +17,7 @@
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/startup_locations.h"
 
 namespace {
 
@@ -319,7 +320,8 @@ void TNewCityForm::Button2Click()
 
     const QString path = UserDefinedPath();
     qv::FileError(path);
-    qv::SeparatedRecords file = qv::ReadSeparatedRecords(qv::readTextLines(path), NewTimeZoneCombo->count());
+    qv::SeparatedRecords file = qv::ReadSeparatedRecords(qv::readTextLines(path), NewTimeZoneCombo->count(),
+                                                             qv::DefaultZoneIndex(form_->TimeZoneNames));
     qv::LogSkippedLocationRecords(path, file.Problems);
     const bool amend = form_->NewCityEditMode;
     if (amend) {

@@ -27,7 +27,16 @@ ContactsRead ReadContactsFile(const QString& path)
         out.CountNotNumber = true;
         return out;
     }
+    out.CountLine = lines[0];
     const int inFile = int((std::max<qsizetype>(lines.size() - 2, 0) + ContactLines - 1) / ContactLines);
+    qsizetype used = lines.size();
+    while (used > 2 && lines[used - 1].isEmpty())
+        --used;
+    const int held = int((std::max<qsizetype>(used - 2, 0) + ContactLines - 1) / ContactLines);
+    if (count < held) {
+        out.CountBelowContacts = true;
+        count = held;
+    }
     count = std::clamp(count, 0, std::max(inFile, ContactTableSize));
     out.ContactCount = count;
     out.ContactTable.resize(std::size_t(count));

@@ -37,12 +37,16 @@ struct ContactsRead {
     int ContactCount = 0;
     bool FileRead = false;       // the file could be opened
     bool CountNotNumber = false; // line 1 held no number: no contacts
+    QString CountLine;           // line 1 as the file has it
+    bool CountBelowContacts = false; // line 1 names fewer contacts than the file holds: all of them read
 };
 
 // Reads the contacts. The count line decides how many are read (text after
 // the number is skipped); a file that ends early gives empty fields for the
 // contacts it lacks, but never more contacts than the table holds beyond
-// those the file has. Each field is cut to 255 characters.
+// those the file has. A count below the contacts the file holds (empty
+// lines at its end are none) reads them all, so a later write keeps them.
+// Each field is cut to 255 characters.
 ContactsRead ReadContactsFile(const QString& path);
 
 // The rows of the list for a filter: "surname, christian name" in file order

@@ -88,16 +88,38 @@ void parseSchemeFile(const QStringList& lines, EventTable& table, QString& versi
         return;
     }
     problems.CountInFile = *counted;
-    if (*counted <= 0)
-        return;
-    int count = int(std::min<qint64>(*counted, EventTableSize));
-    problems.CountAboveTable = *counted > EventTableSize;
     // An event is there when its eleven lines are; the empty line after the
-    // last one may be missing.
-    const qsizetype complete = lines.size() >= 3 ? (lines.size() - 3 + 1) / (EventLineCount + 1) : 0;
-    if (complete < count) {
-        problems.ShortFile = true;
-        count = int(complete);
+    // last one may be missing. Events of empty lines at the end are none.
+    constexpr qsizetype stride = EventLineCount + 1;
+    const qsizetype complete = lines.size() >= 3 ? (lines.size() - 3 + 1) / stride : 0;
+    const auto emptyFrom = [&lines](qsizetype first, qsizetype end) {
+        return std::all_of(lines.begin() + std::min(first, lines.size()), lines.begin() + std::min(end, lines.size()),
+                           [](const QString& line) { return line.isEmpty(); });
+    };
+    qsizetype held = complete;
+    while (held > 0 && emptyFrom(3 + stride * (held - 1), 3 + stride * held))
+        --held;
+    problems.EventsInFile = held;
+    int count = 0;
+    if (held > 0 && *counted < held) {
+        // A count short of the events present: the events are what the file
+        // holds; a piece of an event after them keeps the file from writes.
+        problems.CountBelowEvents = true;
+        problems.CountAboveTable = held > EventTableSize;
+        problems.ShortFile = !emptyFrom(3 + stride * held, lines.size());
+        count = int(std::min<qsizetype>(held, EventTableSize));
+    } else {
+        if (*counted <= 0) {
+            // Lines that are no whole event are kept from writes too.
+            problems.ShortFile = !emptyFrom(3, lines.size());
+            return;
+        }
+        count = int(std::min<qint64>(*counted, EventTableSize));
+        problems.CountAboveTable = *counted > EventTableSize;
+        if (complete < count) {
+            problems.ShortFile = true;
+            count = int(complete);
+        }
     }
 
     const bool upgrade = isOldSchemeVersion(version);
@@ -135,10 +157,16 @@ QString SchemeFileProblems::message(const QString& path) const
     QString text = QStringLiteral("The event scheme file ") + path + QStringLiteral(" has faults:");
     if (CountNotNumber)
         text += QStringLiteral("\rLine 2 holds no number of events; no event was read.");
-    if (CountAboveTable)
+    if (CountBelowEvents) {
+        text += QStringLiteral("\rLine 2 names %1 events, but the file holds %2").arg(CountInFile).arg(EventsInFile);
+        text += CountAboveTable ? QStringLiteral("; only the first %1 were read.").arg(EventTableSize)
+                                : QStringLiteral("; all of them were read, and the next change writes their number.");
+    } else if (CountAboveTable) {
         text += QStringLiteral("\rIt names %1 events; only the first %2 were read.").arg(CountInFile).arg(EventTableSize);
+    }
     if (ShortFile)
-        text += QStringLiteral("\rIt ends before its last event; the incomplete events were left out.");
+        text += CountBelowEvents ? QStringLiteral("\rA piece of an event follows them; it was left out.")
+                                 : QStringLiteral("\rIt ends before its last event; the incomplete events were left out.");
     constexpr int shownLimit = 10;
     for (int i = 0; i < BadEvents.size() && i < shownLimit; ++i)
         text += u'\r' + BadEvents[i];

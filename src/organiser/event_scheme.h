@@ -49,11 +49,16 @@ struct EventTable {
 struct SchemeFileProblems {
     bool CountNotNumber = false;   // line 2 held no number: no events read
     qint64 CountInFile = 0;        // the number on line 2, as many digits as it has
+    qint64 EventsInFile = 0;       // the whole events the file holds
     bool CountAboveTable = false;  // more events than the table holds: the first 600 kept
-    bool ShortFile = false;        // fewer complete events than line 2 says
+    bool ShortFile = false;        // fewer complete events than line 2 says, or a piece of one after them
+    bool CountBelowEvents = false; // line 2 names fewer events than the file holds: all of them read
     QStringList BadEvents;         // one text per event skipped or corrected
 
-    bool any() const { return CountNotNumber || CountAboveTable || ShortFile || !BadEvents.isEmpty(); }
+    bool any() const
+    {
+        return CountNotNumber || CountAboveTable || ShortFile || CountBelowEvents || !BadEvents.isEmpty();
+    }
     // The text told to the user ("\r" line breaks); empty when nothing went wrong.
     QString message(const QString& path) const;
 };
@@ -67,7 +72,8 @@ bool wholeInteger(const QString& text, int& value);
 
 // Fills the table from the lines of a scheme file: the version text, the
 // count (at most EventTableSize, and no more than the complete events
-// present) and the records, each line cut to EventTextLimit characters. Old
+// present; a count below the events the file holds reads them all, so a
+// later write keeps them) and the records, each line cut to EventTextLimit characters. Old
 // versions "3.00" and "6.00" get the US daylight-saving events moved to the
 // rules in force since 2007. The counters of active events are left at 0.
 void parseSchemeFile(const QStringList& lines, EventTable& table, QString& version,

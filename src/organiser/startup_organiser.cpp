@@ -62,6 +62,13 @@ void TForm1::ShowQuotationAndContactsAtStart()
     default: break;
     }
     ReadContacts();
+    // A count short of the contacts held is said once; the next save writes
+    // the number of contacts it writes.
+    const qv::ContactsRead& contacts = Organiser.Contacts;
+    if (contacts.CountBelowContacts)
+        qv::State().Run.ReplacedValues.push_back(
+            {qv::services().workFolder.path(QStringLiteral("Data\\CONTACTS.TXT")), QStringLiteral("number of contacts"),
+             contacts.CountLine, QString::number(contacts.ContactCount)});
     {
         const QSignalBlocker quiet(ContactsListBox);
         ContactsListBox->setCurrentRow(0);

@@ -127,6 +127,16 @@ QString ZoneOffsetText(const QString& zoneLine)
     return zoneLine.mid(1, 6);
 }
 
+int DefaultZoneIndex(const QStringList& zoneLines)
+{
+    for (qsizetype i = 0; i < zoneLines.size(); ++i) {
+        bool ok = false;
+        if (ZoneOffsetText(zoneLines[i]).trimmed().toDouble(&ok) == 0 && ok)
+            return int(i) + 1;
+    }
+    return zoneLines.isEmpty() ? 0 : 1;
+}
+
 double ZoneOffsetHours(const QString& zoneLine, ReplacedValues& replaced)
 {
     const QString text = ZoneOffsetText(zoneLine).trimmed();

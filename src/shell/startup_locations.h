@@ -112,6 +112,9 @@ QString ZoneOffsetText(const QString& zoneLine);
 // That offset in hours; 0 when it is no offset a zone can have (more than 14
 // hours either way, NaN, no number), and then noted in *replaced.
 double ZoneOffsetHours(const QString& zoneLine, ReplacedValues& replaced);
+// The zone a record's zone outside the list falls back to (1-based): the
+// first zone of the list at UTC+00.00, else the first; 0 for an empty list.
+int DefaultZoneIndex(const QStringList& zoneLines);
 
 // Whether daylight saving is in effect now for a rule's days and hours
 // (only daylight types 0 and 1 can make it so).

@@ -15,9 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SeparatedRecords file = ReadSeparatedRecords(lines, 37);
     for (const CityFields& record : file.Records)
         fuzz::require(record.size() == 18 && RecordProblem(record, 37).isEmpty());
-    // Written and read again: the same records.
+    // Written and read again: the same records, counted by the count line.
     const SeparatedRecords again = ReadSeparatedRecords(SeparatedRecordLines(file, true), 37);
     fuzz::require(again.Records == file.Records);
+    fuzz::require(again.Replaced.empty());
+    // A zone outside the list falls back to the zone given: no record is
+    // lost for it, and each kept is one a store can use.
+    const SeparatedRecords fallback = ReadSeparatedRecords(lines, 37, 14);
+    fuzz::require(fallback.Records.size() >= file.Records.size());
+    for (const CityFields& record : fallback.Records)
+        fuzz::require(record.size() == 18 && RecordProblem(record, 37).isEmpty());
 
     for (int continent : {0, ListUserDefined, ListMemorised, ListCapitals}) {
         const CityList list = ReadCityList(lines, continent, 37);

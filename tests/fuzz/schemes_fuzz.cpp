@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 
 #include <array>
+#include <memory>
 
 #include "organiser/event_reader.h"
 #include "organiser/event_scheme_cache.h"
@@ -42,6 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::require(table.ActiveEventCount <= EventListSize);
         fuzz::require(table.ActiveEventCount + table.InactiveEventCount == table.EventCount);
         (void)read.Problems.message(path);
+        // A file read whole is written with every event it held, and counted.
+        const SchemeFileProblems& p = read.Problems;
+        if (!p.CountNotNumber && !p.CountAboveTable && !p.ShortFile) {
+            auto written = std::make_unique<EventTable>();
+            QString version;
+            SchemeFileProblems problems;
+            parseSchemeFile(schemeFileLines(table), *written, version, problems);
+            fuzz::require(written->EventCount == table.EventCount && !problems.CountBelowEvents);
+        }
         sortEventList(list, table.ActiveEventCount);
         (void)dayEventTexts(list, table.ActiveEventCount, year.Year, 12, 25, true, EnglishLocaleNames());
         // An old version is now the current one, with the same events.

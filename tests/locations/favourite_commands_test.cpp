@@ -278,8 +278,9 @@ TEST_F(FavouriteCommandsTest, AFavouritesFileWithEachKindOfBadRecordLoadsTheRest
 {
     QStringList lines = readTextLines(FavouritesFilePath());
     // Records start at line 2 + 19 k: Los Angeles (3rd) gets text for its
-    // latitude, Moscow (4th) a zone outside the list, Paris (6th) a latitude
-    // of 95, Sydney (7th) loses a line.
+    // latitude, Moscow (4th) a zone outside the list (it keeps its place, in
+    // the zone at UTC), Paris (6th) a latitude of 95, Sydney (7th) loses a
+    // line.
     auto field = [](int record, int f) { return 2 + 19 * record + f; };
     lines[field(2, 2)] = "north";
     lines[field(3, 6)] = "99";
@@ -293,12 +294,16 @@ TEST_F(FavouriteCommandsTest, AFavouritesFileWithEachKindOfBadRecordLoadsTheRest
     QStringList loaded;
     for (int n = 1; n <= SlotCount; ++n)
         loaded << world.Slots[n].SlotLabel;
-    EXPECT_EQ(loaded, QStringList({"Cairo", "London", "New York", "Tokyo", "", "", "", ""}));
+    EXPECT_EQ(loaded, QStringList({"Cairo", "London", "Moscow", "New York", "Tokyo", "", "", ""}));
+    EXPECT_EQ(world.Slots[3].SlotZoneText, "+00.00");
     EXPECT_EQ(world.HomeRecord.value(0), "London");
     EXPECT_EQ(State().Locations.Home.Name, "London");
-    EXPECT_EQ(form.CityCombo->count(), 4);
+    EXPECT_EQ(form.CityCombo->count(), 5);
     const QStringList log = readTextLines(ErrorLogPath());
-    EXPECT_EQ(log.filter("Location record skipped").size(), 4) << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("Location record skipped").size(), 3) << log.join('\n').toStdString();
+    // The zone's fallback is said once, in the start's notice.
+    const QStringList notes = platform.messages.texts().filter("time zone of Moscow (record 4): 99, now 14");
+    EXPECT_EQ(notes.size(), 1) << platform.messages.texts().join(" | ").toStdString();
 }
 
 namespace {

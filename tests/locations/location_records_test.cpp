@@ -76,20 +76,66 @@ TEST(LocationRecords, EachKindOfBadRecordIsSkippedAndTheRestLoad)
     EXPECT_EQ(file.Records[2][16], "5");
 }
 
-TEST(LocationRecords, ACountLargerThanTheFileReadsWhatIsThere)
+// Whatever the count line says, the records are those the file holds; a
+// count short of them is noted, and the file is written with their number.
+TEST(LocationRecords, TheRecordsAreWhatTheFileHoldsWhateverItsCount)
 {
+    struct Case {
+        const char* count;
+        bool noted;
+    } const cases[] = {
+        {"8", false}, {"12", false}, {"x", false}, {"2147483648", false},
+        {"3", true},  {"0", true},   {"-1", true}, {"-2147483649", true},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = FileOf(EightFavourites());
+        lines[0] = c.count;
+        const SeparatedRecords file = ReadSeparatedRecords(lines, 37);
+        EXPECT_EQ(Names(file.Records), Names(EightFavourites())) << c.count;
+        ASSERT_EQ(file.Replaced.size(), c.noted ? 1u : 0u) << c.count;
+        if (c.noted) {
+            EXPECT_EQ(file.Replaced[0], (ReplacedValue{{}, "number of records", c.count, "8"}));
+        }
+        const QStringList written = SeparatedRecordLines(file, true);
+        EXPECT_EQ(written[0], "8") << c.count;
+        EXPECT_EQ(written.mid(1), FileOf(EightFavourites()).mid(1)) << c.count;
+    }
+    // A count line that names the records is written as it was read.
     QStringList lines = FileOf(EightFavourites());
-    lines[0] = "12";
-    EXPECT_EQ(ReadSeparatedRecords(lines, 37).Records.size(), 8u);
-    lines[0] = "x";
-    EXPECT_EQ(ReadSeparatedRecords(lines, 37).Records.size(), 8u);
-    lines[0] = "3";
-    EXPECT_EQ(ReadSeparatedRecords(lines, 37).Records.size(), 3u);
+    lines[0] = "08";
+    EXPECT_EQ(SeparatedRecordLines(ReadSeparatedRecords(lines, 37), true)[0], "08");
+}
+
+// A zone outside the zone list takes the fallback zone given and is noted;
+// without one the record is left out. A rule number too large for any rule
+// leaves the record in.
+TEST(LocationRecords, AZoneOutsideTheListTakesTheFallbackZone)
+{
+    for (const char* zone : {"2147483647", "99999999999999999999999", "0", "-2147483648", "38", "UTC", " "}) {
+        std::vector<CityFields> records = EightFavourites();
+        records[1][6] = zone;
+        const SeparatedRecords kept = ReadSeparatedRecords(FileOf(records), 37, 14);
+        EXPECT_EQ(Names(kept.Records), Names(EightFavourites())) << zone;
+        EXPECT_EQ(kept.Records[1][6], "14") << zone;
+        EXPECT_EQ(kept.Records[1][2], "51.5000") << zone;
+        EXPECT_TRUE(kept.Problems.isEmpty()) << zone;
+        ASSERT_EQ(kept.Replaced.size(), 1u) << zone;
+        EXPECT_EQ(kept.Replaced[0], (ReplacedValue{{}, "time zone of London (record 2)", zone, "14"}));
+        const SeparatedRecords left = ReadSeparatedRecords(FileOf(records), 37);
+        EXPECT_EQ(left.Records.size(), 7u) << zone;
+    }
+    std::vector<CityFields> records = EightFavourites();
+    for (int field : {8, 9, 10, 12, 13, 14})
+        records[3][field] = "99999999999999999999999";
+    const SeparatedRecords file = ReadSeparatedRecords(FileOf(records), 37, 14);
+    EXPECT_EQ(Names(file.Records), Names(EightFavourites()));
+    EXPECT_TRUE(file.Problems.isEmpty());
+    EXPECT_TRUE(file.Replaced.empty());
 }
 
 TEST(LocationRecords, TheFavouritesFileEndsWithAnEmptyLineTheUserFileDoesNot)
 {
-    SeparatedRecords file{"8", EightFavourites(), {}};
+    SeparatedRecords file{"8", EightFavourites(), {}, {}};
     const QStringList favourites = SeparatedRecordLines(file, true);
     EXPECT_EQ(favourites.size(), 2 + 8 * 19);
     EXPECT_EQ(favourites.last(), "");

@@ -94,6 +94,45 @@ TEST_F(ContactsFile, EmptyShortAndFaultyFiles)
     EXPECT_EQ(r.ContactTable[0][ContactChristianName], "Ann");
 }
 
+// A count short of the contacts the file holds reads them all, says so, and
+// the file written from them counts them; empty lines at the end are none.
+TEST_F(ContactsFile, ACountShortOfTheContactsReadsThemAll)
+{
+    const QByteArray three = contact("Brown", "Ann", "0") + contact("Clark", "Bob", "1") + contact("Adams", "Cy", "0");
+    struct Case {
+        QByteArray count;
+        QByteArray contacts;
+        int read;
+        bool told;
+    } const cases[] = {
+        {"0", three, 3, true},
+        {"-5", three, 3, true},
+        {"-2147483649", three, 3, true},
+        {"1", three, 3, true},
+        {"3", three, 3, false},
+        {"0", "\r\n\r\n\r\n", 0, false},
+        {"1", contact("Brown", "Ann", "0") + QByteArray(60, '\n'), 1, false},
+        // A piece of a third contact: its lines are kept, its other fields empty.
+        {"2", contact("Brown", "Ann", "0") + contact("Clark", "Bob", "1") + contact("Adams", "Cy", "0").left(12), 3,
+         true},
+    };
+    for (const Case& c : cases) {
+        const ContactsRead r = read(c.count + "\r\n\r\n" + c.contacts);
+        EXPECT_EQ(r.ContactCount, c.read) << c.count.constData();
+        EXPECT_EQ(r.CountBelowContacts, c.told) << c.count.constData();
+        EXPECT_EQ(r.CountLine, QString::fromLatin1(c.count));
+        if (c.read == 3) {
+            EXPECT_EQ(FilterContacts(r.ContactTable, ContactGroup::All).Rows,
+                      (QStringList{"Brown, Ann", "Clark, Bob", "Adams, Cy"}))
+                << c.count.constData();
+        }
+        ASSERT_TRUE(WriteContactsFile(path, r.ContactTable));
+        const ContactsRead again = ReadContactsFile(path);
+        EXPECT_EQ(again.ContactCount, c.read) << c.count.constData();
+        EXPECT_FALSE(again.CountBelowContacts) << c.count.constData();
+    }
+}
+
 TEST(ContactStatus, Texts)
 {
     EXPECT_EQ(ContactStatusText(ContactGroup::Personal, 2, 5, 9), " 2 of 5 Personal Contacts; Total: 9");

@@ -146,8 +146,15 @@ TEST_F(SchemeFile, FaultyFilesAreReadWithoutEnding)
         bool told;
     } const cases[] = {
         {"count not a number", schemeLines("abc", {eventLines("A")}), 0, 0, true},
-        {"count 0", schemeLines("0", {eventLines("A")}), 0, 0, false},
-        {"negative count", schemeLines("-3", {eventLines("A")}), 0, 0, false},
+        // A count short of the events held reads them all and says so.
+        {"count 0", schemeLines("0", {eventLines("A")}), 1, 1, true},
+        {"negative count", schemeLines("-3", {eventLines("A")}), 1, 1, true},
+        {"count below int", schemeLines("-2147483649", {eventLines("A"), eventLines("B", "False")}), 2, 1, true},
+        {"count below the events", schemeLines("1", {eventLines("A"), eventLines("B"), eventLines("C")}), 3, 3, true},
+        {"count 0 and no event", schemeLines("0", {}), 0, 0, false},
+        {"negative count and no event", schemeLines("-1", {}), 0, 0, false},
+        {"count 0 and a piece of an event", schemeLines("0", {eventLines("A").mid(0, 5)}), 0, 0, true},
+        {"empty lines after the events", schemeLines("1", {eventLines("A"), QStringList(30, QString())}), 1, 1, false},
         {"count with text after it", schemeLines("1 events", {eventLines("A")}), 1, 1, false},
         {"short file", schemeLines("3", {eventLines("A"), eventLines("B")}), 2, 2, true},
         {"last event cut short", schemeLines("2", {eventLines("A"), eventLines("B").mid(0, 6)}), 1, 1, true},
@@ -179,6 +186,38 @@ TEST_F(SchemeFile, FaultyFilesAreReadWithoutEnding)
     EXPECT_EQ(april->list[1].Day, 30);
     EXPECT_EQ(april->list[1].Month, 4);
     EXPECT_EQ(april->table[1].Day, "31");
+}
+
+// A count short of the events held reads them all and says what the file
+// holds; what is written from them counts them. More than the table holds
+// keeps to the first 600, as a count above the table does.
+TEST_F(SchemeFile, ACountShortOfTheEventsReadsThemAll)
+{
+    QList<QStringList> forty;
+    for (int i = 0; i < 40; ++i)
+        forty << eventLines(QStringLiteral("E%1").arg(i, 2, 10, QLatin1Char('0')), "False");
+    for (const char* count : {"0", "-1", "-2147483649", "5"}) {
+        write(schemeLines(count, forty));
+        const auto r = read();
+        ASSERT_EQ(r->table.EventCount, 40) << count;
+        EXPECT_EQ(r->table[40].Name, "E39") << count;
+        EXPECT_FALSE(r->read.Problems.ShortFile || r->read.Problems.CountAboveTable) << count;
+        EXPECT_TRUE(r->read.Problems.message(path()).contains(
+            QStringLiteral("\rLine 2 names %1 events, but the file holds 40; all of them were read").arg(count)))
+            << r->read.Problems.message(path()).toStdString();
+        write(schemeFileLines(r->table));
+        const auto again = read();
+        EXPECT_EQ(again->table.EventCount, 40) << count;
+        EXPECT_FALSE(again->read.Problems.any()) << count;
+    }
+    QList<QStringList> many;
+    for (int i = 0; i < 601; ++i)
+        many << eventLines(QStringLiteral("E%1").arg(i), "False");
+    write(schemeLines("5", many));
+    const auto r = read();
+    EXPECT_EQ(r->table.EventCount, 600);
+    EXPECT_TRUE(r->read.Problems.CountAboveTable);
+    EXPECT_TRUE(r->read.Problems.message(path()).contains("Line 2 names 5 events, but the file holds 601; only the first 600 were read."));
 }
 
 TEST_F(SchemeFile, AnOldFileThatWasNotReadWholeIsNotRewritten)

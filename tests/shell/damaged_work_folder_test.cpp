@@ -4,17 +4,26 @@
 // seconds, and leaves the backups and the user's files as they were.
 #include <unistd.h>
 
+#include <optional>
 #include <ostream>
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
 
+#include "locations/location_records.h"
+#include "locations/replace_favourite_dialog.h"
+#include "organiser/contacts.h"
+#include "organiser/event_scheme.h"
+#include "organiser/new_event_dialog.h"
 #include "platform/ini_file.h"
 #include "platform/registry_store.h"
 #include "platform/text_file.h"
@@ -29,6 +38,10 @@ using namespace qv;
 namespace {
 
 enum class Damage { Empty, Truncated, Garbage, CrOnly, HugeLine, OutOfRange, Folder, Unreadable };
+
+// After the start, one ordinary save of the damaged file's kind, as the
+// window's command makes it.
+enum class Save { None, NewEvent, NewContact, StoreFavourite };
 
 enum class Outcome {
     Starts,          // the start runs to its end; no error box
@@ -53,6 +66,9 @@ struct Row {
     // The file is a continent list made the home city's list first (the
     // list the start reads).
     bool homeList = false;
+    // A save after the start, and the records the file holds after it.
+    Save save = Save::None;
+    int recordsAfterSave = 0;
 };
 
 // Rows print as their names (in the test list and in failures).
@@ -73,6 +89,15 @@ void setLine(const QString& path, int index, const QByteArray& text)
     ASSERT_LT(index, lines.size()) << path.toStdString();
     lines[index] = text + '\r';
     ASSERT_TRUE(test::writeBytes(path, lines.join('\n')));
+}
+
+// Three contacts whose count line says `count`.
+void writeThreeContacts(const QString& path, const QByteArray& count)
+{
+    QByteArray book = count + "\r\n\r\n";
+    for (const char* surname : {"Ames", "Bell", "Cole"})
+        book += QByteArray("Mr\r\n") + surname + "\r\n" + QByteArray(18, '\r').replace("\r", "\r\n") + "0\r\n\r\n";
+    ASSERT_TRUE(test::writeBytes(path, book));
 }
 
 // Text of `size` bytes in one word: no blank, no line end (the hardest case
@@ -188,6 +213,16 @@ const Row kRows[] = {
          setLine(path, 1, "2147483647");  // the event count
          setLine(path, 4, "-2147483648"); // the first event's rule
      }},
+    // Counts short of the 40 events the file holds: a new event saved
+    // afterwards leaves all 41 in the file.
+    {"SchemeFileCountZero", "Data\\Scheme601.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { setLine(path, 1, "0"); }, 0, false, Save::NewEvent, 41},
+    {"SchemeFileCountMinusOne", "Data\\Scheme601.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { setLine(path, 1, "-1"); }, 0, false, Save::NewEvent, 41},
+    {"SchemeFileCountBelowInt", "Data\\Scheme601.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { setLine(path, 1, "-2147483649"); }, 0, false, Save::NewEvent, 41},
+    {"SchemeFileCountFive", "Data\\Scheme601.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { setLine(path, 1, "5"); }, 0, false, Save::NewEvent, 41},
     // The favourites (and the home's list in the factory settings).
     {"FavouritesEmpty", "Data\\Memorised Locations_3.TXT", Damage::Empty},
     {"FavouritesTruncated", "Data\\Memorised Locations_3.TXT", Damage::Truncated},
@@ -202,6 +237,13 @@ const Row kRows[] = {
      [](const QString& path) { setLine(path, 4, "1e300"); }},
     {"FavouritesDstWeekday", "Data\\Memorised Locations_3.TXT", Damage::OutOfRange, Outcome::Starts,
      [](const QString& path) { setLine(path, 12, "2147483647"); }},
+    // Counts short of the 8 favourites: a store afterwards keeps all 8.
+    {"FavouritesCountThree", "Data\\Memorised Locations_3.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { setLine(path, 0, "3"); }, 0, false, Save::StoreFavourite, 8},
+    {"FavouritesCountZero", "Data\\Memorised Locations_3.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { setLine(path, 0, "0"); }, 0, false, Save::StoreFavourite, 8},
+    {"FavouritesCountBelowInt", "Data\\Memorised Locations_3.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { setLine(path, 0, "-2147483649"); }, 0, false, Save::StoreFavourite, 8},
     // Other location lists: the user's own list, a continent list, the zones.
     {"UserDefinedGarbage", "Data\\User Defined_3.TXT", Damage::Garbage},
     {"EuropeTruncated", "Data\\Europe_3.TXT", Damage::Truncated, Outcome::Starts, nullptr, 0, true},
@@ -235,6 +277,16 @@ const Row kRows[] = {
     {"ContactsUnreadable", "Data\\CONTACTS.TXT", Damage::Unreadable},
     {"ContactsCount", "Data\\CONTACTS.TXT", Damage::OutOfRange, Outcome::Starts,
      [](const QString& path) { setLine(path, 0, "2147483647"); }},
+    // Counts short of the 3 contacts held: a new contact saved afterwards
+    // leaves all 4 in the file.
+    {"ContactsCountZero", "Data\\CONTACTS.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { writeThreeContacts(path, "0"); }, 0, false, Save::NewContact, 4},
+    {"ContactsCountMinusFive", "Data\\CONTACTS.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { writeThreeContacts(path, "-5"); }, 0, false, Save::NewContact, 4},
+    {"ContactsCountBelowInt", "Data\\CONTACTS.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { writeThreeContacts(path, "-2147483649"); }, 0, false, Save::NewContact, 4},
+    {"ContactsCountOne", "Data\\CONTACTS.TXT", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) { writeThreeContacts(path, "1"); }, 0, false, Save::NewContact, 4},
     // Today's On This Day text.
     {"OnThisDayEmpty", kTodayText, Damage::Empty},
     {"OnThisDayGarbage", kTodayText, Damage::Garbage},
@@ -303,8 +355,82 @@ void writeTodaysText(const test::FakePlatform& platform)
     ASSERT_TRUE(test::writeBytes(path, day));
 }
 
+// The records a file of the row's kind holds, by its own reader, and
+// whether its count line names them all.
+int recordsIn(Save save, const QString& path, bool* counted)
+{
+    const QStringList lines = readTextLines(path);
+    int records = 0;
+    QString countLine;
+    switch (save) {
+    case Save::NewEvent: {
+        auto table = std::make_unique<EventTable>();
+        QString version;
+        SchemeFileProblems problems;
+        parseSchemeFile(lines, *table, version, problems);
+        records = table->EventCount;
+        countLine = lines.value(1);
+        *counted = !problems.any();
+        break;
+    }
+    case Save::NewContact: {
+        const ContactsRead read = ReadContactsFile(path);
+        records = read.ContactCount;
+        countLine = read.CountLine;
+        *counted = !read.CountBelowContacts;
+        break;
+    }
+    case Save::StoreFavourite: {
+        const SeparatedRecords file = ReadSeparatedRecords(lines, 37);
+        records = int(file.Records.size());
+        countLine = file.CountLine;
+        *counted = file.Problems.isEmpty() && file.Replaced.empty();
+        break;
+    }
+    case Save::None: break;
+    }
+    *counted = *counted && countLine == QString::number(records);
+    return records;
+}
+
 class DamagedWorkFolder : public test::StartupFixture, public ::testing::WithParamInterface<Row> {
 protected:
+    // The row's save, through the command the user gives.
+    void saveOne(TForm1& form, Save save)
+    {
+        switch (save) {
+        case Save::NewEvent:
+            form.NewEventButton2010Click(&form);
+            ASSERT_NE(form.Form2, nullptr);
+            form.Form2->Event->setText("Founders' Day");
+            form.Form2->EventDay->setCurrentIndex(3);
+            form.Form2->EventWeekDay->setCurrentIndex(7);
+            form.Form2->EventMonth->setCurrentIndex(2);
+            form.Form2->SaveButton->click();
+            break;
+        case Save::NewContact:
+            form.NewContactButton2010->click();
+            form.ContactEdits[ContactSurname]->setText("Dunn");
+            form.NewContactButton2010->click();
+            break;
+        case Save::StoreFavourite: {
+            // The start read every favourite: the home is the factory's.
+            EXPECT_EQ(State().Locations.World.HomeCityName, "London");
+            EXPECT_EQ(State().Locations.Home.Name, "London");
+            form.ContinentCombo->setCurrentIndex(0);  // "United Kingdom"
+            const int edinburgh = form.CityCombo->findText("Edinburgh");
+            ASSERT_GE(edinburgh, 0);
+            form.CityCombo->setCurrentIndex(edinburgh);
+            form.StoreButtonClick(form.StoreButton);
+            ASSERT_NE(form.ReplaceForm, nullptr);
+            platform.messages.answers = {mrNo};  // not as home
+            form.ReplaceForm->Button2Click();
+            break;
+        }
+        case Save::None: break;
+        }
+    }
+
     // A row that can't run here skips before the work folder is copied.
     void SetUp() override
     {
@@ -374,6 +500,9 @@ TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
     int exitCode = -1;
     QElapsedTimer clock;
     clock.start();
+    qint64 elapsed = 0;
+    std::optional<QMap<QString, QByteArray>> keptBeforeSave;
+    QStringList messagesBeforeSave;
     {
         TForm1 form;
         try {
@@ -387,8 +516,15 @@ TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
         } catch (const Ended& e) {
             exitCode = e.code;
         }
+        elapsed = clock.elapsed();
+        if (row.save != Save::None && exitCode == -1) {
+            keptBeforeSave = keptFiles(work);
+            messagesBeforeSave = platform.messages.texts();
+            saveOne(form, row.save);
+        }
     }
-    const qint64 elapsed = clock.elapsed();
+    if (row.save == Save::None)
+        elapsed = clock.elapsed();
     if (row.damage == Damage::Unreadable)
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
@@ -422,10 +558,20 @@ TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
         break;
     }
 
-    const QMap<QString, QByteArray> after = keptFiles(work);
+    const QMap<QString, QByteArray> after = keptBeforeSave ? *keptBeforeSave : keptFiles(work);
     EXPECT_EQ(after.keys(), before.keys());
     for (auto it = before.begin(); it != before.end(); ++it)
         EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString() << " changed";
+
+    // The save keeps every record the file held and counts them.
+    if (row.save != Save::None) {
+        ASSERT_TRUE(keptBeforeSave.has_value());
+        const QStringList texts = platform.messages.texts();
+        EXPECT_EQ(texts.mid(messagesBeforeSave.size()).filter("could not").join(" | ").toStdString(), "");
+        bool counted = false;
+        EXPECT_EQ(recordsIn(row.save, path, &counted), row.recordsAfterSave);
+        EXPECT_TRUE(counted) << test::fileBytes(path).left(40).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DamagedWorkFolder, ::testing::ValuesIn(kRows),

@@ -183,7 +183,7 @@ TEST(LocationNumbers, TheHomeRankIsReadOneWay)
         }
         records[1][16] = rank;
         auto selected = [&] {
-            const SeparatedRecords file{"3", records, {}};
+            const SeparatedRecords file{"3", records, {}, {}};
             return ReadMemorisedLocations(SeparatedRecordLines(file, true), Context(2)).SelectedLocation;
         };
         EXPECT_EQ(selected(), 2) << rank;
@@ -198,45 +198,54 @@ TEST(LocationNumbers, TheHomeRankIsReadOneWay)
 // A favourites file whose numbers are too large for any count or rank keeps
 // the home the settings name (slot 2, London, the second city of the
 // list), as the start reads it: damaged records left out, then the slots,
-// then the home city from the same list.
+// then the home city from the same list. A zone too large for the zone list
+// falls back to the zone at UTC; the name and coordinates stay.
 TEST(LocationNumbers, AFavouritesFileOfHugeNumbersKeepsItsHome)
 {
     const QStringList zones = Context(1).TimeZoneLines;
     const QStringList factory = readTextLines(QString(QV_DATA_DIR) + "/Data/Memorised Locations_3.TXT");
     const QString huge = "99999999999999999999";
+    const QList<int> wholeNumbers = {6, 8, 9, 10, 12, 13, 14, 16};
     struct Case {
         const char* what;
-        bool count, ranks, everyNumber;
+        QString number;
+        QList<int> fields;  // of each record; the count line too
         QString home;
     } cases[] = {
-        {"count", true, false, false, "London"},
-        {"count and ranks", true, true, false, "London"},
-        {"every number", true, true, true, ""},
+        {"count", huge, {}, "London"},
+        {"count and ranks", huge, {16}, "London"},
+        {"every whole number", "2147483647", wholeNumbers, "London"},
+        {"every whole number of 23 digits", "99999999999999999999999", wholeNumbers, "London"},
+        {"every number, the coordinates too", huge, wholeNumbers + QList<int>{2, 4}, ""},
     };
     for (const Case& c : cases) {
         QStringList lines = factory;
-        if (c.count)
-            lines[0] = huge;
-        for (qsizetype at = 2; at + 17 < lines.size(); at += 19) {
-            if (c.ranks)
-                lines[at + 16] = huge;
-            if (c.everyNumber)
-                for (int field : {2, 4, 6, 8, 9, 10, 12, 13, 14})
-                    lines[at + field] = huge;
-        }
+        lines[0] = c.number;
+        for (qsizetype at = 2; at + 17 < lines.size(); at += 19)
+            for (int field : c.fields)
+                lines[at + field] = c.number;
         AppState state;
         state.Options.HomeSlot = 2;
         state.Options.HomeContinent = ListMemorised;
         state.Options.HomeCityIndex = 1;
-        const QStringList kept = SeparatedRecordLines(ReadSeparatedRecords(lines, int(zones.size())), true);
+        const SeparatedRecords file = ReadSeparatedRecords(lines, int(zones.size()), DefaultZoneIndex(zones));
+        const QStringList kept = SeparatedRecordLines(file, true);
         LoadFavouriteLocationsFromLines(state, "favourites", kept, zones, Summer2026);
         LoadHomeCityLocationFromLines(state, "favourites", kept, zones, Summer2026);
         EXPECT_EQ(state.Locations.World.HomeCityName, c.home) << c.what;
         EXPECT_EQ(state.Locations.Home.Name, c.home) << c.what;
-        if (!c.everyNumber) {
+        if (!c.home.isEmpty()) {
             EXPECT_EQ(state.Options.HomeCityIndex, 1) << c.what;
             EXPECT_EQ(state.Locations.World.Slots[8].SlotLabel, factory[2 + 7 * 19]) << c.what;
             EXPECT_TRUE(state.Run.ReplacedValues.empty()) << c.what;
+            // London's coordinates as the file has them; its zone the one at
+            // UTC, the zone it has in the factory file.
+            EXPECT_EQ(state.Locations.Home.LatitudeText, "51.50") << c.what;
+            EXPECT_EQ(state.Locations.Home.LongitudeText, "0.12") << c.what;
+            EXPECT_EQ(state.Locations.Home.TimeZoneIndex, 14) << c.what;
+            EXPECT_TRUE(state.Locations.Home.HomeCaption.startsWith("London, United Kingdom [51.50° N, 0.12° W], TZ: +00.00"))
+                << c.what << ": " << state.Locations.Home.HomeCaption.toStdString();
+            EXPECT_EQ(file.Replaced.size(), c.fields.contains(6) ? 8u : 0u) << c.what;
             continue;
         }
         // No city can be read: that is what the start says, not that the
