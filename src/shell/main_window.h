@@ -1526,6 +1526,8 @@ public:
     void ApplySundialHomeItem(int Region);
     void ApplyStoredSundialRegion();
     void ResetSundialTime();
+    void SetSundialTimeControl(const QDateTime& Moment);
+    void SundialTimeToHomeClock();
     void ShowSundialTimeControlMoment();
     QSize SundialScreenSize() const;
     // The Planets tab (PlanetsTabSheet): four lines per body for the home
