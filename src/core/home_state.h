@@ -39,6 +39,8 @@ struct HomeState {
     bool Use24HourClock = false;
     int DistanceUnit = DistanceMiles;
     int TwilightType = CivilTwilight;
+
+    bool operator==(const HomeState&) const = default;
 };
 
 } // namespace qv

@@ -200,6 +200,20 @@ void TForm1::FillCompareLocations()
     }
 }
 
+namespace qv {
+
+void MoveWindowFrame(QWidget& Window, const QPoint& FrameTopLeft, const QWidget& FramedLike)
+{
+    const QPoint own = Window.geometry().topLeft() - Window.frameGeometry().topLeft();
+    const QPoint like = FramedLike.geometry().topLeft() - FramedLike.frameGeometry().topLeft();
+    if (own.isNull() && !like.isNull())
+        Window.setGeometry(QRect(FrameTopLeft + like, Window.size()));
+    else
+        Window.move(FrameTopLeft);
+}
+
+} // namespace qv
+
 void TForm1::ShowCompareLocations(int Row)
 {
     CreateCompareLocationsWindow();
@@ -213,7 +227,7 @@ void TForm1::ShowCompareLocations(int Row)
     }
     move((screen.width() - 1024) / 2 + 20, y());
     Form4->show();
-    Form4->move((screen.width() - 1024) / 2 + 604, y() + 30);
+    qv::MoveWindowFrame(*Form4, QPoint((screen.width() - 1024) / 2 + 604, y() + 30), *this);
     Form4->raise();
 }
 

@@ -36,3 +36,12 @@ protected:
 private:
     TForm1* form_;
 };
+
+namespace qv {
+
+// Puts a window's frame (its title bar included) at FrameTopLeft. A window that the window
+// manager has not framed yet (one just shown) has no frame to count: its client area goes
+// where FramedLike's frame leaves its own, so that the frame added around it stands there.
+void MoveWindowFrame(QWidget& Window, const QPoint& FrameTopLeft, const QWidget& FramedLike);
+
+} // namespace qv

@@ -53,6 +53,7 @@ void TForm1::UseButtonClick(QObject* /*Sender*/)
     map.GlobeCityName = state.Locations.Home.Name;
     Globe41.SetCentre(16.0, -state.Home.HomeLongitude);
     ApplyStoredSundialRegion();
+    SundialTimeToHomeClock();
     CentreCalendarGlobeOnHome();
 
     UpdateWorldLocations();

@@ -101,7 +101,7 @@ void TForm1::AnalogMouseDown(int Clock)
         qv::PlaceCompareWindow(ScreenSize(), qv::WindowsVersionCode(), pos(), compare->width());
     move(place.Main);
     compare->show();
-    compare->move(place.Compare);
+    qv::MoveWindowFrame(*compare, place.Compare, *this);
 }
 
 void TForm1::TimeZoneCMouseDown(int Favourite)
@@ -113,7 +113,7 @@ void TForm1::TimeZoneCMouseDown(int Favourite)
     QWidget* compare = Form4;
     compare->show();
     const QSize screen = ScreenSize();
-    compare->move((screen.width() - 396) / 2, (screen.height() - 434) / 2);
+    qv::MoveWindowFrame(*compare, QPoint((screen.width() - 396) / 2, (screen.height() - 434) / 2), *this);
 }
 
 void TForm1::CreateLocationTabCommands()

@@ -121,5 +121,5 @@ void TForm1::WorldLocationRowMouseDown(int Row, qv::RowAction Action, Qt::MouseB
         move(place.MainLeft, place.MainTop);
     compare->show();
     if (place.MoveCompare)
-        compare->move(place.CompareLeft, place.CompareTop);
+        qv::MoveWindowFrame(*compare, QPoint(place.CompareLeft, place.CompareTop), *this);
 }

@@ -283,7 +283,7 @@ public:
         if (form_.PageControl1 && form_.PageControl1->currentIndex() == PageLocation)
             form_.CityComboChange(&form_);
         sky(TForm1::SkyStep::Moon);
-        form_.RefreshMoonViews(true);
+        form_.RefreshMoonViews(true, tickTime_);
     }
     void MoreSkyTexts() override { sky(TForm1::SkyStep::More); }
     void EveryTickSkyTexts() override { sky(TForm1::SkyStep::EveryTick); }

@@ -1527,6 +1527,8 @@ public:
     void ApplySundialHomeItem(int Region);
     void ApplyStoredSundialRegion();
     void ResetSundialTime();
+    void SetSundialTimeControl(const QDateTime& Moment);
+    void SundialTimeToHomeClock();
     void ShowSundialTimeControlMoment();
     QSize SundialScreenSize() const;
     // The Planets tab (PlanetsTabSheet): four lines per body for the home
@@ -1577,8 +1579,9 @@ public:
     void FullMoonPhasesButtonClick(QObject* Sender);
     void RXMoonLabel198MouseDown(Qt::MouseButton Button);
     void Image8MouseDown(Qt::MouseButton Button, const QPoint& GlobalPosition);
-    // Redraws both moon pictures (Waxing 1 or 0, the lit percentage, the tilt in degrees).
-    void UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltAngle, double Unused);
+    // Redraws both moon pictures (Waxing 1 or 0, the lit percentage, the picture's clockwise
+    // turn in degrees).
+    void UpdateMoonImage(int Waxing, double IlluminatedPercent, double TurnAngle, double Unused);
     void Image1MouseDown(Qt::MouseButton Button);
     void JvMoonImageBoxClick(QObject* Sender);
     void JvMoonImageBoxMouseDown(Qt::MouseButton Button);
@@ -1596,8 +1599,10 @@ public:
     // The per-minute moon work until the sky refresh draws it: the moon figures and picture
     // of the moon box's moment, then the Moon tab on the present moment when its switch is off.
     // OnlyShown (the heartbeat's minute) leaves the picture and the Moon tab's texts that are
-    // not on screen to be brought up to date when they come on screen.
-    void RefreshMoonViews(bool OnlyShown = false);
+    // not on screen to be brought up to date when they come on screen. The figures are the
+    // sky refresh's of the moon moment; TickTime (the tick's moment) stands for the present
+    // one, the clock when it is not given.
+    void RefreshMoonViews(bool OnlyShown = false, const QDateTime& TickTime = {});
     // The moment the Calendar tab's moon box shows while it is ticked (its date and time
     // pickers), else an invalid moment: the present one.
     QDateTime MoonBoxMoment();

@@ -121,7 +121,7 @@ public:
     // comes on screen.
     bool PictureStale = false;
     int StaleWaxing = 0;
-    double StalePercent = 0, StaleTilt = 0;
+    double StalePercent = 0, StaleTurn = 0;
 
 private:
     void createPhaseRows(QWidget* page);

@@ -263,7 +263,7 @@ void MoonPages::createPhaseBox()
 bool MoonPages::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Show && PictureStale && (watched == Image1 || watched == Image6))
-        form_.UpdateMoonImage(StaleWaxing, StalePercent, StaleTilt, 0);
+        form_.UpdateMoonImage(StaleWaxing, StalePercent, StaleTurn, 0);
     if (event->type() != QEvent::MouseButtonPress)
         return QObject::eventFilter(watched, event);
     auto* press = static_cast<QMouseEvent*>(event);

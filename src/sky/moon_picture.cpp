@@ -160,18 +160,3 @@ int CountBrightDiscPixels(const QImage& Picture, int Threshold)
 }
 
 } // namespace qv
-
-namespace qv {
-
-double MoonPictureTilt(bool Waxing, double BrightLimbAngle, double ParallacticAngle)
-{
-    // Angles from the zenith counter-clockwise on the screen; the unturned bright limb
-    // points right (270) or left (90).
-    const double fromZenith = BrightLimbAngle - ParallacticAngle;
-    double tilt = std::fmod((Waxing ? 270.0 : 90.0) - fromZenith, 360.0);
-    if (tilt < 0)
-        tilt += 360.0;
-    return tilt;
-}
-
-} // namespace qv

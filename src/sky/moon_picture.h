@@ -45,30 +45,3 @@ bool ResizeGraphicByPercent(QImage& Graphic, int Percent);
 int CountBrightDiscPixels(const QImage& Picture, int Threshold);
 
 } // namespace qv
-
-namespace qv {
-
-// The moon's figures at a local moment at home, for the picture and the information box.
-struct MoonFigures {
-    double IlluminatedPercent = 0;
-    bool Waxing = true;
-    double BrightLimbAngle = 0;  // position angle of the bright limb, degrees from north through east
-    double ParallacticAngle = 0;
-    double Tilt = 0;             // the picture's clockwise turn, degrees 0..360
-    double Cusp1 = 0, Cusp2 = 0;
-    double Azimuth = 0, Altitude = 0;
-};
-
-// The clockwise turn that brings the bright limb of the unturned picture (on the right for a
-// waxing moon, on the left for a waning one) to where it stands from the zenith.
-double MoonPictureTilt(bool Waxing, double BrightLimbAngle, double ParallacticAngle);
-
-} // namespace qv
-
-#include "core/astro_library.h"
-#include "core/home_state.h"
-#include "sky/moon_age.h"
-
-namespace qv {
-MoonFigures MoonFiguresAt(const HomeState& Home, const AstroLibrary& Library, const LocalMoment& Moment);
-} // namespace qv

@@ -19,6 +19,7 @@
 #include "sky/moon_age.h"
 #include "sky/moon_pages.h"
 #include "sky/moon_picture.h"
+#include "sky/sky_refresh.h"
 
 namespace {
 
@@ -31,20 +32,9 @@ QImage loadMoonPicture(const char* relative)
     return QImage(path).convertToFormat(QImage::Format_RGB888);
 }
 
-QString twoDecimals(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-double normalisedDegrees(double value)
-{
-    value = std::fmod(value, 360.0);
-    return value < 0 ? value + 360.0 : value;
-}
-
 } // namespace
 
-void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltAngle, double)
+void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TurnAngle, double)
 {
     MoonPages& pages = moonPages();
     pages.PictureStale = false;
@@ -61,7 +51,7 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
         FMoonDarkPicture = loadMoonPicture(qv::MoonDarkPictureFile(sky));
         FMoonPictureSky = sky;
     }
-    const MoonPages::PictureInputs inputs{sky, Waxing, qv::RoundHalfEven(IlluminatedPercent), TiltAngle};
+    const MoonPages::PictureInputs inputs{sky, Waxing, qv::RoundHalfEven(IlluminatedPercent), TurnAngle};
     if (inputs == pages.DrawnInputs && !pages.Image6->pixmap().isNull())
         return;
     QImage& mask = Waxing == 1 ? FMoonLeftMask : FMoonRightMask;
@@ -72,7 +62,7 @@ void TForm1::UpdateMoonImage(int Waxing, double IlluminatedPercent, double TiltA
     FMoonWork1 = mask.copy();
     qv::DrawPhaseOnMask(FMoonWork1, IlluminatedPercent);
     const QRgb skyColour = qv::MoonSkyColour(sky);
-    qv::ComposeMoonPicture(FMoonBrightPicture, FMoonDarkPicture, FMoonWork1, TiltAngle, skyColour, FMoonWork2);
+    qv::ComposeMoonPicture(FMoonBrightPicture, FMoonDarkPicture, FMoonWork1, TurnAngle, skyColour, FMoonWork2);
     pages.Shape13->setStyleSheet(QStringLiteral("background:%1;").arg(QColor(skyColour).name()));
     pages.Image6->setPixmap(QPixmap::fromImage(FMoonWork2));
     QImage small = FMoonWork2;
@@ -146,38 +136,6 @@ void TForm1::BitBtn1Click(QObject*)
     pages.MoonForm->show();
 }
 
-namespace qv {
-
-// The moon's figures seen from home at a local date and clock time.
-MoonFigures MoonFiguresAt(const HomeState& Home, const AstroLibrary& Library, const LocalMoment& Moment)
-{
-    MoonFigures figures;
-    LibrarySkyNow sky;
-    MoonLitFraction lit;
-    const HomeState home = HomeAtMoment(Home, Moment);
-    const double day = Moment.Day + (Moment.Hour + (Moment.Minute + Moment.Second / 60.0) / 60.0) / 24.0;
-    if (!HomeNowTimes(home, Library, Moment.Month, Moment.Year, day, sky).Ok() ||
-        !HomeMoonFraction(home, Library, Moment, lit).Ok())
-        return figures;
-    auto* angle = Library.Find<Moons_AngleFn>("Moons_Angle");
-    if (!angle)
-        return figures;
-    double limb = 0;
-    angle(&limb, sky.SunRA, sky.SunDec, sky.MoonRA, sky.MoonDec);
-    figures.IlluminatedPercent = lit.Now * 100.0;
-    figures.BrightLimbAngle = limb;
-    figures.Waxing = limb > 180.0; // the bright limb towards the west
-    figures.ParallacticAngle = sky.MoonParallacticAngle;
-    figures.Tilt = MoonPictureTilt(figures.Waxing, limb, sky.MoonParallacticAngle);
-    figures.Cusp1 = normalisedDegrees(limb - 90.0);
-    figures.Cusp2 = normalisedDegrees(limb + 90.0);
-    figures.Azimuth = sky.MoonAzimuth;
-    figures.Altitude = sky.MoonAltitude;
-    return figures;
-}
-
-} // namespace qv
-
 QDateTime TForm1::MoonBoxMoment()
 {
     MoonPages& pages = moonPages();
@@ -186,35 +144,37 @@ QDateTime TForm1::MoonBoxMoment()
     return QDateTime(pages.DateTimePicker9->date(), pages.DateTimePicker10->time());
 }
 
-void TForm1::RefreshMoonViews(bool OnlyShown)
+void TForm1::RefreshMoonViews(bool OnlyShown, const QDateTime& TickTime)
 {
     MoonPages& pages = moonPages();
     qv::AppState& state = qv::State();
-    const QDateTime now = qv::Now();
+    const QDateTime now = TickTime.isValid() ? TickTime : qv::Now();
     const QDateTime chosen = MoonBoxMoment();
+    // The sky refresh's figures of the moon moment: the Astronomy tab's lines of the same
+    // minute show the very same numbers.
+    const qv::SkyMoonFigures& f = skyTexts().MoonAt(chosen.isValid() ? chosen : now);
     const QDate date = chosen.isValid() ? chosen.date() : now.date();
     const QTime time = chosen.isValid() ? chosen.time() : now.time();
     const qv::LocalMoment moment{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
-    const qv::MoonFigures f = qv::MoonFiguresAt(state.Home, state.AstroLib, moment);
     MoonFigureTexts& texts = pages.Figures;
-    texts.MoonFractionText = twoDecimals(f.IlluminatedPercent) + QStringLiteral("%");
-    texts.MoonTiltText = twoDecimals(f.Tilt) + QStringLiteral("°");
-    texts.MoonAngleText = twoDecimals(f.BrightLimbAngle);
-    texts.ParallacticAngleText = twoDecimals(f.ParallacticAngle);
-    texts.Cusp1Text = twoDecimals(f.Cusp1);
-    texts.Cusp2Text = twoDecimals(f.Cusp2);
+    texts.MoonFractionText = QString::fromStdString(f.FractionText);
+    texts.MoonTiltText = QString::fromStdString(f.TiltText);
+    texts.MoonAngleText = QString::fromStdString(f.MoonAngleText);
+    texts.ParallacticAngleText = QString::fromStdString(f.ParallacticAngleText);
+    texts.Cusp1Text = QString::fromStdString(f.Cusp1Text);
+    texts.Cusp2Text = QString::fromStdString(f.Cusp2Text);
     texts.MazText_2010 = QString::number(f.Azimuth, 'f', 1) + QStringLiteral("°");
     texts.MaltText_2010 = QString::number(f.Altitude, 'f', 1) + QStringLiteral("°");
     int days = 0, hours = 0, minutes = 0;
     qv::CalcMoonAge(state.Home, state.AstroLib, moment, days, hours, minutes);
     texts.AgeOfMoonText = QStringLiteral("Age of Moon: ") + QString::fromStdString(qv::MoonAgeUnitsText(days, hours, minutes));
     if (!OnlyShown || pages.Image1->isVisible() || pages.Image6->isVisible()) {
-        UpdateMoonImage(f.Waxing ? 1 : 0, f.IlluminatedPercent, f.Tilt, f.Altitude);
+        UpdateMoonImage(f.Waxing ? 1 : 0, f.IlluminatedPercent, f.PictureTurn, f.Altitude);
     } else {
         pages.PictureStale = true;
         pages.StaleWaxing = f.Waxing ? 1 : 0;
         pages.StalePercent = f.IlluminatedPercent;
-        pages.StaleTilt = f.Tilt;
+        pages.StaleTurn = f.PictureTurn;
     }
     if (!pages.JvSwitch1->isChecked()) {
         const QSignalBlocker b5(pages.DateTimePicker5), b11(pages.DateTimePicker11);

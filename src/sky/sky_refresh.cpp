@@ -240,38 +240,36 @@ void SkyRefresh::PositionTexts(const SkyTick& Tick, SkyLabels& Labels)
     Labels.Show("AstroLabel13", day_.MoonAzimuths);
 }
 
-void SkyRefresh::MoonTexts(const SkyTick& Tick, SkyLabels& Labels)
+const SkyMoonFigures& SkyRefresh::MoonAt(const QDateTime& Moment)
 {
-    const AstroLibrary& library = state_.AstroLib;
-    auto* moonsAngle = library.Find<Moons_AngleFn>("Moons_Angle");
-    if (!moonsAngle)
-        return;
-    const QDateTime& moment = Tick.MoonMoment.isValid() ? Tick.MoonMoment : Tick.Now;
-    const QDate date = moment.date();
-    const QTime t = moment.time();
-    const LocalMoment local{date.year(), date.month(), date.day(), t.hour(), t.minute(), t.second()};
-    const HomeState home = HomeAtMoment(state_.Home, local);
-    const double day = date.day() + (t.hour() + t.minute() / 60.0 + t.second() / 3600.0) / 24.0;
-    LibrarySkyNow sky;
-    MoonLitFraction lit;
-    if (!HomeNowTimes(home, library, date.month(), date.year(), day, sky).Ok() ||
-        !HomeMoonFraction(home, library, local, lit).Ok())
-        return;
-
+    if (moonAt_.isValid() && moonAt_ == Moment && moonHome_ == state_.Home)
+        return moon_;
+    const QDate date = Moment.date();
+    const QTime t = Moment.time();
     SkyMoonFigures& m = moon_;
-    moonsAngle(&m.BrightLimbAngle, sky.SunRA, sky.SunDec, sky.MoonRA, sky.MoonDec);
-    m.ParallacticAngleText = twoDecimals(sky.MoonParallacticAngle);
+    static_cast<MoonFigures&>(m) =
+        MoonFiguresAt(state_.Home, state_.AstroLib, {date.year(), date.month(), date.day(), t.hour(), t.minute(), t.second()});
+    m.ParallacticAngleText = twoDecimals(m.ParallacticAngle);
     m.MoonAngleText = twoDecimals(m.BrightLimbAngle);
-    m.Cusp1 = m.BrightLimbAngle - sky.MoonParallacticAngle - 90;
-    m.Cusp2 = m.BrightLimbAngle - sky.MoonParallacticAngle + 90;
-    m.Tilt = m.Cusp1 >= 90 ? 360 - m.Cusp2 : -m.Cusp1;
     m.Cusp1Text = twoDecimals(m.Cusp1);
     m.Cusp2Text = twoDecimals(m.Cusp2);
-    m.Altitude = sky.MoonAltitude;
+    m.FractionText = twoDecimals(m.IlluminatedPercent) + "%";
+    m.TiltText = twoDecimals(m.Tilt) + "\u00b0";
+    // A moment the library could not answer is asked again.
+    moonAt_ = m.Found ? Moment : QDateTime();
+    moonHome_ = state_.Home;
+    return m;
+}
 
-    const std::string moonAltitude = OneDecimalAngle(sky.MoonAltitude);
-    Labels.Show("MazText_2010", AzimuthWithCompass(sky.MoonAzimuth));
-    Labels.Show("AstroLabel9", "Moon's Azimuth: " + AzimuthWithCompass(sky.MoonAzimuth) + ", Moon's Altitude: " +
+void SkyRefresh::MoonTexts(const SkyTick& Tick, SkyLabels& Labels)
+{
+    const SkyMoonFigures& m = MoonAt(Tick.MoonMoment.isValid() ? Tick.MoonMoment : Tick.Now);
+    if (!m.Found)
+        return;
+
+    const std::string moonAltitude = OneDecimalAngle(m.Altitude);
+    Labels.Show("MazText_2010", AzimuthWithCompass(m.Azimuth));
+    Labels.Show("AstroLabel9", "Moon's Azimuth: " + AzimuthWithCompass(m.Azimuth) + ", Moon's Altitude: " +
                                    moonAltitude + "\u00b0" + " (" + moonUpDown_ + ")");
     Labels.Show("MaltText_2010", moonAltitude + "\u00b0 " + moonUpDown_);
     const SelectedDateState& selected = state_.Selected;
@@ -279,12 +277,8 @@ void SkyRefresh::MoonTexts(const SkyTick& Tick, SkyLabels& Labels)
     if (!JulianMode && selected.SelectedYear == today.year() && selected.SelectedMonth == today.month() &&
         selected.SelectedDay == today.day())
         Labels.Show("Label446", "Az: " + sunAzimuth_ + "\u00b0, " + "Alt: " + sunAltitude_ + "\u00b0, " + "MAz: " +
-                                    OneDecimalAngle(sky.MoonAzimuth) + "\u00b0, " + "MAlt: " + moonAltitude + "\u00b0");
+                                    OneDecimalAngle(m.Azimuth) + "\u00b0, " + "MAlt: " + moonAltitude + "\u00b0");
 
-    m.FractionPercent = lit.Now * 100;
-    m.Waxing = lit.Waxing();
-    m.FractionText = twoDecimals(m.FractionPercent) + "%";
-    m.TiltText = twoDecimals(m.Tilt) + "\u00b0";
     Labels.Show("AstroLabel16", "Moon's Illuminated Fraction: " + m.FractionText + ", Moon's Angle Of Tilt: " +
                                     m.TiltText);
     Labels.Show("MoonFraction_2010", m.FractionText);

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include "core/date_texts.h"
+#include "sky/moon_figures.h"
 #include "sky/sun_tab_texts.h"
 
 // The sky texts that the heartbeat keeps current for the home location: the
@@ -38,12 +39,9 @@ struct SkyTick {
     QDateTime MoonMoment;
 };
 
-// The Moon at the moon moment, for the moon picture and the Moon tab.
-struct SkyMoonFigures {
-    double BrightLimbAngle = 0, Cusp1 = 0, Cusp2 = 0, Tilt = 0;  // degrees
-    double FractionPercent = 0;
-    double Altitude = 0;
-    bool Waxing = false;
+// The Moon at the moon moment with its texts, for the Astronomy tab's lines, the moon
+// picture, the Moon tab and the information box alike.
+struct SkyMoonFigures : MoonFigures {
     std::string ParallacticAngleText, MoonAngleText, Cusp1Text, Cusp2Text, TiltText, FractionText;
 };
 
@@ -78,6 +76,9 @@ public:
     // for a changed home or after a full refresh; kept meanwhile.
     const std::array<std::string, 2>& NextEclipseLines(const QDate& Today);
 
+    // The Moon's figures at a local moment at home (the moon moment of the views), worked
+    // out once for a moment and home: the minute's lines and the moon views share them.
+    const SkyMoonFigures& MoonAt(const QDateTime& Moment);
     const SkyMoonFigures& Moon() const { return moon_; }
     // Sunrise and sunset of today as texts (the desk clock shows them).
     const std::string& SunriseText() const { return day_.RiseText; }
@@ -105,6 +106,8 @@ private:
     SunTabTexts day_;
     QDate dayOf_;                 // the date day_ was computed for
     SkyMoonFigures moon_;
+    QDateTime moonAt_;  // the moment and home of moon_
+    HomeState moonHome_;
     std::string sunUpDown_, moonUpDown_;
     std::string sunAzimuth_, sunAltitude_;
     // Cached until their moment passes or the day changes.

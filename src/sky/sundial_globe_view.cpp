@@ -541,6 +541,13 @@ void SundialGlobeView::shade(QPainter& painter)
     painter.drawImage(0, 0, shading_);
 }
 
+double HomeNameLeft(double PointX, double Gap, double TextWidth, int ViewWidth)
+{
+    if (PointX + Gap + TextWidth <= ViewWidth)
+        return PointX + Gap;
+    return PointX - Gap - TextWidth;
+}
+
 void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
 {
     const GlobeProjector projector(globe_);
@@ -563,11 +570,15 @@ void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)
     const int nameHeight = scene.NameHeightDegrees > 0
                                ? static_cast<int>(scene.NameHeightDegrees * projector.PixelsPerDegree())
                                : 16;
-    if (nameHeight >= 6 && projector.ToView(scene.HomeLatitude, homeLon + 0.3, at)) {
+    QPointF point;
+    if (nameHeight >= 6 && projector.ToView(scene.HomeLatitude, homeLon + 0.3, at) &&
+        projector.ToView(scene.HomeLatitude, homeLon, point)) {
         QFont nameFont(font);
         nameFont.setPixelSize(std::min(nameHeight, 200));
         painter.setFont(nameFont);
         painter.setPen(scene.NameColour);
+        const double width = QFontMetricsF(nameFont).horizontalAdvance(scene.HomeName);
+        at.setX(HomeNameLeft(point.x(), at.x() - point.x(), width, globe_.ViewWidth));
         painter.drawText(at, scene.HomeName);
         painter.setFont(font);
     }

@@ -37,6 +37,10 @@ struct SundialScene {
     bool ScaleBar = true;
 };
 
+// The left end of the home's name: Gap pixels east of its point, or as far west of it when
+// the name would pass the view's right edge, so that it stays whole on the map.
+double HomeNameLeft(double PointX, double Gap, double TextWidth, int ViewWidth);
+
 // How dark the shading is at a sine of the Sun's altitude: nothing by day,
 // twilight down to 12 degrees below the horizon, then night (0..255).
 int SundialShadeAlpha(double SinAltitude);

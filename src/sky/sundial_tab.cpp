@@ -398,19 +398,36 @@ void TForm1::JvtoolButton50Click(QObject*)
     ShowSundialTimeControlMoment();
 }
 
-// The time control back to the present minute of today.
-void TForm1::ResetSundialTime()
+// The time control's day base and sliders on a moment of the home's clock; the moment
+// becomes the sliders' minute.
+void TForm1::SetSundialTimeControl(const QDateTime& Moment)
 {
     SundialTabPage& tab = *sundialTab();
-    const QDateTime moment = now();
-    tab.SundialTime = moment;
-    tab.SundialYearStart = QDate(moment.date().year(), 1, 1);
-    tab.SundialClickLongitude = 0;
-    const SundialSliders sliders = SundialSlidersOf(moment);
+    tab.SundialTime = Moment;
+    tab.SundialYearStart = QDate(Moment.date().year(), 1, 1);
+    const SundialSliders sliders = SundialSlidersOf(Moment);
     tab.sbtime->setValue(sliders.Time);
     tab.sbdate->setValue(sliders.Date);
     // Setting the positions runs the slider handlers; unchanged ones do not.
     tab.SundialTime = SundialTimeOf(tab.SundialYearStart, tab.sbdate->value(), tab.sbtime->value());
+}
+
+// The time control back to the present minute of today.
+void TForm1::ResetSundialTime()
+{
+    sundialTab()->SundialClickLongitude = 0;
+    SetSundialTimeControl(now());
+}
+
+// A new home's clock reads the sliders: the control keeps the moment it shows, set again on
+// that clock, and its strip and shading stay on that moment.
+void TForm1::SundialTimeToHomeClock()
+{
+    if (!Sundial || !Sundial->SundialTime.isValid())
+        return;
+    SetSundialTimeControl(HomeTime(Sundial->SundialTime, State().Home));
+    Globe41.Redraw();
+    ShowSundialTimeControlMoment();
 }
 
 // While the time control is shown the strip shows its moment, one hour later

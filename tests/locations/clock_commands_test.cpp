@@ -50,6 +50,29 @@ TEST(CompareWindowPlace, BesideTheMainWindowByScreenSize)
     EXPECT_EQ(p.Compare, QPoint(385, 130));
 }
 
+// A window the window manager has not framed yet (just shown) is placed by its client area,
+// as far inside the frame to come as the main window's client stands inside its frame; a
+// framed one is moved by its frame.
+TEST(CompareWindowPlace, AWindowNotYetFramedStandsWhereItsFrameWillBe)
+{
+    QWidget main;
+    main.resize(200, 100);
+    main.show();
+    main.move(100, 200);
+    const QPoint margin = main.geometry().topLeft() - main.frameGeometry().topLeft();
+    ASSERT_FALSE(margin.isNull()) << "the platform frames the main window";
+    QWidget unframed(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    unframed.resize(50, 50);
+    unframed.show();
+    MoveWindowFrame(unframed, QPoint(300, 230), main);
+    EXPECT_EQ(unframed.geometry().topLeft(), QPoint(300, 230) + margin);
+    QWidget framed(nullptr, Qt::Tool);
+    framed.resize(50, 50);
+    framed.show();
+    MoveWindowFrame(framed, QPoint(300, 230), main);
+    EXPECT_EQ(framed.frameGeometry().topLeft(), QPoint(300, 230));
+}
+
 namespace {
 
 class ClockCommands : public test::StartupFixture {

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
 
 #include "locations/compare_locations_window.h"
 #include "locations/location_globes.h"
@@ -470,6 +472,47 @@ TEST_F(FavouriteCommandsTest, TheGlobesNameTheHomeAfterItChanges)
         EXPECT_EQ(scene.HomeName.toStdString(), "London");
         EXPECT_NEAR(scene.HomeLatitude, state.Home.HomeLatitude, 1e-9);
     }
+}
+
+// The Sundial's time control shows a moment; made home, Sydney's clock reads its sliders,
+// so the control keeps that moment on Sydney's clock: the strip and the shading agree with
+// every other clock of the tab, and a slider step moves them on from there.
+TEST_F(FavouriteCommandsTest, TheSundialTimeControlKeepsItsMomentOnTheNewHomesClock)
+{
+    const QDateTime moment(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC);  // 09:30 in London, 20:30 in Sydney
+    platform.clock.set(moment);
+    TForm1 form;
+    start(form);
+    ASSERT_EQ(State().Locations.Home.Name, "London");
+    SundialTabPage& tab = *form.sundialTab();
+    ASSERT_EQ(tab.SundialTime.toUTC(), moment);
+
+    platform.clock.advanceSeconds(2 * 3600);  // the control keeps its moment while the clock runs on
+    platform.messages.answers = {mrOk, mrNo};  // the notice; keep the desktop's zone
+    form.Test71Click(nullptr);
+    ASSERT_EQ(State().Locations.Home.Name, "Sydney");
+    State().Home.Use24HourClock = true;
+
+    tab.JvtoolButton50->setChecked(true);
+    form.JvtoolButton50Click(tab.JvtoolButton50);
+    EXPECT_EQ(tab.Label488New->text(), "Tuesday, 15 December 2026 at 20:30:00");
+    EXPECT_EQ(tab.SundialTime.toUTC(), moment);
+    EXPECT_EQ(tab.sbtime->value(), 20 * 60 + 30);
+    EXPECT_EQ(tab.sbdate->value(), QDate(2026, 1, 1).daysTo(QDate(2026, 12, 15)));
+
+    // Two steps of an hour: two hours later, on both clocks.
+    tab.sbtime->setValue(tab.sbtime->value() + 60);
+    tab.sbtime->setValue(tab.sbtime->value() + 60);
+    EXPECT_EQ(tab.SundialTime.toUTC(), moment.addSecs(2 * 3600));
+    EXPECT_EQ(tab.Label488New->text(), "Tuesday, 15 December 2026 at 22:30:00");
+    EXPECT_NEAR(form.sundialTab()->Globe41View->Scene().ShadeJulianDateUT,
+                2440587.5 + moment.addSecs(2 * 3600).toMSecsSinceEpoch() / 86400000.0, 1e-6);
+
+    // Hidden, the control goes back to the present minute on the home's clock.
+    tab.JvtoolButton50->setChecked(false);
+    form.JvtoolButton50Click(tab.JvtoolButton50);
+    EXPECT_EQ(tab.SundialTime.toUTC(), moment.addSecs(2 * 3600));
+    EXPECT_EQ(tab.sbtime->value(), 22 * 60 + 30);
 }
 
 TEST_F(FavouriteCommandsTest, TheExportAndMasterImportModesOfTheLists)

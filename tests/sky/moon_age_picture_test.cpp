@@ -9,6 +9,7 @@
 #include "core/astro_library.h"
 #include "core/moon_phases.h"
 #include "sky/moon_age.h"
+#include "sky/moon_figures.h"
 #include "sky/moon_phase_lists.h"
 #include "sky/moon_picture.h"
 #include "support/london_home.h"
@@ -179,8 +180,14 @@ TEST_F(MoonAge, WaxingCrescentEveningLitTowardsTheSunsetInBothHemispheres)
         ASSERT_TRUE(f.Waxing);
         EXPECT_GT(f.IlluminatedPercent, 5);
         EXPECT_LT(f.IlluminatedPercent, 20);
-        const QImage picture = drawnMoon(f.Waxing, f.IlluminatedPercent, f.Tilt);
-        EXPECT_EQ(litColumnOffset(picture) > 0, c.LitRight) << c.Latitude << " tilt " << f.Tilt;
+        const QImage picture = drawnMoon(f.Waxing, f.IlluminatedPercent, f.PictureTurn);
+        EXPECT_EQ(litColumnOffset(picture) > 0, c.LitRight) << c.Latitude << " turn " << f.PictureTurn;
+        // The cusps stand a quarter turn either side of the bright limb's angle from the
+        // zenith; the tilt is the cusp line's, which the picture's turn keeps or reverses.
+        EXPECT_NEAR(f.Cusp1, f.BrightLimbAngle - f.ParallacticAngle - 90, 1e-9);
+        EXPECT_NEAR(f.Cusp2, f.Cusp1 + 180, 1e-9);
+        EXPECT_NEAR(f.Tilt, f.Cusp1 >= 90 ? 360 - f.Cusp2 : -f.Cusp1, 1e-9);
+        EXPECT_NEAR(std::remainder(f.PictureTurn - f.Tilt, 180.0), 0, 1e-9) << c.Latitude;
     }
 }
 

@@ -18,7 +18,7 @@
 #include "printing/monthly_astro_pages.h"
 #include "printing/monthly_page_frame.h"
 #include "shell/app_state.h"
-#include "sky/moon_picture.h"
+#include "sky/moon_figures.h"
 #include "sky/sky_refresh.h"
 #include "sky/sun_tab_texts.h"
 #include "support/sample_homes.h"

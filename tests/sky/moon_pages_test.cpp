@@ -1,5 +1,7 @@
 // The Moon Phases tab's rows and commands, the Calendar tab's phase box and moon box, and the
 // Moon tab's switch, pickers and texts on the main window, with a fake clock.
+#include <cmath>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -11,13 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dst_rules.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "sky/astronomy_tab.h"
 #include "sky/moon_pages.h"
 #include "sky/moon_picture.h"
+#include "sky/sky_refresh.h"
 #include "sky/sky_tab_support.h"
 #include "support/fake_platform.h"
+#include "support/sample_homes.h"
 
 using namespace qv;
 
@@ -446,4 +451,55 @@ TEST_F(MoonPagesTest, TheMoonBoxsChosenMomentMovesTheMoonLinesWithThePicture)
     form->JvMoonImageBoxClick(pages->JvMoonImageBox);
     tick();
     EXPECT_EQ(calendarLine->text().toStdString(), present.toStdString());
+}
+
+// One set of moon figures everywhere: the Astronomy tab's tilt, the Moon tab's tilt and
+// cusps and the information box are those of the bright limb's angle from the zenith (the
+// Moon Angle less the parallactic angle), for a southern home whose evening moon the
+// picture shows lit on the left.
+TEST_F(MoonPagesTest, TheTiltAndCuspsAreTheSameOnEveryView)
+{
+    State().Home = test::SydneyHome();
+    SetHomeDstDays(State().Home, 2026);
+    platform.clock.set(QDateTime(QDate(2026, 12, 20), QTime(21, 0)));  // a waxing gibbous moon up in the north-east
+    form->heartbeat().Start(platform.clock.now());
+    State().Run.RefreshAll = true;
+    form->Timer1Timer(form.get());
+    form->PageControl1->setCurrentIndex(PageMoon);
+
+    const auto degreesAfter = [](const QString& text, const QString& lead) {
+        const qsizetype at = text.indexOf(lead);
+        return at < 0 ? std::nan("") : text.mid(at + lead.size()).section(QChar(0xb0), 0, 0).trimmed().toDouble();
+    };
+    const double limb = degreesAfter(pages->dxfLabel26->text(), QStringLiteral("Moon Angle: "));
+    const double parallactic = degreesAfter(pages->dxfLabel28->text(), QStringLiteral("Parallactic Angle: "));
+    const double cusp1 = degreesAfter(pages->Label492->text(), QStringLiteral("Cusp 1: "));
+    const double cusp2 = degreesAfter(pages->Label493->text(), QStringLiteral("Cusp 2: "));
+    const double tilt = degreesAfter(pages->Label490->text(), QStringLiteral("Tilt: "));
+    EXPECT_NEAR(cusp1, limb - parallactic - 90, 0.011) << pages->Label492->text().toStdString();
+    EXPECT_NEAR(cusp2, limb - parallactic + 90, 0.011) << pages->Label493->text().toStdString();
+    EXPECT_NEAR(tilt, cusp1 >= 90 ? 360 - cusp2 : -cusp1, 1e-9) << pages->Label490->text().toStdString();
+
+    // The Astronomy tab's line of the same minute gives the very same tilt text.
+    const QLabel* astronomy = form->findChild<QLabel*>(QStringLiteral("AstroLabel16"));
+    ASSERT_NE(astronomy, nullptr);
+    EXPECT_TRUE(astronomy->text().endsWith(QStringLiteral(", Moon's Angle Of Tilt: ") + pages->Label490->text().mid(6)))
+        << astronomy->text().toStdString() << " / " << pages->Label490->text().toStdString();
+
+    // The information box repeats the Moon tab's figures.
+    platform.messages.clear();
+    form->Image1MouseDown(Qt::LeftButton);
+    const QString box = platform.messages.texts().value(0);
+    EXPECT_TRUE(box.contains(QStringLiteral("Moon Angle: ") + pages->dxfLabel26->text().mid(12))) << box.toStdString();
+    EXPECT_TRUE(box.contains(pages->Label492->text() + QStringLiteral(", ") + pages->Label493->text()))
+        << box.toStdString();
+    EXPECT_TRUE(box.endsWith(pages->Label490->text())) << box.toStdString();
+
+    // The picture is turned by the same tilt, or by half a turn more, so that its waxing
+    // (right-lit) half faces the bright limb's way from the zenith.
+    const MoonFigures& f = form->skyTexts().Moon();
+    ASSERT_TRUE(f.Found);
+    EXPECT_TRUE(f.Waxing);
+    EXPECT_NEAR(std::remainder(f.PictureTurn - f.Tilt, 180.0), 0, 1e-9);
+    EXPECT_NEAR(std::remainder(270 - (limb - parallactic) - f.PictureTurn, 360.0), 0, 0.011);
 }

@@ -590,3 +590,30 @@ TEST(SkyRefreshRates, TheEclipsesAreSearchedOnlyWithTheirLabelsOnScreen)
     rig.tick(SearchStart.addDays(1));
     EXPECT_EQ(WrittenAmong(rig, eclipseLabels), eclipseLabels);
 }
+
+// The perihelion, aphelion, perigee and apogee are on the home's clock like every other time
+// of the Astronomy tab: at one universal moment a home ten hours east of Greenwich reads
+// each of them ten hours later than a home on universal time, counted down from its own date.
+TEST(SkyRefreshTexts, TheOrbitEventsAreOnTheHomesClock)
+{
+    HomeState greenwich = test::LondonWithSummerTime();
+    greenwich.HomeDaylightType = 2;  // universal time all year
+    greenwich.Use24HourClock = true;
+    HomeState east = greenwich;
+    east.HomeUtcOffset = 10;
+    SkyRig onGreenwich(greenwich, at(2016, 1, 2, 11, 0));
+    onGreenwich.tick(at(2016, 1, 2, 11, 0), true);
+    SkyRig onEast(east, at(2016, 1, 2, 21, 0));
+    onEast.tick(at(2016, 1, 2, 21, 0), true);
+    for (const char* name : {"AstroLabel642", "AstroLabel643", "AstroLabel528", "AstroLabel641"}) {
+        const std::string& utc = onGreenwich.labels[name];
+        const std::string& local = onEast.labels[name];
+        EXPECT_EQ(minutesOfText(local) - minutesOfText(utc), 10 * 60) << utc << " / " << local;
+        // The countdown counts the days from the home's date to the event's date on its clock.
+        const QDateTime event = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs(qint64(minutesOfText(local)) * 60);
+        const qint64 days = QDate(2016, 1, 2).daysTo(event.date());
+        const std::string countdown =
+            days == 0 ? " (Today)" : days == 1 ? " (1 day)" : " (" + std::to_string(days) + " days)";
+        EXPECT_TRUE(local.ends_with(countdown)) << local;
+    }
+}

@@ -123,3 +123,48 @@ TEST(SundialGlobeView, MapLayersFollowTheViewAndTheLayerList)
     EXPECT_EQ(PixelAt(image, projector, 20, 20), sea);
     EXPECT_EQ(PixelAt(image, projector, 0, 175), QColor(0, 255, 0));
 }
+
+// The home's name stands just east of its point, or just west of it where it would pass the
+// map's right edge: on the world map Sydney's name is whole.
+TEST(SundialGlobeView, TheHomesNameStaysWholeOnTheMap)
+{
+    struct Case {
+        double PointX, Gap, TextWidth;
+        int ViewWidth;
+        double Left;
+    } cases[] = {
+        {200, 1.5, 50, 567, 201.5},  // room to the east
+        {515, 1.5, 50, 567, 516.5},  // ends on the edge
+        {520, 1.5, 50, 567, 468.5},  // would pass it: west of the point
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(HomeNameLeft(c.PointX, c.Gap, c.TextWidth, c.ViewWidth), c.Left) << c.PointX;
+
+    TGlobe globe;
+    globe.ProjectionClass = MercatorProjection;
+    globe.SetViewSize(567, 253);
+    globe.SetScaleFactor(2.9e-7);  // the world view
+    globe.SetCentre(16, 0);
+    SundialScene scene;
+    scene.Shade = false;
+    scene.ScaleBar = false;
+    scene.HomeLatitude = -33.8688;
+    scene.HomeLongitude = -151.2093;
+    scene.HomeName = QStringLiteral("Sydney");
+    scene.MarkColour = QColor(0, 0, 0, 0);
+    scene.NameColour = QColor(255, 0, 255);  // no sea or land is as red and as blue
+    SundialGlobeView view(globe, [&scene] { return scene; }, nullptr);
+    const QImage image = view.Render();
+    QPointF point;
+    ASSERT_TRUE(GlobeProjector(globe).ToView(scene.HomeLatitude, -scene.HomeLongitude, point));
+    ASSERT_GT(point.x() + 60, 567) << "the name has no room east of the point";
+    int named = 0, pastPoint = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.red() - c.green() > 100 && c.blue() - c.green() > 100) {
+                ++named;
+                pastPoint += x > point.x();
+            }
+    EXPECT_GT(named, 40);
+    EXPECT_EQ(pastPoint, 0) << "the name runs off the map's edge";
+}
