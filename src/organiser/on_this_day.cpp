@@ -41,6 +41,15 @@ void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFold
     }
 }
 
+bool OnThisDayFilesSplit(const QString& onThisDayFolder)
+{
+    const QString folder = onThisDayFolder.endsWith(u'/') ? onThisDayFolder : onThisDayFolder + u'/';
+    for (int month = 1; month <= 12; ++month)
+        if (QFileInfo(resolvePath(folder + OnThisDayMonthFolder(month))).isDir())
+            return true;
+    return false;
+}
+
 QString MemoText(const QStringList& lines)
 {
     QString text;

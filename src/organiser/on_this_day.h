@@ -23,6 +23,12 @@ QStringList OnThisDayLines(const QStringList& source, int day);
 // source that cannot be read writes nothing.
 void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFolder);
 
+// Whether day files were split into `onThisDayFolder` before: any of its
+// twelve month folders is there. Every start after the first finds them (a
+// restore of the factory settings leaves them alone), so a split never runs
+// over the texts the user saved.
+bool OnThisDayFilesSplit(const QString& onThisDayFolder);
+
 // The longest line the memo is given. Laying out one line takes time that
 // grows faster than its length (a 1.5 MB line took minutes), and a line this
 // long is no day's text but damage.

@@ -298,6 +298,17 @@ bool IniFile::isWellFormed() const
                        [&](const QString& line) { return isSettingsLine(line, inSection); });
 }
 
+QList<SkippedLine> IniFile::unreadableLines() const
+{
+    QList<SkippedLine> skipped;
+    bool inSection = false;
+    const QStringList lines = load();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!isSettingsLine(lines[i], inSection))
+            skipped.append({path_, i + 1, lines[i]});
+    return skipped;
+}
+
 void IniFile::dropUnreadableLines()
 {
     const QStringList lines = load();

@@ -55,6 +55,9 @@ public:
     // comments (";") and key=value lines inside a section. An empty file is
     // one; a cut, garbled or binary file is not.
     bool isWellFormed() const;
+    // The lines that keep the file from reading as a settings file, in file
+    // order; none for a file that does (or can't be read).
+    QList<SkippedLine> unreadableLines() const;
     // Leaves out every line that keeps the file from reading as a settings
     // file (see isWellFormed); the lines that read stay as they are.
     void dropUnreadableLines();

@@ -22,6 +22,17 @@ struct ReplacedValue {
 
 using ReplacedValues = std::vector<ReplacedValue>;
 
+// A line of a settings file that is no setting (no section header, comment
+// or key=value line inside a section): reading the file skips it, and the
+// program's next whole write of the file leaves it out.
+struct SkippedLine {
+    QString File;
+    qsizetype Number = 0;  // its line in the file, from 1
+    QString Text;
+
+    bool operator==(const SkippedLine&) const = default;
+};
+
 void noteReplacedValue(ReplacedValue value);
 
 // The values noted since the last call, in the order noted.

@@ -29,6 +29,7 @@ struct RunState {
     QString FirstArgument;          // the first command-line argument
     QString ProgramPath;            // the program's full file name
     std::vector<ReplacedValue> ReplacedValues;  // values of files that were replaced by their defaults
+    std::vector<SkippedLine> SkippedLines;      // lines of settings files that are no settings
     bool VeryFirstStart = false;  // this start is the program's first (IsVeryFirstStart): an installation
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/calendar.h"
 #include "organiser/event_scheme.h"
+#include "organiser/on_this_day.h"
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 #include "platform/replaced_values.h"
@@ -453,17 +454,27 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder)
     s.DeskClockSize = ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Clock Size: "), s.DeskClockSize);
 }
 
-bool MainSettingsDamaged(const WorkFolder& folder)
+void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
 {
     const IniFile ini = settingsFile(folder, "DI600.INI");
-    return QFileInfo(ini.fileName()).isFile() && (!ini.isWellFormed() || !ini.sectionExists(QStringLiteral("Settings")));
+    const QFileInfo file(ini.fileName());
+    if (!file.isFile())
+        return;
+    if (!file.isReadable() || !ini.sectionExists(QStringLiteral("Settings"))) {
+        state.Run.ReplacedValues.push_back({ini.fileName(), QStringLiteral("[Settings]"),
+                                            QStringLiteral("not a settings file"), QStringLiteral("the defaults")});
+        return;
+    }
+    for (const SkippedLine& line : ini.unreadableLines())
+        state.Run.SkippedLines.push_back(line);
 }
 
 bool IsVeryFirstStart(const WorkFolder& folder)
 {
     const IniFile ini = settingsFile(folder, "DI600.INI");
     return ini.isWellFormed() &&
-           ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Times QV Used: "), -1) == 0;
+           ini.readInteger(QStringLiteral("Settings"), QStringLiteral("Times QV Used: "), -1) == 0 &&
+           !OnThisDayFilesSplit(folder.path(QStringLiteral("On This Day")));
 }
 
 void ReadAllSettings(AppState& state, const WorkFolder& folder)

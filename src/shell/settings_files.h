@@ -65,15 +65,20 @@ void ReadPreferenceSettings(AppState& state, const WorkFolder& folder);
 // QVCLOCK.INI [Settings] "Opened: ", "Clock Size: ".
 void ReadDeskClockSettings(AppState& state, const WorkFolder& folder);
 
-// Whether this is the program's very first start: DI600.INI reads as a
-// settings file (IniFile::isWellFormed) and its [Settings] "Times QV Used: "
-// holds 0. A missing, empty, cut or damaged file, or one without the count,
-// is never taken for a first start, whose backups would copy the damage
-// over the factory copies.
-// Whether DI600.INI is there but does not read as the settings file (cut,
-// garbled, binary, or without its [Settings] section): its values are then
-// the defaults.
-bool MainSettingsDamaged(const WorkFolder& folder);
+// Notes what is wrong with DI600.INI as a settings file for the start's one
+// warning: a file without a [Settings] section (or one that can't be read)
+// is no settings file, and its values are the defaults (a replaced value);
+// in a file with one, each line that is no setting is a skipped line, while
+// the values the file holds are read and kept.
+void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder);
+// Whether this is the program's very first start in this work folder:
+// DI600.INI reads as a settings file (IniFile::isWellFormed), its [Settings]
+// "Times QV Used: " holds 0, and no earlier start has split the On This Day
+// day files here (OnThisDayFilesSplit). A missing, empty, cut or damaged
+// file, or one without the count, is never taken for a first start, whose
+// backups would copy the damage over the factory copies; nor is a count of
+// 0 that a restore of the factory settings brought back, whose split would
+// write over the texts the user saved.
 bool IsVeryFirstStart(const WorkFolder& folder);
 
 // Every reading step above, in order.

@@ -280,11 +280,8 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     ApplyBandColours(Appearance.InUse);
     Trace("FONT BOXES OK");
     qv::ReadMainSettings(state, folder);
-    // A DI600.INI that does not read as settings is said once, with the
-    // other replaced values, and its start count is no first start.
-    if (qv::MainSettingsDamaged(folder))
-        state.Run.ReplacedValues.push_back({folder.path(QStringLiteral("DI600.INI")), QStringLiteral("[Settings]"),
-                                            QStringLiteral("not a settings file"), QStringLiteral("the defaults")});
+    // Damage to DI600.INI is said once, with the other replaced values.
+    qv::NoteMainSettingsDamage(state, folder);
     qv::ReadPictureAndPrintSettings(state, folder);
     qv::ReadStatisticsAndChimeSettings(state, folder);
     qv::ReadContrastSettings(state, folder);
@@ -326,8 +323,10 @@ void TForm1::FormCreate(QObject* /*Sender*/)
                        qv::TerminationLogLine(missing->Path));
     }
 
-    // 44. The very first start: an intact DI600.INI says so (a damaged one
-    // reads as 0 starts as well and must not touch the factory backups).
+    // 44. The very first start in this work folder: an intact DI600.INI
+    // says 0 starts and no earlier start left its day files (a damaged file,
+    // or the factory file a restore put back, reads as 0 starts as well and
+    // must touch neither the factory backups nor the user's day files).
     const bool firstRun = state.Options.TimesUsed == 0 && qv::IsVeryFirstStart(folder);
     state.Run.VeryFirstStart = firstRun;
     if (firstRun) {

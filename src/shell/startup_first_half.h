@@ -6,6 +6,10 @@
 // Pieces of the start-up's first half that are decisions over values.
 namespace qv {
 
+// The folder of a month's On This Day day files, named by the leap-year day
+// numbers it spans: month 3 gives "061 - 091 March"; empty for no month.
+QString OnThisDayMonthFolder(int month);
+
 // Today's On This Day day file: the month's folder, the day's number in a
 // leap year (1 March is always 061), the month's code and the day of the
 // month: 5 March gives "061 - 091 March\065MAR05".

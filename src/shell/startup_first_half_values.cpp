@@ -4,18 +4,23 @@
 
 namespace qv {
 
-QString OnThisDayFileName(int day, int month, int year)
+QString OnThisDayMonthFolder(int month)
 {
     static const char* const folders[] = {
-        "001 - 031 January\\", "032 - 060 February\\", "061 - 091 March\\",    "092 - 121 April\\",
-        "122 - 152 May\\",     "153 - 182 June\\",     "183 - 213 July\\",     "214 - 244 August\\",
-        "245 - 274 September\\", "275 - 305 October\\", "306 - 335 November\\", "336 - 366 December\\",
+        "001 - 031 January", "032 - 060 February", "061 - 091 March",    "092 - 121 April",
+        "122 - 152 May",     "153 - 182 June",     "183 - 213 July",     "214 - 244 August",
+        "245 - 274 September", "275 - 305 October", "306 - 335 November", "336 - 366 December",
     };
+    return month >= 1 && month <= 12 ? QString::fromLatin1(folders[month - 1]) : QString();
+}
+
+QString OnThisDayFileName(int day, int month, int year)
+{
     static const char* const codes[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     const int d = DayOfYearFromDate(day, month, year);
     const int n = (CalendarLeapYear(year) || d < 60) ? d : d + 1;
-    return QString::fromLatin1(folders[month - 1]) + QString("%1").arg(n, 3, 10, QChar('0')) +
+    return OnThisDayMonthFolder(month) + QLatin1Char('\\') + QString("%1").arg(n, 3, 10, QChar('0')) +
            QString::fromLatin1(codes[month - 1]) + QString("%1").arg(day, 2, 10, QChar('0'));
 }
 

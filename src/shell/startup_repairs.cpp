@@ -55,15 +55,49 @@ QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values)
     return text;
 }
 
+QString SkippedLinesMessage(const std::vector<SkippedLine>& lines)
+{
+    if (lines.empty())
+        return {};
+    constexpr int ShownPerFile = 5;
+    QString text = lines.size() == 1
+                       ? QStringLiteral("A line that is not a setting was skipped; the next save of the settings leaves "
+                                        "it out:")
+                       : QStringLiteral("Lines that are not settings were skipped; the next save of the settings "
+                                        "leaves them out:");
+    std::vector<SkippedLine> byFile = lines;
+    std::stable_sort(byFile.begin(), byFile.end(),
+                     [](const SkippedLine& a, const SkippedLine& b) { return a.File < b.File; });
+    for (auto first = byFile.begin(); first != byFile.end();) {
+        const auto end = std::find_if(first, byFile.end(), [&](const SkippedLine& l) { return l.File != first->File; });
+        text += QStringLiteral("\r\r") + first->File;
+        for (auto line = first; line != end && line - first < ShownPerFile; ++line) {
+            QString shown = ReplacedValueShown(line->Text.trimmed());
+            // A damaged line may hold control characters; the box shows them as "?".
+            for (QChar& c : shown)
+                if (!c.isPrint())
+                    c = QLatin1Char('?');
+            text += QStringLiteral("\rline %1: ").arg(line->Number) + shown;
+        }
+        if (end - first > ShownPerFile)
+            text += QStringLiteral("\r... and %1 more").arg(end - first - ShownPerFile);
+        first = end;
+    }
+    return text;
+}
+
 void ShowReplacedValuesNotice()
 {
     // The platform's readers note their values as they go; the settings and
     // location readers collect theirs in the run state.
+    RunState& run = State().Run;
     ReplacedValues values = takeReplacedValues();
-    ReplacedValues& collected = State().Run.ReplacedValues;
-    values.insert(values.end(), collected.begin(), collected.end());
-    collected.clear();
-    const QString text = ReplacedValuesMessage(values);
+    values.insert(values.end(), run.ReplacedValues.begin(), run.ReplacedValues.end());
+    run.ReplacedValues.clear();
+    QStringList parts = {ReplacedValuesMessage(values), SkippedLinesMessage(run.SkippedLines)};
+    run.SkippedLines.clear();
+    parts.removeAll(QString());
+    const QString text = parts.join(QStringLiteral("\r\r"));
     if (!text.isEmpty() && services().messages)
         services().messages->warning(text);
 }

@@ -23,7 +23,13 @@ QString ReplacedValueShown(const QString& text);
 // by their defaults, with the values; empty when there are none.
 QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values);
 
-// Shows that message for the values noted since it was last shown.
+// The part of the start's warning that names each settings file with lines
+// that are no settings, with the lines (at most five a file, the others
+// counted); empty when there are none.
+QString SkippedLinesMessage(const std::vector<SkippedLine>& lines);
+
+// Shows those messages, in one warning, for the values and lines noted since
+// it was last shown.
 void ShowReplacedValuesNotice();
 
 } // namespace qv

@@ -48,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     whole.dropUnreadableLines();
     fuzz::require(whole.isWellFormed());
     fuzz::require(!ini.isWellFormed() || whole.readSections() == sections);
+    // The unreadable lines are the lines that go, named by their place.
+    const QList<SkippedLine> unreadable = ini.unreadableLines();
+    fuzz::require(unreadable.isEmpty() == ini.isWellFormed());
+    fuzz::require(whole.unreadableLines().isEmpty());
+    for (const SkippedLine& line : unreadable)
+        fuzz::require(line.Number >= 1 && line.Number <= lines.size() && lines[line.Number - 1] == line.Text);
 
     // A number of a file is read one way, as a whole line or as its start.
     for (qsizetype i = 0; i < lines.size() && i < 16; ++i)

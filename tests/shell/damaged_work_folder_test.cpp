@@ -161,6 +161,20 @@ const Row kRows[] = {
      [](const QString& path) { setIni(path, "Settings", "Wallpapers By: ", "2147483647"); }},
     {"Di600StartCount", "DI600.INI", Damage::OutOfRange, Outcome::Starts,
      [](const QString& path) { setIni(path, "Settings", "Times QV Used: ", "2147483647"); }},
+    // A count of 0 in a work folder used before (the day files are there)
+    // is no first start, whose split would write over the user's texts.
+    {"Di600StartCountZero", "DI600.INI", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) {
+         setIni(path, "Settings", "Times QV Used: ", "0");
+         setIni(path, "Settings", "Scheme Chosen: ", "99");
+         IniFile(QFileInfo(path).path() + "/Data/SCHEMES.INI").deleteKey("Location", "Scheme Chosen: ");
+     }},
+    {"Di600StrayLine", "DI600.INI", Damage::OutOfRange, Outcome::StartsWithNote,
+     [](const QString& path) {
+         QByteArray bytes = test::fileBytes(path);
+         bytes.insert(bytes.indexOf('\n') + 1, "a line that lost its equals sign\r\n");
+         ASSERT_TRUE(test::writeBytes(path, bytes));
+     }},
     {"Qv2003Garbage", "QV2003.INI", Damage::Garbage},
     {"Qv2003Truncated", "QV2003.INI", Damage::Truncated},
     {"Qv2003CrOnly", "QV2003.INI", Damage::CrOnly},
@@ -544,11 +558,8 @@ TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
         });
         EXPECT_EQ(notes, 1) << platform.messages.texts().join(" | ").toStdString();
         // Settings that were replaced by their defaults are no installation.
-        if (row.damage != Damage::OutOfRange) {
-            for (const MessageRequest& m : shown) {
-                EXPECT_FALSE(m.text.contains("successfully installed!")) << m.text.toStdString();
-            }
-        }
+        for (const MessageRequest& m : shown)
+            EXPECT_FALSE(m.text.contains("successfully installed!")) << m.text.toStdString();
         break;
     }
     case Outcome::Starts:
@@ -597,6 +608,12 @@ TEST_F(FirstStart, ADamagedSettingsFileIsNoFirstStart)
         setIni(platform.path("DI600.INI"), "Settings", "Times QV Used: ", count);
         EXPECT_FALSE(IsVeryFirstStart(platform.workFolder())) << count;
     }
+    // A count of 0 where an earlier start split the day files (a month
+    // folder of them, spelled in any case) is none either.
+    setIni(platform.path("DI600.INI"), "Settings", "Times QV Used: ", "0");
+    ASSERT_TRUE(IsVeryFirstStart(platform.workFolder()));
+    ASSERT_TRUE(QDir().mkpath(platform.workFolder().folder() + "On This Day/336 - 366 DECEMBER"));
+    EXPECT_FALSE(IsVeryFirstStart(platform.workFolder()));
 }
 
 // A first start lays down only the backups that are missing, and never from
@@ -681,6 +698,23 @@ TEST(ReplacedValuesNotice, ALongValueIsCutAndSaysSo)
     const QString message = ReplacedValuesMessage({{"/w/Data/SCHEMES.INI", "[Location] Scheme Count:", QString(1'000'000, '7'), {}}});
     EXPECT_EQ(message, "A damaged setting was replaced by its default:\r\r/w/Data/SCHEMES.INI\r[Location] Scheme Count: "
                        "777777777..., now the default");
+}
+
+TEST(ReplacedValuesNotice, NamesEachFileOnceWithItsSkippedLines)
+{
+    EXPECT_EQ(SkippedLinesMessage({}), "");
+    EXPECT_EQ(SkippedLinesMessage({{"/w/DI600.INI", 3, "  no key here "}}),
+              "A line that is not a setting was skipped; the next save of the settings leaves it out:"
+              "\r\r/w/DI600.INI\rline 3: no key here");
+    std::vector<SkippedLine> lines = {{"/w/QV2003.INI", 1, QString(100, 'x')},
+                                      {"/w/DI600.INI", 2, QStringLiteral("\x7f" "ELF\x01 binary")}};
+    for (int n = 10; n < 17; ++n)
+        lines.push_back({"/w/QV2003.INI", n, "stray " + QString::number(n)});
+    EXPECT_EQ(SkippedLinesMessage(lines),
+              "Lines that are not settings were skipped; the next save of the settings leaves them out:"
+              "\r\r/w/DI600.INI\rline 2: ?ELF? binary"
+              "\r\r/w/QV2003.INI\rline 1: " + QString(64, 'x') + "..."
+              "\rline 10: stray 10\rline 11: stray 11\rline 12: stray 12\rline 13: stray 13\r... and 3 more");
 }
 
 TEST(ReplacedValuesNotice, NamesEachFileOnceWithItsValues)

@@ -2,14 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "online/online_services.h"
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/file_operations_window.h"
+#include "shell/program_entry.h"
+#include "shell/single_instance.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
@@ -195,3 +200,73 @@ TEST_F(FileOperationsWindow, ABackupShowsItsDateOnTheHelpTabAndTheWorkFolderButt
     ASSERT_FALSE(platform.shell.requests.isEmpty());
     EXPECT_EQ(platform.shell.requests.last().target, platform.workFolder().folder());
 }
+
+namespace {
+
+// The starts after a restore of the factory settings, by the "RESINI"
+// argument (true) or the File Operations window: the restored DI600.INI
+// counts 0 starts, as the shipped one does.
+class StartsAfterAFactoryRestore : public FileOperationsBase, public ::testing::WithParamInterface<bool> {
+protected:
+    // Saves a day's On This Day text with the page's Save button.
+    void saveDayText(TForm1& form, const QDate& date, const QString& text)
+    {
+        form.OnThisDayPicker->setDate(date);
+        form.OnThisDayPickerChange(form.OnThisDayPicker);
+        form.Memo1->setPlainText(text);
+        form.JvImgBtn33Click(form.JvImgBtn33);
+    }
+    bool installedNoticeShown() const
+    {
+        return platform.messages.texts().join('|').contains("successfully installed!");
+    }
+    // Restores the factory settings as the row says; the program ends.
+    void restoreFactorySettings(std::unique_ptr<TForm1>& form)
+    {
+        if (!GetParam()) {
+            ASSERT_TRUE(execute(*form, &TForm5::Restore1));
+            return;
+        }
+        const QString program = State().Run.ProgramPath;
+        form.reset();
+        test::ResetStartupState();
+        const QString lock = platform.dir.filePath("instance");
+        ASSERT_TRUE(QDir().mkpath(lock));
+        SingleInstance instance(lock);
+        platform.messages.answers = {mrYes};
+        ASSERT_EQ(RunProgramEntry("RESINI", program, instance), EntryDecision::End);
+        ASSERT_EQ(platform.messages.texts().last(), EntryTexts::SettingsRestored);
+    }
+};
+
+} // namespace
+
+TEST_P(StartsAfterAFactoryRestore, KeepTheDayTextsTheUserSavedAndAreNoInstallation)
+{
+    // The very first start in a fresh work folder splits the day files.
+    IniFile(platform.path("DI600.INI")).writeInteger("Settings", "Times QV Used: ", 0);
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    ASSERT_TRUE(installedNoticeShown());
+    const QString days = work() + "On This Day/";
+    ASSERT_TRUE(QFileInfo::exists(days + "061 - 091 March/065MAR05.TXT"));
+    saveDayText(*form, QDate(2026, 3, 5), "My own note for today");
+    saveDayText(*form, QDate(2026, 12, 25), "Our Christmas in Vienna\nand the snow");
+    const QMap<QString, QByteArray> saved = test::filesBelow(days);
+    ASSERT_EQ(readTextLines(days + "336 - 366 December/360DEC25.TXT"),
+              (QStringList{"Our Christmas in Vienna", "and the snow"}));
+
+    restoreFactorySettings(form);
+    ASSERT_EQ(IniFile(platform.path("DI600.INI")).readInteger("Settings", "Times QV Used: ", -1), 0);
+
+    for (const char* start : {"the start after the restore", "the next start"}) {
+        platform.messages.clear();
+        restart(form);
+        EXPECT_FALSE(installedNoticeShown()) << start << ": " << platform.messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(test::filesBelow(days), saved) << start;
+    }
+    EXPECT_EQ(State().Options.TimesUsed, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StartsAfterAFactoryRestore, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByArgument" : "ByWindow"); });

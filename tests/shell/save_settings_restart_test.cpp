@@ -191,7 +191,7 @@ TEST_F(SaveSettingsRestartTest, ASaveRepairsADamagedMainSettingsFile)
     ASSERT_TRUE(test::writeBytes(di600, QByteArray("\x7f" "ELF\x01\x02 not a setting\r\nno key here\r\n") + factory));
     auto damageNotices = [&] {
         return std::count_if(platform.messages.shown.begin(), platform.messages.shown.end(),
-                             [](const MessageRequest& m) { return m.text.contains("not a settings file"); });
+                             [&](const MessageRequest& m) { return m.text.contains(di600); });
     };
     auto form = std::make_unique<TForm1>();
     start(*form);
@@ -207,4 +207,56 @@ TEST_F(SaveSettingsRestartTest, ASaveRepairsADamagedMainSettingsFile)
     restart(form);
     EXPECT_EQ(damageNotices(), 0) << platform.messages.texts().join(" | ").toStdString();
     EXPECT_EQ(form->Hour24CheckBox->isChecked(), hour24);
+}
+
+// One stray line in a good DI600.INI: the start reads the file's values and
+// names the line as a line that is not a setting, which the next save leaves
+// out; it does not call the file "not a settings file".
+TEST_F(SaveSettingsRestartTest, AStrayLineIsSaidAsALineThatIsNotASetting)
+{
+    const QString di600 = platform.path("DI600.INI");
+    IniFile(di600).writeBool("Settings", "24 Hour Clock: ", false);
+    QByteArray bytes = test::fileBytes(di600);
+    ASSERT_TRUE(bytes.startsWith("[Settings]\r\n"));
+    bytes.insert(bytes.indexOf('\n') + 1, "Distance Type 1\r\n");
+    ASSERT_TRUE(test::writeBytes(di600, bytes));
+
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList{"A line that is not a setting was skipped; the next save of the settings leaves it out:"
+                          "\r\r" + di600 + "\rline 2: Distance Type 1"});
+    EXPECT_FALSE(form->Hour24CheckBox->isChecked()) << "the file's values are read";
+
+    form->BitBtnApply2010->click();
+    EXPECT_FALSE(test::fileBytes(di600).contains("Distance Type 1"));
+    platform.messages.shown.clear();
+    restart(form);
+    EXPECT_TRUE(platform.messages.texts().isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_FALSE(form->Hour24CheckBox->isChecked());
+}
+
+// A DI600.INI that is no settings file at all (no [Settings] section) is
+// said to be one whose values are the defaults; many stray lines are
+// counted rather than listed.
+TEST_F(SaveSettingsRestartTest, AFileThatIsNoSettingsFileIsSaidSo)
+{
+    const QString di600 = platform.path("DI600.INI");
+    ASSERT_TRUE(test::writeBytes(di600, "Dear Sir,\r\nplease find the settings attached.\r\n"));
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList{"A damaged setting was replaced by its default:\r\r" + di600 +
+                          "\r[Settings]: not a settings file, now the defaults"});
+
+    QByteArray bytes = "[Settings]\r\n";
+    for (int i = 1; i <= 7; ++i)
+        bytes += "stray " + QByteArray::number(i) + "\r\n";
+    ASSERT_TRUE(test::writeBytes(di600, bytes + "Times QV Used:=12\r\n"));
+    platform.messages.clear();
+    restart(form);
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList{"Lines that are not settings were skipped; the next save of the settings leaves them "
+                          "out:\r\r" + di600 + "\rline 2: stray 1\rline 3: stray 2\rline 4: stray 3"
+                          "\rline 5: stray 4\rline 6: stray 5\r... and 2 more"});
 }
