@@ -10,6 +10,7 @@
 
 #include "calendar/label_colour.h"
 #include "calendar/month_grid_cells.h"
+#include "core/calendar.h"
 #include "platform/locale_names.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
@@ -24,7 +25,7 @@ constexpr int kGridTop = 97;
 constexpr int kCellWidth = 32;
 constexpr int kCellHeight = 19;
 constexpr int kMiniCellWidth = 30;
-constexpr int kMiniCellHeight = 20;
+constexpr int kMiniCellHeight = qv::MiniGridRowHeight;
 
 // Label numbers of the Calendar tab's day cells, row by row.
 int calendarCellLabelNumber(int cell)
@@ -158,12 +159,17 @@ void TForm1::showWeekdayHeaders(bool weekStartsSunday)
 void TForm1::placeGridMarkers(const qv::MonthGridMarks& marks)
 {
     Shape9->move(marks.CalendarMarker.Left, marks.CalendarMarker.Top);
-    Shape46->move(marks.MiniMarker.Left, marks.MiniMarker.Top);
     if (marks.MoveTodayMarkers) {
         Shape10->move(marks.CalendarMarker.Left, marks.CalendarMarker.Top);
         Shape44->move(marks.MiniMarker.Left, marks.MiniMarker.Top);
     }
     Shape10->setVisible(marks.TodayMarkersVisible);
+    // The Julian view shows a month of its own on the Mini grid: no marker of
+    // the selected month's may show there, and its own marks the day clicked.
+    // Leaving the view refreshes the grid and places both again.
+    if (qv::JulianMode)
+        return;
+    Shape46->move(marks.MiniMarker.Left, marks.MiniMarker.Top);
     Shape44->setVisible(marks.TodayMarkersVisible);
 }
 

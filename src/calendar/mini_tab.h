@@ -24,6 +24,9 @@ inline constexpr int JulianViewLastYear = 1752;
 // negative).
 int JulianYearFromText(const QString& Text);
 
+// The height of a row of the Mini grid, its day and week-number labels.
+inline constexpr int MiniGridRowHeight = 20;
+
 // The tops of the calendar group and of the Julian month and year panels,
 // with the toolbar shown or hidden. The group has no frame to hide, so it
 // starts at the page's top without the toolbar and right under it with it.

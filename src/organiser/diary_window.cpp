@@ -17,6 +17,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
+#include "shell/read_only_look.h"
 
 namespace {
 
@@ -31,11 +32,13 @@ const char* const kDiaryWeekHeadingNames[7] = {"TextMonday_2010",   "TextTuesday
                                                "TextSunday_2010"};
 
 // A diary memo wraps its lines; Tab moves the focus on, as in the other
-// text boxes, since the diary keeps a tab only as a blank.
+// text boxes, since the diary keeps a tab only as a blank. A memo of a day
+// the diary keeps no text for looks read-only.
 void setUpDiaryMemo(QPlainTextEdit* memo)
 {
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setTabChangesFocus(true);
+    qv::KeepReadOnlyLook(memo);
 }
 
 QPlainTextEdit* makeDiaryMemo(QWidget* parent, const char* name, const QRect& where)

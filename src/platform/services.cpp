@@ -12,6 +12,7 @@ Services makeSystemServices()
 {
     static SystemClock clock;
     static X11Keyboard keyboard;
+    static X11Pointer pointer;
     static DesktopWindowList windows;
     static QtMessageBoxes messages;
     static PlayerSound sound;
@@ -25,6 +26,7 @@ Services makeSystemServices()
     s.notificationArea = &notificationArea;
     s.clockSetter = &clockSetter;
     s.network = &network;
+    s.pointer = &pointer;
     s.workFolder = WorkFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                            : QDir::currentPath());
     return s;

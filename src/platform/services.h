@@ -6,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "platform/network.h"
 #include "platform/notification_area.h"
+#include "platform/pointer.h"
 #include "platform/paths.h"
 #include "platform/registry_store.h"
 #include "platform/shell.h"
@@ -35,6 +36,7 @@ struct Services {
     // program shows; set once the home location is read (before that, the
     // system's zone stands in).
     const HomeState* home = nullptr;
+    Pointer* pointer = nullptr;  // the mouse buttons held; none: not known
 };
 
 // The services in force: the Linux implementations unless replaced.

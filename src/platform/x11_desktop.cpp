@@ -1,6 +1,7 @@
-// The keys held and the top-level windows, read from the X display the
-// program runs on. Without an X display (Qt's offscreen platform, a console)
-// no key is held and only the program's own windows are listed.
+// The keys and mouse buttons held and the top-level windows, read from the X
+// display the program runs on. Without an X display (Qt's offscreen
+// platform, a console) no key is held, the buttons held are not known and
+// only the program's own windows are listed.
 #include <algorithm>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include "platform/system_info.h"
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 #include "platform/window_list.h"
 
 #ifdef QV_HAVE_X11
@@ -184,6 +186,26 @@ HeldKeys X11Keyboard::heldKeys() const
     return held;
 }
 
+std::optional<Qt::MouseButtons> X11Pointer::heldButtons() const
+{
+    // Under a Wayland compositor the X server sees only its own clients' pointer.
+    if (!QGuiApplication::instance() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return std::nullopt;
+    Display* d = xDisplay();
+    if (!d)
+        return std::nullopt;
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    if (!XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rootX, &rootY, &x, &y, &mask))
+        return std::nullopt;
+    Qt::MouseButtons held;
+    held.setFlag(Qt::LeftButton, (mask & Button1Mask) != 0);
+    held.setFlag(Qt::MiddleButton, (mask & Button2Mask) != 0);
+    held.setFlag(Qt::RightButton, (mask & Button3Mask) != 0);
+    return held;
+}
+
 QList<TopLevelWindow> DesktopWindowList::topLevelWindows() const
 {
     QList<TopLevelWindow> own = ownTopLevelWindows();
@@ -229,6 +251,11 @@ bool LinuxSystemInfo::screenSaverEnabled() const
 HeldKeys X11Keyboard::heldKeys() const
 {
     return {};
+}
+
+std::optional<Qt::MouseButtons> X11Pointer::heldButtons() const
+{
+    return std::nullopt;
 }
 
 QList<TopLevelWindow> DesktopWindowList::topLevelWindows() const

@@ -1,6 +1,8 @@
 // The calendar's look on the window: the font and size of the three month
 // grids, the colours of the top and bottom bands of status lines, and the
 // ring of saved schemes in DI600.INI.
+#include <algorithm>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -315,6 +317,16 @@ void TForm1::Edit1Change(QObject* /*Sender*/)
     for (QFrame* marker : {Shape44, Shape46})
         if (marker)
             marker->resize(marker->width(), layout.MiniMarkerHeight);
+    // The smaller sizes make the Mini grid's markers lower than its rows,
+    // from the rows' tops: the rows' digits are centred on the markers, so
+    // that the selected day's white digits stay on its navy box.
+    const int belowMarker = std::max(0, qv::MiniGridRowHeight - layout.MiniMarkerHeight);
+    for (QLabel* cell : Mini.Cells)
+        if (cell)
+            cell->setContentsMargins(0, 0, 0, belowMarker);
+    for (QLabel* week : Mini.WeekNumbers)
+        if (week)
+            week->setContentsMargins(0, 0, 0, belowMarker);
     qv::State().Selected.LargeCalendarFont = layout.LargeCalendarFont;
     ApplyCalendarFontSize(size);
 }

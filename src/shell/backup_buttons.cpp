@@ -56,9 +56,20 @@ void TForm1::JvImgBtn54MouseDown(Qt::MouseButton Button)
     const QList<qv::BookmarkStoreFile> stores = qv::FindBookmarkStores(qv::UserFolders::fromEnvironment());
     const QString favourites = QStringLiteral("Internet Favorites");
     const QString dated = qv::DatedCopyFolder(platform.workFolder, favourites, qv::Now());
-    if (stores.isEmpty() || !QDir().mkpath(dated) || !qv::CopyBookmarkStores(stores, dated)) {
+    if (stores.isEmpty()) {
         platform.messages->warning(
             QStringLiteral("Quen Vradik Internet links not copied as Favorites folder not found!"));
+        return;
+    }
+    const QString shownDated = QDir::toNativeSeparators(dated);
+    if (!QDir().mkpath(dated)) {
+        platform.messages->warning(QStringLiteral("Quen Vradik Internet links not copied as the folder\r")
+                                   + shownDated + QStringLiteral("\rcould not be created!"));
+        return;
+    }
+    if (!qv::CopyBookmarkStores(stores, dated)) {
+        platform.messages->warning(QStringLiteral("Quen Vradik Internet links not all copied, as some could not be written to:\r")
+                                   + shownDated);
         return;
     }
     platform.messages->information(QStringLiteral("Quen Vradik Internet links copied successfully to:\r")

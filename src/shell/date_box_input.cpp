@@ -2,11 +2,8 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QTabWidget>
 
 namespace qv {
 
@@ -14,7 +11,7 @@ namespace {
 
 class DateBoxInput : public QObject {
 public:
-    DateBoxInput(QWidget& window, QTabWidget& pages) : QObject(&window), window_(&window), pages_(&pages)
+    explicit DateBoxInput(QWidget& window) : QObject(&window)
     {
         setObjectName(QStringLiteral("DateBoxInput"));
         qApp->installEventFilter(this);
@@ -25,8 +22,6 @@ protected:
     {
         if (event->type() == QEvent::MouseButtonRelease)
             selectClickedPart(watched, *static_cast<QMouseEvent*>(event));
-        else if (event->type() == QEvent::KeyPress)
-            return stepPages(watched, static_cast<QKeyEvent*>(event));
         return false;
     }
 
@@ -41,28 +36,15 @@ private:
         if (box && box->isEnabled() && !box->isReadOnly())
             box->setSelectedSection(box->currentSection());
     }
-
-    bool stepPages(QObject* watched, QKeyEvent* key)
-    {
-        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        auto* box = qobject_cast<QDateTimeEdit*>(watched);
-        if (!tab || !(key->modifiers() & Qt::ControlModifier) || !box || !pages_ || box->window() != window_)
-            return false;
-        QApplication::sendEvent(pages_, key);
-        return true;
-    }
-
-    QPointer<QWidget> window_;
-    QPointer<QTabWidget> pages_;
 };
 
 } // namespace
 
-void InstallDateBoxInput(QWidget& window, QTabWidget& pages)
+void InstallDateBoxInput(QWidget& window)
 {
     if (!qApp || window.findChild<QObject*>(QStringLiteral("DateBoxInput"), Qt::FindDirectChildrenOnly))
         return;
-    new DateBoxInput(window, pages);
+    new DateBoxInput(window);
 }
 
 } // namespace qv

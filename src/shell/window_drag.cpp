@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/services.h"
+
 namespace qv {
 
 void WindowDrag::press(const QWidget& window, const QPoint& global, Qt::MouseButtons dragButtons)
@@ -13,6 +15,13 @@ void WindowDrag::press(const QWidget& window, const QPoint& global, Qt::MouseBut
     dragButtons_ = dragButtons;
     pressGlobal_ = global;
     windowStart_ = window.pos();
+}
+
+bool WindowDrag::dragButtonStillHeld() const
+{
+    const Pointer* pointer = services().pointer;
+    const std::optional<Qt::MouseButtons> held = pointer ? pointer->heldButtons() : std::nullopt;
+    return !held || (*held & dragButtons_);
 }
 
 bool WindowDrag::move(QWidget& window, const QPoint& global, Qt::MouseButtons held)
@@ -27,6 +36,14 @@ bool WindowDrag::move(QWidget& window, const QPoint& global, Qt::MouseButtons he
     if (!moving_) {
         if ((global - pressGlobal_).manhattanLength() < QApplication::startDragDistance())
             return true;
+        // The event says the button was held when the pointer moved; it may
+        // have been let go since, its release not yet handled. A window
+        // manager's move started then would wait for a release that has been
+        // made, the window following the pointer until the next click.
+        if (!dragButtonStillHeld()) {
+            release();
+            return false;
+        }
         moving_ = true;
         QWindow* handle = window.windowHandle();
         byHand_ = !(handle && handle->startSystemMove());

@@ -11,6 +11,9 @@ namespace qv {
 // platform's drag distance with the button still held, so a click never
 // moves it, and a pointer that moves with no button held ends the drag. The
 // window manager moves the window when it can; else it follows the pointer.
+// The button must still be down on the display (the platform's pointer
+// service) when the move starts: a release made and not yet handled ends
+// the drag instead, so that no move outlives the button.
 // The desk clock's control panel drags with any button, so the buttons that
 // drag are given with the press.
 class WindowDrag {
@@ -26,6 +29,8 @@ public:
     bool byHand() const { return moving_ && byHand_; }
 
 private:
+    bool dragButtonStillHeld() const;
+
     bool armed_ = false;
     bool moving_ = false;
     bool byHand_ = false;

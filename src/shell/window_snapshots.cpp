@@ -1,5 +1,5 @@
-// The main window's own keys (Esc, Shift+Esc, Shift+F1 snapshots, and its date boxes'
-// clicks and Ctrl+Tab) and the About tab's benchmark.
+// The main window's own keys (Esc, Shift+Esc, Shift+F1 snapshots, Ctrl+Tab from
+// every control, and its date boxes' clicks) and the About tab's benchmark.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -30,11 +30,24 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != &form_)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Tab and Ctrl+Shift+Tab step through the pages from every
+        // control, before a control can take them for its own (a combo box
+        // searches its items for a tab, a text box types one).
+        QWidget* pages = form_.PageControl1;
+        if (pages && widget != pages && isPageStepKey(*key)) {
+            QApplication::sendEvent(pages, key);
+            return true;
+        }
         return form_.FormKeyDown(key->key(), key->modifiers());
     }
 
 private:
+    static bool isPageStepKey(const QKeyEvent& key)
+    {
+        return (key.modifiers() & Qt::ControlModifier) && (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
+    }
+
     TForm1& form_;
 };
 
@@ -45,7 +58,7 @@ void TForm1::installFormKeys()
     if (!qApp || findChild<QObject*>(QStringLiteral("FormKeyPreview"), Qt::FindDirectChildrenOnly))
         return;
     (new FormKeyPreview(*this))->setObjectName(QStringLiteral("FormKeyPreview"));
-    qv::InstallDateBoxInput(*this, *PageControl1);
+    qv::InstallDateBoxInput(*this);
 }
 
 bool TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)

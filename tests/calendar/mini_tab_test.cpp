@@ -3,9 +3,12 @@
 // of its range, its day and header clicks, the title line's toolbar switch;
 // and the clicks on the Calendar tab's side panel lines.
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -124,6 +127,44 @@ TEST_F(MiniTab, TodaysNumberStaysVisibleOnItsMarker)
     const QObjectList& page = form.CalendarTabSheet->children();
     EXPECT_LT(page.indexOf(form.Shape9), page.indexOf(form.Shape10));
     EXPECT_LT(page.indexOf(form.Shape10), page.indexOf(form.CalendarDayLabels[6 + 17]));
+}
+
+// The selected day's white digits lie on its navy marker at every font size
+// the appearance page offers, whatever height the size gives the marker.
+TEST_F(MiniTab, TheSelectedDaysDigitsLieOnItsMarker)
+{
+    form.PageControl1->setCurrentIndex(PageMini);
+    form.Edit1Change(nullptr);  // the appearance page's size box, made at its first use
+    ASSERT_NE(form.UpDown4, nullptr);
+    for (int size = form.UpDown4->minimum(); size <= form.UpDown4->maximum(); ++size) {
+        {
+            const QSignalBlocker quiet(form.UpDown4);
+            form.UpDown4->setValue(size);
+        }
+        form.Edit1Change(form.UpDown4);
+        qv::test::SelectAndRefresh(form, 2015, 3, 18);  // today, as the start selects it
+        qv::test::SelectAndRefresh(form, 2015, 3, 10);  // not today: white digits
+        QLabel* cell = form.Mini.Cells[6 + 9];
+        ASSERT_EQ(cell->text(), "10");
+        // The digits alone, drawn on black: their white pixels.
+        QImage digits(cell->size(), QImage::Format_RGB32);
+        digits.fill(Qt::black);
+        cell->render(&digits, QPoint(), QRegion(), QWidget::RenderFlags());
+        QRect ink;
+        for (int y = 0; y < digits.height(); ++y)
+            for (int x = 0; x < digits.width(); ++x)
+                if (qGray(digits.pixel(x, y)) > 96)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << size;
+        // QV_WINDOW_SHOTS=folder: the grid's picture, to look at.
+        if (const QString shots = qEnvironmentVariable("QV_WINDOW_SHOTS"); !shots.isEmpty())
+            form.Panel8->grab().save(shots + QStringLiteral("/mini-grid-font-size-%1.png").arg(size));
+        ink.translate(cell->pos());
+        // Inside the box's white border.
+        const QRect box = form.Shape46->geometry().adjusted(1, 1, -1, -1);
+        EXPECT_TRUE(box.contains(ink)) << "size " << size << ": digits at y " << ink.top() << ".." << ink.bottom()
+                                       << ", the box's inside at y " << box.top() << ".." << box.bottom();
+    }
 }
 
 // The changeover months in the Julian view, week numbers included.
@@ -255,6 +296,37 @@ TEST_F(MiniTab, JulianDayClicksMarkTheDayAndSilverCellsDoNothing)
     form.MiniDayCellMouseDown(8, Qt::RightButton);
     EXPECT_EQ(std::pair(viewMonth(), viewYear()), std::pair(10, 1582));
     EXPECT_EQ(form.Mini.JulLabel->text(), "October");
+}
+
+// The Julian view shows a month of its own: a refresh of the selected date
+// while it is shown (the day's rollover, a header click switching the week
+// start) leaves today's yellow marker out of it, and the day clicked marked,
+// through the view's steps. Leaving the view marks today again.
+TEST_F(MiniTab, TheJulianViewShowsNoMarkerOfTheSelectedMonth)
+{
+    form.PageControl1->setCurrentIndex(PageMini);
+    qv::test::SelectAndRefresh(form, 2015, 3, 18);  // today
+    ASSERT_FALSE(form.Shape44->isHidden());
+    enterJulianView(false);
+    EXPECT_TRUE(form.Shape44->isHidden());
+    form.MiniDayCellMouseDown(5, Qt::LeftButton);  // 15 October 1582
+    const QPoint marked = form.Shape46->pos();
+
+    qv::test::SelectAndRefresh(form, 2015, 3, 18);
+    EXPECT_TRUE(form.Shape44->isHidden()) << "after a refresh";
+    EXPECT_FALSE(form.Shape46->isHidden());
+    EXPECT_EQ(form.Shape46->pos(), marked);
+    form.MiniHeaderMouseDown(2, Qt::LeftButton);
+    EXPECT_TRUE(form.Shape44->isHidden()) << "after a header click";
+    form.SpeedButton32Click(&form);
+    EXPECT_TRUE(form.Shape44->isHidden()) << "after +M";
+    form.MiniHeaderMouseDown(2, Qt::LeftButton);
+
+    form.Mini.ToolButton9->setChecked(false);
+    form.ToolButton9Click(form.Mini.ToolButton9);
+    EXPECT_FALSE(form.Shape44->isHidden());
+    EXPECT_FALSE(form.Shape46->isHidden());
+    EXPECT_EQ(form.Shape44->pos(), form.Shape46->pos());
 }
 
 // A header click in the Julian view changes the week start of the whole program.

@@ -44,6 +44,25 @@ protected:
     QString file(const char* relative) const { return platform.workFolder().folder() + relative; }
 };
 
+// How a memo looks: one that takes no typing shows the window's ground, the
+// arrow pointer and takes no focus; one that takes typing its white field,
+// the text pointer and the focus.
+enum class MemoLook { ReadOnly, Editable, Mixed };
+
+MemoLook lookOf(const QPlainTextEdit* memo)
+{
+    const QPalette& palette = memo->palette();
+    const bool ground = palette.color(QPalette::Base) == palette.color(QPalette::Window);
+    const bool arrow = memo->viewport()->cursor().shape() == Qt::ArrowCursor;
+    const bool focus = memo->focusPolicy() != Qt::NoFocus;
+    const bool cursor = memo->textInteractionFlags() != Qt::NoTextInteraction;
+    if (ground && arrow && !focus && !cursor)
+        return MemoLook::ReadOnly;
+    if (!ground && !arrow && focus && cursor)
+        return MemoLook::Editable;
+    return MemoLook::Mixed;
+}
+
 } // namespace
 
 TEST_F(DiaryWindow, ADayTextIsStoredAsOneLineAndShownAgainAfterARestart)
@@ -179,14 +198,25 @@ TEST_F(DiaryWindow, TheHeadingsFollowTheDateAndAMemoThatCannotBeStoredTakesNoTyp
     for (QPlainTextEdit* memo : form.DiaryWeekMemos) {
         EXPECT_TRUE(memo->isReadOnly()) << memo->objectName().toStdString();
         EXPECT_TRUE(memo->toPlainText().isEmpty()) << memo->objectName().toStdString();
+        EXPECT_EQ(lookOf(memo), MemoLook::ReadOnly) << memo->objectName().toStdString();
     }
+    EXPECT_EQ(lookOf(form.TransMemo2_2010), MemoLook::ReadOnly);
 
     // Saturday 1 January 2000: Monday to Friday are days of 1999.
     select(form, 2000, 1, 1);
     EXPECT_TRUE(form.JvToolButton58->isEnabled());
     EXPECT_EQ(form.DiaryWeekHeadings[4]->text(), "Friday, 31 December 1999");
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(form.DiaryWeekMemos[std::size_t(i)]->isReadOnly(), i < 5) << i;
+        EXPECT_EQ(lookOf(form.DiaryWeekMemos[std::size_t(i)]), i < 5 ? MemoLook::ReadOnly : MemoLook::Editable) << i;
+    }
+    // QV_WINDOW_SHOTS=folder: the week's picture, to look at.
+    if (const QString shots = qEnvironmentVariable("QV_WINDOW_SHOTS"); !shots.isEmpty())
+        form.CalendarTabSheet->grab().save(shots + QStringLiteral("/diary-week-of-1-january-2000.png"));
+    // A week of the diary's years: every memo takes typing, and looks it.
+    select(form, 2000, 1, 10);
+    for (QPlainTextEdit* memo : form.DiaryWeekMemos)
+        EXPECT_EQ(lookOf(memo), MemoLook::Editable) << memo->objectName().toStdString();
 }
 
 // What the user types into a diary view is never lost: leaving the day or the

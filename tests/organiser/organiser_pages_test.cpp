@@ -82,7 +82,7 @@ protected:
 
 TEST(DiallingCodes, TheShippedListHasItsEntriesInBothOrders)
 {
-    const DiallingCodeLists lists = ReadDiallingCodes(QV_WORK_DIR "/Data/DIALCODES.TXT");
+    const DiallingCodeLists lists = ReadDiallingCodes(QV_DATA_DIR "/Data/DIALCODES.TXT");
     ASSERT_EQ(lists.ByCode.size(), 221);
     ASSERT_EQ(lists.ByName.size(), 221);
     EXPECT_EQ(lists.ByCode.first(), "1 - Canada");
@@ -121,7 +121,7 @@ TEST(DiallingCodes, TheShippedListHasItsEntriesInBothOrders)
         EXPECT_LE(DiallingCodePlace(lists.ByName[i - 1]).compare(DiallingCodePlace(lists.ByName[i]), Qt::CaseInsensitive),
                   0);
     }
-    EXPECT_TRUE(ReadDiallingCodes(QV_WORK_DIR "/Data/NO-SUCH-FILE.TXT").ByCode.isEmpty());
+    EXPECT_TRUE(ReadDiallingCodes(QV_DATA_DIR "/Data/NO-SUCH-FILE.TXT").ByCode.isEmpty());
 }
 
 TEST_F(OrganiserPages, TheDiallingPanelOpensOverThePimTabAndItsLinksLightUp)

@@ -252,7 +252,8 @@ TEST_F(InternetFavouritesBackup, ASecondCopyOnTheSameDayGoesIntoTheSameFolder)
               QStringList(3, kCopied + platform.workFolder().folder() + "Internet Favorites"));
 }
 
-// A work folder that can't be written is said, and no half copy is left.
+// A work folder that can't be written is said as such (the favourites were
+// found), and no half copy is left.
 TEST_F(InternetFavouritesBackup, AFolderThatCannotBeWrittenIsSaid)
 {
     home.put("config/chromium/Default/Bookmarks");
@@ -263,7 +264,11 @@ TEST_F(InternetFavouritesBackup, AFolderThatCannotBeWrittenIsSaid)
     ASSERT_TRUE(QFile::remove(favourites()));
     ASSERT_TRUE(QDir().mkpath(dated() + "/Chromium/Default/Bookmarks/kept"));
     form.JvImgBtn54MouseDown(Qt::RightButton);
-    EXPECT_EQ(platform.messages.texts(), QStringList(2, kNotFound));
+    const QString shownDated = QDir::toNativeSeparators(dated());
+    EXPECT_EQ(platform.messages.texts(),
+              (QStringList{"Quen Vradik Internet links not copied as the folder\r" + shownDated + "\rcould not be created!",
+                           "Quen Vradik Internet links not all copied, as some could not be written to:\r" + shownDated}));
+    EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Warning);
     EXPECT_EQ(platform.messages.shown[1].kind, MessageKind::Warning);
     EXPECT_TRUE(test::filesBelow(favourites()).isEmpty());
 }

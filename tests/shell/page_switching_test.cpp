@@ -2,10 +2,12 @@
 // page's showing runs, the tab marks, the window's sizes and places, and the
 // page jumps.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 
@@ -17,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/page_placement.h"
 #include "support/startup_fixture.h"
+#include "support/user_input.h"
 
 namespace {
 
@@ -188,6 +191,60 @@ TEST_F(PageSwitching, ShowingAnotherPageLeavesTheJulianViewBeforeItRefreshes)
     form.show();
     EXPECT_TRUE(qv::JulianMode);
     qv::JulianMode = false;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step to the next and the previous page from
+// every kind of control the window shows (combo boxes that take typing and
+// those that don't, spin boxes, date boxes, text boxes, lists, check
+// boxes...), as a window system hands them over: to the control with the
+// focus, typing a tab.
+TEST_F(PageSwitching, CtrlTabStepsThePagesFromEveryKindOfControl)
+{
+    startShown();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto kindOf = [](const QWidget& w) {
+        std::string kind = w.metaObject()->className();
+        if (const auto* combo = qobject_cast<const QComboBox*>(&w))
+            kind += combo->isEditable() ? " (editable)" : " (a list)";
+        return kind;
+    };
+    // The window's combo boxes take no typing: one that does, on a page.
+    auto* typed = new QComboBox(form.PageControl1->widget(PageOptions));
+    typed->setEditable(true);
+    typed->addItems({"\tone", "two"});
+    const auto showTyped = [&](int page) {
+        if (page == PageOptions) {
+            typed->show();
+            typed->raise();
+        }
+    };
+    // The Event Editor's scheme box was seen to keep the keys.
+    std::set<std::string> tried;
+    int stepped = 0;
+    for (int page = 0; page < PageCount; ++page) {
+        form.PageControl1->setCurrentIndex(page);
+        const QList<QWidget*> controls = form.PageControl1->widget(page)->findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            form.PageControl1->setCurrentIndex(page);  // back from the last control's step
+            showTyped(page);
+            const bool named = control->objectName() == "SchemeBox";
+            if (!control->isVisible() || !control->isEnabled() || (control->focusPolicy() & Qt::TabFocus) == 0 ||
+                (!tried.insert(kindOf(*control)).second && !named))
+                continue;
+            const std::string what = kindOf(*control) + " " + control->objectName().toStdString() + " on page " +
+                                     std::to_string(page);
+            qv::test::KeyClick(control, Qt::Key_Tab, Qt::ControlModifier, "\t");
+            EXPECT_EQ(form.PageControl1->currentIndex(), (page + 1) % PageCount) << what;
+            form.PageControl1->setCurrentIndex(page);
+            qv::test::KeyClick(control, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "\t");
+            EXPECT_EQ(form.PageControl1->currentIndex(), (page + PageCount - 1) % PageCount) << what;
+            ++stepped;
+        }
+    }
+    for (const char* kind : {"QComboBox (a list)", "QComboBox (editable)", "QSpinBox", "QDateEdit", "QLineEdit",
+                             "QPlainTextEdit", "QCheckBox"})
+        EXPECT_TRUE(tried.count(kind)) << kind;
+    EXPECT_GT(stepped, 10);
 }
 
 TEST_F(PageSwitching, TheCompactLocationViewLastsUntilTheNextChangeOnTheStrip)

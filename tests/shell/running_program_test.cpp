@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "platform/paths.h"
 #include "platform/registry_store.h"
 #include "shell/single_instance.h"
 #include "support/file_checks.h"
@@ -46,17 +47,17 @@ protected:
         for (const QString& sub : {work, runtime, root.path() + "/config", root.path() + "/registry"})
             ASSERT_TRUE(QDir().mkpath(sub));
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        // The installed work folder (data and the astronomy library), then
-        // the test's settings over it.
-        QDirIterator installed(QStringLiteral(QV_WORK_DIR), QDir::Files, QDirIterator::Subdirectories);
-        while (installed.hasNext()) {
-            const QString from = installed.next();
-            const QString to = work + from.mid(qsizetype(strlen(QV_WORK_DIR)));
-            if (QFileInfo(from).fileName() == "QV2015" || to.contains("/Diagnostics/"))
-                continue;
+        // The work folder as shipped (data/) with the program's library from
+        // the build, then the test's settings over it. Never the build's own
+        // work folder: what a user did there is no part of the test.
+        QDirIterator shipped(QStringLiteral(QV_DATA_DIR), QDir::Files, QDirIterator::Subdirectories);
+        while (shipped.hasNext()) {
+            const QString from = shipped.next();
+            const QString to = work + from.mid(qsizetype(strlen(QV_DATA_DIR)));
             QDir().mkpath(QFileInfo(to).path());
             ASSERT_TRUE(QFile::copy(from, to));
         }
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QV_WORK_DIR "/TESSMAR_32B.DLL"), work + "/TESSMAR_32B.DLL"));
         QDirIterator it(kSettings, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString from = it.next();
@@ -99,6 +100,10 @@ protected:
         return at < 0 ? -1 : di600.mid(at + 15).section('\r', 0, 0).toInt();
     }
 
+    // The trace, found whatever the case of its folder and name, as the
+    // program finds it.
+    QString runLog() const { return WorkFolder(work).path(QStringLiteral("Diagnostics\\QVRUNLOG.TXT")); }
+
     // Started, counted and listening for later starts.
     bool running(int count) const
     {
@@ -133,7 +138,7 @@ TEST_F(RunningProgramTest, ASecondStartRaisesTheFirstAndEndsWithZero)
     // The switch goes off a few steps before the start-up's last trace line.
     QString trace;
     EXPECT_TRUE(waitFor([&] {
-        trace = QString::fromUtf8(test::fileBytes(work + "/Diagnostics/QVRUNLOG.TXT"));
+        trace = QString::fromUtf8(test::fileBytes(runLog()));
         return trace.contains("FormCreate: END\r\n");
     }));
     EXPECT_TRUE(trace.contains(QRegularExpression("^\\d\\d/\\d\\d/\\d{4}( \\d\\d:\\d\\d:\\d\\d)?\r\n\r\nFormCreate: START\r\n")))
@@ -164,5 +169,5 @@ TEST_F(RunningProgramTest, ASecondStartRaisesTheFirstAndEndsWithZero)
     // The next start counts on, with the trace off.
     start(first);
     ASSERT_TRUE(running(14));
-    EXPECT_EQ(QString::fromUtf8(test::fileBytes(work + "/Diagnostics/QVRUNLOG.TXT")), trace);
+    EXPECT_EQ(QString::fromUtf8(test::fileBytes(runLog())), trace);
 }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -366,7 +368,10 @@ TEST_F(WindowTest, DraggedByTheBarePageOnly)
 // A press on the bare page only arms a move: a click, a press that hardly
 // moves and a drag with another button leave the window where it is, and
 // after the release the pointer takes the window nowhere. A drag with the
-// left button held moves it (on this platform by following the pointer).
+// left button held moves it (on this platform by following the pointer). A
+// move that comes when the display already has the button up (released
+// within a moment, the release still on its way) starts no move at all:
+// one started then would outlive the button.
 TEST_F(WindowTest, OnlyADragWithTheLeftButtonHeldMovesTheWindow)
 {
     TForm1 form;
@@ -385,14 +390,19 @@ TEST_F(WindowTest, OnlyADragWithTheLeftButtonHeldMovesTheWindow)
         const char* what;
         Qt::MouseButton button;
         QPoint heldMove;  // the pointer's move with the button held
+        std::optional<Qt::MouseButtons> display;  // the buttons the display has down meanwhile
         bool moves;
     } gestures[] = {
-        {"a click", Qt::LeftButton, {}, false},
-        {"a press that hardly moves", Qt::LeftButton, near, false},
-        {"a drag with the right button", Qt::RightButton, far, false},
-        {"a drag with the left button", Qt::LeftButton, far, true},
+        {"a click", Qt::LeftButton, {}, std::nullopt, false},
+        {"a press that hardly moves", Qt::LeftButton, near, std::nullopt, false},
+        {"a drag with the right button", Qt::RightButton, far, std::nullopt, false},
+        {"a drag with the left button", Qt::LeftButton, far, std::nullopt, true},
+        {"a drag with the left button still down", Qt::LeftButton, far, Qt::LeftButton, true},
+        {"a drag released before its move is handled", Qt::LeftButton, far, Qt::NoButton, false},
+        {"a drag whose left button is up, another down", Qt::LeftButton, far, Qt::RightButton, false},
     };
     for (const Gesture& g : gestures) {
+        platform.pointer.held = g.display;
         form.move(100, 100);
         const QPoint before = form.pos();
         send(QEvent::MouseButtonPress, {}, g.button, g.button);

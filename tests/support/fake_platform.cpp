@@ -39,6 +39,7 @@ FakePlatform::FakePlatform() : registry(dir.filePath("registry"))
     QDir().mkpath(dir.filePath("work"));
     Services s{&clock, &keyboard, &windows, &messages, &sound, &shell, &system, &registry,
                WorkFolder(dir.filePath("work")), &notificationArea, &clockSetter, &network};
+    s.pointer = &pointer;
     scope_ = std::make_unique<ScopedServices>(s);
 }
 

@@ -32,6 +32,7 @@ public:
     QTemporaryDir dir;
     TestClock clock;
     FakeKeyboard keyboard;
+    FakePointer pointer;  // the buttons held are not known until a test says
     FakeWindowList windows;
     RecordingMessageBoxes messages;
     RecordingSound sound;
