@@ -427,7 +427,8 @@ void SkyRefresh::orbitEvents(const SkyTick& Tick, SkyLabels& Labels)
             FormatClockText(locale_, home.Use24HourClock ? QStringLiteral("ddd, d mmmm yyyy \"at\" hh:mm")
                                                          : QStringLiteral("ddd, d mmmm yyyy \"at\" h:mm am/pm"),
                             local);
-        Labels.Show(event.Label, event.Lead + when.toStdString() + ", Distance: " + distance +
+        // Named as home time: the events are often given in universal time elsewhere.
+        Labels.Show(event.Label, event.Lead + when.toStdString() + " home time, Distance: " + distance +
                                      countdown(local.date().year(), local.date().month(), local.date().day()));
     }
     orbitTextsFor_ = Tick.Now.date();

@@ -609,6 +609,8 @@ TEST(SkyRefreshTexts, TheOrbitEventsAreOnTheHomesClock)
         const std::string& utc = onGreenwich.labels[name];
         const std::string& local = onEast.labels[name];
         EXPECT_EQ(minutesOfText(local) - minutesOfText(utc), 10 * 60) << utc << " / " << local;
+        // The time says which clock it is on.
+        EXPECT_NE(local.find(" home time, Distance: "), std::string::npos) << local;
         // The countdown counts the days from the home's date to the event's date on its clock.
         const QDateTime event = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs(qint64(minutesOfText(local)) * 60);
         const qint64 days = QDate(2016, 1, 2).daysTo(event.date());
