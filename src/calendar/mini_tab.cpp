@@ -332,7 +332,7 @@ void TForm1::MiniDayCellMouseDown(int Cell, Qt::MouseButton Button)
         return;
     const int row = (Cell - 1) / 7 + 1;
     const int column = (Cell - 1) % 7 + 1;
-    Shape46->move(Cell == 1 ? 3 : 2 + 30 * (column - 1), 22 + 20 * (row - 1));
+    Shape46->move(Cell == 1 ? 3 : 2 + 30 * (column - 1), 22 + qv::MiniGridRowHeight * (row - 1));
     Shape46->show();
     CleanJulCalendar(Mini.JulianSelectedCell);
     qv::SetLabelTextColour(Mini.Cells[std::size_t(Cell - 1)], qv::CellColourSelected);

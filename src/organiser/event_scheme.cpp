@@ -116,10 +116,10 @@ void parseSchemeFile(const QStringList& lines, EventTable& table, QString& versi
         }
         count = int(std::min<qint64>(*counted, EventTableSize));
         problems.CountAboveTable = *counted > EventTableSize;
-        if (complete < count) {
-            problems.ShortFile = true;
-            count = int(complete);
-        }
+        // A piece of an event after the counted ones keeps the file from
+        // writes, whatever line 2 says.
+        problems.ShortFile = complete < count || (count == held && !emptyFrom(3 + stride * held, lines.size()));
+        count = int(std::min<qsizetype>(count, complete));
     }
 
     const bool upgrade = isOldSchemeVersion(version);

@@ -35,6 +35,9 @@ void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFold
         const QDate date = first.addDays(n - 1);
         const QString relative = OnThisDayFileName(date.day(), date.month(), date.year()) + QStringLiteral(".TXT");
         const QString path = resolvePath(folder + QString(relative).replace(u'\\', u'/'));
+        // A day file already there may hold the user's own texts.
+        if (QFileInfo::exists(path))
+            continue;
         QDir().mkpath(QFileInfo(path).absolutePath());
         // Failures are not reported: the day's memo then stays empty.
         (void)writeTextLines(path, OnThisDayLines(source, n));

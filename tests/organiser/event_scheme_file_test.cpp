@@ -158,6 +158,8 @@ TEST_F(SchemeFile, FaultyFilesAreReadWithoutEnding)
         {"count with text after it", schemeLines("1 events", {eventLines("A")}), 1, 1, false},
         {"short file", schemeLines("3", {eventLines("A"), eventLines("B")}), 2, 2, true},
         {"last event cut short", schemeLines("2", {eventLines("A"), eventLines("B").mid(0, 6)}), 1, 1, true},
+        {"a piece of an event after the counted one", schemeLines("1", {eventLines("A"), eventLines("B").mid(0, 6)}),
+         1, 1, true},
         {"only a version line", QStringList{"7.00"}, 0, 0, true},
         {"more than the table holds", schemeLines("601", many), 600, 0, true},
         {"more than 50 active", schemeLines("52", active), 52, 50, true},

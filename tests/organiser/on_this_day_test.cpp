@@ -135,6 +135,11 @@ TEST(OnThisDaySplit, DayFilesOfALeapYearInMonthFolders)
     EXPECT_EQ(readTextLines(folder + "/336 - 366 December/366DEC31.TXT"), QStringList(10, QString()));
     EXPECT_EQ(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 12);
 
+    // A day file already there is the user's: a second split leaves it.
+    ASSERT_TRUE(writeTextLines(folder + "/001 - 031 January/001JAN01.TXT", {"my own text"}));
+    SplitOnThisDayFiles(source, folder);
+    EXPECT_EQ(readTextLines(folder + "/001 - 031 January/001JAN01.TXT"), QStringList{"my own text"});
+
     // No source: nothing is written.
     QTemporaryDir empty;
     SplitOnThisDayFiles(empty.filePath("NONE.TXT"), empty.filePath("On This Day"));
