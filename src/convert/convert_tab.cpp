@@ -18,6 +18,7 @@
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
+#include "shell/label_fit.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/typed_numbers.h"
@@ -134,17 +135,7 @@ int ConvertResultRoom(const QLineEdit* result)
 void FitConvertResultFace(QLineEdit* result)
 {
     const QFont tabFace = result->parentWidget()->font();
-    const QString text = result->text();
-    const int room = ConvertResultRoom(result);
-    QFont face = tabFace;
-    if (QFontMetrics(face).horizontalAdvance(text) > room) {
-        int pixels = QFontInfo(face).pixelSize();
-        while (pixels > kSmallestResultPixels) {
-            face.setPixelSize(--pixels);
-            if (QFontMetrics(face).horizontalAdvance(text) <= room)
-                break;
-        }
-    }
+    const QFont face = FittedFont(tabFace, result->text(), ConvertResultRoom(result), kSmallestResultPixels);
     if (face == tabFace) {
         if (result->testAttribute(Qt::WA_SetFont))
             result->setFont(QFont());  // inherits the tab's face again

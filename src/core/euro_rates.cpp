@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calendar.h"
 #include "core/unit_converters.h"
 
 namespace qv {
@@ -93,9 +94,7 @@ std::string CubeDay(std::string_view Document)
     const int year = std::stoi(std::string(day.substr(0, 4)));
     const int month = std::stoi(std::string(day.substr(5, 2)));
     const int date = std::stoi(std::string(day.substr(8, 2)));
-    static constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (month < 1 || month > 12 || date < 1 || date > kMonthDays[month - 1] || (month == 2 && date == 29 && !leap))
+    if (month < 1 || month > 12 || date < 1 || date > MonthLength(month, year))
         return {};
     return std::string(day.substr(0, 10));
 }

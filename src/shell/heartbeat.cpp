@@ -262,7 +262,8 @@ void Heartbeat::weatherApplied(bool First, const WeatherOutcome& outcome, const 
     case WeatherResult::NotReachable:
         display.PanelShown = true;
         display.PromptShown = First;
-        display.ErrorText = QStringLiteral(">>> Weather download failed: no answer from the weather site <<<");
+        if (outcome.Result == WeatherResult::NotReachable)
+            display.ErrorText = QStringLiteral(">>> Weather download failed: no answer from the weather site <<<");
         // A request that found no answer waits for the next pass at second
         // 50, as a failed automatic pass does, instead of asking the silent
         // host again on every tick.

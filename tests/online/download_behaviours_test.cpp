@@ -39,6 +39,7 @@
 #include "support/compressed_body.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
+#include "support/thread_time.h"
 #include "../calendar/select_date.h"
 
 using namespace qv;
@@ -57,14 +58,6 @@ constexpr bool kAddressSanitizerBuild = false;
 QByteArray sourceFile(const char* relative)
 {
     return test::fileBytes(QStringLiteral(QV_SOURCE_DIR "/tests/") + QLatin1String(relative));
-}
-
-// The processor time of the calling thread in milliseconds.
-double threadProcessorMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // The resident memory of this process in bytes.
@@ -399,12 +392,12 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
             int steps = 0;
             double slowestStepMs = 0;
             double stepsMs = 0;
-            const double processorBefore = threadProcessorMs();
+            const double processorBefore = test::ThreadProcessorMs();
             QEventLoop loop;
             while (!finished && took.elapsed() < 8000) {
-                const double before = threadProcessorMs();
+                const double before = test::ThreadProcessorMs();
                 form.SpeedButton1->click();
-                const double stepMs = threadProcessorMs() - before;
+                const double stepMs = test::ThreadProcessorMs() - before;
                 slowestStepMs = std::max(slowestStepMs, stepMs);
                 stepsMs += stepMs;
                 ++steps;
@@ -413,7 +406,7 @@ TEST_F(DownloadBehaviours, EveryFailureKeepsTheFileSaysSoAndTheWindowRuns)
                 loop.exec();
             }
             // The window's thread did the download's work, less the date steps.
-            const double downloadMs = threadProcessorMs() - processorBefore - stepsMs;
+            const double downloadMs = test::ThreadProcessorMs() - processorBefore - stepsMs;
             ASSERT_TRUE(finished) << what << ": ended by its deadline";
             EXPECT_LT(took.elapsed(), 6000) << what << ": ended by its deadline";
             EXPECT_LT(slowestStepMs, 100) << what << ": a date step during the download";

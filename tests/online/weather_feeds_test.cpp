@@ -312,7 +312,6 @@ TEST_F(WeatherFeedsTest, AnUnansweredUnitSwitchChecksTheHostOncePerPass)
 TEST_F(WeatherFeedsTest, TheFailureLineFitsBesideTheButtonsAndNamesWhatFailed)
 {
     platform.network.timeoutCapMs = 700;
-    platform.network.deadlineCapMs = 1500;
     form.show();
     form.PageControl1->setCurrentWidget(form.WeatherTabSheet1);
     ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); }).Result,
