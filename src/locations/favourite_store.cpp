@@ -47,7 +47,7 @@ bool WriteFavouritesFile(const SeparatedRecords& File)
     const QString path = FavouritesFilePath();
     FileError(path);
     QString error;
-    if (writeTextLines(path, SeparatedRecordLines(File, true), &error))
+    if (writeTextLines(path, SeparatedRecordLines(File, true, true), &error))
         return true;
     services().messages->error(QStringLiteral("Unable to write to ") + path + QStringLiteral("\r") + error);
     return false;

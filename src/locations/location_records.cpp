@@ -99,6 +99,7 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, i
             if (zoneRead)
                 record[6] = *zoneRead;
             file.Problems.append(QStringLiteral("record %1 (%2): %3").arg(k + 1).arg(record.value(0), problem));
+            file.Skipped.push_back(std::move(record));
             continue;
         }
         if (zoneRead)
@@ -109,14 +110,19 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, i
     return file;
 }
 
-QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast)
+QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast, bool WithSkipped)
 {
     const std::optional<qint64> named = FileWholeNumber(File.CountLine);
-    const qint64 records = qint64(File.Records.size());
+    const std::size_t skipped = WithSkipped ? File.Skipped.size() : 0;
+    const std::size_t total = File.Records.size() + skipped;
+    const qint64 records = qint64(total);
     QStringList lines{named && *named == records ? File.CountLine : QString::number(records), QString()};
-    for (std::size_t k = 0; k < File.Records.size(); ++k) {
-        lines += File.Records[k].mid(0, CityRecordFields);
-        if (SeparatorAfterLast || k + 1 < File.Records.size())
+    for (std::size_t k = 0; k < total; ++k) {
+        if (k < File.Records.size())
+            lines += File.Records[k].mid(0, CityRecordFields);
+        else
+            lines += File.Skipped[k - File.Records.size()];
+        if (SeparatorAfterLast || k + 1 < total)
             lines.append(QString());
     }
     return lines;

@@ -33,12 +33,14 @@ QString RecordProblem(const CityFields& Record, int ZoneCount);
 // favourites and the user-defined file). Records are the runs of lines
 // between empty lines, so a record with a line too few or too many spoils
 // only itself; every record the file holds is read, whatever its count line
-// says. A bad record is skipped; Problems gets one line for it. A record
+// says. A bad record is skipped; Problems gets one line for it, and it is
+// kept as it was read in Skipped, so that writing the file loses it not. A record
 // whose zone is outside the zone list takes the zone DefaultZone (1-based;
 // 0 leaves the record out).
 struct SeparatedRecords {
     QString CountLine;  // line 1, written back as it was read while it counts the records
     std::vector<CityFields> Records;
+    std::vector<CityFields> Skipped;  // the bad records' lines, as read
     QStringList Problems;  // "record 3 (Paris): latitude is not a number"
     // What was read otherwise than the file has it: a count line short of
     // the records, a zone outside the zone list (File left empty).
@@ -49,8 +51,10 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, i
 // The file again: the count line (the number of records when the one read
 // names another), an empty line, the records each followed by an empty line
 // (the favourites) or with one between two records only (the user-defined
-// file).
-QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast);
+// file). `WithSkipped` writes the skipped records after the others, as they
+// were read, and counts them: a save of the file then keeps what it could
+// not read.
+QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAfterLast, bool WithSkipped = false);
 
 // A city list of the Location tab: the names for the city list and the
 // records. In the region, capital and alphabetical lists the 17th line is

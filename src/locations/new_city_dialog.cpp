@@ -332,7 +332,7 @@ void TNewCityForm::Button2Click()
     }
     qv::FileError(path);
     QString error;
-    if (!qv::writeTextLines(path, qv::SeparatedRecordLines(file, false), &error)) {
+    if (!qv::writeTextLines(path, qv::SeparatedRecordLines(file, false, true), &error)) {
         messages.error(QStringLiteral("Unable to write to ") + path + QStringLiteral("\r") + error);
         return;
     }

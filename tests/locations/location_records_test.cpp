@@ -106,6 +106,28 @@ TEST(LocationRecords, TheRecordsAreWhatTheFileHoldsWhateverItsCount)
     EXPECT_EQ(SeparatedRecordLines(ReadSeparatedRecords(lines, 37), true)[0], "08");
 }
 
+// A record that can't be read is left out of the records but not out of
+// the file: the save writes it back as it was read, after the others.
+TEST(LocationRecords, ARecordThatCannotBeReadIsWrittenBackAsItWasRead)
+{
+    std::vector<CityFields> records = EightFavourites();
+    records[3][2] = "95";  // a latitude beyond the pole
+    const SeparatedRecords file = ReadSeparatedRecords(FileOf(records), 37);
+    ASSERT_EQ(file.Records.size(), 7u);
+    ASSERT_EQ(file.Skipped.size(), 1u);
+    EXPECT_EQ(file.Problems.size(), 1);
+    for (const bool separatorAfterLast : {true, false}) {
+        const QStringList written = SeparatedRecordLines(file, separatorAfterLast, true);
+        EXPECT_EQ(written[0], "8");
+        const SeparatedRecords again = ReadSeparatedRecords(written, 37);
+        EXPECT_EQ(Names(again.Records), Names(file.Records));
+        ASSERT_EQ(again.Skipped.size(), 1u);
+        EXPECT_EQ(again.Skipped[0], records[3].mid(0, CityRecordFields));
+    }
+    // What the loaders are handed holds the good records only.
+    EXPECT_EQ(SeparatedRecordLines(file, true)[0], "7");
+}
+
 // A zone outside the zone list takes the fallback zone given and is noted;
 // without one the record is left out. A rule number too large for any rule
 // leaves the record in.
@@ -135,7 +157,7 @@ TEST(LocationRecords, AZoneOutsideTheListTakesTheFallbackZone)
 
 TEST(LocationRecords, TheFavouritesFileEndsWithAnEmptyLineTheUserFileDoesNot)
 {
-    SeparatedRecords file{"8", EightFavourites(), {}, {}};
+    SeparatedRecords file{"8", EightFavourites(), {}, {}, {}};
     const QStringList favourites = SeparatedRecordLines(file, true);
     EXPECT_EQ(favourites.size(), 2 + 8 * 19);
     EXPECT_EQ(favourites.last(), "");

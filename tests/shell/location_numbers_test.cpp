@@ -183,7 +183,7 @@ TEST(LocationNumbers, TheHomeRankIsReadOneWay)
         }
         records[1][16] = rank;
         auto selected = [&] {
-            const SeparatedRecords file{"3", records, {}, {}};
+            const SeparatedRecords file{"3", records, {}, {}, {}};
             return ReadMemorisedLocations(SeparatedRecordLines(file, true), Context(2)).SelectedLocation;
         };
         EXPECT_EQ(selected(), 2) << rank;
