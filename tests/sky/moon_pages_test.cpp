@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         platform.clock.set(QDateTime(QDate(2015, 11, 20), QTime(21, 30)));
+        // No sky state left by an earlier test: the pictures start from a night sky.
+        State().Beat = HeartbeatState{};
         ASSERT_TRUE(platform.copyData({"Moons", "Seasons_Nature_01"}));
         State().Options.PictureSet = 1;
         ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
