@@ -1,5 +1,6 @@
 #include "printing/month_view_pages.h"
 
+#include "printing/monthly_grid_pages.h"
 #include "printing/report_page_kit.h"
 
 namespace qv {
@@ -44,13 +45,11 @@ void DrawOneMonthWithView(PagePainter& canvas, const ReportOrigin& origin, int m
 void ThreeMonthSmallMonths(int month, int year, int viewMode, int& leftMonth, int& leftYear, int& rightMonth,
                            int& rightYear)
 {
-    const auto shifted = [&](int by, int& m, int& y) {
-        const int index = year * 12 + (month - 1) + by;
-        y = index / 12;
-        m = index % 12 + 1;
-    };
-    shifted(viewMode == 1 ? -1 : 1, leftMonth, leftYear);
-    shifted(viewMode == 1 ? 1 : 2, rightMonth, rightYear);
+    const MonthlySmallMonths small = SmallMonthsOf(month, year, viewMode);
+    leftMonth = small.Month1;
+    leftYear = small.Year1;
+    rightMonth = small.Month2;
+    rightYear = small.Year2;
 }
 
 void DrawThreeMonthPage(PagePainter& canvas, const ReportOrigin& origin, const ThreeMonthPage& page, MonthGrid& grid,
@@ -103,7 +102,10 @@ void DrawThreeMonthPage(PagePainter& canvas, const ReportOrigin& origin, const T
         canvas.textOut(X(15 + 272 * ((i - 1) % 7)), Y(270 + 295 * ((i - 1) / 7)), CellText(cell));
     }
 
-    const MonthGrid* small[2] = {&page.Small1, &page.Small2};
+    MonthGrid own[2];
+    const MonthGrid* small[2] = {
+        &SmallMonthGrid(page.Month, page.Year, page.CalendarViewMode, 0, page.Small1, style.WeekStartsSunday, own[0]),
+        &SmallMonthGrid(page.Month, page.Year, page.CalendarViewMode, 1, page.Small2, style.WeekStartsSunday, own[1])};
     const int smallLeft[2] = {5, 990};
     for (int s = 0; s < 2; ++s)
         for (int i = 0; i < MonthGridCells; ++i) {

@@ -37,7 +37,8 @@ struct ThreeMonthPage {
     MonthGrid Small1{};         // the Calendar tab's mini months
     MonthGrid Small2{};
 };
-// The months of the two small calendars: (month, year) of the left and right one.
+// The months of the two small calendars: (month, year) of the left and right one, as
+// SmallMonthsOf gives them (inside the program's years).
 void ThreeMonthSmallMonths(int month, int year, int viewMode, int& leftMonth, int& leftYear, int& rightMonth,
                            int& rightYear);
 void DrawThreeMonthPage(PagePainter& canvas, const ReportOrigin& origin, const ThreeMonthPage& page, MonthGrid& grid,

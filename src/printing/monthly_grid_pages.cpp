@@ -1,5 +1,10 @@
 #include "printing/monthly_grid_pages.h"
 
+#include <algorithm>
+
+#include "calendar/date_steps.h"
+#include "printing/report_month_grid.h"
+
 namespace qv {
 
 namespace {
@@ -87,15 +92,33 @@ void DrawPictureAndOneMonth(PagePainter& canvas, const ReportOrigin& origin, con
 
 MonthlySmallMonths SmallMonthsOf(int month, int year, int calendarViewMode)
 {
-    auto shifted = [&](int by, int& m, int& y) {
-        const int index = year * 12 + (month - 1) + by;
-        y = index / 12;
-        m = index % 12 + 1;
-    };
-    MonthlySmallMonths result{};
-    shifted(calendarViewMode == 1 ? -1 : 1, result.Month1, result.Year1);
-    shifted(calendarViewMode == 1 ? 1 : 2, result.Month2, result.Year2);
-    return result;
+    // The page's three months, as months since year 0, from `first`: the month before in view
+    // mode 1, else the page's own; kept inside the program's years.
+    const int page = year * 12 + (month - 1);
+    const int first =
+        std::clamp(page - (calendarViewMode == 1 ? 1 : 0), FirstNavigableYear * 12, LastNavigableYear * 12 + 9);
+    int small[2] = {first, first + 1};
+    int found = 0;
+    for (int index = first; index <= first + 2 && found < 2; ++index)
+        if (index != page)
+            small[found++] = index;
+    return {small[0] % 12 + 1, small[0] / 12, small[1] % 12 + 1, small[1] / 12};
+}
+
+const MonthGrid& SmallMonthGrid(int month, int year, int calendarViewMode, int which, const MonthGrid& shown,
+                                bool weekStartsSunday, MonthGrid& own)
+{
+    // The Calendar tab's small months: the months beside the page's month, never moved.
+    const int page = year * 12 + (month - 1);
+    const int beside = page + (calendarViewMode == 1 ? (which == 0 ? -1 : 1) : which + 1);
+    const MonthlySmallMonths printed = SmallMonthsOf(month, year, calendarViewMode);
+    const int printedMonth = which == 0 ? printed.Month1 : printed.Month2;
+    const int printedYear = which == 0 ? printed.Year1 : printed.Year2;
+    if (printedYear * 12 + (printedMonth - 1) == beside)
+        return shown;
+    WeekNumberRows weeks{};
+    GenerateCalendar(printedMonth, printedYear, weekStartsSunday, own, weeks);
+    return own;
 }
 
 void DrawPictureAndThreeMonths(PagePainter& canvas, const ReportOrigin& origin, const ReportOptions& options,
@@ -123,12 +146,17 @@ void DrawPictureAndThreeMonths(PagePainter& canvas, const ReportOrigin& origin, 
 
     canvas.setFontSize(12);
     const MonthlySmallMonths small = SmallMonthsOf(data.Month, data.Year, data.CalendarViewMode);
+    MonthGrid own[2];
     const struct {
         int X;
         int Month, Year;
         const MonthGrid* Grid;
-    } smallMonths[2] = {{X0 + 5, small.Month1, small.Year1, &data.Mini1},
-                        {X0 + 990, small.Month2, small.Year2, &data.Mini2}};
+    } smallMonths[2] = {{X0 + 5, small.Month1, small.Year1,
+                         &SmallMonthGrid(data.Month, data.Year, data.CalendarViewMode, 0, data.Mini1,
+                                         options.WeekStartsSunday, own[0])},
+                        {X0 + 990, small.Month2, small.Year2,
+                         &SmallMonthGrid(data.Month, data.Year, data.CalendarViewMode, 1, data.Mini2,
+                                         options.WeekStartsSunday, own[1])}};
     for (const auto& m : smallMonths) {
         canvas.setFontColour(ReportBlack);
         canvas.textOut(m.X, Y0 - y1 - 13 * h, MonthlyTitleText(names, m.Month, m.Year));

@@ -1603,6 +1603,12 @@ public:
     // sky refresh's of the moon moment; TickTime (the tick's moment) stands for the present
     // one, the clock when it is not given.
     void RefreshMoonViews(bool OnlyShown = false, const QDateTime& TickTime = {});
+    // The moon figures (the Moon tab's and the information box's) and the moon picture of a
+    // local moment at home; OnlyShown leaves a picture not on screen to its showing.
+    void ShowMoonFigures(const QDateTime& Moment, bool OnlyShown);
+    // The Moon tab after a step of its date, time or scroll bars: the figures, picture and
+    // texts of the moment it now shows.
+    void ShowMoonTabMoment();
     // The moment the Calendar tab's moon box shows while it is ticked (its date and time
     // pickers), else an invalid moment: the present one.
     QDateTime MoonBoxMoment();

@@ -144,17 +144,15 @@ QDateTime TForm1::MoonBoxMoment()
     return QDateTime(pages.DateTimePicker9->date(), pages.DateTimePicker10->time());
 }
 
-void TForm1::RefreshMoonViews(bool OnlyShown, const QDateTime& TickTime)
+void TForm1::ShowMoonFigures(const QDateTime& Moment, bool OnlyShown)
 {
     MoonPages& pages = moonPages();
     qv::AppState& state = qv::State();
-    const QDateTime now = TickTime.isValid() ? TickTime : qv::Now();
-    const QDateTime chosen = MoonBoxMoment();
-    // The sky refresh's figures of the moon moment: the Astronomy tab's lines of the same
-    // minute show the very same numbers.
-    const qv::SkyMoonFigures& f = skyTexts().MoonAt(chosen.isValid() ? chosen : now);
-    const QDate date = chosen.isValid() ? chosen.date() : now.date();
-    const QTime time = chosen.isValid() ? chosen.time() : now.time();
+    // The sky refresh's figures of the moment: the Astronomy tab's lines of the same minute
+    // show the very same numbers.
+    const qv::SkyMoonFigures& f = skyTexts().MoonAt(Moment);
+    const QDate date = Moment.date();
+    const QTime time = Moment.time();
     const qv::LocalMoment moment{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
     MoonFigureTexts& texts = pages.Figures;
     texts.MoonFractionText = QString::fromStdString(f.FractionText);
@@ -176,6 +174,14 @@ void TForm1::RefreshMoonViews(bool OnlyShown, const QDateTime& TickTime)
         pages.StalePercent = f.IlluminatedPercent;
         pages.StaleTurn = f.PictureTurn;
     }
+}
+
+void TForm1::RefreshMoonViews(bool OnlyShown, const QDateTime& TickTime)
+{
+    MoonPages& pages = moonPages();
+    const QDateTime now = TickTime.isValid() ? TickTime : qv::Now();
+    const QDateTime chosen = MoonBoxMoment();
+    ShowMoonFigures(chosen.isValid() ? chosen : now, OnlyShown);
     if (!pages.JvSwitch1->isChecked()) {
         const QSignalBlocker b5(pages.DateTimePicker5), b11(pages.DateTimePicker11);
         pages.DateTimePicker5->setDate(now.date());

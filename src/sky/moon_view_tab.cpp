@@ -277,6 +277,16 @@ void TForm1::UpdateMoonWindow()
     pages.dxfLabel35->setText(third);
 }
 
+void TForm1::ShowMoonTabMoment()
+{
+    MoonPages& pages = moonPages();
+    // On a chosen moment the figures are worked out for it here, before the texts show them:
+    // the minute's refresh would bring them only after the step.
+    if (pages.JvSwitch1->isChecked())
+        ShowMoonFigures(QDateTime(pages.DateTimePicker5->date(), pages.DateTimePicker11->time()), true);
+    UpdateMoonWindow();
+}
+
 void TForm1::DateTimePicker5Change(QObject*)
 {
     MoonPages& pages = moonPages();
@@ -285,7 +295,7 @@ void TForm1::DateTimePicker5Change(QObject*)
         pages.DateTimePicker9->setDate(pages.DateTimePicker5->date());
     }
     qv::State().Run.RefreshAll = true;
-    UpdateMoonWindow();
+    ShowMoonTabMoment();
 }
 
 void TForm1::DateTimePicker11Change(QObject*)
@@ -299,7 +309,7 @@ void TForm1::DateTimePicker11Change(QObject*)
     }
     qv::State().Run.RefreshAll = true;
     Timer1Timer(this);
-    UpdateMoonWindow();
+    ShowMoonTabMoment();
 }
 
 void TForm1::ScrollBar1Change(QObject*)
@@ -314,7 +324,7 @@ void TForm1::ScrollBar1Change(QObject*)
     }
     pages.MoonRealTime = true;
     qv::State().Run.RefreshAll = true;
-    UpdateMoonWindow();
+    ShowMoonTabMoment();
 }
 
 void TForm1::ScrollBar2Change(QObject*)
@@ -327,7 +337,7 @@ void TForm1::ScrollBar2Change(QObject*)
         pages.DateTimePicker9->setDate(date);
     }
     qv::State().Run.RefreshAll = true;
-    UpdateMoonWindow();
+    ShowMoonTabMoment();
 }
 
 void TForm1::JvSwitch1MouseDown(QObject*)

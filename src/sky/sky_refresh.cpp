@@ -400,15 +400,18 @@ void SkyRefresh::orbitEvents(const SkyTick& Tick, SkyLabels& Labels)
                 instant = t;
             }
         };
-        // The refined instant may lie a little before the estimate and so before now: then
-        // the event of the next cycle is the next one.
-        double from = now;
+        // The refined instant can lie up to three days and some hours after its estimate (the
+        // hour search spans five days from two before it), so an event whose estimate has
+        // passed may still be to come: the search starts from the cycle estimated after four
+        // days ago, and an event is the next one until its refined instant has passed. Cycles
+        // are weeks apart, so the one after a passed event lies ahead.
+        double from = now - 4;
         for (int attempt = 0; attempt < 2; ++attempt) {
             const double estimate = event.Estimate(from);
             instant = estimate;
             search(std::floor(instant) - 2, 1.0 / 24, 120);
             search(instant - 1.0 / 24, 1.0 / 1440, 180);
-            if (instant > now)
+            if (instant >= now)
                 break;
             from = estimate + 1;
         }

@@ -11,7 +11,9 @@
 #include <QTextStream>
 
 #include "printing/month_view_pages.h"
+#include "printing/monthly_grid_pages.h"
 #include "printing/page_text_recorder.h"
+#include "printing/report_page_kit.h"
 #include "printing/moon_phase_calendar.h"
 #include "printing/report_month_grid.h"
 #include "printing/report_names.h"
@@ -227,6 +229,97 @@ TEST(ThreeMonthPages, SmallMonthsFollowTheViewModeAcrossYearEnds)
         ThreeMonthSmallMonths(c.month, c.year, c.mode, lm, ly, rm, ry);
         EXPECT_EQ(std::vector<int>({lm, ly, rm, ry}), std::vector<int>({c.leftMonth, c.leftYear, c.rightMonth, c.rightYear}))
             << c.month << "/" << c.year << " mode " << c.mode;
+    }
+}
+
+// The three-month pages ("3 Month No View", "3 Month With View" and "View + 3 Months") print
+// only months of the program's years: at its ends the page's three months move inwards, and
+// the small months then print their own grids, not the Calendar tab's mini months of the
+// months beyond the range.
+TEST(ThreeMonthPages, PrintOnlyMonthsOfTheProgramsYears)
+{
+    const struct {
+        int month, year, mode;
+        int leftMonth, leftYear, rightMonth, rightYear;
+    } cases[] = {
+        {12, 2150, 2, 10, 2150, 11, 2150}, {12, 2150, 1, 10, 2150, 11, 2150}, {11, 2150, 2, 10, 2150, 12, 2150},
+        {1, 1753, 1, 2, 1753, 3, 1753},    {1, 1753, 2, 2, 1753, 3, 1753},    {2, 1753, 1, 1, 1753, 3, 1753},
+        {11, 2150, 1, 10, 2150, 12, 2150}, {12, 2149, 2, 1, 2150, 2, 2150},
+    };
+    static const QRegularExpression monthTitle(QStringLiteral("^\\p{L}+ \\d{4}$"));
+    const ReportNames names(0, false, EnglishLocaleNames());
+    // The 42 day numbers of a month's grid, in the order they are printed.
+    const auto dayNumbers = [](int month, int year, bool sundayFirst) {
+        MonthGrid grid{};
+        WeekNumberRows weeks{};
+        GenerateCalendar(month, year, sundayFirst, grid, weeks);
+        QStringList texts;
+        for (const MonthCell& cell : grid)
+            texts.push_back(QString::fromStdString(cell.Caption));
+        return texts;
+    };
+    for (const auto& c : cases) {
+        for (bool sundayFirst : {false, true}) {
+            ReportOptions options = test::LayoutOptions(300);
+            options.WeekStartsSunday = sundayFirst;
+            // What the window hands over: the Calendar tab's mini months are those beside the
+            // month, unmoved (January and February 2151 beside December 2150).
+            MonthGrid beside[2]{};
+            WeekNumberRows weeks{};
+            for (int k = 0; k < 2; ++k) {
+                const int index = c.year * 12 + c.month - 1 + (c.mode == 1 ? (k == 0 ? -1 : 1) : k + 1);
+                GenerateCalendar(index % 12 + 1, index / 12, sundayFirst, beside[k], weeks);
+            }
+            std::vector<std::pair<std::string, RecordedPage>> pages;
+            for (ReportLayoutId id : {ReportLayoutId::ThreeMonthNoView, ReportLayoutId::ThreeMonthWithView}) {
+                ReportPageInputs inputs = test::LayoutInputs(c.year);
+                inputs.Month = c.month;
+                inputs.CalendarViewMode = c.mode;
+                GenerateCalendar(c.month, c.year, sundayFirst, inputs.ReportMonthGrid, weeks);
+                inputs.MiniGrid1 = beside[0];
+                inputs.MiniGrid2 = beside[1];
+                pages.emplace_back(ReportLayoutName(id), test::RecordLayout(id, options, inputs));
+            }
+            MonthlyPageData data;
+            data.Month = c.month;
+            data.Year = c.year;
+            data.CalendarViewMode = c.mode;
+            GenerateCalendar(c.month, c.year, sundayFirst, data.Grid, weeks);
+            data.Mini1 = beside[0];
+            data.Mini2 = beside[1];
+            pages.emplace_back("View + 3 Months", test::RecordReportPage(options, [&](PagePainter& canvas,
+                                                                                       const ReportOrigin& origin) {
+                DrawPictureAndThreeMonths(canvas, origin, options, data);
+            }));
+
+            const QStringList expectedTitles = {MonthTitle(names, c.month, c.year),
+                                                MonthTitle(names, c.leftMonth, c.leftYear),
+                                                MonthTitle(names, c.rightMonth, c.rightYear)};
+            const QStringList expectedDays =
+                dayNumbers(c.leftMonth, c.leftYear, sundayFirst) + dayNumbers(c.rightMonth, c.rightYear, sundayFirst);
+            for (const auto& [layout, page] : pages) {
+                const std::string where = layout + " " + std::to_string(c.month) + "/" + std::to_string(c.year) +
+                                          " mode " + std::to_string(c.mode) + (sundayFirst ? " from Sunday" : "");
+                QStringList titles, texts;
+                for (const test::DrawnText& t : test::RecordedTexts(page)) {
+                    texts.push_back(t.Text);
+                    if (monthTitle.match(t.Text).hasMatch())
+                        titles.push_back(t.Text);
+                }
+                EXPECT_EQ(titles.join(QStringLiteral(", ")).toStdString(),
+                          expectedTitles.join(QStringLiteral(", ")).toStdString())
+                    << where;
+                // The small months' day numbers are drawn after the large grid's, each small
+                // month's 42 in a run (the second after the first's title and weekday letters).
+                for (int k = 0; k < 2; ++k) {
+                    const QStringList month = expectedDays.mid(k * 42, 42);
+                    bool found = false;
+                    for (qsizetype at = 0; !found && at + 42 <= texts.size(); ++at)
+                        found = texts.mid(at, 42) == month;
+                    EXPECT_TRUE(found) << where << ": the grid of small month " << k + 1;
+                }
+            }
+        }
     }
 }
 

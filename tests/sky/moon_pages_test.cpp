@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dst_rules.h"
+#include "core/rise_set_texts.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "sky/astronomy_tab.h"
@@ -33,6 +34,8 @@ protected:
     void SetUp() override
     {
         platform.clock.set(QDateTime(QDate(2015, 11, 20), QTime(21, 30)));
+        // No sky state left by an earlier test: the pictures start from a night sky.
+        State().Beat = HeartbeatState{};
         ASSERT_TRUE(platform.copyData({"Moons", "Seasons_Nature_01"}));
         State().Options.PictureSet = 1;
         ASSERT_EQ(State().AstroLib.Load(AstroLibraryPath(QV_WORK_DIR)), AstroLoadStatus::Loaded);
@@ -502,4 +505,50 @@ TEST_F(MoonPagesTest, TheTiltAndCuspsAreTheSameOnEveryView)
     EXPECT_TRUE(f.Waxing);
     EXPECT_NEAR(std::remainder(f.PictureTurn - f.Tilt, 180.0), 0, 1e-9);
     EXPECT_NEAR(std::remainder(270 - (limb - parallactic) - f.PictureTurn, 360.0), 0, 0.011);
+}
+
+// With the Moon tab's switch On, every step of its date, time or scroll bars shows the figures
+// of the moment it shows, worked out apart from the tab: the lit fraction by the library's
+// fraction at that moment, the tilt by the moon figures of that moment, and the picture drawn
+// from the same fraction.
+TEST_F(MoonPagesTest, EachStepWithTheSwitchOnShowsTheFiguresOfTheMomentShown)
+{
+    form->heartbeat().Start(platform.clock.now());
+    State().Run.RefreshAll = true;
+    form->Timer1Timer(form.get());
+    form->PageControl1->setCurrentIndex(PageMoon);
+    pages->JvSwitch1->setChecked(true);
+    ASSERT_TRUE(pages->JvSwitch1->isChecked());
+
+    const auto expectFiguresOfTheMomentShown = [&](const char* step) {
+        const QDate date = pages->DateTimePicker5->date();
+        const QTime time = pages->DateTimePicker11->time();
+        const LocalMoment moment{date.year(), date.month(), date.day(), time.hour(), time.minute(), 0};
+        MoonLitFraction lit;
+        ASSERT_TRUE(HomeMoonFraction(State().Home, State().AstroLib, moment, lit).Ok());
+        const QString fraction = QString::number(lit.Now * 100, 'f', 2) + QStringLiteral("%");
+        EXPECT_EQ(pages->Label488->text().toStdString(), ("Illuminated Fraction: " + fraction).toStdString())
+            << step << " " << date.toString(Qt::ISODate).toStdString();
+        const MoonFigures figures = MoonFiguresAt(State().Home, State().AstroLib, moment);
+        ASSERT_TRUE(figures.Found);
+        EXPECT_EQ(pages->Label490->text().toStdString(), QStringLiteral("Tilt: %1°").arg(figures.Tilt, 0, 'f', 2).toStdString())
+            << step;
+        EXPECT_EQ(pages->Figures.MoonFractionText.toStdString(), fraction.toStdString()) << step << ": the information box's figures";
+        EXPECT_EQ(pages->DrawnInputs.Percent, RoundHalfEven(lit.Now * 100)) << step << ": the picture";
+    };
+    // From the first quarter of 20 November 2015 to the full moon of the 25th and on.
+    pages->ScrollBar2->setValue(328);  // 25 November
+    ASSERT_EQ(pages->DateTimePicker5->date(), QDate(2015, 11, 25));
+    expectFiguresOfTheMomentShown("day bar");
+    pages->ScrollBar2->setValue(362);  // 29 December
+    pages->ScrollBar2->setValue(364);  // 31 December
+    ASSERT_EQ(pages->DateTimePicker5->date(), QDate(2015, 12, 31));
+    expectFiguresOfTheMomentShown("day bar to the year's end");
+    pages->ScrollBar1->setValue(6 * 60 + 15);
+    ASSERT_EQ(pages->DateTimePicker11->time(), QTime(6, 15));
+    expectFiguresOfTheMomentShown("minute bar");
+    pages->DateTimePicker5->setDate(QDate(2015, 12, 11));  // the new moon
+    expectFiguresOfTheMomentShown("date");
+    pages->DateTimePicker11->setTime(QTime(18, 40));
+    expectFiguresOfTheMomentShown("time");
 }

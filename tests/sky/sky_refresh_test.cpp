@@ -619,3 +619,45 @@ TEST(SkyRefreshTexts, TheOrbitEventsAreOnTheHomesClock)
         EXPECT_TRUE(local.ends_with(countdown)) << local;
     }
 }
+
+
+// Each orbit event is the next one until its own instant has passed, also in the minutes (for the
+// Sun, the hours) between its first estimate and the instant the distance search finds. On
+// universal time: the perigee of 24 December 2026 at 08:35, the apogee of 13 November 2026 at
+// 17:53, the perihelion of 5 January 2028 at 12:29 and the aphelion of 6 July 2026 at 17:32,
+// whose estimates lie minutes (hours) before them.
+TEST(SkyRefreshTexts, AnOrbitEventIsNextUntilItsInstantHasPassed)
+{
+    HomeState greenwich = test::LondonWithSummerTime();
+    greenwich.HomeDaylightType = 2;  // universal time all year
+    greenwich.Use24HourClock = true;
+    struct Case {
+        const char* label;
+        QDateTime start;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"AstroLabel528", at(2026, 12, 24, 8, 15), "24 December 2026 at 08:35"},
+        {"AstroLabel528", at(2026, 12, 24, 8, 31), "24 December 2026 at 08:35"},
+        {"AstroLabel528", at(2026, 12, 24, 8, 34), "24 December 2026 at 08:35"},
+        {"AstroLabel528", at(2026, 12, 24, 8, 36), "21 January 2027 at 21:48"},
+        {"AstroLabel641", at(2026, 11, 13, 17, 45), "13 November 2026 at 17:53"},
+        {"AstroLabel641", at(2026, 11, 13, 17, 50), "13 November 2026 at 17:53"},
+        {"AstroLabel641", at(2026, 11, 13, 17, 52), "13 November 2026 at 17:53"},
+        {"AstroLabel641", at(2026, 11, 13, 17, 54), "11 December 2026 at 06:47"},
+        {"AstroLabel642", at(2028, 1, 4, 6, 0), "5 January 2028 at 12:29"},
+        {"AstroLabel642", at(2028, 1, 4, 12, 0), "5 January 2028 at 12:29"},
+        {"AstroLabel642", at(2028, 1, 5, 12, 28), "5 January 2028 at 12:29"},
+        {"AstroLabel642", at(2028, 1, 5, 12, 30), "2 January 2029 at 18:15"},
+        {"AstroLabel643", at(2026, 7, 5, 9, 0), "6 July 2026 at 17:32"},
+        {"AstroLabel643", at(2026, 7, 5, 12, 0), "6 July 2026 at 17:32"},
+        {"AstroLabel643", at(2026, 7, 6, 17, 31), "6 July 2026 at 17:32"},
+        {"AstroLabel643", at(2026, 7, 6, 17, 33), "5 July 2027 at 05:07"},
+    };
+    for (const Case& c : cases) {
+        SkyRig rig(greenwich, c.start);
+        rig.tick(c.start, true);
+        const std::string& line = rig.labels[c.label];
+        EXPECT_NE(line.find(c.shown), std::string::npos) << c.start.toString(Qt::ISODate).toStdString() << ": " << line;
+    }
+}
