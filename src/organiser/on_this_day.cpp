@@ -24,24 +24,60 @@ QStringList OnThisDayLines(const QStringList& source, int day)
     return lines;
 }
 
-void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFolder)
+namespace {
+
+// The folder the day files are written in before their month folders are
+// moved into place, and the mark that says it holds every month.
+QString OnThisDayStagingFolder(const QString& folder)
 {
-    QStringList source;
-    if (!readTextLines(sourcePath, source))
-        return;
-    const QString folder = onThisDayFolder.endsWith(u'/') ? onThisDayFolder : onThisDayFolder + u'/';
+    return resolvePath(folder + QStringLiteral(".split"));
+}
+const QString OnThisDayStagingDone = QStringLiteral("/.complete");
+
+// Writes every month into `staging`; false when anything failed.
+bool WriteOnThisDayMonths(const QStringList& source, const QString& staging)
+{
     const QDate first(2000, 1, 1);  // a leap year: day n is file n
     for (int n = 1; n <= OnThisDayFileDays; ++n) {
         const QDate date = first.addDays(n - 1);
-        const QString relative = OnThisDayFileName(date.day(), date.month(), date.year()) + QStringLiteral(".TXT");
-        const QString path = resolvePath(folder + QString(relative).replace(u'\\', u'/'));
-        // A day file already there may hold the user's own texts.
-        if (QFileInfo::exists(path))
-            continue;
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        // Failures are not reported: the day's memo then stays empty.
-        (void)writeTextLines(path, OnThisDayLines(source, n));
+        const QString path =
+            staging + u'/' + OnThisDayFileName(date.day(), date.month(), date.year()).replace(u'\\', u'/') +
+            QStringLiteral(".TXT");
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeTextLines(path, OnThisDayLines(source, n)))
+            return false;
     }
+    return writeFileAtomically(staging + OnThisDayStagingDone, {});
+}
+
+} // namespace
+
+void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFolder)
+{
+    if (!OnThisDaySplitNeeded(onThisDayFolder))
+        return;
+    const QString folder = onThisDayFolder.endsWith(u'/') ? onThisDayFolder : onThisDayFolder + u'/';
+    const QString staging = OnThisDayStagingFolder(folder);
+    // Failures are not reported: the days' memos then stay empty, and the
+    // next start tries again.
+    if (!QFileInfo::exists(staging + OnThisDayStagingDone)) {
+        QStringList source;
+        if (!readTextLines(sourcePath, source))
+            return;
+        QDir(staging).removeRecursively();
+        if (!WriteOnThisDayMonths(source, staging)) {
+            QDir(staging).removeRecursively();
+            return;
+        }
+    }
+    // Each month goes into place in one step; one that is there is left
+    // with every day file in it.
+    for (int month = 1; month <= 12; ++month) {
+        const QString target = resolvePath(folder + OnThisDayMonthFolder(month));
+        const QFileInfo there(target);
+        if (!there.exists() && !there.isSymLink())
+            QDir().rename(staging + u'/' + OnThisDayMonthFolder(month), target);
+    }
+    QDir(staging).removeRecursively();
 }
 
 bool OnThisDayFilesSplit(const QString& onThisDayFolder)
@@ -51,6 +87,12 @@ bool OnThisDayFilesSplit(const QString& onThisDayFolder)
         if (QFileInfo(resolvePath(folder + OnThisDayMonthFolder(month))).isDir())
             return true;
     return false;
+}
+
+bool OnThisDaySplitNeeded(const QString& onThisDayFolder)
+{
+    const QString folder = onThisDayFolder.endsWith(u'/') ? onThisDayFolder : onThisDayFolder + u'/';
+    return !OnThisDayFilesSplit(folder) || QFileInfo::exists(OnThisDayStagingFolder(folder) + OnThisDayStagingDone);
 }
 
 QString MemoText(const QStringList& lines)

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 // On This Day: one text file per day of a leap year under "On This Day\",
-// in twelve month folders, split once from Data\OTHISDAY.TXT (ten lines a
+// in twelve month folders, split from Data\OTHISDAY.TXT (ten lines a
 // day, 366 days in calendar order).
 namespace qv {
 
@@ -18,16 +18,23 @@ inline constexpr int OnThisDayFileDays = 366;
 // source's lines; lines the source does not reach are empty.
 QStringList OnThisDayLines(const QStringList& source, int day);
 
-// Writes the 366 day files (ten lines each; days the source does not reach
-// get empty lines) under `onThisDayFolder`, creating the month folders. A
-// source that cannot be read writes nothing.
+// Makes the 366 day files (ten lines each; days the source does not reach
+// get empty lines) under `onThisDayFolder` when OnThisDaySplitNeeded. They
+// are written in a folder ".split" beside the month folders, which is marked
+// whole when done; then each month folder is moved into place, a month
+// folder already there left with every day file in it. A split stopped
+// before the mark is done again; one stopped after it moves the months that
+// are missing. A source that cannot be read writes nothing.
 void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFolder);
 
 // Whether day files were split into `onThisDayFolder` before: any of its
 // twelve month folders is there. Every start after the first finds them (a
-// restore of the factory settings leaves them alone), so a split never runs
-// over the texts the user saved.
+// restore of the factory settings leaves them alone).
 bool OnThisDayFilesSplit(const QString& onThisDayFolder);
+
+// Whether the day files are to be made: no month folder is there, whatever
+// the start count says, or a split stopped while moving the months.
+bool OnThisDaySplitNeeded(const QString& onThisDayFolder);
 
 // The longest line the memo is given. Laying out one line takes time that
 // grows faster than its length (a 1.5 MB line took minutes), and a line this

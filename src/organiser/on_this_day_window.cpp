@@ -1,6 +1,6 @@
-// On This Day: the day files, split from the shipped text at the first
-// start; the date picker with its Today button and the text's undo, restore
-// and save buttons.
+// On This Day: the day files, split from the shipped text where none were
+// made before; the date picker with its Today button and the text's undo,
+// restore and save buttons.
 #include <cstdio>
 
 #include <QDateEdit>

@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,8 @@
 
 namespace qv {
 namespace {
+
+std::atomic<FileWrittenHook> fileWrittenHook{nullptr};
 
 // Windows-1252 in 0x80..0x9F; the five unassigned bytes map to the C1 control
 // of the same value, as Windows itself does.
@@ -221,7 +224,31 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
         return false;  // the temporary file goes with the object
     }
     file.setAutoRemove(false);
+    if (const FileWrittenHook hook = fileWrittenHook.load())
+        hook(target);
     return true;
+}
+
+bool copyFileAtomically(const QString& source, const QString& target, QString* error)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = from.errorString();
+        return false;
+    }
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError) {
+        if (error)
+            *error = from.errorString();
+        return false;
+    }
+    return writeFileAtomically(target, bytes, error);
+}
+
+void setFileWrittenHook(FileWrittenHook hook)
+{
+    fileWrittenHook.store(hook);
 }
 
 QString interruptedWriteTemplate(const QString& target)

@@ -48,6 +48,16 @@ QByteArray encodeLines(const QStringList& lines);
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& bytes,
                                        QString* error = nullptr, bool* unchanged = nullptr);
 
+// Copies a file as writeFileAtomically writes one; false when the source
+// could not be read or the target not written (the target then as it was).
+[[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
+
+// Called with the file's path each time writeFileAtomically has put a file
+// in place (none by default). A test stops a command of several writes there
+// to see the folder that an interruption between two of them leaves.
+using FileWrittenHook = void (*)(const QString& path);
+void setFileWrittenHook(FileWrittenHook hook);
+
 // The marker in the name of the temporary file the replacement writes
 // through: the file's name, the marker and six letters or digits
 // ("DI600.INI.qv-partial-KlN3la"). Nothing but that writer makes such a name.

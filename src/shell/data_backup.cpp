@@ -1,7 +1,5 @@
 #include "shell/data_backup.h"
 
-#include <cstdio>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +7,7 @@
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 #include "platform/platform_error.h"
+#include "platform/text_file.h"
 #include "shell/clock_texts.h"
 
 namespace qv {
@@ -28,15 +27,7 @@ QString recordFile(const QString& folder)
 
 bool CopyFileWhole(const QString& source, const QString& target)
 {
-    const QString temporary = target + QStringLiteral(".copying");
-    QFile::remove(temporary);
-    if (!QFile::copy(source, temporary))
-        return false;
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
+    return copyFileAtomically(source, target);
 }
 
 QString DatedCopyFolder(const WorkFolder& work, const QString& name, const QDateTime& now)
@@ -104,11 +95,12 @@ BackupOutcome BackupDataToHardDisk(const WorkFolder& work, const QString& window
         return {BackupOutcome::Cancelled, {}, {}};
 
     if (previous.Found) {
-        // One earlier generation: the latest backup replaces what Previous holds.
-        CopyFileWhole(recordFile(folders.Backup), folders.Previous + QStringLiteral("/DATA.INI"));
+        // One earlier generation: the latest backup replaces what Previous
+        // holds, its files before the record that dates them.
         const QString data = resolvePath(folders.Backup + QStringLiteral("/Data"));
         if (QFileInfo(data).isDir())
             CopyFolderInto(data, folders.Previous);
+        CopyFileWhole(recordFile(folders.Backup), folders.Previous + QStringLiteral("/DATA.INI"));
     } else {
         // The record starts from the blank one the program ships.
         const QString blank = work.path(QStringLiteral("Backups\\INI\\DATA.INI"));

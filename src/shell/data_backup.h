@@ -34,8 +34,8 @@ BackupRecord ReadBackupRecord(const QString& folder, const QDateTime& now, const
 // The notice before a backup over `record`.
 QString BackupNotice(const BackupRecord& record);
 
-// Writes `source` beside `target` and renames it over the target, so a
-// failed copy leaves the older file whole.
+// Writes `source` beside `target` and renames it over the target
+// (copyFileAtomically), so a failed copy leaves the older file whole.
 bool CopyFileWhole(const QString& source, const QString& target);
 
 // The folder of the day of `now` ("dd_mm_yyyy") in the work folder's folder
@@ -55,8 +55,8 @@ struct BackupOutcome {
 };
 
 // "Backup Data to Hard Disk". Creates the two folders; asks `confirm` with
-// the notice unless `automatic`; keeps the latest backup (its DATA.INI and
-// its Data folder) in Previous; copies the work folder's Data folder in; on
+// the notice unless `automatic`; keeps the latest backup (its Data folder,
+// then its DATA.INI) in Previous; copies the work folder's Data folder in; on
 // success writes the record at `now` ("dddd, d mmmm yyyy", "h:nn:ss"). A
 // first backup starts its record from the blank Backups\INI\DATA.INI of the
 // work folder. Nothing in the work folder is changed.

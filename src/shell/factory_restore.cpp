@@ -1,14 +1,14 @@
 #include "shell/factory_restore.h"
 
-#include <cstdio>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/ini_file.h"
 #include "platform/paths.h"
+#include "platform/replaced_files.h"
 #include "platform/services.h"
+#include "platform/text_file.h"
 
 namespace qv {
 
@@ -33,35 +33,43 @@ FactoryRestore::FactoryRestore(const QString& folder, const QDateTime& when) : f
 
 QString FactoryRestore::keptFolder() const
 {
-    return folder_ + QStringLiteral("Backups/Replaced ") + when_.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"))
-         + QLatin1Char('/');
+    return ReplacedFilesFolder(folder_, when_);
 }
 
-void FactoryRestore::keepCopy(const QString& target)
+QString FactoryRestore::keptNote() const
 {
-    if (!QFileInfo(target).isFile())
-        return;
-    const QString relative = target.mid(folder_.size());
-    const QString copy = keptFolder() + relative;
-    if (QFileInfo::exists(copy))
-        return;  // the first copy is the user's file
-    QDir().mkpath(QFileInfo(copy).absolutePath());
-    if (QFile::copy(target, copy))
-        kept_.append(relative);
+    return kept_.isEmpty() ? QString() : QStringLiteral("\r\r") + ReplacedFilesNote(keptFolder());
+}
+
+bool FactoryRestore::keepCopy(const QString& target, const QByteArray& newBytes)
+{
+    switch (KeepReplacedFile(folder_, when_, target, newBytes)) {
+    case KeptCopy::NotNeeded:
+        return true;
+    case KeptCopy::Kept: {
+        const QString relative = target.mid(folder_.size());
+        if (!kept_.contains(relative))
+            kept_.append(relative);
+        return true;
+    }
+    case KeptCopy::Failed:
+        break;
+    }
+    return false;
 }
 
 void FactoryRestore::copyOver(const QString& source, const QString& target)
 {
-    if (!QFileInfo(source).isFile())
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
         return;
-    keepCopy(target);
-    const QString temporary = target + QStringLiteral(".restoring");
-    QFile::remove(temporary);
-    if (!QFile::copy(source, temporary))
+    const QByteArray bytes = from.readAll();
+    if (from.error() != QFileDevice::NoError)
         return;
-    // The rename replaces the file in one step.
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
-        QFile::remove(temporary);
+    // A file that can't be kept is not replaced.
+    if (!keepCopy(target, bytes))
+        return;
+    (void)writeFileAtomically(target, bytes);
 }
 
 void FactoryRestore::planFile(RestorePlan& plan, const QString& source, const QString& target,
@@ -159,6 +167,24 @@ RestorePlan FactoryRestore::planDiaries(const QString& backupFolder) const
     return plan;
 }
 
+void FactoryRestore::restoreDiaries(const RestorePlan& plan)
+{
+    apply(plan);
+    QDir().mkpath(resolvePath(folder_ + QStringLiteral("Data/DIARIES")));
+}
+
+QString FactoryRestore::diaryRecoveryMessage(const QString& backupFolder) const
+{
+    const auto shown = [](const QString& path) { return QDir::toNativeSeparators(resolvePath(path)); };
+    const QString from = backupFolder + QStringLiteral("/Data");
+    const QString to = folder_ + QStringLiteral("Data");
+    const QString diaries = QStringLiteral("/DIARIES");
+    const QString separator = QDir::toNativeSeparators(QStringLiteral("/"));
+    return QStringLiteral("Diary files recovered from: \r\r") + shown(from) + separator + QLatin1Char('\r') +
+           shown(from + diaries) + separator + QStringLiteral("\r\rRecovered to: \r\r") + shown(to) +
+           QLatin1Char('\r') + shown(to + diaries) + keptNote();
+}
+
 QString DamagedBackupMessage(const RestorePlan& plan)
 {
     constexpr int Shown = 8;
@@ -182,8 +208,23 @@ void FactoryRestore::restoreSettings()
 
 void FactoryRestore::restoreLocations()
 {
-    apply(planLocations());
+    restoreLocations(planLocations());
+}
+
+void FactoryRestore::restoreLocations(const RestorePlan& plan)
+{
+    // The home keys name a record of the location files: they go first, to
+    // the first memorised location, which the files hold before and after,
+    // so the home is never a record the new files lack.
     writeHomeLocationKeys();
+    apply(plan);
+}
+
+void FactoryRestore::restoreEventSchemes(const RestorePlan& plan, const QStringList& names, int count, int chosen)
+{
+    // The scheme files first, then the settings that name them.
+    apply(plan);
+    writeSchemeKeys(names, count, chosen);
 }
 
 void FactoryRestore::writeHomeLocationKeys()
@@ -198,7 +239,8 @@ void FactoryRestore::writeHomeLocationKeys()
     for (const Home& h : {Home{"DI600.INI", "Settings", 0, 10, 1, 10},
                           Home{"Data/SCHEMES.INI", "Location", 1, 10, 2, 10}}) {
         const QString path = resolvePath(folder_ + QString::fromLatin1(h.file));
-        keepCopy(path);
+        if (!keepCopy(path))
+            continue;
         IniFile ini(path);
         const QString section = QString::fromLatin1(h.section);
         try {
@@ -218,7 +260,8 @@ void FactoryRestore::writeHomeLocationKeys()
 void FactoryRestore::writeSchemeKeys(const QStringList& names, int count, int chosen)
 {
     const QString path = resolvePath(folder_ + QStringLiteral("DI600.INI"));
-    keepCopy(path);
+    if (!keepCopy(path))
+        return;
     IniFile ini(path);
     try {
         ini.beginUpdate();

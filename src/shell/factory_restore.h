@@ -8,7 +8,10 @@
 // back from the Backups folder of the work folder, and the diary files from
 // the data backup. Every file they replace is first copied, as it was, into
 // a folder "Backups\Replaced <date> <time>\" with its place in the work
-// folder, so a user's own files can always be got back.
+// folder (KeepReplacedFile), so a user's own files can always be got back,
+// and the closing message says where. Files are replaced through a temporary
+// file and a rename; the settings that name a file are written after the
+// file is put in place, and before a record they name goes.
 namespace qv {
 
 // The folder the restores work in: the folder of the install "Path" value of
@@ -38,9 +41,14 @@ public:
     // the folder itself; removes the registry keys "SOFTWARE\Quen Vradik" and
     // "SOFTWARE\Vezozor Ederozev".
     void restoreSettings();
-    // The memorised and user-defined location files from Backups\Data\, and
-    // the home location keys of DI600.INI and Data\SCHEMES.INI.
+    // The home location keys of DI600.INI and Data\SCHEMES.INI, then the
+    // memorised and user-defined location files from Backups\Data\ (of
+    // `plan`, planLocations()).
     void restoreLocations();
+    void restoreLocations(const RestorePlan& plan);
+    // The event scheme files of `plan` (planEventSchemes()), then their
+    // keys in DI600.INI (writeSchemeKeys).
+    void restoreEventSchemes(const RestorePlan& plan, const QStringList& names, int count, int chosen);
 
     // The copies of the three restores of the File Operations window, checked
     // against the backup before anything is changed.
@@ -51,7 +59,16 @@ public:
     // Data\DIARIES) back into Data\ and Data\DIARIES\.
     RestorePlan planDiaries(const QString& backupFolder) const;
 
-    // Makes the copies of a plan, each replaced file kept first.
+    // The diary files of `plan` (planDiaries()), with Data\DIARIES made
+    // where it is missing.
+    void restoreDiaries(const RestorePlan& plan);
+    // The message after the diary files of the data backup `backupFolder`
+    // were recovered: the folders they came from and went to, as they are
+    // on the disk, and where the replaced files are kept.
+    QString diaryRecoveryMessage(const QString& backupFolder) const;
+
+    // Makes the copies of a plan, each replaced file kept first (a file that
+    // can't be kept is not replaced).
     void apply(const RestorePlan& plan);
     // The home location keys of DI600.INI and Data\SCHEMES.INI.
     void writeHomeLocationKeys();
@@ -61,6 +78,9 @@ public:
 
     // The folder the replaced files were kept in.
     QString keptFolder() const;
+    // The sentence for the end of the restore's message that says where the
+    // replaced files are, after an empty line; empty when none was kept.
+    QString keptNote() const;
     // The work-folder paths of the files kept (relative, '/' separated).
     const QStringList& keptFiles() const { return kept_; }
 
@@ -71,7 +91,8 @@ private:
                   bool emptyIsDamage = true) const;
     void requireFilled(RestorePlan& plan, const QString& fromFolder, const QStringList& names) const;
     void copyOver(const QString& source, const QString& target);
-    void keepCopy(const QString& target);
+    // False when the file is there and could not be kept.
+    bool keepCopy(const QString& target, const QByteArray& newBytes = {});
 
     QString folder_;
     QDateTime when_;

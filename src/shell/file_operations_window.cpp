@@ -1,5 +1,7 @@
 #include "shell/file_operations_window.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -94,18 +96,18 @@ bool refuseDamaged(const qv::RestorePlan& plan)
     return true;
 }
 
-// Asks, checks the backup and makes the copies of the plan; false when
-// nothing was restored.
-bool confirmAndRestore(qv::FactoryRestore& restore, qv::RestorePlan (qv::FactoryRestore::*plan)() const,
-                       const QString& question)
+// Asks and checks the backup; the copies to make, or nothing when nothing
+// is to be restored.
+std::optional<qv::RestorePlan> confirmRestore(const qv::FactoryRestore& restore,
+                                              qv::RestorePlan (qv::FactoryRestore::*plan)() const,
+                                              const QString& question)
 {
     if (qv::services().messages->confirm(question) != qv::mrYes)
-        return false;
-    const qv::RestorePlan copies = (restore.*plan)();
+        return std::nullopt;
+    qv::RestorePlan copies = (restore.*plan)();
     if (refuseDamaged(copies))
-        return false;
-    restore.apply(copies);
-    return true;
+        return std::nullopt;
+    return copies;
 }
 
 const QString kCloseDownTail =
@@ -118,37 +120,41 @@ void TForm5::restoreAllPreferences()
 {
     hide();
     qv::FactoryRestore restore = installFolderRestore();
-    if (!confirmAndRestore(restore, &qv::FactoryRestore::planSettings, QStringLiteral(
+    const std::optional<qv::RestorePlan> plan = confirmRestore(restore, &qv::FactoryRestore::planSettings, QStringLiteral(
             "Are you sure you want to restore the default Quen Vradik settings?\r\rPlease note - all settings will "
-            "default to the factory setting!")))
+            "default to the factory setting!"));
+    if (!plan)
         return;
-    endAfterRestore(QStringLiteral("Initial file settings restored!") + kCloseDownTail);
+    restore.apply(*plan);
+    endAfterRestore(QStringLiteral("Initial file settings restored!") + kCloseDownTail + restore.keptNote());
 }
 
 void TForm5::restoreLocations()
 {
     hide();
     qv::FactoryRestore restore = installFolderRestore();
-    if (!confirmAndRestore(restore, &qv::FactoryRestore::planLocations, QStringLiteral(
+    const std::optional<qv::RestorePlan> plan = confirmRestore(restore, &qv::FactoryRestore::planLocations, QStringLiteral(
             "Are you sure you want to restore your Quen Vradik locations?\r\rPlease note - all memorised and "
-            "user-defined locations will return to the factory setting!")))
+            "user-defined locations will return to the factory setting!"));
+    if (!plan)
         return;
-    restore.writeHomeLocationKeys();
+    restore.restoreLocations(*plan);
     qv::Settings& home = qv::State().Options;
     home.HomeCityIndex = 1;
     home.HomeContinent = 10;
     home.HomeSlot = 2;
     home.HomeSlotContinent = 10;
-    endAfterRestore(QStringLiteral("All location settings restored!") + kCloseDownTail);
+    endAfterRestore(QStringLiteral("All location settings restored!") + kCloseDownTail + restore.keptNote());
 }
 
 void TForm5::restoreEventSchemes()
 {
     hide();
     qv::FactoryRestore restore = installFolderRestore();
-    if (!confirmAndRestore(restore, &qv::FactoryRestore::planEventSchemes, QStringLiteral(
+    const std::optional<qv::RestorePlan> plan = confirmRestore(restore, &qv::FactoryRestore::planEventSchemes, QStringLiteral(
             "Are you sure you want to restore the original Quen Vradik event schemes?\r\rPlease note - all "
-            "memorised events will return to the factory setting!")))
+            "memorised events will return to the factory setting!"));
+    if (!plan)
         return;
     qv::Settings& options = qv::State().Options;
     options.SchemeNames = {QStringLiteral("Great Britain"), QStringLiteral("U.S.A."), QStringLiteral("Australasia"),
@@ -156,8 +162,8 @@ void TForm5::restoreEventSchemes()
                            QString(), QString(), QString(), QString()};
     options.SchemeCount = 6;
     options.SchemeChosen = 1;
-    restore.writeSchemeKeys(options.SchemeNames, options.SchemeCount, options.SchemeChosen);
-    endAfterRestore(QStringLiteral("All event schemes now restored!") + kCloseDownTail);
+    restore.restoreEventSchemes(*plan, options.SchemeNames, options.SchemeCount, options.SchemeChosen);
+    endAfterRestore(QStringLiteral("All event schemes now restored!") + kCloseDownTail + restore.keptNote());
 }
 
 void TForm5::backupDataToFloppyDisk()
@@ -190,15 +196,11 @@ void TForm5::restoreDiaryEntries()
     const qv::RestorePlan plan = restore.planDiaries(backupFolder);
     if (refuseDamaged(plan))
         return;
-    restore.apply(plan);
+    restore.restoreDiaries(plan);
     // The diary in memory is the recovered one from now on, so that the next
     // save doesn't write the old text back.
     owner_->LoadDiaryBuffersAtStart();
-    const QString install = qv::RestoreFolder(QCoreApplication::applicationFilePath());
-    boxes.information(QStringLiteral("Diary files recovered from: \r\r") + windowsFolder +
-                      QStringLiteral("QV2003 BACKUP\\DATA\\\r") + windowsFolder +
-                      QStringLiteral("QV2003 BACKUP\\DATA\\DIARIES\\\r\rRecovered to: \r\r") + install +
-                      QStringLiteral("Data\r") + install + QStringLiteral("Data\\DIARIES"));
+    boxes.information(restore.diaryRecoveryMessage(backupFolder));
 }
 
 void TForm5::backupDataToHardDisk()

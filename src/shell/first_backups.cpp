@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 
 namespace qv {
 namespace {
@@ -33,7 +34,8 @@ void CopyWhereMissing(const QFileInfo& source, const QString& destinationFolder)
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink() || !FitForBackup(source))
         return;
-    QFile::copy(source.absoluteFilePath(), target);
+    // A copy cut short never stands as a factory copy.
+    (void)copyFileAtomically(source.absoluteFilePath(), target);
 }
 
 } // namespace

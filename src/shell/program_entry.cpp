@@ -80,8 +80,9 @@ void restoreFactorySettings(const QString& programPath)
     MessageBoxes& boxes = *services().messages;
     if (boxes.warning(EntryTexts::RestoreSettingsQuestion, mbYes | mbNo) != mrYes)
         return;
-    FactoryRestore(RestoreFolder(programPath), Now()).restoreSettings();
-    boxes.warning(EntryTexts::SettingsRestored, mbOK);
+    FactoryRestore restore(RestoreFolder(programPath), Now());
+    restore.restoreSettings();
+    boxes.warning(EntryTexts::SettingsRestored + restore.keptNote(), mbOK);
 }
 
 void restoreFactoryLocations(const QString& programPath)
@@ -89,8 +90,9 @@ void restoreFactoryLocations(const QString& programPath)
     MessageBoxes& boxes = *services().messages;
     if (boxes.warning(EntryTexts::RestoreLocationsQuestion, mbYes | mbNo) != mrYes)
         return;
-    FactoryRestore(RestoreFolder(programPath), Now()).restoreLocations();
-    boxes.warning(EntryTexts::LocationsRestored, mbOK);
+    FactoryRestore restore(RestoreFolder(programPath), Now());
+    restore.restoreLocations();
+    boxes.warning(EntryTexts::LocationsRestored + restore.keptNote(), mbOK);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 
 #include "core/calendar.h"
+#include "organiser/on_this_day.h"
 #include "platform/desktop_facts.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
@@ -347,10 +348,13 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     // 45-46. Count this start.
     if (state.Options.TimesUsed < std::numeric_limits<int>::max())
         ++state.Options.TimesUsed;
-    if (firstRun) {
+    // The day files are made at any start that finds none (or a split that
+    // was stopped), whatever the start count says: a count lost or damaged
+    // before the first split must not leave the page empty for good.
+    if (qv::OnThisDaySplitNeeded(folder.path(QStringLiteral("On This Day"))))
         SplitOnThisDay();
+    if (firstRun)
         Trace("SPLIT ONTHIS DAY OK");
-    }
     Trace("TIMESQV OK");
 
     FormCreateSecondHalf();

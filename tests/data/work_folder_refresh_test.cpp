@@ -92,6 +92,36 @@ TEST(WorkFolderRefresh, AddsWhatIsMissingAndNeverReplacesAFileThere)
     EXPECT_EQ(qv::test::filesBelow(work.path()), after);
 }
 
+TEST(WorkFolderRefresh, AFolderLinkedBackHoldsItsFilesAsAnyOtherFolder)
+{
+    const QDateTime pulled(QDate(2026, 3, 5), QTime(9, 30), QTimeZone::utc());
+    QTemporaryDir shipped, work, elsewhere;
+    ASSERT_TRUE(shipped.isValid() && work.isValid() && elsewhere.isValid());
+    for (const char* file : {"Data/Scheme601.TXT", "Data/CONTACTS.TXT", "Data/Scheme602.TXT", "Backups/INI/DI600.INI",
+                             "Sounds/DRUM.WAV"})
+        ASSERT_TRUE(writeFile(shipped.filePath(file), QByteArray("shipped ") + file, pulled));
+    // Data and Backups moved elsewhere and linked back; Sounds is a link
+    // whose folder is gone.
+    ASSERT_TRUE(writeFile(elsewhere.filePath("Data/Scheme601.TXT"), "the user's events", pulled.addDays(-30)));
+    ASSERT_TRUE(writeFile(elsewhere.filePath("Data/contacts.txt"), "the user's contacts", pulled.addDays(-30)));
+    ASSERT_TRUE(writeFile(elsewhere.filePath("Backups/INI/DI600.INI"), "the user's settings", pulled.addDays(-30)));
+    for (const char* folder : {"Data", "Backups"})
+        ASSERT_TRUE(QFile::link(elsewhere.filePath(folder), work.filePath(folder)));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath("Gone"), work.filePath("Sounds")));
+
+    ASSERT_TRUE(refresh(shipped.path(), work.path()));
+
+    const auto after = qv::test::filesBelow(elsewhere.path());
+    EXPECT_EQ(after.value("Data/Scheme601.TXT"), "the user's events");
+    EXPECT_EQ(after.value("Data/contacts.txt"), "the user's contacts");
+    EXPECT_FALSE(after.contains("Data/CONTACTS.TXT")) << "added beside the user's copy";
+    EXPECT_EQ(after.value("Backups/INI/DI600.INI"), "the user's settings");
+    // What the linked folder lacks is added through the link.
+    EXPECT_EQ(after.value("Data/Scheme602.TXT"), "shipped Data/Scheme602.TXT");
+    EXPECT_TRUE(QFileInfo(work.filePath("Sounds")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("Gone")));
+}
+
 TEST(WorkFolderRefresh, AnEmptyWorkFolderBecomesACopyOfData)
 {
     QTemporaryDir work;

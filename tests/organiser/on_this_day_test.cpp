@@ -111,17 +111,26 @@ TEST(OnThisDayMemo, TheScrollBarTestLaysOutOnlyTheLinesItNeeds)
     EXPECT_EQ(MemoDisplayLines("a\nb\nc", font, 300, 2), (QStringList{"a", "b"}));
 }
 
+namespace {
+
+// A source of `days` days whose lines read "n.k" for day n, line k.
+QByteArray NumberedDayLines(int days)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= days; ++n)
+        for (int k = 1; k <= 10; ++k)
+            bytes += QByteArray::number(n) + "." + QByteArray::number(k) + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
 TEST(OnThisDaySplit, DayFilesOfALeapYearInMonthFolders)
 {
     QTemporaryDir dir;
     const QString source = dir.filePath("OTHISDAY.TXT");
-    // Lines "n.k" for day n, line k; the source stops within day 61.
-    QByteArray bytes;
-    for (int n = 1; n <= 60; ++n)
-        for (int k = 1; k <= 10; ++k)
-            bytes += QByteArray::number(n) + "." + QByteArray::number(k) + "\r\n";
-    bytes += "61.1\r\n61.2\r\n";
-    ASSERT_TRUE(test::writeBytes(source, bytes));
+    // The source stops within day 61.
+    ASSERT_TRUE(test::writeBytes(source, NumberedDayLines(60) + "61.1\r\n61.2\r\n"));
     const QString folder = dir.filePath("On This Day");
     SplitOnThisDayFiles(source, folder);
 
@@ -144,6 +153,48 @@ TEST(OnThisDaySplit, DayFilesOfALeapYearInMonthFolders)
     QTemporaryDir empty;
     SplitOnThisDayFiles(empty.filePath("NONE.TXT"), empty.filePath("On This Day"));
     EXPECT_FALSE(QDir(empty.filePath("On This Day")).exists());
+}
+
+TEST(OnThisDaySplit, ASplitThatWasStoppedIsFinishedAndOneThatWasDoneIsLeft)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("OTHISDAY.TXT");
+    ASSERT_TRUE(test::writeBytes(source, NumberedDayLines(366)));
+    const QString folder = dir.filePath("On This Day");
+    const QString staging = folder + "/.split";
+
+    // Stopped while writing: no month in place, part of the files written.
+    ASSERT_TRUE(QDir().mkpath(staging + "/001 - 031 January"));
+    ASSERT_TRUE(test::writeBytes(staging + "/001 - 031 January/001JAN01.TXT", "1.1\r\n"));
+    ASSERT_TRUE(OnThisDaySplitNeeded(folder));
+    SplitOnThisDayFiles(source, folder);
+    EXPECT_EQ(readTextLines(folder + "/001 - 031 January/001JAN01.TXT").size(), 10);
+    EXPECT_EQ(QDir(folder + "/336 - 366 December").entryList(QDir::Files).size(), 31);
+    EXPECT_FALSE(QFileInfo::exists(staging));
+    EXPECT_FALSE(OnThisDaySplitNeeded(folder));
+
+    // Stopped while moving the months into place: the months there stay as
+    // they are, the others come from the finished split.
+    ASSERT_TRUE(writeTextLines(folder + "/001 - 031 January/001JAN01.TXT", {"my own text"}));
+    ASSERT_TRUE(QDir(folder + "/336 - 366 December").removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(staging + "/336 - 366 December"));
+    ASSERT_TRUE(writeTextLines(staging + "/336 - 366 December/366DEC31.TXT", {"366.1"}));
+    ASSERT_TRUE(QDir().mkpath(staging + "/001 - 031 January"));
+    ASSERT_TRUE(writeTextLines(staging + "/001 - 031 January/001JAN01.TXT", {"1.1"}));
+    ASSERT_TRUE(test::writeBytes(staging + "/.complete", {}));
+    const auto january = test::filesBelow(folder + "/001 - 031 January");
+    ASSERT_TRUE(OnThisDaySplitNeeded(folder));
+    SplitOnThisDayFiles(source, folder);
+    EXPECT_EQ(test::filesBelow(folder + "/001 - 031 January"), january);
+    EXPECT_EQ(readTextLines(folder + "/336 - 366 December/366DEC31.TXT"), QStringList{"366.1"});
+    EXPECT_FALSE(QFileInfo::exists(staging));
+
+    // A folder with a month of the user's is split already: nothing is added.
+    ASSERT_TRUE(QDir(folder + "/336 - 366 December").removeRecursively());
+    const auto before = test::filesBelow(folder);
+    EXPECT_FALSE(OnThisDaySplitNeeded(folder));
+    SplitOnThisDayFiles(source, folder);
+    EXPECT_EQ(test::filesBelow(folder), before);
 }
 
 TEST(OnThisDaySplit, DayLinesOutsideTheSourceAreEmpty)

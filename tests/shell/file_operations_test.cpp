@@ -135,7 +135,93 @@ TEST_P(DamagedBackup, ChangesNothingAndSaysSo)
     }
 }
 
+namespace {
+
+// Stops a command after a given number of file writes.
+struct WritesStopped {};
+int writesBeforeStop = 0;
+int writesCounted = 0;
+void StopAfterWrites(const QString&)
+{
+    ++writesCounted;
+    if (writesBeforeStop > 0 && --writesBeforeStop == 0)
+        throw WritesStopped{};
+}
+
+// Puts the files below `folder` back as `snapshot` holds them.
+void ResetFilesBelow(const QString& folder, const QMap<QString, QByteArray>& snapshot)
+{
+    const QMap<QString, QByteArray> now = test::filesBelow(folder);
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (!snapshot.contains(it.key()))
+            QFile::remove(folder + it.key());
+    for (auto it = snapshot.begin(); it != snapshot.end(); ++it) {
+        if (now.value(it.key()) != it.value() || !now.contains(it.key())) {
+            ASSERT_TRUE(test::writeBytes(folder + it.key(), it.value()));
+        }
+    }
+}
+
+class InterruptedRestore : public FileOperationsBase, public ::testing::WithParamInterface<RestoreCase> {
+protected:
+    void TearDown() override
+    {
+        setFileWrittenHook(nullptr);
+        FileOperationsBase::TearDown();
+    }
+    // Runs the restore with the hook; true when the hook stopped it.
+    bool runStopped(TForm1& form, int writes)
+    {
+        writesBeforeStop = writes;
+        writesCounted = 0;
+        setFileWrittenHook(&StopAfterWrites);
+        bool stopped = false;
+        try {
+            execute(form, GetParam().option);
+        } catch (const WritesStopped&) {
+            stopped = true;
+        }
+        setFileWrittenHook(nullptr);
+        return stopped;
+    }
+};
+
+} // namespace
+
+TEST_P(InterruptedRestore, StoppedAfterAnyWriteLeavesAFolderTheProgramStartsOnWithNothingLost)
+{
+    const RestoreCase& c = GetParam();
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    backUpToHardDisk(*form);
+    for (const char* file : c.userFiles)
+        ASSERT_TRUE(test::writeBytes(work() + file, QByteArray("the user's own ") + file + "\r\n"));
+    const QMap<QString, QByteArray> prepared = test::filesBelow(work());
+
+    ASSERT_FALSE(runStopped(*form, 0));
+    const int writes = writesCounted;
+    ASSERT_GT(writes, int(c.userFiles.size()));
+
+    for (int k = 1; k < writes; ++k) {
+        SCOPED_TRACE(k);
+        restart(form);
+        ResetFilesBelow(work(), prepared);
+        ASSERT_TRUE(runStopped(*form, k));
+        const QMap<QString, QByteArray> after = test::filesBelow(work());
+        for (const char* file : c.userFiles)
+            EXPECT_TRUE(after.value(file) == prepared.value(file) || after.value(KeptFolder + file) == prepared.value(file))
+                << file << " is lost";
+        platform.messages.clear();
+        restart(form);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_FALSE(platform.messages.texts().join('|').contains("re-install"))
+            << platform.messages.texts().join(" | ").toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Restores, FileOperations, ::testing::ValuesIn(kRestores),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Restores, InterruptedRestore, ::testing::ValuesIn(kRestores),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Restores, DamagedBackup, ::testing::Combine(::testing::ValuesIn(kRestores), ::testing::Bool()),
                          [](const auto& info) {
@@ -167,6 +253,34 @@ TEST_F(FileOperationsWindow, RestoringEventSchemesWritesTheFactorySchemeSettings
     EXPECT_EQ(State().Options.SchemeCount, 6);
     EXPECT_TRUE(platform.messages.texts().last().startsWith("All event schemes now restored! Quen Vradik will now "
                                                              "close down."));
+}
+
+TEST_F(FileOperationsWindow, TheDiaryRecoveryNamesTheFoldersAsTheyAreOnTheDisk)
+{
+    TForm1 form;
+    start(form);
+    const QString work = platform.workFolder().folder();
+    ASSERT_TRUE(QDir().mkpath(work + "Data/DIARIES"));
+    ASSERT_TRUE(test::writeBytes(work + "Data/DIARIES/DIARY_2026.TXT", "the diary of 2026\r\n"));
+    form.createFileOperationsWindow();
+    form.Form5->Restore6->setChecked(true);
+    form.Form5->Button2Click(form.Form5);
+    ASSERT_TRUE(test::writeBytes(work + "Data/DIARIES/DIARY_2026.TXT", "changed since\r\n"));
+    platform.messages.clear();
+
+    form.Form5->Restore7->setChecked(true);
+    form.Form5->Button2Click(form.Form5);
+
+    EXPECT_EQ(platform.messages.texts().last(),
+              "Diary files recovered from: \r\r" + work + "QV2003 BACKUP/Data/\r" + work +
+                  "QV2003 BACKUP/Data/DIARIES/\r\rRecovered to: \r\r" + work + "Data\r" + work +
+                  "Data/DIARIES\r\rThe files it replaced are kept in:\r" + work + KeptFolder);
+    for (const QString& line : platform.messages.texts().last().split('\r')) {
+        if (line.startsWith(work)) {
+            EXPECT_TRUE(QFileInfo(line).isDir()) << line.toStdString();
+        }
+    }
+    EXPECT_EQ(test::fileBytes(work + KeptFolder + "Data/DIARIES/DIARY_2026.TXT"), "changed since\r\n");
 }
 
 TEST_F(FileOperationsWindow, TheFloppyBackupSaysItIsNotAvailable)
@@ -235,7 +349,7 @@ protected:
         SingleInstance instance(lock);
         platform.messages.answers = {mrYes};
         ASSERT_EQ(RunProgramEntry("RESINI", program, instance), EntryDecision::End);
-        ASSERT_EQ(platform.messages.texts().last(), EntryTexts::SettingsRestored);
+        ASSERT_TRUE(platform.messages.texts().last().startsWith(EntryTexts::SettingsRestored));
     }
 };
 

@@ -192,7 +192,10 @@ TEST_F(ProgramEntryTest, RestoringTheFactorySettingsKeepsADatedCopyOfWhatItRepla
     platform.messages.clear();
     platform.messages.answers = {mrYes};
     EXPECT_EQ(enter("RESINI"), EntryDecision::End);
-    EXPECT_EQ(platform.messages.texts(), (QStringList{EntryTexts::RestoreSettingsQuestion, EntryTexts::SettingsRestored}));
+    // The closing message says where the replaced files are.
+    EXPECT_EQ(platform.messages.texts(),
+              (QStringList{EntryTexts::RestoreSettingsQuestion,
+                           EntryTexts::SettingsRestored + "\r\rThe files it replaced are kept in:\r" + kept("")}));
     // *.txt, *.ini and *.dat of Backups\Data, whatever their case, over the
     // files of Data\ of the same name; then the settings files.
     EXPECT_EQ(bytes("Data/Notes.txt"), "factory notes");
@@ -228,7 +231,9 @@ TEST_F(ProgramEntryTest, RestoringTheFactoryLocations)
     platform.messages.clear();
     platform.messages.answers = {mrYes};
     EXPECT_EQ(enter("RESLOC"), EntryDecision::End);
-    EXPECT_EQ(platform.messages.texts(), (QStringList{EntryTexts::RestoreLocationsQuestion, EntryTexts::LocationsRestored}));
+    EXPECT_EQ(platform.messages.texts(),
+              (QStringList{EntryTexts::RestoreLocationsQuestion,
+                           EntryTexts::LocationsRestored + "\r\rThe files it replaced are kept in:\r" + kept("")}));
     EXPECT_EQ(bytes("Data/Memorised Locations_3.TXT"), "factory memorised");
     EXPECT_EQ(bytes("Data/User Defined_3.TXT"), "factory user defined");
     EXPECT_EQ(bytes("Data/Notes.txt"), "my notes");  // only the two location files

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,8 +16,10 @@
 #include <QTemporaryDir>
 
 #include "core/date_time.h"
+#include "organiser/on_this_day.h"
 #include "platform/desktop_facts.h"
 #include "platform/ini_file.h"
+#include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -267,6 +271,44 @@ TEST_F(StartupTest, TheFirstStartOnANewComputerWritesTheInstallValuesAndBackups)
     EXPECT_EQ(uninstall, "Quen Vradik 2015");
     EXPECT_TRUE(QFileInfo::exists(platform.path("BACKUPS\\INI\\DI600.INI")));
     EXPECT_TRUE(QFileInfo::exists(platform.path("BACKUPS\\Data\\Memorised Locations_3.TXT")));
+}
+
+TEST_F(StartupTest, AStartThatFindsNoOnThisDayFilesMakesThemWhateverItsCount)
+{
+    // A start count lost or damaged before the first split counts as no
+    // installation, but the day files are made all the same, as they are
+    // after a split that was stopped.
+    const QString days = platform.workFolder().folder() + "On This Day/";
+    const QStringList shipped = readTextLines(platform.path("Data\\OTHISDAY.TXT"));
+    ASSERT_GE(shipped.size(), 65 * OnThisDayLinesPerDay);
+    const std::pair<const char*, std::function<void()>> rows[] = {
+        {"no start count", [&] { IniFile(platform.path("DI600.INI")).deleteKey("Settings", "Times QV Used: "); }},
+        {"a damaged settings file", [&] { ASSERT_TRUE(test::writeBytes(platform.path("DI600.INI"), "\xff\x01garbage")); }},
+        {"a split that was stopped", [&] {
+             ASSERT_TRUE(QDir().mkpath(days + ".split/061 - 091 March"));
+             ASSERT_TRUE(writeTextLines(days + ".split/061 - 091 March/065MAR05.TXT", {"65.1"}));
+         }},
+    };
+    for (const auto& [name, damage] : rows) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QDir(days).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(days));
+        IniFile(platform.path("DI600.INI")).writeInteger("Settings", "Times QV Used: ", 12);
+        damage();
+        platform.messages.clear();
+        {
+            TForm1 form;
+            ASSERT_EQ(run(form), -1);
+        }
+        State().AstroLib.Unload();
+        State().Run = RunState{};
+        State().Options = Settings{};
+        for (int month = 1; month <= 12; ++month)
+            EXPECT_TRUE(QFileInfo(days + OnThisDayMonthFolder(month)).isDir()) << month;
+        EXPECT_EQ(readTextLines(days + "061 - 091 March/065MAR05.TXT"), OnThisDayLines(shipped, 65));
+        EXPECT_FALSE(QFileInfo::exists(days + ".split"));
+        EXPECT_FALSE(platform.messages.texts().join('|').contains("successfully installed!"));
+    }
 }
 
 TEST_F(StartupTest, TheFirstStartRefillsTheFontListsAndPicturesTheTrayMenu)
