@@ -552,8 +552,10 @@ void WeatherFeeds::WeatherImageMouseDown(int Location)
     for (int k = 1; k <= ForecastDays; ++k) {
         if (k > 1)
             text += QLatin1Char('\r');
+        // A chance the page did not give as a number is not known.
+        const QString& chance = Records.WeatherRainChance[std::size_t(Location)][std::size_t(k)];
         text += Records.WeatherForecastTable[std::size_t(Location)][std::size_t(k)].DayText + QStringLiteral(", ")
-                + Records.WeatherRainChance[std::size_t(Location)][std::size_t(k)] + QLatin1Char('%');
+                + (chance.isEmpty() ? QStringLiteral("N/A") : chance + QLatin1Char('%'));
     }
     services().messages->information(text, mbOK | mbCancel);
 }

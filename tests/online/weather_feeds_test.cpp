@@ -164,6 +164,19 @@ TEST_F(WeatherFeedsTest, SecondProviderWhenTheFeedFails)
     EXPECT_EQ(platform.messages.shown[0].text,
               QStringLiteral("City 2\r\rChance of Rain: \r\rSun 14/6, 40%\rMon 15/6, 10%\rTue 16/6, 60%\rWed 17/6, "
                              "0%\rThu 18/6, 70%"));
+
+    // A chance that is no number, or none, is not known, not 0.
+    const QByteArray page = onlineFixture("weather/second_provider.html");
+    serveAll("second", {200, QByteArray(page).replace("Rain:40%", "Rain:99999999999999999999%").replace("Rain:0%", "Rain:%"),
+                        LocalHttpServer::Behaviour::Normal, {}, 0});
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); }).Result,
+              WeatherResult::AllSucceeded);
+    platform.messages.clear();
+    feeds().WeatherImageMouseDown(2);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              QStringLiteral("City 2\r\rChance of Rain: \r\rSun 14/6, N/A\rMon 15/6, 10%\rTue 16/6, 60%\rWed 17/6, "
+                             "N/A\rThu 18/6, 70%"));
 }
 
 TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
