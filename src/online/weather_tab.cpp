@@ -507,7 +507,7 @@ void WeatherFeeds::Label3Click()
 bool WeatherFeeds::siteAnswers(const QString& Address)
 {
     OnlineServices& online = form_.online();
-    online.CheckInternetFor(Address.isEmpty() ? online.Web.url(QStringLiteral("WeatherRSS1")) : Address);
+    online.CheckInternetFor(Address.isEmpty() ? weatherSourceAddress() : Address);
     return online.InternetReachable;
 }
 

@@ -318,6 +318,44 @@ TEST_F(WeatherFeedsTest, AnUnansweredUnitSwitchChecksTheHostOncePerPass)
     EXPECT_TRUE(feeds().Label3->text().contains("no answer from " + refusing)) << feeds().Label3->text().toStdString();
 }
 
+// A news index without any weather address: nothing is asked of the
+// network, and the banner and the box behind it both say that no weather
+// source is set, not that the network did not answer.
+TEST_F(WeatherFeedsTest, WithoutAWeatherAddressTheBannerSaysNoSourceIsSet)
+{
+    IniFile index(platform.path("news2014a.ini"));
+    index.writeString("Web", "WeatherRSS1", "");
+    index.writeString("Web", "WeatherRSS2", "");
+    form.online().ReadNewsIndexAtStart();
+    CountingNetwork counting;
+    struct NetworkBack {
+        Network* saved = services().network;
+        ~NetworkBack() { services().network = saved; }
+    } back;
+    services().network = &counting;
+    for (const bool second : {false, true}) {
+        feeds().WeatherSecondProvider = second;
+        const WeatherOutcome outcome =
+            test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); });
+        EXPECT_EQ(outcome.Result, WeatherResult::NotReachable) << second;
+        WeatherDisplay display;
+        display.PanelShown = true;
+        display.PromptShown = true;
+        display.ErrorText = QStringLiteral(">>> Weather download failed: no answer from the weather site <<<");
+        feeds().ShowWeatherOutcome(display);
+        EXPECT_EQ(feeds().Label3->text(),
+                  ">>> Weather download failed: no weather source is set (the news index names no weather address) <<<")
+            << second;
+        platform.messages.clear();
+        feeds().Label3Click();
+        ASSERT_EQ(platform.messages.shown.size(), 1) << second;
+        EXPECT_TRUE(platform.messages.shown[0].text.contains("no web address to ask"))
+            << platform.messages.shown[0].text.toStdString();
+    }
+    EXPECT_EQ(counting.checks, 0) << "no host asked";
+    EXPECT_TRUE(server.requested.isEmpty());
+}
+
 // After a good reading, the feed stalls and the page is not found: the line
 // over the panels names both with their reasons whole, fits its band, and
 // leaves the refresh and satellite buttons to the mouse. A reason too long
