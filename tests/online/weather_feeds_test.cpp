@@ -399,6 +399,23 @@ TEST_F(WeatherFeedsTest, TheFailureLineFitsBesideTheButtonsAndNamesWhatFailed)
     EXPECT_TRUE(line->text().endsWith("(60 bytes received) - weather of 14 Jun, 3:05 pm <<<")) << line->text().toStdString();
     EXPECT_TRUE(fits()) << line->width() << "x" << line->height();
     EXPECT_TRUE(line->toolTip().contains(feeds().LastError));
+
+    // Both providers failed with long reasons: however short the cut, both
+    // names stay whole; with room, each reason keeps its ends.
+    feeds().LastError = QStringLiteral("feed 127.0.0.1: ") + QStringLiteral("no answer ").repeated(30)
+                        + QStringLiteral("(60 bytes received); page 127.0.0.1: ") + QStringLiteral("refused ").repeated(30)
+                        + QStringLiteral("(HTTP status 404)");
+    feeds().ShowWeatherOutcome(display);
+    EXPECT_TRUE(line->text().startsWith(">>> Weather download failed: feed 127.0.0.1: no answer")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains("received); page 127.0.0.1: refused")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith("(HTTP status 404) - weather of 14 Jun, 3:05 pm <<<")) << line->text().toStdString();
+    EXPECT_TRUE(fits()) << line->width() << "x" << line->height();
+    for (const qsizetype length : {0, 8, 30, 60, 120, 400}) {
+        const QString cut = feeds().FailureLine(length);
+        EXPECT_TRUE(cut.contains("failed: feed 127.0.0.1: ")) << length << ": " << cut.toStdString();
+        EXPECT_TRUE(cut.contains("; page 127.0.0.1: ")) << length << ": " << cut.toStdString();
+        EXPECT_TRUE(cut.contains(" - weather of 14 Jun")) << length << ": " << cut.toStdString();
+    }
     form.hide();
 }
 
