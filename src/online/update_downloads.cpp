@@ -71,6 +71,15 @@ void logRefusedDownload(bool Locations, const QString& Why, const QString& Path)
                                       + Why + QStringLiteral(" check), ") + Path.left(200) + QStringLiteral(" not kept"));
 }
 
+// Why the file the news index names for a download is not fetched: it
+// names none, or a name that is no plain file name.
+QString unusableDownloadNameText(const QString& What, const QString& Name)
+{
+    if (Name.trimmed().isEmpty())
+        return QStringLiteral("The news index names no ") + What + QStringLiteral(" file to download");
+    return QStringLiteral("Refused ") + What + QStringLiteral(" file name: ") + Name.left(200);
+}
+
 } // namespace
 
 bool OnlineServices::passesChecks(const QString& Path, qint64 Size, const QString& Sha256, QString& Why) const
@@ -190,8 +199,9 @@ void OnlineServices::DownloadProgramUpdate(std::function<void(bool)> Done)
         return;
     }
     if (!IsPlainFileName(Web.Download)) {
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Refused update file name: ") + Web.Download.left(255));
-        Button1->setText(QStringLiteral("Refused update file name: ") + Web.Download.left(200));
+        const QString why = unusableDownloadNameText(QStringLiteral("update"), Web.Download);
+        AppendLogLine(ErrorLogPath(), why);
+        Button1->setText(why);
         if (Done)
             Done(false);
         return;
@@ -212,8 +222,9 @@ void OnlineServices::DownloadLocationData(std::function<void(bool)> Done)
         return;
     }
     if (!IsPlainFileName(Web.LocationUpdates)) {
-        AppendLogLine(ErrorLogPath(), QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(255));
-        Button1->setText(QStringLiteral("Refused location data file name: ") + Web.LocationUpdates.left(200));
+        const QString why = unusableDownloadNameText(QStringLiteral("location data"), Web.LocationUpdates);
+        AppendLogLine(ErrorLogPath(), why);
+        Button1->setText(why);
         if (Done)
             Done(false);
         return;

@@ -28,6 +28,8 @@ QString weatherRefused(const QString& Url, const QString& File, const QString& W
     return QUrl(Url).host().left(60) + QStringLiteral(": no weather report");
 }
 
+const QString kNoWeatherSource = QStringLiteral("no weather source is set (the news index names no weather address)");
+
 // What failed when the feed failed and then the page: both, each with its reason.
 QString bothProvidersFailed(const QString& FeedFailure, const QString& PageFailure)
 {
@@ -74,9 +76,16 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
         }
     }
     LastError.clear();
+    // Without a weather address there is nothing to ask, which says nothing
+    // of the network.
+    const QString source = weatherSourceAddress();
+    if (source.isEmpty()) {
+        LastError = kNoWeatherSource;
+        Done({WeatherResult::NotReachable, 0});
+        return;
+    }
     // The feed host of the provider in use answers, or nothing is asked.
-    const QString first = online.Web.url(QStringLiteral("WeatherRSS1"));
-    online.CheckInternetFor(WeatherSecondProvider || first.isEmpty() ? online.Web.url(QStringLiteral("WeatherRSS2")) : first);
+    online.CheckInternetFor(source);
     if (!online.InternetReachable) {
         LastError = QStringLiteral("no answer from ") + (online.CheckedAddress.isEmpty() ? QStringLiteral("the network")
                                                                                          : online.CheckedAddress.left(80));
@@ -85,6 +94,13 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
     }
     busy_ = true;
     weatherFrom(1, std::move(Done));
+}
+
+QString WeatherFeeds::weatherSourceAddress() const
+{
+    const NewsIndexWeb& web = form_.online().Web;
+    const QString first = web.url(QStringLiteral("WeatherRSS1"));
+    return WeatherSecondProvider || first.isEmpty() ? web.url(QStringLiteral("WeatherRSS2")) : first;
 }
 
 void WeatherFeeds::weatherFrom(int Location, std::function<void(WeatherOutcome)> Done)
@@ -147,7 +163,7 @@ void WeatherFeeds::secondProviderReading(int Location, std::function<void(bool)>
 {
     const QString prefix = form_.online().Web.url(QStringLiteral("WeatherRSS2"));
     if (prefix.isEmpty()) {
-        LastError = FeedFailure.isEmpty() ? QStringLiteral("the news index names no weather feed") : FeedFailure;
+        LastError = FeedFailure.isEmpty() ? kNoWeatherSource : FeedFailure;
         Done(false);  // the panel and the records stay as they were
         return;
     }

@@ -194,8 +194,11 @@ private:
     struct CodeTestRun;
     void codeTestStep(const std::shared_ptr<CodeTestRun>& Run, int N);
     bool codeTestRunning_ = false;
-    // The internet check before a download from Address (the weather feed's when empty).
+    // The internet check before a download from Address (the weather source's when empty).
     bool siteAnswers(const QString& Address = {});
+    // The address the weather comes from: the provider in use, the second
+    // when the news index names no first; empty when it names none to use.
+    QString weatherSourceAddress() const;
     void writeRssSettings();
     void rebuildFaderLines(const std::vector<RSSFeed>& Items);
     bool isNight(int Location) const;

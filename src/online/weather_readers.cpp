@@ -1,6 +1,7 @@
 #include "online/weather_readers.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -110,22 +111,43 @@ QString weatherText(const QByteArray& bytes)
     return decodeText(bytes);
 }
 
+// The range a number of a reading may take; one outside it is not known.
+struct ReadingRange {
+    int Lowest, Highest;
+};
+constexpr ReadingRange kTemperatureRange{-150, 150};  // degrees, Celsius or Fahrenheit
+constexpr ReadingRange kPercentRange{0, 100};         // humidity, chance of rain
+constexpr ReadingRange kDirectionRange{0, 360};       // degrees from north
+constexpr ReadingRange kSpeedRange{0, 500};           // km/h or mph
+constexpr ReadingRange kAnyNumber{INT_MIN, INT_MAX};  // codes, checked by their tables
+
+// How a number that is not known is shown, as everywhere on the tab.
+const QString kNotKnown = QStringLiteral("N/A");
+
 // A number of a reading as it is shown: the number the text starts with,
 // read by the one reader of a leading number; empty when there is none or
-// it lies beyond that reader's range, as when the provider gave none.
-QString readingNumberText(const QString& text)
+// it lies outside the reader's range or the number's own.
+QString readingNumberText(const QString& text, const ReadingRange& range = kAnyNumber)
 {
     const std::optional<int> value = LeadingIntegerValue(text);
-    return value ? QString::number(*value) : QString();
+    if (!value || *value < range.Lowest || *value > range.Highest)
+        return {};
+    return QString::number(*value);
+}
+
+// A number of a reading with its unit, or "N/A" alone when it is not known.
+QString shownReadingNumber(const QString& number, const QString& unit)
+{
+    return number.isEmpty() ? kNotKnown : number + unit;
 }
 
 // The wind speed as given, "11.27": its whole part and its decimals each
-// read by the one reader; "0" when there is no whole part.
+// read by the one reader; empty when there is no whole part in range.
 QString readingSpeedText(const QString& text)
 {
-    QString speed = readingNumberText(text.section(QLatin1Char('.'), 0, 0));
+    QString speed = readingNumberText(text.section(QLatin1Char('.'), 0, 0), kSpeedRange);
     if (speed.isEmpty())
-        return QStringLiteral("0");
+        return {};
     const QString decimals = text.section(QLatin1Char('.'), 1, 1);
     const bool digits = !decimals.isEmpty() && std::all_of(decimals.begin(), decimals.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -133,6 +155,36 @@ QString readingSpeedText(const QString& text)
     if (digits && LeadingIntegerValue(decimals))
         speed += QLatin1Char('.') + decimals;
     return speed;
+}
+
+// The second provider's wind as its page words it ("SW 17 km/h"): the one
+// number in it read by the one reader within the speed's range, the words
+// around it kept; "N/A" when it holds no such number or more than one.
+QString readingWindText(const QString& text)
+{
+    const QString wind = text.trimmed();
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const qsizetype from = std::find_if(wind.begin(), wind.end(), isDigit) - wind.begin();
+    if (from == wind.size())
+        return kNotKnown;
+    qsizetype to = from;
+    while (to < wind.size() && isDigit(wind[to]))
+        ++to;
+    const QString before = wind.left(from);
+    const QString after = wind.mid(to);
+    if (before.endsWith(QLatin1Char('-')) || std::any_of(after.begin(), after.end(), isDigit))
+        return kNotKnown;
+    const QString speed = readingNumberText(wind.mid(from, to - from), kSpeedRange);
+    if (speed.isEmpty())
+        return kNotKnown;
+    return (before + speed + after).left(WeatherTextLength);
+}
+
+// A forecast day's temperature as read from its line ("13°C"): kept when
+// it starts with a temperature in range, else not known.
+QString knownTemperature(const QString& text)
+{
+    return readingNumberText(text, kTemperatureRange).isEmpty() ? kNotKnown : text;
 }
 
 // A forecast line tidied whole (see TidyForecastLine), before any cut, so
@@ -143,14 +195,17 @@ QString tidiedForecastLine(const QString& Line, const QString& UnitText)
     QString number;  // the number being read, from its first digit
     bool inNumber = false;
     // Ends the number: kept with its unit, or, beyond the reader's range,
-    // left out with its sign as no number. True when it was kept.
+    // replaced with its sign by "N/A". True when it was kept.
     const auto endNumber = [&](bool byBlank) {
         const bool negative = out.endsWith(QLatin1Char('-'));
         const bool kept = LeadingIntegerValue((negative ? QStringLiteral("-") : QString()) + number).has_value();
-        if (kept)
+        if (kept) {
             out += number;
-        else if (negative)
-            out.chop(1);
+        } else {
+            if (negative)
+                out.chop(1);
+            out += kNotKnown;
+        }
         if (byBlank)
             out += kept ? UnitText + QLatin1Char(' ') : QStringLiteral(" ");
         inNumber = false;
@@ -205,10 +260,10 @@ int secondProviderIconNumber(const QByteArray& text)
     return LeadingIntegerValue(QString::fromLatin1(text.mid(i))).value_or(-1);
 }
 
-// A day's temperature with its unit; nothing when the page gave no number.
+// A day's temperature with its unit; "N/A" when the page gave no number.
 QString temperatureText(const QString& number, const WeatherUnits& units)
 {
-    return number.isEmpty() ? QString() : number + units.TemperatureUnitText;
+    return shownReadingNumber(number, units.TemperatureUnitText);
 }
 
 QString dayMonth(const QDate& day)
@@ -225,6 +280,8 @@ QString convertedSpeed(const QString& speed, const WeatherUnits& units)
     const bool toMph = units.Mph && units.Celsius;
     const bool toKmh = !units.Mph && !units.Celsius;
     if (!toMph && !toKmh)
+        return speed;
+    if (speed.isEmpty())
         return speed;
     const int whole = LeadingInteger(speed.section(QLatin1Char('.'), 0, 0));
     return QString::number(whole * (toMph ? 0.621371 : 1.609), 'f', 2);
@@ -259,7 +316,7 @@ FirstProviderCondition firstProviderCondition(const QByteArray& Feed)
             const qsizetype digitsFrom = temperature.startsWith(QLatin1Char('-')) ? 1 : 0;
             const bool allDigits = std::all_of(temperature.begin() + digitsFrom, temperature.end(),
                                                [](QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); });
-            if (allDigits)
+            if (allDigits && !readingNumberText(temperature, kTemperatureRange).isEmpty())
                 c.Temperature = LeadingIntegerValue(temperature);
             c.Text = a.value(QLatin1String("text")).toString().trimmed();
             c.Code = a.value(QLatin1String("code")).toString().trimmed();
@@ -381,22 +438,20 @@ WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits&
     r.WeatherDate = first.Items[0].PubDate;
 
     // Every number of the reading is read by the one reader of a leading
-    // number; one beyond its range is no number, as a missing one.
+    // number within its range; one outside it is not known, as a missing one.
     WeatherTextScanner scan(Feed);
     scan.skip(scan.find("wind chill=") + 12);
-    const QString windChill = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)));
+    const QString windChill = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)), kTemperatureRange);
     scan.readThrough('d');
     scan.skip(10);
-    QString direction = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)));
-    if (direction.isEmpty())
-        direction = QStringLiteral("0");
+    const QString direction = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)), kDirectionRange);
     scan.readThrough('s');
     scan.skip(6);
     QString speed = readingSpeedText(weatherText(scan.takeUntilQuote(kDecimal)));
 
     scan.rewind();
     scan.skip(scan.find("humidity=") + 10);
-    QString humidity = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)));
+    const QString humidity = readingNumberText(weatherText(scan.takeUntilQuote(kInteger)), kPercentRange);
 
     scan.rewind();
     scan.skip(scan.find("yweather:condition"));
@@ -422,18 +477,22 @@ WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits&
     for (int k = 1; k <= ForecastDays; ++k) {
         const qsizetype at = 5 + k;
         const QString whole = tidiedForecastLine(at < lines.size() ? lines[at] : QString(), Units.TemperatureUnitText);
-        r.Days[std::size_t(k)] = FirstProviderForecastDay(whole, Today, k, codes[std::size_t(k)]);
+        WeatherDay& day = r.Days[std::size_t(k)];
+        day = FirstProviderForecastDay(whole, Today, k, codes[std::size_t(k)]);
+        day.High = knownTemperature(day.High);
+        day.Low = knownTemperature(day.Low);
         tidied[std::size_t(k)] = whole.left(WeatherTextLength);
     }
 
     speed = convertedSpeed(speed, Units);
     std::string compass;
-    CompassPoint(compass, LeadingInteger(direction));
-    r.Line1 = QStringLiteral("Wind Chill: ") + windChill + Units.TemperatureUnitText + QStringLiteral(" , Speed: ")
-              + speed + Units.SpeedUnitText + QStringLiteral(", Direction: ") + direction + QStringLiteral("° ")
-              + QString::fromStdString(compass);
-    r.HumidityLine = (humidity.isEmpty() ? QStringLiteral("0") : humidity) + QStringLiteral("% Humidity on ")
-                     + r.WeatherDate;
+    if (!direction.isEmpty())
+        CompassPoint(compass, LeadingInteger(direction));
+    r.Line1 = QStringLiteral("Wind Chill: ") + shownReadingNumber(windChill, Units.TemperatureUnitText)
+              + QStringLiteral(" , Speed: ") + shownReadingNumber(speed, Units.SpeedUnitText)
+              + QStringLiteral(", Direction: ")
+              + shownReadingNumber(direction, QStringLiteral("° ") + QString::fromStdString(compass));
+    r.HumidityLine = shownReadingNumber(humidity, QStringLiteral("%")) + QStringLiteral(" Humidity on ") + r.WeatherDate;
     const QString temperature = QStringLiteral(", ") + QString::number(r.CurrentTemperature)
                                 + Units.TemperatureUnitText + QLatin1Char(' ');
     if (currentCode == 3200) {
@@ -482,21 +541,21 @@ WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits
     if (!scan.collectUntil('&', text))
         return r;
     // Every number of the reading is read by the one reader of a leading
-    // number; one beyond its range is no number, as a missing one.
-    const QString temperature = readingNumberText(weatherText(text).trimmed());
+    // number within its range; one outside it is not known, as a missing one.
+    const QString temperature = readingNumberText(weatherText(text).trimmed(), kTemperatureRange);
 
     scan.rewind();
     scan.skip(scan.find("Humidity:") + 9);
     scan.collectUntil('%', text);
-    const QString humidity = readingNumberText(weatherText(text));
+    const QString humidity = readingNumberText(weatherText(text), kPercentRange);
 
     scan.rewind();
-    QString wind = QStringLiteral("N/A");
+    QString wind = kNotKnown;
     const qsizetype winds = scan.find("Winds:");
     if (winds >= 0) {
         scan.skip(winds + 6);
         scan.collectUntil('.', text);
-        wind = weatherText(text);
+        wind = readingWindText(weatherText(text));
     }
 
     scan.rewind();
@@ -517,23 +576,23 @@ WeatherReading ReadSecondProviderPage(const QByteArray& Page, const WeatherUnits
         scan.skip(4);
         if (!scan.collectUntil('&', text))
             return r;
-        day.Low = temperatureText(readingNumberText(weatherText(text)), Units);
+        day.Low = temperatureText(readingNumberText(weatherText(text), kTemperatureRange), Units);
         if (!scan.readThrough('.'))
             return r;
         scan.skip(4);
         if (!scan.collectUntil('&', text))
             return r;
-        day.High = temperatureText(readingNumberText(weatherText(text)), Units);
+        day.High = temperatureText(readingNumberText(weatherText(text), kTemperatureRange), Units);
         if (!scan.readThrough(':') || !scan.collectUntil('%', text))
             return r;
-        r.RainChance[std::size_t(k)] = readingNumberText(weatherText(text));
+        r.RainChance[std::size_t(k)] = readingNumberText(weatherText(text), kPercentRange);
         scan.readCount('>', 5);
     }
 
     r.Line1 = QStringLiteral("Temperature: ") + temperature + Units.TemperatureUnitText + QStringLiteral(", Wind Speed: ")
               + wind;
-    r.HumidityLine = QStringLiteral("Humidity: ") + (humidity.isEmpty() ? QStringLiteral("0") : humidity)
-                     + QStringLiteral("% on ") + r.WeatherDate;
+    r.HumidityLine = QStringLiteral("Humidity: ") + shownReadingNumber(humidity, QStringLiteral("%")) + QStringLiteral(" on ")
+                     + r.WeatherDate;
     const auto dayLine = [](const WeatherDay& d) {
         return d.DayText + QStringLiteral(" - ") + d.Condition + QStringLiteral(", High: ") + d.High
                + QStringLiteral(", Low: ") + d.Low;

@@ -362,6 +362,35 @@ QString weatherReasonCut(const QString& Text, qsizetype Length)
     return Text.left(head) + QChar(0x2026) + Text.right(tail);
 }
 
+// Why the weather failed, cut to about Length characters: when both
+// providers failed ("feed host: why; page host: why") each keeps its name
+// whole and only the reasons are cut, each in its middle, sharing what room
+// there is.
+QString weatherFailureCut(const QString& Text, qsizetype Length)
+{
+    if (Length < 0 || Text.size() <= Length)
+        return Text;
+    const qsizetype page = Text.startsWith(QLatin1String("feed ")) ? Text.indexOf(QLatin1String("; page ")) : -1;
+    if (page < 0)
+        return weatherReasonCut(Text, Length);
+    struct Part {
+        QString Name, Reason;
+    };
+    std::array<Part, 2> parts;
+    const QString texts[2] = {Text.left(page), Text.mid(page + 2)};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const qsizetype nameEnd = texts[i].indexOf(QLatin1String(": "));
+        const qsizetype reasonFrom = nameEnd < 0 ? 0 : nameEnd + 2;
+        parts[i] = {texts[i].left(reasonFrom), texts[i].mid(reasonFrom)};
+    }
+    const qsizetype room =
+        std::max<qsizetype>(0, Length - parts[0].Name.size() - parts[1].Name.size() - 2);
+    // A short reason leaves the rest of its share to the other.
+    const qsizetype first = std::min(parts[0].Reason.size(), std::max(room / 2, room - parts[1].Reason.size()));
+    return parts[0].Name + weatherReasonCut(parts[0].Reason, first) + QStringLiteral("; ") + parts[1].Name
+           + weatherReasonCut(parts[1].Reason, room - first);
+}
+
 // The band over the panels: the first location's right block, where its
 // weather lines are, so the refresh and satellite buttons beside its
 // picture stay free; at most the panel's height.
@@ -400,7 +429,7 @@ void WeatherFeeds::showPromptLine(const QString& Text, bool OverPanels)
 QString WeatherFeeds::FailureLine(qsizetype ReasonLength) const
 {
     return QStringLiteral(">>> Weather download failed")
-           + (LastError.isEmpty() ? QString() : QStringLiteral(": ") + weatherReasonCut(LastError, ReasonLength))
+           + (LastError.isEmpty() ? QString() : QStringLiteral(": ") + weatherFailureCut(LastError, ReasonLength))
            + QStringLiteral(" - weather of ") + FormatClockText(form_.DesktopLocale, QStringLiteral("d mmm, h:mm am/pm"), LastGoodTime)
            + QStringLiteral(" <<<");
 }
@@ -507,7 +536,7 @@ void WeatherFeeds::Label3Click()
 bool WeatherFeeds::siteAnswers(const QString& Address)
 {
     OnlineServices& online = form_.online();
-    online.CheckInternetFor(Address.isEmpty() ? online.Web.url(QStringLiteral("WeatherRSS1")) : Address);
+    online.CheckInternetFor(Address.isEmpty() ? weatherSourceAddress() : Address);
     return online.InternetReachable;
 }
 
@@ -552,8 +581,10 @@ void WeatherFeeds::WeatherImageMouseDown(int Location)
     for (int k = 1; k <= ForecastDays; ++k) {
         if (k > 1)
             text += QLatin1Char('\r');
+        // A chance the page did not give as a number is not known.
+        const QString& chance = Records.WeatherRainChance[std::size_t(Location)][std::size_t(k)];
         text += Records.WeatherForecastTable[std::size_t(Location)][std::size_t(k)].DayText + QStringLiteral(", ")
-                + Records.WeatherRainChance[std::size_t(Location)][std::size_t(k)] + QLatin1Char('%');
+                + (chance.isEmpty() ? QStringLiteral("N/A") : chance + QLatin1Char('%'));
     }
     services().messages->information(text, mbOK | mbCancel);
 }

@@ -4,12 +4,10 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QHostInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSocketNotifier>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -30,9 +28,6 @@ namespace qv {
 namespace {
 
 constexpr int kMaxRedirects = 5;
-// What the transfer thread holds at most before the body is read: the
-// memory a download takes stays near this, whatever the server sends.
-constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 bool isWebAddress(const QUrl& url)
 {
@@ -175,30 +170,27 @@ void Download::uncount()
     counted_ = false;
 }
 
-namespace {
-
-// Marks a download's end once: false when it had already come; else its
-// deadline stops and no signal of its transfer reaches it any more.
-bool endDownloadOnce(bool& Completed, QTimer* Deadline, QNetworkReply* Reply, QObject* Receiver)
+void Download::dropConnection()
 {
-    if (Completed)
-        return false;
-    Completed = true;
-    if (Deadline)
-        Deadline->stop();
-    if (Reply)
-        QObject::disconnect(Reply, nullptr, Receiver, nullptr);
-    return true;
+    if (idle_)
+        idle_->stop();
+    if (deadline_)
+        deadline_->stop();
+    if (!socket_)
+        return;
+    QObject::disconnect(socket_, nullptr, this, nullptr);
+    socket_->abort();
+    socket_->deleteLater();
+    socket_ = nullptr;
 }
-
-} // namespace
 
 void Download::abort()
 {
-    if (!endDownloadOnce(completed_, deadline_, reply_, this))
+    if (completed_)
         return;
-    if (reply_)
-        reply_->abort();
+    completed_ = true;
+    ended_ = true;
+    dropConnection();
     if (file_)
         file_->cancelWriting();
 }
@@ -206,18 +198,18 @@ void Download::abort()
 void Download::failNow(const QString& Why)
 {
     // Said from the event loop, as every other end.
-    result_.error = Why;
-    failedHere_ = true;
-    QTimer::singleShot(0, this, [this] { complete(); });
+    end(Why);
 }
 
-void Download::stop(const QString& Why)
+void Download::end(const QString& Why)
 {
-    if (failedHere_ || completed_)
+    if (ended_ || completed_)
         return;
-    failedHere_ = true;
+    ended_ = true;
     result_.error = Why;
-    reply_->abort();  // finished follows, and with it complete()
+    result_.ok = Why.isEmpty();
+    dropConnection();
+    QTimer::singleShot(0, this, [this] { complete(); });
 }
 
 QString Download::take(const QByteArray& Chunk)
@@ -227,7 +219,7 @@ QString Download::take(const QByteArray& Chunk)
     if (result_.bytes > limits_.maxBytes)
         return QStringLiteral("body larger than the limit");
     if (!decoder_)
-        decoder_ = std::make_unique<ContentDecoder>(reply_->rawHeader("Content-Encoding"), limits_.maxBytes);
+        decoder_ = std::make_unique<ContentDecoder>(answer_.field("Content-Encoding"), limits_.maxBytes);
     QByteArray decoded;
     if (!decoder_->feed(Chunk, decoded))
         return decoder_->error();
@@ -247,54 +239,10 @@ bool Download::store(const QByteArray& Chunk)
 
 void Download::complete()
 {
-    if (!completed_ && !failedHere_ && reply_ && followRedirect())
+    if (completed_)
         return;
-    if (!endDownloadOnce(completed_, deadline_, reply_, this))
-        return;
-    if (reply_) {
-        result_.httpStatus = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // A redirect still standing when the reply ends was not followed:
-        // one past the last followed, or to an address that is not fetched.
-        const QByteArray location = reply_->rawHeader("Location");
-        const QUrl target = result_.httpStatus >= 300 && result_.httpStatus <= 399 && !location.isEmpty()
-                                ? reply_->url().resolved(QUrl(QString::fromUtf8(location)))
-                                : QUrl();
-        if (!failedHere_ && target.isValid()) {
-            result_.error = isWebAddress(target)
-                                ? QStringLiteral("more than %1 redirects").arg(kMaxRedirects)
-                                : QStringLiteral("refused redirect to ") + target.toString();
-        } else if (!failedHere_) {
-            // Qt names its own time-out a cancel: say what happened.
-            const QNetworkReply::NetworkError error = reply_->error();
-            if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-                result_.error = QStringLiteral("no data for %1 s (%2 bytes received)")
-                                    .arg(QString::number(limits_.timeoutMs / 1000.0, 'g', 4))
-                                    .arg(result_.bytes);
-            } else if (result_.httpStatus != 0 && (result_.httpStatus < 200 || result_.httpStatus > 299)) {
-                result_.error = QStringLiteral("HTTP status %1").arg(result_.httpStatus);
-            } else if (reply_->error() != QNetworkReply::NoError) {
-                result_.error = reply_->errorString();
-            } else {
-                const QByteArray rest = reply_->readAll();
-                QString why = rest.isEmpty() ? QString() : take(rest);
-                if (why.isEmpty() && decoder_ && !decoder_->finish())
-                    why = decoder_->error();
-                if (!why.isEmpty()) {
-                    result_.error = why;
-                } else {
-                    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-                    if (length.isValid() && length.toLongLong() != result_.bytes)
-                        result_.error = QStringLiteral("body cut short: %1 of %2 bytes")
-                                            .arg(result_.bytes)
-                                            .arg(length.toLongLong());
-                    else
-                        result_.ok = true;
-                }
-            }
-        }
-        reply_->deleteLater();
-        reply_ = nullptr;
-    }
+    completed_ = true;
+    dropConnection();
     if (file_) {
         if (!result_.ok) {
             file_->cancelWriting();
@@ -318,66 +266,157 @@ void Download::complete()
         uncount();
 }
 
+namespace {
+
+// The request line and fields of a GET of Address: the body asked for in
+// the codings the download expands itself, and the connection closed after.
+QByteArray getRequest(const QUrl& Address)
+{
+    QByteArray target = Address.path(QUrl::FullyEncoded).toLatin1();
+    if (target.isEmpty())
+        target = "/";
+    if (Address.hasQuery())
+        target += '?' + Address.query(QUrl::FullyEncoded).toLatin1();
+    QUrl host = Address;
+    host.setUserInfo({});
+    return "GET " + target + " HTTP/1.1\r\nHost: " + host.authority(QUrl::FullyEncoded).toLatin1()
+           + "\r\nUser-Agent: QV2015\r\nAccept: */*\r\nAccept-Encoding: " + ContentDecoder::acceptedCodings()
+           + "\r\nConnection: close\r\n\r\n";
+}
+
+bool isSecureAddress(const QUrl& Address)
+{
+    return Address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void Download::send(const QUrl& Address)
 {
-    QNetworkRequest request(Address);
-    // Redirects are followed here, one request after another, rather than
-    // inside Qt: a reply Qt redirects and that is then aborted can leave
-    // parts of it behind in Qt's network thread.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(limits_.timeoutMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("QV2015"));
-    // Asked for here, a compressed body comes as sent and is expanded by the
-    // download itself, within its limit, rather than whole inside Qt.
-    request.setRawHeader("Accept-Encoding", ContentDecoder::acceptedCodings());
+    address_ = Address;
+    answer_ = HttpResponseReader();
     decoder_.reset();
+    const bool secure = isSecureAddress(Address);
+    if (secure && !QSslSocket::supportsSsl()) {
+        end(QStringLiteral("no TLS on this system for ") + Address.host());
+        return;
+    }
+    QTcpSocket* socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
+    socket_ = socket;
+    const QByteArray request = getRequest(Address);
+    const auto ask = [this, socket, request] {
+        idle_->start(std::max(1, limits_.timeoutMs));
+        socket->write(request);
+    };
+    if (secure)
+        connect(static_cast<QSslSocket*>(socket), &QSslSocket::encrypted, this, ask);
+    else
+        connect(socket, &QTcpSocket::connected, this, ask);
+    connect(socket, &QTcpSocket::readyRead, this, [this] { readAnswer(); });
+    connect(socket, &QTcpSocket::disconnected, this, [this] { connectionClosed(); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
+        if (error == QAbstractSocket::RemoteHostClosedError)
+            connectionClosed();
+        else
+            end(socket->errorString());
+    });
+    idle_->start(std::max(1, limits_.timeoutMs));
+    const quint16 port = quint16(Address.port(secure ? 443 : 80));
+    if (secure)
+        static_cast<QSslSocket*>(socket)->connectToHostEncrypted(Address.host(), port);
+    else
+        socket->connectToHost(Address.host(), port);
+}
 
-    Download* job = this;
-    QNetworkReply* reply = manager_->get(request);
-    reply_ = reply;
-    reply->setReadBufferSize(kReadBufferBytes);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, job, [job, reply] {
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > job->limits_.maxBytes)
-            job->stop(QStringLiteral("body larger than the limit"));
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, job, [job, reply] {
-        if (job->failedHere_)
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 200 || status > 299) {
-            reply->skip(reply->bytesAvailable());  // an error page is not the body
+void Download::readAnswer()
+{
+    if (ended_ || !socket_)
+        return;
+    idle_->start(std::max(1, limits_.timeoutMs));
+    const bool hadHead = answer_.headComplete();
+    const QTcpSocket* socket = socket_;
+    QByteArray body;
+    const bool readable = answer_.feed(socket_->readAll(), body);
+    if (!hadHead && answer_.headComplete()) {
+        headArrived();
+        if (ended_ || socket_ != socket)
+            return;  // ended, or gone on to a redirect
+    }
+    if (!body.isEmpty()) {
+        const QString why = take(body);
+        if (!why.isEmpty()) {
+            end(why);
             return;
         }
-        const QString why = job->take(reply->readAll());
-        if (!why.isEmpty())
-            job->stop(why);
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, job, [job](qint64 received, qint64 total) {
-        if (received > job->limits_.maxBytes && !job->failedHere_) {
-            // Arrived, though not yet read: counted all the same.
-            job->result_.bytes = std::max(job->result_.bytes, received);
-            job->stop(QStringLiteral("body larger than the limit"));
-        }
-        if (job->progress_ && !job->failedHere_)
-            job->progress_(received, total > 0 ? total : 0);
-    });
-    QObject::connect(reply, &QNetworkReply::finished, this, [this] { complete(); });
+        if (progress_)
+            progress_(result_.bytes, std::max<qint64>(0, answer_.contentLength()));
+    }
+    if (!readable) {
+        end(answer_.error());
+        return;
+    }
+    if (answer_.complete()) {
+        end(decoder_ && !decoder_->finish() ? decoder_->error() : QString());
+    }
+}
+
+void Download::connectionClosed()
+{
+    if (ended_ || !socket_)
+        return;
+    readAnswer();
+    if (ended_)
+        return;
+    if (!answer_.finishAtClose()) {
+        end(answer_.error());
+        return;
+    }
+    end(decoder_ && !decoder_->finish() ? decoder_->error() : QString());
+}
+
+void Download::headArrived()
+{
+    result_.httpStatus = answer_.status();
+    if (followRedirect())
+        return;
+    // A redirect still standing was not followed: one past the last
+    // followed, or to an address that is not fetched.
+    const int status = answer_.status();
+    const QByteArray location = answer_.field("Location");
+    if (status >= 300 && status <= 399 && !location.isEmpty()) {
+        const QUrl target = address_.resolved(QUrl(QString::fromUtf8(location)));
+        end(isWebAddress(target) ? QStringLiteral("more than %1 redirects").arg(kMaxRedirects)
+                                 : QStringLiteral("refused redirect to ") + target.toString());
+        return;
+    }
+    if (status < 200 || status > 299) {
+        end(QStringLiteral("HTTP status %1").arg(status));
+        return;
+    }
+    if (answer_.contentLength() > limits_.maxBytes) {
+        end(QStringLiteral("body larger than the limit"));
+        return;
+    }
+    decoder_ = std::make_unique<ContentDecoder>(answer_.field("Content-Encoding"), limits_.maxBytes);
+    if (!decoder_->error().isEmpty())
+        end(decoder_->error());
 }
 
 bool Download::followRedirect()
 {
-    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray location = reply_->rawHeader("Location");
+    const int status = answer_.status();
+    const QByteArray location = answer_.field("Location");
     if (status < 300 || status > 399 || location.isEmpty() || redirects_ >= kMaxRedirects)
         return false;
-    const QUrl next = reply_->url().resolved(QUrl(QString::fromUtf8(location)));
+    const QUrl next = address_.resolved(QUrl(QString::fromUtf8(location)));
     if (!isWebAddress(next))
-        return false;  // refused by complete(), which names it
+        return false;  // refused by headArrived(), which names it
     ++redirects_;
-    QObject::disconnect(reply_, nullptr, this, nullptr);
-    reply_->deleteLater();
+    QObject::disconnect(socket_, nullptr, this, nullptr);
+    socket_->abort();
+    socket_->deleteLater();
+    socket_ = nullptr;
+    result_.httpStatus = 0;
     send(next);
     return true;
 }
@@ -403,8 +442,14 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
         job->failNow(QStringLiteral("cannot create ") + job->path_);
         return job;
     }
-    // A manager per download: nothing of it outlives the download.
-    job->manager_ = new QNetworkAccessManager(job);
+    // No byte for the no-data time-out ends the download.
+    job->idle_ = new QTimer(job);
+    job->idle_->setSingleShot(true);
+    QObject::connect(job->idle_, &QTimer::timeout, job, [job] {
+        job->end(QStringLiteral("no data for %1 s (%2 bytes received)")
+                     .arg(QString::number(job->limits_.timeoutMs / 1000.0, 'g', 4))
+                     .arg(job->result_.bytes));
+    });
     job->send(job->address_);
     // However slowly the bytes come, the download ends at its deadline.
     job->deadline_ = new QTimer(job);

@@ -8,17 +8,21 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "platform/http_response.h"
+
 class QSaveFile;
+class QTcpSocket;
 class QTimer;
 
 // HTTP(S) downloads and the reachability test of a host. A download is
 // asynchronous: it is started, the window goes on, and its completion is
 // called from the event loop when it ends. It ends at its no-data
 // time-out, at its overall deadline, or as soon as the body (or its
-// announced length) passes the size limit; the transfer's own buffer is
-// bounded, so memory stays near the limit whatever the server sends.
+// announced length) passes the size limit. The answer is read off the
+// connection by the download itself (HttpResponseReader), so a body is
+// complete only when its own framing says so: a chunked body after its last
+// chunk, a told length at that length; a connection that closes before is
+// a failure, however the close is noticed.
 namespace qv {
 
 class ContentDecoder;
@@ -66,23 +70,33 @@ private:
     friend class Network;
     explicit Download(QObject* Owner);
     void complete();
-    // Sends the request for Address on the download's manager.
+    // Connects to Address and asks for it.
     void send(const QUrl& Address);
-    // Follows the redirect the reply ended with; false when there is none to follow.
+    // Reads what the connection holds; at its close, whether the answer was whole.
+    void readAnswer();
+    void connectionClosed();
+    // The answer's head has come: its status, length and redirect.
+    void headArrived();
+    // Follows the redirect the answer names; false when there is none to follow.
     bool followRedirect();
     void failNow(const QString& Why);
-    void stop(const QString& Why);
+    // Ends the transfer, with Why as the failure or empty for success; the
+    // completion follows from the event loop.
+    void end(const QString& Why);
+    void stop(const QString& Why) { end(Why); }
     // Keeps a piece of the body; false when it could not be written.
     bool store(const QByteArray& Chunk);
     // Counts, decodes and keeps a piece of the body as it came; the reason
     // the download must end, or empty.
     QString take(const QByteArray& Chunk);
+    void dropConnection();
 
-    QNetworkAccessManager* manager_ = nullptr;
-    QNetworkReply* reply_ = nullptr;
+    QTcpSocket* socket_ = nullptr;
+    HttpResponseReader answer_;
     QTimer* deadline_ = nullptr;
+    QTimer* idle_ = nullptr;   // no byte for the no-data time-out
     QSaveFile* file_ = nullptr;
-    std::unique_ptr<ContentDecoder> decoder_;  // made when the body's first bytes come
+    std::unique_ptr<ContentDecoder> decoder_;  // made when the answer's head has come
     QString path_;
     QByteArray body_;
     bool toMemory_ = true;
@@ -90,13 +104,13 @@ private:
     DownloadResult result_;
     DownloadDoneFn done_;
     DownloadProgressFn progress_;
-    bool failedHere_ = false;
-    bool completed_ = false;
+    bool ended_ = false;      // the outcome is decided
+    bool completed_ = false;  // the completion has run, or never will
     int redirects_ = 0;  // followed so far
     bool counted_ = true;
     static inline int active_ = 0;
     void uncount();
-    QUrl address_;
+    QUrl address_;   // the address asked for now, after the redirects followed
 };
 
 struct ReachResult {

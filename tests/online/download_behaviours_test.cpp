@@ -531,3 +531,68 @@ TEST_F(DownloadBehaviours, ANewsFeedServedAsTheWeatherIsRefusedAndSaysWhy)
     EXPECT_TRUE(log[0].contains("Downloaded weather refused (no weather condition in the first item), MYWEATHER.TXT kept"))
         << log[0].toStdString();
 }
+
+// A chunked answer whose connection closes before its last chunk, at each
+// of the points a cut can fall (inside a chunk's size line, inside a
+// chunk's data, after a whole chunk, after the last chunk's size but before
+// its end, inside a compressed stream), fails every time, into memory and
+// into a file, and the file stays as it was. The server writes the answer
+// and closes: what decides is where the answer stops, not when the close
+// is noticed.
+TEST_F(DownloadBehaviours, AChunkedBodyCutBeforeItsLastChunkFailsEveryTime)
+{
+    const QByteArray document = sourceFile("online/data/weather/first_provider.xml");
+    ASSERT_GT(document.size(), 1500);
+    const auto chunked = [](const QByteArray& body, const QByteArray& coding) {
+        QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n";
+        if (!coding.isEmpty())
+            answer += "Content-Encoding: " + coding + "\r\n";
+        answer += "Connection: close\r\n\r\n";
+        for (qsizetype at = 0; at < body.size(); at += 500) {
+            const QByteArray piece = body.mid(at, 500);
+            answer += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+        }
+        return answer;
+    };
+    const QByteArray plain = chunked(document, {});
+    const QByteArray gzip = test::Compressed(document);
+    const QByteArray lastChunk = "0\r\n\r\n";
+    const qsizetype secondChunk = plain.indexOf("\r\n1f4\r\n") + 2;
+    ASSERT_GT(secondChunk, 2);
+    struct Cut {
+        const char* name;
+        QByteArray answer;
+    } cuts[] = {
+        {"inside a chunk's size line", plain.left(secondChunk + 2)},
+        {"inside a chunk's data", plain.left(secondChunk + 5 + 300)},
+        {"after a whole chunk", plain.left(plain.indexOf("\r\n", secondChunk + 5) + 2)},
+        {"after every chunk, before the last", plain},
+        {"inside the last chunk", plain + lastChunk.left(3)},
+        {"inside a compressed stream, in its chunks", chunked(gzip, "gzip").left(150 + gzip.size() / 2)},
+        {"a compressed stream cut, its chunks whole", chunked(gzip.left(gzip.size() - 20), "gzip") + lastChunk},
+    };
+    Network net;
+    const QString target = platform.path("kept.xml");
+    ASSERT_TRUE(writeFile(target, "the file that was here"));
+    for (const Cut& c : cuts) {
+        server.route("/cut.xml", {200, c.answer, Behaviour::Raw, {}, 0});
+        for (int run = 1; run <= 5; ++run) {
+            QByteArray body = "stale";
+            const DownloadResult r = test::DownloadAndWait(net, server.url("/cut.xml"), body, {5000, 1 << 20, 20000});
+            EXPECT_FALSE(r.ok) << c.name << ", run " << run;
+            EXPECT_FALSE(r.error.isEmpty()) << c.name;
+            EXPECT_TRUE(body.isEmpty()) << c.name;
+            const DownloadResult f = test::DownloadToFileAndWait(net, server.url("/cut.xml"), target, {5000, 1 << 20, 20000});
+            EXPECT_FALSE(f.ok) << c.name << ", run " << run;
+            EXPECT_EQ(test::fileBytes(target), "the file that was here") << c.name;
+        }
+    }
+    // The same answers whole arrive whole.
+    for (const QByteArray& whole : {plain + lastChunk, chunked(gzip, "gzip") + lastChunk}) {
+        server.route("/cut.xml", {200, whole, Behaviour::Raw, {}, 0});
+        QByteArray body;
+        const DownloadResult r = test::DownloadAndWait(net, server.url("/cut.xml"), body, {5000, 1 << 20, 20000});
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(body, document);
+    }
+}

@@ -257,6 +257,33 @@ TEST_F(UpdateFlowTest, FailedLocationDataLeavesTheDatabase)
     EXPECT_TRUE(errorLog().contains("refused redirect to file:///etc/passwd"));
 }
 
+// A news index that announces a download but names no file for it: the
+// panel and the log say that no file is named, and nothing is asked.
+TEST_F(UpdateFlowTest, ADownloadWithoutAFileNameSaysNoFileIsNamed)
+{
+    struct Case {
+        const char* key;
+        std::function<void()> start;
+        QString said;
+    } cases[] = {
+        {"Download", [this] { online().StartProgramUpdate(); }, "The news index names no update file to download"},
+        {"LocationUpdates", [this] { online().StartLocationUpdate(); },
+         "The news index names no location data file to download"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"", "   "}) {
+            QFile::remove(ErrorLogPath());
+            setWeb(c.key, name);
+            c.start();
+            EXPECT_TRUE(test::AwaitDownloads());
+            EXPECT_EQ(online().Button1->text(), c.said) << c.key << " '" << name << "'";
+            EXPECT_TRUE(errorLog().contains(c.said)) << errorLog().toStdString();
+            EXPECT_FALSE(errorLog().contains("Refused")) << errorLog().toStdString();
+        }
+    }
+    EXPECT_TRUE(server.requested.isEmpty());
+}
+
 TEST_F(UpdateFlowTest, NonWebLinkOfTheNewsIndexIsRefusedAndLogged)
 {
     setWeb("Bugs", "file:///etc/passwd");

@@ -164,6 +164,19 @@ TEST_F(WeatherFeedsTest, SecondProviderWhenTheFeedFails)
     EXPECT_EQ(platform.messages.shown[0].text,
               QStringLiteral("City 2\r\rChance of Rain: \r\rSun 14/6, 40%\rMon 15/6, 10%\rTue 16/6, 60%\rWed 17/6, "
                              "0%\rThu 18/6, 70%"));
+
+    // A chance that is no number, or none, is not known, not 0.
+    const QByteArray page = onlineFixture("weather/second_provider.html");
+    serveAll("second", {200, QByteArray(page).replace("Rain:40%", "Rain:99999999999999999999%").replace("Rain:0%", "Rain:%"),
+                        LocalHttpServer::Behaviour::Normal, {}, 0});
+    ASSERT_EQ(test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); }).Result,
+              WeatherResult::AllSucceeded);
+    platform.messages.clear();
+    feeds().WeatherImageMouseDown(2);
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              QStringLiteral("City 2\r\rChance of Rain: \r\rSun 14/6, N/A\rMon 15/6, 10%\rTue 16/6, 60%\rWed 17/6, "
+                             "N/A\rThu 18/6, 70%"));
 }
 
 TEST_F(WeatherFeedsTest, HostileDocumentsKeepThePreviousWeather)
@@ -305,6 +318,44 @@ TEST_F(WeatherFeedsTest, AnUnansweredUnitSwitchChecksTheHostOncePerPass)
     EXPECT_TRUE(feeds().Label3->text().contains("no answer from " + refusing)) << feeds().Label3->text().toStdString();
 }
 
+// A news index without any weather address: nothing is asked of the
+// network, and the banner and the box behind it both say that no weather
+// source is set, not that the network did not answer.
+TEST_F(WeatherFeedsTest, WithoutAWeatherAddressTheBannerSaysNoSourceIsSet)
+{
+    IniFile index(platform.path("news2014a.ini"));
+    index.writeString("Web", "WeatherRSS1", "");
+    index.writeString("Web", "WeatherRSS2", "");
+    form.online().ReadNewsIndexAtStart();
+    CountingNetwork counting;
+    struct NetworkBack {
+        Network* saved = services().network;
+        ~NetworkBack() { services().network = saved; }
+    } back;
+    services().network = &counting;
+    for (const bool second : {false, true}) {
+        feeds().WeatherSecondProvider = second;
+        const WeatherOutcome outcome =
+            test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); });
+        EXPECT_EQ(outcome.Result, WeatherResult::NotReachable) << second;
+        WeatherDisplay display;
+        display.PanelShown = true;
+        display.PromptShown = true;
+        display.ErrorText = QStringLiteral(">>> Weather download failed: no answer from the weather site <<<");
+        feeds().ShowWeatherOutcome(display);
+        EXPECT_EQ(feeds().Label3->text(),
+                  ">>> Weather download failed: no weather source is set (the news index names no weather address) <<<")
+            << second;
+        platform.messages.clear();
+        feeds().Label3Click();
+        ASSERT_EQ(platform.messages.shown.size(), 1) << second;
+        EXPECT_TRUE(platform.messages.shown[0].text.contains("no web address to ask"))
+            << platform.messages.shown[0].text.toStdString();
+    }
+    EXPECT_EQ(counting.checks, 0) << "no host asked";
+    EXPECT_TRUE(server.requested.isEmpty());
+}
+
 // After a good reading, the feed stalls and the page is not found: the line
 // over the panels names both with their reasons whole, fits its band, and
 // leaves the refresh and satellite buttons to the mouse. A reason too long
@@ -348,6 +399,23 @@ TEST_F(WeatherFeedsTest, TheFailureLineFitsBesideTheButtonsAndNamesWhatFailed)
     EXPECT_TRUE(line->text().endsWith("(60 bytes received) - weather of 14 Jun, 3:05 pm <<<")) << line->text().toStdString();
     EXPECT_TRUE(fits()) << line->width() << "x" << line->height();
     EXPECT_TRUE(line->toolTip().contains(feeds().LastError));
+
+    // Both providers failed with long reasons: however short the cut, both
+    // names stay whole; with room, each reason keeps its ends.
+    feeds().LastError = QStringLiteral("feed 127.0.0.1: ") + QStringLiteral("no answer ").repeated(30)
+                        + QStringLiteral("(60 bytes received); page 127.0.0.1: ") + QStringLiteral("refused ").repeated(30)
+                        + QStringLiteral("(HTTP status 404)");
+    feeds().ShowWeatherOutcome(display);
+    EXPECT_TRUE(line->text().startsWith(">>> Weather download failed: feed 127.0.0.1: no answer")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().contains("received); page 127.0.0.1: refused")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith("(HTTP status 404) - weather of 14 Jun, 3:05 pm <<<")) << line->text().toStdString();
+    EXPECT_TRUE(fits()) << line->width() << "x" << line->height();
+    for (const qsizetype length : {0, 8, 30, 60, 120, 400}) {
+        const QString cut = feeds().FailureLine(length);
+        EXPECT_TRUE(cut.contains("failed: feed 127.0.0.1: ")) << length << ": " << cut.toStdString();
+        EXPECT_TRUE(cut.contains("; page 127.0.0.1: ")) << length << ": " << cut.toStdString();
+        EXPECT_TRUE(cut.contains(" - weather of 14 Jun")) << length << ": " << cut.toStdString();
+    }
     form.hide();
 }
 

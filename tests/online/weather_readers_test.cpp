@@ -140,13 +140,13 @@ TEST(WeatherReaders, FirstProviderSpeedUnitsAndNotAvailable)
               QStringLiteral("Wind Chill: 9°F , Speed: 16.09 kmh, Direction: 230° SW"));
 
     // Code 3200: the icon and the condition of the first forecast day;
-    // no direction: "0" and north.
+    // no direction: not known, and no compass point.
     feed.replace("code=\"26\"", "code=\"3200\"").replace("direction=\"230\"", "direction=\"\"");
     const WeatherReading r = ReadFirstProviderFeed(feed, celsiusUnits(), kSunday);
     ASSERT_TRUE(r.Ok);
     EXPECT_EQ(r.Icon, 4);
     EXPECT_EQ(r.ConditionLine, QStringLiteral("Showers, 12°C "));
-    EXPECT_TRUE(r.Line1.endsWith(QStringLiteral("Direction: 0° N"))) << r.Line1.toStdString();
+    EXPECT_TRUE(r.Line1.endsWith(QStringLiteral("Direction: N/A"))) << r.Line1.toStdString();
 }
 
 TEST(WeatherReaders, FirstProviderSizeLimit)
@@ -232,9 +232,9 @@ TEST(WeatherReaders, NumbersBeyondAnIntReadAsAbsent)
 }
 
 // Every number of a reading, of either provider, is read by the one reader
-// of a leading number: one of 20 digits is no number, as a missing one, and
-// is never shown as it came. A forecast line longer than a panel's line is
-// read whole before it is cut.
+// of a leading number within its range: one of 20 digits is no number, as a
+// missing one, and is never shown as it came. A forecast line longer than a
+// panel's line is read whole before it is cut.
 TEST(WeatherReaders, EveryNumberOfAReadingIsReadByTheOneReader)
 {
     const QByteArray feed = fixture("first_provider.xml");
@@ -249,26 +249,14 @@ TEST(WeatherReaders, EveryNumberOfAReadingIsReadByTheOneReader)
         Field field;
         QString expected;
     } cases[] = {
-        {"wind chill", true, "chill=\"9\"", "chill=\"" + huge + "\"", [](const WeatherReading& r) { return r.Line1; },
-         "Wind Chill: °C , Speed: 11.27 kph, Direction: 230° SW"},
-        {"wind direction", true, "direction=\"230\"", "direction=\"" + huge + "\"",
-         [](const WeatherReading& r) { return r.Line1; }, "Wind Chill: 9°C , Speed: 11.27 kph, Direction: 0° N"},
-        {"wind speed", true, "speed=\"11.27\"", "speed=\"" + huge + ".5\"",
-         [](const WeatherReading& r) { return r.Line1; }, "Wind Chill: 9°C , Speed: 0 kph, Direction: 230° SW"},
-        {"wind speed's decimals", true, "speed=\"11.27\"", "speed=\"11." + huge + "\"",
-         [](const WeatherReading& r) { return r.Line1; }, "Wind Chill: 9°C , Speed: 11 kph, Direction: 230° SW"},
-        {"humidity", true, "humidity=\"82\"", "humidity=\"" + huge + "\"",
-         [](const WeatherReading& r) { return r.HumidityLine; }, "0% Humidity on Sun, 14 Jun 2015 3:50 pm BST"},
         {"condition code", true, "code=\"26\"", "code=\"" + huge + "\"",
          [](const WeatherReading& r) { return r.ConditionLine + QString::number(r.Icon); }, "Showers, 12°C 4"},
         {"forecast code", true, "code=\"11\"", "code=\"" + huge + "\"",
          [](const WeatherReading& r) { return r.Days[1].Code; }, ""},
-        {"forecast high, the day", true, "High: 13 Low: 8", "High: " + huge + " Low: 8",
-         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "|8°C"},
         {"forecast high, the line", true, "High: 13 Low: 8", "High: " + huge + " Low: 8",
-         [](const WeatherReading& r) { return r.Day1Line; }, "Sun - Showers. High:  Low: 8°C "},
-        {"forecast low below zero", true, "High: -2 Low: -7", "High: -2 Low: -" + huge,
-         [](const WeatherReading& r) { return r.Days[5].High + "|" + r.Days[5].Low; }, "-2°C|"},
+         [](const WeatherReading& r) { return r.Day1Line; }, "Sun - Showers. High: N/A Low: 8°C "},
+        {"forecast low below zero, the line", true, "High: -2 Low: -7", "High: -2 Low: -" + huge,
+         [](const WeatherReading& r) { return r.Days[5].High + "|" + r.Days[5].Low; }, "-2°C|N/A"},
         {"a forecast line over 255 characters, the day", true, "Sun - Showers. High: 13 Low: 8",
          "Sun - " + longCondition + ". High: 8 Low: 2",
          [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "8°C|2°C"},
@@ -276,16 +264,8 @@ TEST(WeatherReaders, EveryNumberOfAReadingIsReadByTheOneReader)
          "Sun - " + longCondition + ". High: 8 Low: 2",
          [](const WeatherReading& r) { return QString::number(r.Day1Line.size()) + "|" + QString::number(r.Days[1].Condition.size()); },
          "255|255"},
-        {"page's high", false, "Hi 13&deg;", "Hi " + huge + "&deg;",
-         [](const WeatherReading& r) { return r.Day1Line; }, "Sun 14/6 - Thunderstorms, High: , Low: 8°C"},
-        {"page's low", false, "<br>8&deg;.", "<br>" + huge + "&deg;.",
-         [](const WeatherReading& r) { return r.Days[1].Low; }, ""},
-        {"page's humidity", false, "Humidity:77%", "Humidity:" + huge + "%",
-         [](const WeatherReading& r) { return r.HumidityLine; }, "Humidity: 0% on Sun, 14 Jun 2015 3:00 pm"},
-        {"page's chance of rain", false, "Rain:40%", "Rain:" + huge + "%",
-         [](const WeatherReading& r) { return r.RainChance[1]; }, ""},
-        {"page's current temperature", false, "Now. 12&deg;C", "Now. " + huge + "&deg;C",
-         [](const WeatherReading& r) { return r.Refusal; }, "no temperature in the weather"},
+        {"wind speed's decimals", true, "speed=\"11.27\"", "speed=\"11." + huge + "\"",
+         [](const WeatherReading& r) { return r.Line1; }, "Wind Chill: 9°C , Speed: 11 kph, Direction: 230° SW"},
     };
     for (const Case& c : cases) {
         const QByteArray& good = c.first ? feed : page;
@@ -294,6 +274,74 @@ TEST(WeatherReaders, EveryNumberOfAReadingIsReadByTheOneReader)
         const WeatherReading r = c.first ? ReadFirstProviderFeed(document, celsiusUnits(), kSunday)
                                          : ReadSecondProviderPage(document, celsiusUnits(), kSunday);
         EXPECT_EQ(c.field(r), c.expected) << c.what;
+    }
+}
+
+// Each number a reading shows, sent as no number, as a number too large for
+// any reader, as nothing, or outside what the quantity can be: it is shown
+// as not known ("N/A", as the tab shows any value it lacks), never as sent
+// and never as 0; a reading without its current temperature is refused.
+TEST(WeatherReaders, ANumberThatCannotBeReadIsShownAsNotKnown)
+{
+    const QByteArray feed = fixture("first_provider.xml");
+    const QByteArray page = fixture("second_provider.html");
+    using Field = std::function<QString(const WeatherReading&)>;
+    const Field line1 = [](const WeatherReading& r) { return r.Line1; };
+    const Field humidity = [](const WeatherReading& r) { return r.HumidityLine; };
+    const Field refusal = [](const WeatherReading& r) { return r.Refusal; };
+    struct Number {
+        const char* what;
+        bool first;        // the first provider's feed, else the second's page
+        bool mph;          // the speed converted from the feed's km/h
+        QByteArray before, value, after;  // the good text is before + value + after
+        QByteArray outOfRange;
+        Field field;
+        QString notKnown;  // what the field then says
+    } numbers[] = {
+        {"wind chill", true, false, "chill=\"", "9", "\"", "-200", line1,
+         "Wind Chill: N/A , Speed: 11.27 kph, Direction: 230° SW"},
+        {"wind direction", true, false, "direction=\"", "230", "\"", "400", line1,
+         "Wind Chill: 9°C , Speed: 11.27 kph, Direction: N/A"},
+        {"wind speed", true, false, "speed=\"", "11.27", "\"", "-5", line1,
+         "Wind Chill: 9°C , Speed: N/A, Direction: 230° SW"},
+        {"wind speed in mph", true, true, "speed=\"", "11.27", "\"", "900", line1,
+         "Wind Chill: 9°C , Speed: N/A, Direction: 230° SW"},
+        {"humidity", true, false, "humidity=\"", "82", "\"", "150", humidity,
+         "N/A Humidity on Sun, 14 Jun 2015 3:50 pm BST"},
+        {"current temperature", true, false, "temp=\"", "12", "\"", "700", refusal,
+         "no temperature in the weather condition"},
+        {"forecast high", true, false, "High: ", "13", " Low: 8", "999",
+         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "N/A|8°C"},
+        {"forecast low", true, false, "High: 13 Low: ", "8", "<br", "-999",
+         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "13°C|N/A"},
+        {"page's current temperature", false, false, "Now. ", "12", "&deg;C", "700", refusal,
+         "no temperature in the weather"},
+        {"page's humidity", false, false, "Humidity:", "77", "%", "150", humidity,
+         "Humidity: N/A on Sun, 14 Jun 2015 3:00 pm"},
+        {"page's wind speed", false, false, "Winds:SW ", "17", " km/h.", "900", line1,
+         "Temperature: 12°C, Wind Speed: N/A"},
+        {"page's high", false, false, "Hi ", "13", "&deg;", "999",
+         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Day1Line; },
+         "N/A|Sun 14/6 - Thunderstorms, High: N/A, Low: 8°C"},
+        {"page's low", false, false, "<br>", "8", "&deg;.", "-999",
+         [](const WeatherReading& r) { return r.Days[1].Low; }, "N/A"},
+        {"page's chance of rain", false, false, "Rain:", "40", "%", "101",
+         [](const WeatherReading& r) { return r.RainChance[1]; }, ""},
+    };
+    const std::pair<const char*, QByteArray> kinds[] = {
+        {"not a number", "warm"}, {"huge", "99999999999999999999"}, {"empty", ""}, {"out of range", {}}};
+    for (const Number& n : numbers) {
+        const QByteArray& good = n.first ? feed : page;
+        const QByteArray from = n.before + n.value + n.after;
+        ASSERT_TRUE(good.contains(from)) << n.what;
+        for (const auto& [kind, sent] : kinds) {
+            const QByteArray value = sent.isNull() ? n.outOfRange : sent;
+            const QByteArray document = QByteArray(good).replace(from, n.before + value + n.after);
+            const WeatherReading r = n.first ? ReadFirstProviderFeed(document, celsiusUnits(n.mph), kSunday)
+                                             : ReadSecondProviderPage(document, celsiusUnits(n.mph), kSunday);
+            EXPECT_EQ(n.field(r), n.notKnown) << n.what << ", " << kind;
+            EXPECT_FALSE(n.field(r).contains(QString::fromLatin1(value)) && !value.isEmpty()) << n.what << ", " << kind;
+        }
     }
 }
 
@@ -319,6 +367,11 @@ TEST(WeatherReaders, SecondProviderPage)
     noWind.replace("Winds:", "Breeze ");
     EXPECT_EQ(ReadSecondProviderPage(noWind, celsiusUnits(), kSunday).Line1,
               QStringLiteral("Temperature: 12°C, Wind Speed: N/A"));
+    // The wind's words around its number are kept.
+    QByteArray calm = fixture("second_provider.html");
+    calm.replace("Winds:SW 17 km/h.", "Winds: NNE 4 mph.");
+    EXPECT_EQ(ReadSecondProviderPage(calm, celsiusUnits(), kSunday).Line1,
+              QStringLiteral("Temperature: 12°C, Wind Speed: NNE 4 mph"));
 }
 
 TEST(WeatherReaders, HostileDocumentsAreRefused)

@@ -56,6 +56,11 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     const QByteArray path = socket->property("path").toByteArray();
     const auto found = routes_.constFind(path);
     const Route r = found != routes_.constEnd() ? *found : Route{404, QByteArray("not here"), Behaviour::Normal, {}, 0, "text/plain", 0};
+    if (r.behaviour == Behaviour::Raw) {
+        socket->write(r.body);
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Other") + "\r\n";
     if (!r.contentEncoding.isEmpty())
         head += "Content-Encoding: " + r.contentEncoding + "\r\n";

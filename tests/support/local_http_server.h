@@ -24,6 +24,7 @@ public:
         Trickle,    // the whole length announced, then one byte every chunkDelayMs
         Chunked,    // no length announced: `chunkedBytes` of the body's bytes over and over, in chunks
         Announced,  // `chunkedBytes` announced as the length, then that many of the body's bytes over and over
+        Raw,        // `body` is the whole answer, status line and headers included, sent as it is; then the close
     };
     struct Route {
         int status = 200;
