@@ -109,7 +109,9 @@ void DiaryStore::loadYearBuffers(int selectedYear)
     for (int i = 0; i < 3; ++i) {
         bool loaded = false;
         LoadDiaryYear(selectedYear - 1 + i, *buffers[i], loaded);
-        YearUnreadable[std::size_t(i)] = !loaded && QFileInfo::exists(DiaryYearPath(selectedYear - 1 + i));
+        const QString path = DiaryYearPath(selectedYear - 1 + i);
+        YearUnreadable[std::size_t(i)] =
+            (!loaded && QFileInfo::exists(path)) || (loaded && MisshapenDiaryLines(path, DiaryDays) > 0);
     }
     BuffersYear = selectedYear;
 }
@@ -136,6 +138,24 @@ bool ReadDiaryYearFile(const QString& path, DiaryYear& entries)
     for (int d = 1; d <= n; ++d)
         entries.setText(d, lines[d - 1]);
     return true;
+}
+
+qsizetype MisshapenDiaryLines(const QString& path, int days)
+{
+    QStringList lines;
+    if (!readTextLines(path, lines) || lines.isEmpty() || lines.size() == days)
+        return 0;
+    return lines.size();
+}
+
+QString MisshapenDiaryMessage(const QString& path, qsizetype lines, int days)
+{
+    return QStringLiteral("The diary file %1 holds %2 lines where %3 belong, one a day: a line was lost or "
+                          "added, so the texts after it may show on other days. The file is kept as it is and "
+                          "no diary text is saved to it until it holds %3 lines again.")
+        .arg(path)
+        .arg(lines)
+        .arg(days);
 }
 
 QStringList DiaryDecadeLines(const DiaryBlocks& decade)

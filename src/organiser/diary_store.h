@@ -63,8 +63,9 @@ struct DiaryStore {
     DiaryYear DiarySelectedYear;
     DiaryYear DiaryNextYear;
     int BuffersYear = 0;       // the SelectedYear the three year buffers were loaded for
-    // Files that are there but could not be read: writing them from memory
-    // would put empty days over the user's texts, so they are not written.
+    // Files that are there but could not be read, or hold a line too few or
+    // too many: writing them from memory would put empty days over the
+    // user's texts or texts on other days, so they are not written.
     bool DecadeUnreadable = false;
     bool Diary2010Unreadable = false;
     std::array<bool, 3> YearUnreadable{}; // previous, selected, next year
@@ -95,6 +96,14 @@ bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade);
 // Empties the year, then reads up to 366 lines into days 1..366; false when
 // the file could not be read.
 bool ReadDiaryYearFile(const QString& path, DiaryYear& entries);
+
+// The lines of a diary file that is there with some other number of lines
+// than `days` (a line lost or added moves every later text to another day,
+// so such a file is read but never written); 0 for a file of that many
+// lines, an empty one or one that can't be read.
+qsizetype MisshapenDiaryLines(const QString& path, int days);
+// The start's words for such a file.
+QString MisshapenDiaryMessage(const QString& path, qsizetype lines, int days);
 
 // The files' lines: the decade file 3,660 lines day-major, a year 366 lines
 // (day 366 of a common year `leapYear` false written empty).

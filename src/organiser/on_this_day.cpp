@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -93,6 +94,30 @@ bool OnThisDaySplitNeeded(const QString& onThisDayFolder)
 {
     const QString folder = onThisDayFolder.endsWith(u'/') ? onThisDayFolder : onThisDayFolder + u'/';
     return !OnThisDayFilesSplit(folder) || QFileInfo::exists(OnThisDayStagingFolder(folder) + OnThisDayStagingDone);
+}
+
+bool SaveOnThisDayText(const QString& base, const QString& text, QString* error)
+{
+    const QString path = resolvePath(base + QStringLiteral(".TXT"));
+    const QString backup = resolvePath(base + QStringLiteral(".BAK"));
+    if (QFileInfo::exists(path)) {
+        // The page showed nothing of a file it could not read: saving it
+        // would put that nothing over the user's texts.
+        QStringList lines;
+        if (!readTextLines(path, lines)) {
+            if (error)
+                *error = QStringLiteral("The file could not be read, so it was not overwritten.");
+            return false;
+        }
+        // The backup keeps the text from before the first save since the
+        // last restore: an older backup is not replaced.
+        if (!QFileInfo::exists(backup) && !QFile::copy(path, backup)) {
+            if (error)
+                *error = QStringLiteral("Its backup ") + backup + QStringLiteral(" could not be made.");
+            return false;
+        }
+    }
+    return writeTextLines(path, text.split(u'\n'), error);
 }
 
 QString MemoText(const QStringList& lines)

@@ -36,6 +36,13 @@ bool OnThisDayFilesSplit(const QString& onThisDayFolder);
 // the start count says, or a split stopped while moving the months.
 bool OnThisDaySplitNeeded(const QString& onThisDayFolder);
 
+// Saves the memo's text as the day file `base` + ".TXT", one line a line
+// of the text. Before the first save since the last restore the file as it
+// was goes to `base` + ".BAK". A day file that is there but cannot be read,
+// or whose backup cannot be made, is left as it is: false, with the reason
+// in *error.
+[[nodiscard]] bool SaveOnThisDayText(const QString& base, const QString& text, QString* error);
+
 // The longest line the memo is given. Laying out one line takes time that
 // grows faster than its length (a 1.5 MB line took minutes), and a line this
 // long is no day's text but damage.

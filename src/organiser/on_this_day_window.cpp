@@ -111,14 +111,8 @@ void TForm1::JvImgBtn32Click(QObject* /*Sender*/)
 void TForm1::JvImgBtn33Click(QObject* /*Sender*/)
 {
     PlaySnapSound();
-    const QString text = OnThisDayBase + QStringLiteral(".TXT");
-    const QString backup = OnThisDayBase + QStringLiteral(".BAK");
-    // The backup keeps the text from before the first save since the last
-    // restore: an older backup is not replaced.
-    if (!QFileInfo::exists(backup))
-        QFile::copy(text, backup);
     QString error;
-    if (!qv::writeTextLines(text, Memo1->toPlainText().split(u'\n'), &error) && qv::services().messages)
-        qv::services().messages->error(QStringLiteral("The On This Day text could not be saved to ") + text +
-                                       QStringLiteral(":\r") + error);
+    if (!qv::SaveOnThisDayText(OnThisDayBase, Memo1->toPlainText(), &error) && qv::services().messages)
+        qv::services().messages->error(QStringLiteral("The On This Day text could not be saved to ") +
+                                       OnThisDayBase + QStringLiteral(".TXT:\r") + error);
 }

@@ -144,13 +144,17 @@ bool QuotationsFile::rewrite(Change change, QString* error)
             *error = file_.errorString();
         return false;
     }
-    QByteArray bytes = file_.read(whole);
-    if (bytes.size() != whole) {
+    QByteArray bytes = file_.readAll();
+    if (bytes.size() != file_.size()) {
         if (error)
             *error = file_.errorString();
         return false;
     }
+    // A last record cut short stays after the whole ones, as it was read.
+    const QByteArray tail = bytes.mid(whole);
+    bytes.truncate(whole);
     change(bytes);
+    bytes += tail;
     const QString path = file_.fileName();
     if (!writeFileAtomically(path, bytes, error))
         return false;

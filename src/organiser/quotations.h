@@ -10,7 +10,7 @@ class QRandomGenerator;
 // The quotations file Data\QUOTES.DAT: records of 768 bytes with no header,
 // each three fields of 256 bytes (text, author, category), a field being a
 // length byte and 255 bytes of Windows-1252 characters. Bytes at the end of
-// the file that do not fill a whole record are not a quotation.
+// the file that do not fill a whole record are not a quotation, but are kept.
 namespace qv {
 
 inline constexpr int QuotationRecordSize = 768;
@@ -61,7 +61,8 @@ public:
     // Changes of the file. Each rewrites the whole file through a temporary
     // file and a rename, so a failed write (a read-only file, a full disk)
     // leaves the file as it was and returns false with the reason in
-    // *error. Bytes after the last whole record are dropped by a change.
+    // *error. Bytes after the last whole record (a record cut short) stay
+    // at the end of the file as they were read.
     // Overwrites record `index`.
     [[nodiscard]] bool update(int index, const QuotationRecord& record, QString* error = nullptr);
     // Appends a record, which becomes current.

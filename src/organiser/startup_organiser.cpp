@@ -44,6 +44,19 @@ void TForm1::LoadDiaryBuffersAtStart()
     const QString path2010 = folder.path(QStringLiteral("DATA\\DIARY_2010.TXT"));
     qv::FileError(path2010);
     diary.Diary2010Unreadable = !qv::ReadDiaryYearFile(path2010, diary.Diary2010);
+    const struct {
+        const QString& path;
+        int days;
+        bool& held;
+    } files[] = {{decade, qv::DiaryDays * qv::DiaryDecadeYears, diary.DecadeUnreadable},
+                 {path2010, qv::DiaryDays, diary.Diary2010Unreadable}};
+    for (const auto& file : files) {
+        if (const qsizetype lines = qv::MisshapenDiaryLines(file.path, file.days); lines > 0) {
+            file.held = true;
+            if (qv::services().messages)
+                qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, lines, file.days));
+        }
+    }
     diary.loadYearBuffers(qv::State().Selected.SelectedYear);
 
     qv::SeedDiaryToolBarBuffer(diary.DiaryDecade, diary.ToolBarBuffer);

@@ -266,6 +266,16 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
 
 namespace {
 
+// The name of a section header without its closing bracket ("[Alarm Clock
+// 2"), which reads as that section; a null view for any other line.
+QStringView unclosedSectionOf(const QString& line)
+{
+    const QStringView t = trimmed(line);
+    if (!t.startsWith(QLatin1Char('[')) || t.contains(QLatin1Char(']')) || t.contains(QChar(0)))
+        return {};
+    return sectionOf(line);
+}
+
 // Whether a line belongs in a settings file, where inSection says whether a
 // section header came before it (and is set by a header).
 bool isSettingsLine(const QString& line, bool& inSection)
@@ -315,10 +325,21 @@ void IniFile::dropUnreadableLines()
     QStringList kept;
     kept.reserve(lines.size());
     bool inSection = false;
-    for (const QString& line : lines)
-        if (isSettingsLine(line, inSection))
+    bool changed = false;
+    for (const QString& line : lines) {
+        if (isSettingsLine(line, inSection)) {
             kept.append(line);
-    if (kept.size() != lines.size())
+            continue;
+        }
+        changed = true;
+        // A header that lost its closing bracket is read as the header it
+        // was, so the keys under it stay in their section.
+        if (const QStringView name = unclosedSectionOf(line); !name.isNull()) {
+            kept.append(QLatin1Char('[') + name.toString() + QLatin1Char(']'));
+            inSection = true;
+        }
+    }
+    if (changed)
         save(kept);
 }
 

@@ -59,7 +59,9 @@ public:
     // order; none for a file that does (or can't be read).
     QList<SkippedLine> unreadableLines() const;
     // Leaves out every line that keeps the file from reading as a settings
-    // file (see isWellFormed); the lines that read stay as they are.
+    // file (see isWellFormed); the lines that read stay as they are. A
+    // section header without its closing bracket, which reads as that
+    // section, is written whole.
     void dropUnreadableLines();
 
     bool sectionExists(const QString& section) const;

@@ -467,6 +467,14 @@ void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
     }
     for (const SkippedLine& line : ini.unreadableLines())
         state.Run.SkippedLines.push_back(line);
+    // The other files the save of the settings writes whole.
+    for (const char* name : {"QV2002.INI", "QV2003.INI", "Data\\SCHEMES.INI", "QV2004.INI", "DU2005.INI",
+                             "CONTRAST.INI", "QV2006.INI", "QV2011.INI", "QV2014.INI"}) {
+        const IniFile other = settingsFile(folder, name);
+        if (QFileInfo(other.fileName()).isFile())
+            for (const SkippedLine& line : other.unreadableLines())
+                state.Run.SkippedLines.push_back(line);
+    }
 }
 
 bool IsVeryFirstStart(const WorkFolder& folder)

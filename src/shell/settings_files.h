@@ -69,7 +69,8 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder);
 // warning: a file without a [Settings] section (or one that can't be read)
 // is no settings file, and its values are the defaults (a replaced value);
 // in a file with one, each line that is no setting is a skipped line, while
-// the values the file holds are read and kept.
+// the values the file holds are read and kept. The lines that are no
+// settings in the other files SaveAllSettings writes are skipped lines too.
 void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder);
 // Whether this is the program's very first start in this work folder:
 // DI600.INI reads as a settings file (IniFile::isWellFormed), its [Settings]

@@ -78,6 +78,9 @@ QString SkippedLinesMessage(const std::vector<SkippedLine>& lines)
                 if (!c.isPrint())
                     c = QLatin1Char('?');
             text += QStringLiteral("\rline %1: ").arg(line->Number) + shown;
+            // A header that lost its bracket is read as that section's.
+            if (shown.startsWith(QLatin1Char('[')) && !shown.contains(QLatin1Char(']')) && !shown.endsWith(QLatin1String("...")))
+                text += QStringLiteral(" (read as the header ") + shown + QStringLiteral("], which the save writes whole)");
         }
         if (end - first > ShownPerFile)
             text += QStringLiteral("\r... and %1 more").arg(end - first - ShownPerFile);

@@ -171,3 +171,34 @@ TEST(DiaryToolBar, SeedMovesEntriesFiveAndNineToTheNextBlock)
     for (int k = 0; k < DiaryDecadeYears; ++k)
         EXPECT_EQ(toolBar[8][std::size_t(k)], QString("old8.%1").arg(k));
 }
+
+// A diary file of another length than one line a day is never written: a
+// line lost or added there moves every later text to another day.
+TEST(DiaryFileShape, ALineTooFewOrTooManyKeepsTheFileFromWrites)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DIARY_2010.TXT");
+    const struct {
+        qsizetype lines;
+        qsizetype misshapen;
+    } rows[] = {{366, 0}, {365, 365}, {367, 367}, {1, 1}, {3660, 3660}, {0, 0}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(test::writeBytes(path, linesOf(QStringList(row.lines, "a day"))));
+        EXPECT_EQ(MisshapenDiaryLines(path, DiaryDays), row.misshapen) << row.lines;
+    }
+    EXPECT_EQ(MisshapenDiaryLines(dir.filePath("NONE.TXT"), DiaryDays), 0);
+    EXPECT_EQ(MisshapenDiaryMessage("/w/Data/DIARY.TXT", 3659, 3660),
+              "The diary file /w/Data/DIARY.TXT holds 3659 lines where 3660 belong, one a day: a line was lost or "
+              "added, so the texts after it may show on other days. The file is kept as it is and no diary text "
+              "is saved to it until it holds 3660 lines again.");
+
+    // A year's own file of 367 lines is held from writes.
+    test::FakePlatform platform;
+    ASSERT_TRUE(QDir().mkpath(platform.workFolder().folder() + "Data/DIARIES"));
+    const QString year = platform.workFolder().folder() + "Data/DIARIES/DIARY_2014.TXT";
+    ASSERT_TRUE(test::writeBytes(year, linesOf(QStringList(367, "text"))));
+    DiaryStore store;
+    store.loadYearBuffers(2014);
+    EXPECT_TRUE(store.yearUnreadable(2014));
+    EXPECT_FALSE(store.yearUnreadable(2015));
+}

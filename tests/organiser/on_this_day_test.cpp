@@ -1,11 +1,15 @@
 // On This Day: the day files split from the shipped text and the memo's
 // scroll bar.
+#include <unistd.h>
+
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
@@ -211,4 +215,42 @@ TEST(OnThisDaySplit, DayLinesOutsideTheSourceAreEmpty)
     };
     for (const auto& row : rows)
         EXPECT_EQ(OnThisDayLines(source, row.day), row.lines) << row.day;
+}
+
+// A day file that is there but can't be read is never written over, and
+// its backup is never replaced by nothing; one that reads is kept in the
+// day's backup before its first save.
+TEST(OnThisDaySave, NeverWritesOverADayFileThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath("065MAR05");
+    // A folder where the day file belongs reads as nothing.
+    ASSERT_TRUE(QDir().mkpath(base + ".TXT"));
+    QString error;
+    EXPECT_FALSE(SaveOnThisDayText(base, "typed over an empty page", &error));
+    EXPECT_TRUE(error.contains("could not be read")) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(base + ".TXT").isDir());
+    EXPECT_FALSE(QFileInfo::exists(base + ".BAK"));
+
+    if (::geteuid() != 0) {  // root reads a file without permissions
+        const QString other = dir.filePath("066MAR06");
+        ASSERT_TRUE(test::writeBytes(other + ".TXT", "1811: the user's own text\r\n"));
+        ASSERT_TRUE(QFile::setPermissions(other + ".TXT", {}));
+        EXPECT_FALSE(SaveOnThisDayText(other, "new text", &error));
+        ASSERT_TRUE(QFile::setPermissions(other + ".TXT", QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(test::fileBytes(other + ".TXT"), "1811: the user's own text\r\n");
+    }
+
+    // A day file that reads: the old text goes to the backup, once.
+    const QString day = dir.filePath("067MAR07");
+    ASSERT_TRUE(test::writeBytes(day + ".TXT", "1812: first\r\n"));
+    ASSERT_TRUE(SaveOnThisDayText(day, "1812: second\n1813: third", &error)) << error.toStdString();
+    EXPECT_EQ(test::fileBytes(day + ".TXT"), "1812: second\r\n1813: third\r\n");
+    EXPECT_EQ(test::fileBytes(day + ".BAK"), "1812: first\r\n");
+    ASSERT_TRUE(SaveOnThisDayText(day, "1814: fourth", &error));
+    EXPECT_EQ(test::fileBytes(day + ".BAK"), "1812: first\r\n");
+    // A missing day file is made.
+    const QString missing = dir.filePath("068MAR08");
+    ASSERT_TRUE(SaveOnThisDayText(missing, "1815: new", &error));
+    EXPECT_EQ(test::fileBytes(missing + ".TXT"), "1815: new\r\n");
 }

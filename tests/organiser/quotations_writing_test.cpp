@@ -115,13 +115,14 @@ TEST(QuotationWrite, AppendInsertUpdateAndDeleteToTheLastQuotation)
     EXPECT_EQ(QFile(path).size(), 0);
     EXPECT_FALSE(file.remove(0));
 
-    // Bytes after the last whole record are dropped by a change, so the
-    // appended record starts on a record boundary.
+    // The appended record starts on a record boundary, before the bytes
+    // after the last whole record, which stay at the end.
     ASSERT_TRUE(test::writeBytes(path, encodeQuotationRecord(quote(1)) + QByteArray(100, 'z')));
     ASSERT_TRUE(file.open(path));
     ASSERT_TRUE(file.append(quote(2)));
-    EXPECT_EQ(QFile(path).size(), 2 * 768);
+    EXPECT_EQ(QFile(path).size(), 2 * 768 + 100);
     EXPECT_EQ(textAt(file, 1), "Quote 2");
+    EXPECT_TRUE(test::fileBytes(path).endsWith(QByteArray(100, 'z')));
 }
 
 TEST(QuotationWrite, AReadOnlyFileOrAFullDiskLeavesTheFileByteForByte)
@@ -147,4 +148,35 @@ TEST(QuotationWrite, AReadOnlyFileOrAFullDiskLeavesTheFileByteForByte)
     EXPECT_EQ(test::fileBytes(path), before);
     EXPECT_EQ(file.count(), 10);
     EXPECT_EQ(textAt(file, 0), "Quote 1");
+}
+
+// A last record cut short is no quotation, but it is the user's: every
+// change keeps its bytes at the end of the file as they were read.
+TEST(QuotationWrite, APartialLastRecordStaysAsReadThroughEveryChange)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QUOTES.DAT");
+    QuotationsFile file;
+    makeFile(file, path, 3);
+    file.close();
+    const QByteArray tail = encodeQuotationRecord(quote(4)).left(300);
+    ASSERT_TRUE(test::writeBytes(path, test::fileBytes(path) + tail));
+    ASSERT_TRUE(file.open(path));
+    ASSERT_EQ(file.count(), 3);
+
+    const auto whole = [](std::initializer_list<int> numbers) {
+        QByteArray bytes;
+        for (int n : numbers)
+            bytes += encodeQuotationRecord(quote(n));
+        return bytes;
+    };
+    ASSERT_TRUE(file.append(quote(5)));
+    EXPECT_EQ(test::fileBytes(path), whole({1, 2, 3, 5}) + tail);
+    ASSERT_TRUE(file.update(0, quote(6)));
+    EXPECT_EQ(test::fileBytes(path), whole({6, 2, 3, 5}) + tail);
+    ASSERT_TRUE(file.insert(1, quote(7)));
+    EXPECT_EQ(test::fileBytes(path), whole({6, 7, 2, 3, 5}) + tail);
+    ASSERT_TRUE(file.remove(4));
+    EXPECT_EQ(test::fileBytes(path), whole({6, 7, 2, 3}) + tail);
+    EXPECT_EQ(file.count(), 4);
 }

@@ -32,6 +32,7 @@
 #include "shell/startup_repairs.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
+#include "user_file_saves.h"
 
 using namespace qv;
 
@@ -49,8 +50,7 @@ enum class Outcome {
     EndsNamingFile,  // the program ends with one message naming the file
 };
 
-// Today's On This Day file at the fixture's date, 5 March 2026.
-constexpr const char* kTodayText = "On This Day\\061 - 091 March\\065MAR05.TXT";
+constexpr const char* kTodayText = test::kTodaysDayFile;
 // The registry's tree of the machine, in place of a work-folder file.
 constexpr const char* kRegistry = "<registry>";
 
@@ -358,17 +358,6 @@ QMap<QString, QByteArray> keptFiles(const QString& work)
     return files;
 }
 
-// A day file for today, as the first start splits them.
-void writeTodaysText(const test::FakePlatform& platform)
-{
-    const QString path = platform.path(kTodayText);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QByteArray day;
-    for (int i = 1; i <= 10; ++i)
-        day += "18" + QByteArray::number(10 + i) + ": something happened on this day\r\n";
-    ASSERT_TRUE(test::writeBytes(path, day));
-}
-
 // The records a file of the row's kind holds, by its own reader, and
 // whether its count line names them all.
 int recordsIn(Save save, const QString& path, bool* counted)
@@ -407,40 +396,20 @@ int recordsIn(Save save, const QString& path, bool* counted)
     return records;
 }
 
-class DamagedWorkFolder : public test::StartupFixture, public ::testing::WithParamInterface<Row> {
+class DamagedWorkFolder : public test::SavingStartupFixture, public ::testing::WithParamInterface<Row> {
 protected:
     // The row's save, through the command the user gives.
     void saveOne(TForm1& form, Save save)
     {
         switch (save) {
-        case Save::NewEvent:
-            form.NewEventButton2010Click(&form);
-            ASSERT_NE(form.Form2, nullptr);
-            form.Form2->Event->setText("Founders' Day");
-            form.Form2->EventDay->setCurrentIndex(3);
-            form.Form2->EventWeekDay->setCurrentIndex(7);
-            form.Form2->EventMonth->setCurrentIndex(2);
-            form.Form2->SaveButton->click();
-            break;
-        case Save::NewContact:
-            form.NewContactButton2010->click();
-            form.ContactEdits[ContactSurname]->setText("Dunn");
-            form.NewContactButton2010->click();
-            break;
-        case Save::StoreFavourite: {
+        case Save::NewEvent: saveNewEvent(form); break;
+        case Save::NewContact: saveNewContact(form); break;
+        case Save::StoreFavourite:
             // The start read every favourite: the home is the factory's.
             EXPECT_EQ(State().Locations.World.HomeCityName, "London");
             EXPECT_EQ(State().Locations.Home.Name, "London");
-            form.ContinentCombo->setCurrentIndex(0);  // "United Kingdom"
-            const int edinburgh = form.CityCombo->findText("Edinburgh");
-            ASSERT_GE(edinburgh, 0);
-            form.CityCombo->setCurrentIndex(edinburgh);
-            form.StoreButtonClick(form.StoreButton);
-            ASSERT_NE(form.ReplaceForm, nullptr);
-            platform.messages.answers = {mrNo};  // not as home
-            form.ReplaceForm->Button2Click();
+            storeEdinburgh(form);
             break;
-        }
         case Save::None: break;
         }
     }
@@ -451,7 +420,7 @@ protected:
         const Row& row = GetParam();
         if (row.damage == Damage::Unreadable && ::geteuid() == 0)
             GTEST_SKIP() << "running as root: a file without permissions can still be read";
-        StartupFixture::SetUp();
+        SavingStartupFixture::SetUp();
     }
 
     void damageRegistry(Damage damage)
@@ -488,7 +457,7 @@ protected:
 TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
 {
     const Row& row = GetParam();
-    writeTodaysText(platform);
+    test::writeTodaysDayFile(platform);
     if (row.homeList) {
         IniFile schemes(platform.path("Data\\SCHEMES.INI"));
         schemes.writeInteger("Location", "Continent: ", 1);
@@ -519,17 +488,7 @@ TEST_P(DamagedWorkFolder, StartsQuicklyAndKeepsTheBackupsAndTheUsersFiles)
     QStringList messagesBeforeSave;
     {
         TForm1 form;
-        try {
-            // As the program entry does: an error that reaches it ends the
-            // program with the error's message.
-            try {
-                form.FormCreate(&form);
-            } catch (const std::exception& e) {
-                AppException(nullptr, QString::fromUtf8(e.what()));
-            }
-        } catch (const Ended& e) {
-            exitCode = e.code;
-        }
+        exitCode = startAsTheProgram(form);
         elapsed = clock.elapsed();
         if (row.save != Save::None && exitCode == -1) {
             keptBeforeSave = keptFiles(work);
@@ -646,7 +605,7 @@ TEST_F(FirstStart, FillsInMissingBackupsOnly)
 // wherever the program writes; files that only look alike stay.
 TEST_F(FirstStart, RemovesTheTemporaryFilesOfInterruptedWrites)
 {
-    writeTodaysText(platform);
+    test::writeTodaysDayFile(platform);
     const QString registry = platform.registry.folder();
     const QString marker = QString::fromLatin1(kInterruptedWriteMarker);
     const QStringList leftovers = {

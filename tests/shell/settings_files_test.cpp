@@ -12,6 +12,7 @@
 #include "platform/replaced_values.h"
 #include "shell/date_format.h"
 #include "shell/settings_files.h"
+#include "shell/startup_repairs.h"
 #include "support/date_values.h"
 #include "support/file_checks.h"
 
@@ -431,4 +432,35 @@ TEST_F(SettingsFilesTest, AChosenSchemeOutsideTheListIsReplacedByTheMasterOnce)
         EXPECT_EQ(state.Options.SchemeChosen, chosen);
     }
     EXPECT_TRUE(takeReplacedValues().empty());
+}
+
+// An alarm's section header that lost its closing bracket: the start reads
+// the alarm from it and says so, and the save writes the header whole, so
+// the alarm's keys stay in its section instead of under the alarm before.
+TEST_F(SettingsFilesTest, AnAlarmHeaderWithoutItsBracketIsSaidAndWrittenWhole)
+{
+    copyFolder(kGoldenSet, dir.path());
+    QByteArray bytes = test::fileBytes(path("QV2004.INI"));
+    ASSERT_TRUE(bytes.contains("[Alarm Clock 2]\r\n"));
+    bytes.replace("[Alarm Clock 2]\r\n", "[Alarm Clock 2\r\n");
+    ASSERT_TRUE(test::writeBytes(path("QV2004.INI"), bytes));
+    IniFile(path("QV2004.INI")).writeInteger("Alarm Clock 2", "Hours: ", 17);
+
+    AppState state;
+    ReadAllSettings(state, folder());
+    NoteMainSettingsDamage(state, folder());
+    EXPECT_EQ(state.Options.AlarmSlots[2].Hours, 17);
+    ASSERT_EQ(state.Run.SkippedLines.size(), 1u);
+    EXPECT_EQ(state.Run.SkippedLines[0].File, IniFile(path("QV2004.INI")).fileName());
+    EXPECT_EQ(state.Run.SkippedLines[0].Text, "[Alarm Clock 2");
+    EXPECT_TRUE(SkippedLinesMessage(state.Run.SkippedLines)
+                    .endsWith(": [Alarm Clock 2 (read as the header [Alarm Clock 2], which the save writes whole)"));
+
+    WriteAllSettingsFiles(state, folder());
+    const IniFile saved(path("QV2004.INI"));
+    EXPECT_TRUE(saved.isWellFormed());
+    EXPECT_EQ(saved.readSections().filter("Alarm Clock 2"), QStringList{"Alarm Clock 2"});
+    EXPECT_EQ(saved.readInteger("Alarm Clock 2", "Hours: ", 0), 17);
+    // No dead copy of the alarm's keys under the alarm before.
+    EXPECT_EQ(saved.readSection("Alarm Clock 1").filter("Hours", Qt::CaseInsensitive).size(), 1);
 }

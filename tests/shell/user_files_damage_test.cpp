@@ -1,0 +1,545 @@
+// The damage table of the user's files: every file the user keeps, each
+// damaged in every way that applies to it, a whole start on the damaged
+// folder and the window's own ordinary save of that file. Afterwards every
+// record the damage did not touch is in the file with each field in its
+// place, or the file is byte for byte as it was and the start said so.
+// A new file kind or damage kind is one more entry in a list below.
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "locations/new_city_dialog.h"
+#include "organiser/quotations.h"
+#include "support/file_checks.h"
+#include "user_file_saves.h"
+
+using namespace qv;
+
+// A namespace of its own: the unity build puts this file in one scope with
+// other tests that have rows and saves of their own.
+namespace user_files_damage {
+
+// A record as the test reads it, independently of the program's readers:
+// where it stands in the file (its first line, or its byte offset in a
+// binary file), how many lines it spans, and its fields.
+struct FileRecord {
+    int first = 0;
+    int lines = 0;
+    QStringList fields;
+};
+using FileRecords = std::vector<FileRecord>;
+
+// The lines of a file the test made or that was shipped (CRLF line ends).
+QList<QByteArray> crlfLines(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return lines;
+}
+
+QByteArray joinCrlf(const QList<QByteArray>& lines)
+{
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// Records of `fieldCount` lines after `header` lines, each followed by an
+// empty separator line (the last one's may be missing).
+FileRecords strideRecords(const QByteArray& bytes, int header, int fieldCount)
+{
+    const QList<QByteArray> lines = crlfLines(bytes);
+    FileRecords records;
+    for (int at = header; at + fieldCount <= lines.size(); at += fieldCount + 1) {
+        FileRecord r{at, fieldCount, {}};
+        for (int k = 0; k < fieldCount; ++k)
+            r.fields << QString::fromUtf8(lines[at + k]);
+        records.push_back(r);
+    }
+    return records;
+}
+
+// A record per line that holds text, with its line number as its first
+// field: the line is the record's place (a day of the diary).
+FileRecords numberedLineRecords(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = crlfLines(bytes);
+    FileRecords records;
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            records.push_back({i, 1, {QString::number(i), QString::fromUtf8(lines[i])}});
+    return records;
+}
+
+// A record per line that holds text (the day texts of On This Day).
+FileRecords lineRecords(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = crlfLines(bytes);
+    FileRecords records;
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].isEmpty())
+            records.push_back({i, 1, {QString::fromUtf8(lines[i])}});
+    return records;
+}
+
+// A record per "key=value" line inside a section: the section, the key
+// (without case and surrounding blanks) and the value.
+FileRecords iniRecords(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = crlfLines(bytes);
+    FileRecords records;
+    QString section;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines[i]).trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed().toLower();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (section.isEmpty() || eq <= 0)
+            continue;
+        records.push_back({i, 1, {section, line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed()}});
+    }
+    return records;
+}
+
+// Records of 768 bytes, three fields of a length byte and 255 bytes each;
+// `first` is the record's index.
+FileRecords quotationRecords(const QByteArray& bytes)
+{
+    FileRecords records;
+    for (qsizetype at = 0; at + QuotationRecordSize <= bytes.size(); at += QuotationRecordSize) {
+        FileRecord r{int(at / QuotationRecordSize), 0, {}};
+        for (int f = 0; f < 3; ++f) {
+            const qsizetype field = at + f * QuotationFieldSize;
+            const int length = static_cast<unsigned char>(bytes[field]);
+            r.fields << QString::fromLatin1(bytes.mid(field + 1, std::min(length, QuotationFieldSize - 1)).toHex());
+        }
+        records.push_back(r);
+    }
+    return records;
+}
+
+enum class Shape {
+    Stride,    // fixed-length records with separator lines
+    Lines,     // one record a line
+    Ini,       // sections of keys
+    Binary,    // fixed-size binary records
+};
+
+enum class Save { NewEvent, Settings, NewContact, StoreFavourite, NewUserLocation, Diary, OnThisDay, NewQuotation };
+
+struct FileKind {
+    const char* name;
+    const char* path;
+    Shape shape;
+    FileRecords (*records)(const QByteArray&);
+    Save save;
+    // Writes a fixture with a few known records over the shipped file, where
+    // that holds too few.
+    void (*fixture)(const QString& path) = nullptr;
+    int countLine = -1;             // the line of the record count
+    const char* countKey = nullptr; // ... or the key that counts (INI)
+    int versionLine = -1;           // the line of the version, "7.00"
+    // The fields as compared, where a save rewrites some by itself.
+    QStringList (*compared)(QStringList fields) = nullptr;
+    // Keys the program changes at each start or save (INI).
+    QStringList volatileKeys = {};
+};
+
+// Three contacts with every field filled, so that a field read one line
+// early or late shows.
+void writeThreeContacts(const QString& path)
+{
+    QByteArray book = "3\r\n\r\n";
+    for (const char* surname : {"Ames", "Bell", "Cole"}) {
+        book += QByteArray("Mr\r\n") + surname + "\r\n";
+        for (int field = 2; field < ContactFieldCount - 1; ++field)
+            book += surname + QByteArray(" field ") + QByteArray::number(field) + "\r\n";
+        book += "0\r\n\r\n";
+    }
+    ASSERT_TRUE(test::writeBytes(path, book));
+}
+
+// A store of a favourite moves the recency ranks and writes every
+// favourite's coordinates to two decimals.
+QStringList favouriteCompared(QStringList fields)
+{
+    for (int coordinate : {2, 4})
+        if (coordinate < fields.size())
+            fields[coordinate] = QString::number(fields[coordinate].toDouble(), 'f', 2);
+    if (fields.size() > 16)
+        fields[16].clear();
+    return fields;
+}
+
+// Diary texts on a few days spread over the file of `lines` days.
+void writeDiaryTexts(const QString& path, int lines)
+{
+    QList<QByteArray> days(lines);
+    for (int day : {0, 9, 10, 300, 1999, lines - 2})
+        if (day < lines)
+            days[day] = "diary text of line " + QByteArray::number(day);
+    ASSERT_TRUE(test::writeBytes(path, joinCrlf(days)));
+}
+
+// The files the user keeps, with the ordinary save of each.
+const std::vector<FileKind>& fileKinds()
+{
+    static const std::vector<FileKind> kinds = {
+        {"Scheme", "Data\\Scheme601.TXT", Shape::Stride,
+         [](const QByteArray& b) { return strideRecords(b, 3, 11); }, Save::NewEvent, nullptr, 1, nullptr, 0},
+        {"SchemeList", "Data\\SCHEMES.INI", Shape::Ini, iniRecords, Save::Settings, nullptr, -1, "scheme count:"},
+        {"Contacts", "Data\\CONTACTS.TXT", Shape::Stride,
+         [](const QByteArray& b) { return strideRecords(b, 2, ContactFieldCount); }, Save::NewContact,
+         writeThreeContacts, 0},
+        {"Favourites", "Data\\Memorised Locations_3.TXT", Shape::Stride,
+         [](const QByteArray& b) { return strideRecords(b, 2, 18); }, Save::StoreFavourite, nullptr, 0, nullptr, -1,
+         favouriteCompared},
+        {"UserDefined", "Data\\User Defined_3.TXT", Shape::Stride,
+         [](const QByteArray& b) { return strideRecords(b, 2, 18); }, Save::NewUserLocation, nullptr, 0},
+        {"Diary", "Data\\DIARY.TXT", Shape::Lines, numberedLineRecords, Save::Diary,
+         [](const QString& path) { writeDiaryTexts(path, 3660); }},
+        {"Diary2010", "Data\\DIARY_2010.TXT", Shape::Lines, numberedLineRecords, Save::Diary,
+         [](const QString& path) { writeDiaryTexts(path, 366); }},
+        {"OnThisDay", test::kTodaysDayFile, Shape::Lines, lineRecords, Save::OnThisDay},
+        {"Quotations", "Data\\QUOTES.DAT", Shape::Binary, quotationRecords, Save::NewQuotation},
+        {"Alarms", "QV2004.INI", Shape::Ini, iniRecords, Save::Settings},
+        {"Settings", "DI600.INI", Shape::Ini, iniRecords, Save::Settings, nullptr, -1, nullptr, -1,
+         // The start counts itself; the home's keys come from SCHEMES.INI.
+         nullptr, {"times qv used:", "location code:", "continent:", "mem location:", "mem continent:"}},
+        {"Preferences", "QV2003.INI", Shape::Ini, iniRecords, Save::Settings},
+    };
+    return kinds;
+}
+
+// A damaged file and what the damage did: the records it touched (by their
+// index in the undamaged file), and whether the start must say so.
+struct Damaged {
+    QByteArray bytes;
+    std::set<int> touched;
+    bool mustBeSaid = false;
+};
+
+using DamageFunction = std::optional<Damaged> (*)(const FileKind&, const QByteArray&, const FileRecords&);
+
+struct DamageKind {
+    const char* name;
+    DamageFunction apply;  // no value where the damage does not apply to the kind
+};
+
+bool lineShaped(const FileKind& kind) { return kind.shape != Shape::Binary; }
+
+// The line of a field inside the first record: its second line where it has
+// more than one.
+int fieldLine(const FileRecords& records)
+{
+    return records[0].first + std::min(1, records[0].lines - 1);
+}
+
+// The count (line or key) set to `value`.
+std::optional<Damaged> withCount(const FileKind& kind, const QByteArray& bytes, const FileRecords& records,
+                                 const QByteArray& value)
+{
+    QList<QByteArray> lines = crlfLines(bytes);
+    if (kind.countLine >= 0) {
+        lines[kind.countLine] = value;
+        return Damaged{joinCrlf(lines), {}, true};
+    }
+    if (!kind.countKey)
+        return std::nullopt;
+    for (int r = 0; r < int(records.size()); ++r) {
+        if (records[std::size_t(r)].fields.value(1) != QLatin1String(kind.countKey))
+            continue;
+        QByteArray& line = lines[records[std::size_t(r)].first];
+        line = line.left(line.indexOf('=') + 1) + value;
+        return Damaged{joinCrlf(lines), {r}, true};
+    }
+    return std::nullopt;
+}
+
+int heldRecords(const FileKind& kind, const FileRecords& records)
+{
+    return kind.countKey ? 6 : int(records.size());  // six schemes are shipped
+}
+
+const DamageKind kDamageKinds[] = {
+    // No damage: the save keeps every record of a whole file.
+    {"Undamaged",
+     [](const FileKind&, const QByteArray& b, const FileRecords&) { return std::optional(Damaged{b, {}}); }},
+    {"CountZero", [](const FileKind& k, const QByteArray& b, const FileRecords& r) { return withCount(k, b, r, "0"); }},
+    {"CountNegative",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) { return withCount(k, b, r, "-3"); }},
+    {"CountShort",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
+         return withCount(k, b, r, QByteArray::number(heldRecords(k, r) - 1));
+     }},
+    {"CountHuge",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) { return withCount(k, b, r, "2147483647"); }},
+    {"CountText",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) { return withCount(k, b, r, "abc"); }},
+    {"LineDeleted",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         lines.removeAt(fieldLine(r));
+         return Damaged{joinCrlf(lines), {0}};
+     }},
+    {"LineAdded",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         lines.insert(fieldLine(r) + 1, "a line more");
+         return Damaged{joinCrlf(lines), {0}};
+     }},
+    {"EmptyLineAdded",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (!lineShaped(k) || r.size() < 2)
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         lines.insert(r[1].first, QByteArray());
+         return Damaged{joinCrlf(lines), {}};
+     }},
+    // The empty line after a record; in a settings file the bracket that
+    // closes a section's header (the second section's).
+    {"SeparatorRemoved",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         QList<QByteArray> lines = crlfLines(b);
+         if (k.shape == Shape::Stride && r.size() >= 2) {
+             lines.removeAt(r[0].first + r[0].lines);
+             return Damaged{joinCrlf(lines), {0, 1}};
+         }
+         if (k.shape != Shape::Ini)
+             return std::nullopt;
+         int headers = 0;
+         for (QByteArray& line : lines) {
+             if (line.trimmed().startsWith('[') && ++headers == 2) {
+                 line = line.left(line.lastIndexOf(']'));
+                 return Damaged{joinCrlf(lines), {}, true};
+             }
+         }
+         return std::nullopt;
+     }},
+    {"CrInsideField",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         QByteArray& line = lines[fieldLine(r)];
+         line.insert(line.size() / 2 + 1, '\r');
+         return Damaged{joinCrlf(lines), {0}};
+     }},
+    // The file cut inside its last record.
+    {"CutTail",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         const int last = int(r.size()) - 1;
+         if (k.shape == Shape::Binary)
+             return Damaged{b.left(qsizetype(last) * QuotationRecordSize + 300), {last}};
+         const QList<QByteArray> lines = crlfLines(b);
+         QByteArray cut = joinCrlf(lines.mid(0, r.back().first + r.back().lines / 2));
+         cut += lines[r.back().first + r.back().lines / 2].left(2);
+         return Damaged{cut, {last}};
+     }},
+    // Bytes that are no UTF-8 inside a field of the first record.
+    {"BadUtf8",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (k.shape == Shape::Binary) {
+             QByteArray bytes = b;
+             bytes[1] = '\xC3';
+             bytes[2] = '\x28';
+             return Damaged{bytes, {0}};
+         }
+         QList<QByteArray> lines = crlfLines(b);
+         lines[fieldLine(r)] += "\xC3\x28\xFF";
+         return Damaged{joinCrlf(lines), {0}};
+     }},
+    {"OlderVersion",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
+         if (k.versionLine < 0)
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         lines[k.versionLine] = "6.00";
+         return Damaged{joinCrlf(lines), {}};
+     }},
+};
+
+struct Row {
+    std::string name;
+    const FileKind* kind;
+    const DamageKind* damage;
+};
+
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// The file the row starts on: the shipped one, or the kind's fixture.
+QByteArray undamagedFile(const FileKind& kind, const test::FakePlatform& platform)
+{
+    const QString path = platform.path(kind.path);
+    if (kind.fixture)
+        kind.fixture(path);
+    return test::fileBytes(path);
+}
+
+// Every kind × every damage that applies to it. Whether a damage applies
+// depends only on the kind's shape, so the shipped files decide it.
+std::vector<Row> tableRows()
+{
+    std::vector<Row> rows;
+    for (const FileKind& kind : fileKinds()) {
+        for (const DamageKind& damage : kDamageKinds) {
+            // A stand-in file of the kind's shape with three records.
+            QByteArray sample;
+            switch (kind.shape) {
+            case Shape::Binary: sample = QByteArray(3 * QuotationRecordSize, 'q'); break;
+            case Shape::Ini: sample = "[A]\r\nScheme Count:=1\r\n[B]\r\nb=2\r\nc=3\r\n"; break;
+            default: {
+                QList<QByteArray> lines(kind.countLine >= 0 || kind.versionLine >= 0 ? 3 : 0, "7.00");
+                for (int r = 0; r < 3; ++r)
+                    lines += QList<QByteArray>(kind.shape == Shape::Stride ? 4 : 1, "x") +
+                             (kind.shape == Shape::Stride ? QList<QByteArray>{""} : QList<QByteArray>{});
+                sample = joinCrlf(lines);
+            }
+            }
+            const FileRecords records = kind.shape == Shape::Stride
+                                            ? strideRecords(sample, kind.countLine >= 0 ? 3 : 0, 4)
+                                            : kind.records(sample);
+            if (damage.apply(kind, sample, records))
+                rows.push_back({std::string(kind.name) + damage.name, &kind, &damage});
+        }
+    }
+    return rows;
+}
+
+class UserFilesDamage : public test::SavingStartupFixture, public ::testing::WithParamInterface<Row> {
+protected:
+    void save(TForm1& form, Save save)
+    {
+        switch (save) {
+        case Save::NewEvent: saveNewEvent(form); break;
+        case Save::NewContact: saveNewContact(form); break;
+        case Save::StoreFavourite: storeEdinburgh(form); break;
+        case Save::Settings: form.SaveAllSettings(true); break;
+        case Save::Diary: form.JvToolButton53AClick(nullptr); break;
+        case Save::OnThisDay: form.JvImgBtn33Click(form.JvImgBtn33); break;
+        case Save::NewQuotation:
+            form.Button18Click(form.Button18);
+            form.Memo3->setPlainText("Well begun is half done.");
+            form.AuthorEdit->setText("Aristotle");
+            form.CategoryEdit->setText("Work");
+            form.Button20Click(form.Button20);
+            break;
+        case Save::NewUserLocation: {
+            form.NewButtonClick(form.NewButton);
+            ASSERT_NE(form.NewCityForm, nullptr);
+            TNewCityForm& d = *form.NewCityForm;
+            d.NewCityEdit->setText("Bergen");
+            d.NewCountryEdit->setText("Norway");
+            d.LatitudeEdit->setText("60.39");
+            d.LongitudeEdit->setText("5.32");
+            platform.messages.answers = {mrNo};  // not among the favourites
+            d.Button2Click();
+            break;
+        }
+        }
+    }
+};
+
+// The record's fields as compared: without the field a save may change.
+QStringList comparedFields(const FileKind& kind, const FileRecord& record)
+{
+    return kind.compared ? kind.compared(record.fields) : record.fields;
+}
+
+// A record a save replaces by itself: the favourite ranked 1, and the keys
+// the program changes at each start.
+bool replacedBySave(const FileKind& kind, const FileRecord& record)
+{
+    if (kind.save == Save::StoreFavourite)
+        return record.fields.value(16) == QLatin1String("1");
+    return kind.shape == Shape::Ini && kind.volatileKeys.contains(record.fields.value(1));
+}
+
+// The first record the damage left intact that is not in `after`, in the
+// same order as before with each field in its place; empty when none is.
+QString firstRecordLost(const FileKind& kind, const FileRecords& before, const std::set<int>& touched,
+                        const FileRecords& after)
+{
+    std::size_t next = 0;
+    for (int r = 0; r < int(before.size()); ++r) {
+        const FileRecord& record = before[std::size_t(r)];
+        if (touched.count(r) || replacedBySave(kind, record))
+            continue;
+        const QStringList wanted = comparedFields(kind, record);
+        std::size_t at = next;
+        while (at < after.size() && comparedFields(kind, after[at]) != wanted)
+            ++at;
+        if (at == after.size())
+            return QStringLiteral("record %1 (%2) is no longer in its place").arg(r).arg(wanted.join(" / ").left(120));
+        next = at + 1;
+    }
+    return {};
+}
+
+TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
+{
+    const Row& row = GetParam();
+    const FileKind& kind = *row.kind;
+    test::writeTodaysDayFile(platform);
+    const QString path = platform.path(kind.path);
+    const QByteArray original = undamagedFile(kind, platform);
+    const FileRecords records = kind.records(original);
+    ASSERT_GE(records.size(), 3u) << "the undamaged file holds too few records to damage";
+    const std::optional<Damaged> damaged = row.damage->apply(kind, original, records);
+    ASSERT_TRUE(damaged.has_value());
+    ASSERT_TRUE(test::writeBytes(path, damaged->bytes));
+
+    QStringList startMessages;
+    {
+        TForm1 form;
+        ASSERT_EQ(startAsTheProgram(form), -1) << platform.messages.texts().join(" | ").toStdString();
+        startMessages = platform.messages.texts();
+        save(form, kind.save);
+    }
+    const bool said = std::any_of(startMessages.begin(), startMessages.end(),
+                                  [&](const QString& m) { return m.contains(path); });
+    const QString messages = startMessages.join(" | ");
+    if (damaged->mustBeSaid) {
+        EXPECT_TRUE(said) << "the start did not say what is wrong with the file: " << messages.toStdString();
+    }
+    const QByteArray saved = test::fileBytes(path);
+    const QString lost = firstRecordLost(kind, records, damaged->touched, kind.records(saved));
+    if (lost.isEmpty())
+        return;
+    if (saved == damaged->bytes) {
+        EXPECT_TRUE(said) << "the file was kept as it was, but the start did not say so: " << messages.toStdString();
+        return;
+    }
+    ADD_FAILURE() << lost.toStdString() << "; the start said: " << messages.toStdString() << "\nThe file holds:\n"
+                  << saved.left(1500).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UserFilesDamage, ::testing::ValuesIn(tableRows()),
+                         [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+} // namespace user_files_damage
