@@ -93,7 +93,10 @@ bool OnThisDayFilesSplit(const QString& onThisDayFolder)
 bool OnThisDaySplitNeeded(const QString& onThisDayFolder)
 {
     const QString folder = onThisDayFolder.endsWith(u'/') ? onThisDayFolder : onThisDayFolder + u'/';
-    return !OnThisDayFilesSplit(folder) || QFileInfo::exists(OnThisDayStagingFolder(folder) + OnThisDayStagingDone);
+    for (int month = 1; month <= 12; ++month)
+        if (!QFileInfo(resolvePath(folder + OnThisDayMonthFolder(month))).isDir())
+            return true;
+    return QFileInfo::exists(OnThisDayStagingFolder(folder) + OnThisDayStagingDone);
 }
 
 bool SaveOnThisDayText(const QString& base, const QString& text, QString* error)

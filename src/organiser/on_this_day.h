@@ -32,8 +32,8 @@ void SplitOnThisDayFiles(const QString& sourcePath, const QString& onThisDayFold
 // restore of the factory settings leaves them alone).
 bool OnThisDayFilesSplit(const QString& onThisDayFolder);
 
-// Whether the day files are to be made: no month folder is there, whatever
-// the start count says, or a split stopped while moving the months.
+// Whether day files are to be made: a month folder is missing, whatever the
+// start count says, or a split stopped while moving the months.
 bool OnThisDaySplitNeeded(const QString& onThisDayFolder);
 
 // Saves the memo's text as the day file `base` + ".TXT", one line a line

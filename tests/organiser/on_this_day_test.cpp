@@ -193,12 +193,15 @@ TEST(OnThisDaySplit, ASplitThatWasStoppedIsFinishedAndOneThatWasDoneIsLeft)
     EXPECT_EQ(readTextLines(folder + "/336 - 366 December/366DEC31.TXT"), QStringList{"366.1"});
     EXPECT_FALSE(QFileInfo::exists(staging));
 
-    // A folder with a month of the user's is split already: nothing is added.
+    // A month folder that is missing is made again; the months there stay
+    // as they are.
     ASSERT_TRUE(QDir(folder + "/336 - 366 December").removeRecursively());
-    const auto before = test::filesBelow(folder);
-    EXPECT_FALSE(OnThisDaySplitNeeded(folder));
+    EXPECT_TRUE(OnThisDaySplitNeeded(folder));
     SplitOnThisDayFiles(source, folder);
-    EXPECT_EQ(test::filesBelow(folder), before);
+    EXPECT_EQ(test::filesBelow(folder + "/001 - 031 January"), january);
+    EXPECT_EQ(QDir(folder + "/336 - 366 December").entryList(QDir::Files).size(), 31);
+    EXPECT_EQ(readTextLines(folder + "/336 - 366 December/366DEC31.TXT").value(0), "366.1");
+    EXPECT_FALSE(OnThisDaySplitNeeded(folder));
 }
 
 TEST(OnThisDaySplit, DayLinesOutsideTheSourceAreEmpty)

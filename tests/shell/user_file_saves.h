@@ -15,6 +15,7 @@
 #include "organiser/contacts.h"
 #include "organiser/new_event_dialog.h"
 #include "shell/end_sequence.h"
+#include "shell/startup_first_half.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
@@ -26,6 +27,10 @@ inline constexpr const char* kTodaysDayFile = "On This Day\\061 - 091 March\\065
 // A day file for today, as the first start splits them: ten dated lines.
 inline void writeTodaysDayFile(const FakePlatform& platform)
 {
+    // Every month folder is there, as after a first start, so the start
+    // makes none of them.
+    for (int month = 1; month <= 12; ++month)
+        ASSERT_TRUE(QDir().mkpath(platform.path("On This Day\\" + OnThisDayMonthFolder(month))));
     const QString path = platform.path(kTodaysDayFile);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
     QByteArray day;
