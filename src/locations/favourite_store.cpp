@@ -108,10 +108,13 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
         qv::services().messages->warning(QStringLiteral("City chosen already in favourites! Please choose another city."));
         return;
     }
-    const int recent = qv::RecordOfRank(file.Records, qv::HomeRank) + 1;
+    const int recent = qv::HomeFavourite(file.Records, world.HomeRecord.value(0)) + 1;
     const int replace = qv::RecordOfRank(file.Records, 1) + 1;
     if (replace >= 1)
         world.ReplaceSlot = replace;
+    // The home is never the slot a store replaces.
+    if (world.ReplaceSlot == recent)
+        world.ReplaceSlot = recent == 1 ? 2 : 1;
     const bool dms = state.Options.ShowDegreesMinutes;
     if (ReplaceForm == nullptr)
         ReplaceForm = new TReplaceForm(this, recent);

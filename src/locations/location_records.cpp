@@ -283,6 +283,16 @@ int RecordOfRank(const std::vector<CityFields>& Records, int Rank)
     return -1;
 }
 
+int HomeFavourite(const std::vector<CityFields>& Records, const QString& HomeName)
+{
+    if (const int ranked = RecordOfRank(Records, HomeRank); ranked >= 0)
+        return ranked;
+    for (int k = 0; k < int(Records.size()); ++k)
+        if (!HomeName.isEmpty() && Records[std::size_t(k)].value(0) == HomeName)
+            return k;
+    return -1;
+}
+
 bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name)
 {
     return std::any_of(Records.begin(), Records.end(), [&](const CityFields& r) { return r.value(0) == Name; });

@@ -87,6 +87,11 @@ void SortRecordsByName(std::vector<CityFields>& Records);
 // RecencyRankOf), or -1.
 int RecordOfRank(const std::vector<CityFields>& Records, int Rank);
 
+// The position (0-based) of the home among the favourites: the record
+// ranked HomeRank, else the record named HomeName (a file whose ranks were
+// damaged still names the home in the settings), else -1.
+int HomeFavourite(const std::vector<CityFields>& Records, const QString& HomeName);
+
 // Whether a record is named Name (exact, case-sensitive).
 bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name);
 
