@@ -211,11 +211,17 @@ QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAft
     const qint64 records = qint64(total);
     QStringList lines{named && *named == records ? File.CountLine : QString::number(records), QString()};
     for (std::size_t k = 0; k < total; ++k) {
-        if (k < File.Records.size())
+        const bool skipped = k >= File.Records.size();
+        if (!skipped)
             lines += File.Records[k].mid(0, CityRecordFields);
         else
             lines += File.Skipped[k - File.Records.size()];
         if (SeparatorAfterLast || k + 1 < total)
+            lines.append(QString());
+        // A short damaged record followed by another is kept apart from it
+        // by a second empty line, so the next read does not take the two
+        // for one record cut by an empty line.
+        if (skipped && k + 1 < total && File.Skipped[k - File.Records.size()].size() < CityRecordFields)
             lines.append(QString());
     }
     return lines;
