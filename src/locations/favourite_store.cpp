@@ -126,7 +126,7 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
                                           : QString());
         ReplaceForm->SetSlotEnabled(k, present && k != recent);
     }
-    const QString zone = TimeZoneNames.value(qv::RecordNumberOf(city.value(6)).value_or(0) - 1).mid(1, 6);
+    const QString zone = TimeZoneNames.value(qv::RecordListItem(city.value(6), 1, int(TimeZoneNames.size()))).mid(1, 6);
     ReplaceForm->SetCityTexts(city.value(0) + QStringLiteral(", ") + city.value(1),
                               qv::ReplaceDialogCoordinates(city, dms, zone));
     // A dialog shown before still highlights the slot chosen then.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -302,6 +303,14 @@ int HomeFavourite(const std::vector<CityFields>& Records, const QString& HomeNam
 bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name)
 {
     return std::any_of(Records.begin(), Records.end(), [&](const CityFields& r) { return r.value(0) == Name; });
+}
+
+int RecordListItem(const QString& Field, int First, int Count)
+{
+    if (Count < 1 || First > std::numeric_limits<int>::max() - (Count - 1))
+        return -1;
+    const std::optional<int> number = FileNumberIn(Field, First, First + (Count - 1));
+    return number ? *number - First : -1;
 }
 
 QString TwoDecimalText(const QString& Field)

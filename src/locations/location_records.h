@@ -95,6 +95,12 @@ int HomeFavourite(const std::vector<CityFields>& Records, const QString& HomeNam
 // Whether a record is named Name (exact, case-sensitive).
 bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name);
 
+// The item (0-based) of a list whose items stand for the numbers First,
+// First + 1, ... of Count items, for a record's number field (a zone
+// index, a daylight-saving day, weekday or month): -1 when the field holds
+// no number or one outside the list.
+int RecordListItem(const QString& Field, int First, int Count);
+
 // A number of a location file as a two-decimal text: "51.5000" -> "51.50".
 QString TwoDecimalText(const QString& Field);
 

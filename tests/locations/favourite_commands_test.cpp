@@ -379,6 +379,34 @@ TEST_F(FavouriteCommandsTest, TheHomesBoxIsGreyWhenNoFavouriteHoldsTheHomesRank)
     }
 }
 
+// A user-defined record whose zone and rule hold the least int shows no
+// zone and no rule item in the Edit dialog, and the Store dialog no zone.
+TEST_F(FavouriteCommandsTest, TheLeastIntInAZoneOrRuleFieldChoosesNoItem)
+{
+    TForm1 form;
+    start(form);
+    form.NewButtonClick(form.NewButton);
+    ASSERT_NE(form.NewCityForm, nullptr);
+    TNewCityForm& d = *form.NewCityForm;
+    const CityFields least{"Bergen", "Norway", "60.39", "N", "5.32", "E", "-2147483648", "Yes", "-2147483648",
+                           "-2147483648", "-2147483648", "02:00", "0", "6", "-2147483648", "03:00", "8", "XXXXXXXX"};
+    d.ShowRecord(least);
+    EXPECT_EQ(d.NewTimeZoneCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTStartDayCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTStartWeekDayCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTStartMonthCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTEndDayCombo->currentIndex(), 0);
+    EXPECT_EQ(d.DSTEndWeekDayCombo->currentIndex(), 6);
+    EXPECT_EQ(d.DSTEndMonthCombo->currentIndex(), -1);
+    d.hide();
+
+    State().Locations.CurrentCity = least;
+    form.StoreButtonClick(form.StoreButton);
+    ASSERT_NE(form.ReplaceForm, nullptr);
+    EXPECT_TRUE(form.ReplaceForm->Labels[18]->text().endsWith("; TZ: ")) << form.ReplaceForm->Labels[18]->text().toStdString();
+    form.ReplaceForm->Button1Click();
+}
+
 // Use with a city that is no favourite names the button that stores it.
 TEST_F(FavouriteCommandsTest, UseWithACityNotAmongTheFavouritesNamesTheStoreButton)
 {

@@ -246,6 +246,24 @@ TEST(LocationRecords, DamageToOneRecordSpoilsOnlyThatRecord)
     }
 }
 
+// A record's number field as the item of a list: the least int, the
+// greatest and text choose no item, whatever the list's first number.
+TEST(LocationRecords, ANumberFieldChoosesAListItemOnlyInsideTheList)
+{
+    struct Case {
+        const char* field;
+        int first, count, item;
+    } const cases[] = {
+        {"1", 1, 37, 0},           {"37", 1, 37, 36},          {"38", 1, 37, -1},
+        {"0", 1, 37, -1},          {"-2147483648", 1, 37, -1}, {"-2147483648", 0, 32, -1},
+        {"2147483647", 1, 12, -1}, {"2147483647", 2147483647, 1, 0}, {"-2147483648", -2147483647 - 1, 2, 0},
+        {" 12 ", 1, 12, 11},       {"0", 0, 32, 0},            {"x", 0, 8, -1},
+        {"", 1, 37, -1},           {"5", 1, 0, -1},            {"99999999999999999999", 1, 37, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordListItem(c.field, c.first, c.count), c.item) << c.field << " " << c.first << " " << c.count;
+}
+
 TEST(LocationRecords, StoringKeepsTheSlotsRankSortsAndRoundsTheOthers)
 {
     std::vector<CityFields> records = EightFavourites();
