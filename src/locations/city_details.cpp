@@ -15,6 +15,7 @@
 #include "core/local_time.h"
 #include "locations/coordinate_format.h"
 #include "locations/location_map.h"
+#include "locations/location_records.h"
 #include "locations/location_sync.h"
 #include "locations/world_location_rows.h"
 #include "locations/world_locations_panel.h"
@@ -89,20 +90,24 @@ void SelectRuleItem(QComboBox* box, int index)
 
 } // namespace
 
-CityDetailsRecord ReadCityDetails(const QStringList& lines, int list, int index, int zoneCount,
+CityDetailsRecord ReadCityDetails(const QStringList& lines, int list, int index, int zoneCount, int defaultZone,
                                   const QStringList& previous, QString& fault)
 {
     CityDetailsRecord city;
     city.Record = previous.size() == CityRecordFields ? previous : QStringList(CityRecordFields, QString());
     fault.clear();
-    const bool ranked = list == 9 || list == 10;
-    const qsizetype recordLines = ranked ? CityRecordFields + 1 : CityRecordFields;
-    const qsizetype at = 2 + qsizetype(std::max(index, 0)) * recordLines;
-    if (index < 0 || list < 0 || list > LastContinent || at + (ranked ? 18 : 17) > lines.size()) {
+    if (index < 0 || list < 0 || list > LastContinent) {
         fault = QStringLiteral("no record %1 in the list").arg(index + 1);
         return city;
     }
-    const QStringList fields = lines.mid(at, 16);
+    // The records as the city list names them, bad ones left out: the
+    // list's position is a position among these.
+    const CityList cities = ReadCityList(lines, list, zoneCount, defaultZone);
+    if (index >= int(cities.Records.size())) {
+        fault = QStringLiteral("no record %1 in the list").arg(index + 1);
+        return city;
+    }
+    const CityFields& fields = cities.Records[std::size_t(index)];
     fault = CityRecordFault(fields, zoneCount);
     if (!fault.isEmpty())
         return city;
@@ -110,7 +115,7 @@ CityDetailsRecord ReadCityDetails(const QStringList& lines, int list, int index,
     for (int f = 0; f < 16; ++f)
         city.Record[f] = fields[f];
     city.CountryText = fields[1];
-    if (list == 11)
+    if (list == ListCapitals)
         std::swap(city.Record[0], city.Record[1]);
     city.Latitude = fields[2].trimmed().toDouble();
     city.Longitude = fields[4].trimmed().toDouble();
@@ -131,12 +136,9 @@ CityDetailsRecord ReadCityDetails(const QStringList& lines, int list, int index,
         city.StartHour = SwitchHours(city.StartTime);
         city.EndHour = SwitchHours(city.EndTime);
     }
-    if (ranked) {
-        city.Record[16] = lines[at + 16];
-        city.Record[17] = lines[at + 17];
-    } else {
-        city.Record[17] = lines[at + 16];
-    }
+    if (list == ListUserDefined || list == ListMemorised)
+        city.Record[16] = fields[16];
+    city.Record[17] = fields[17];
     return city;
 }
 
@@ -242,7 +244,8 @@ void TForm1::CityComboChange(QObject* /*Sender*/)
     qv::FileError(file);
     QString fault;
     const qv::CityDetailsRecord city =
-        qv::ReadCityDetails(qv::readTextLines(file), k, n, int(TimeZoneNames.size()), state.Locations.CurrentCity, fault);
+        qv::ReadCityDetails(qv::readTextLines(file), k, n, int(TimeZoneNames.size()),
+                            qv::DefaultZoneIndex(TimeZoneNames), state.Locations.CurrentCity, fault);
     if (!fault.isEmpty()) {
         // A damaged record leaves the city on display as it was.
         qv::AppendLogLine(qv::ErrorLogPath(), qv::ContinentListFile(k) + QStringLiteral(", ") +

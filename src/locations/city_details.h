@@ -31,12 +31,14 @@ struct CityDetailsRecord {
 };
 
 // Reads record `index` (0-based) of continent list `list` (0..12) from the
-// file's lines. The user-defined and memorised lists (9, 10) have 19 lines
-// a record and hold the recency rank; the others keep Previous's field 17.
-// The capitals list (11) holds the country first: the fields 1 and 2 are
-// exchanged. Empty Fault when the record is there and sound; otherwise
-// what is wrong, and the rest is not to be used.
-CityDetailsRecord ReadCityDetails(const QStringList& lines, int list, int index, int zoneCount,
+// file's lines: the index-th record of the city list ReadCityList makes of
+// them (bad records left out, a zone outside the list read as defaultZone),
+// so the record is the one the list names there. The user-defined and
+// memorised lists (9, 10) hold the recency rank; the others keep Previous's
+// field 17. The capitals list (11) holds the country first: the fields 1 and
+// 2 are exchanged. Empty Fault when the record is there and sound;
+// otherwise what is wrong, and the rest is not to be used.
+CityDetailsRecord ReadCityDetails(const QStringList& lines, int list, int index, int zoneCount, int defaultZone,
                                   const QStringList& previous, QString& fault);
 
 // The globe scale of a continent list; 0 for the lists that keep the scale.

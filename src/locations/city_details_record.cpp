@@ -59,14 +59,15 @@ void TForm1::LoadChosenCityRecord()
     SetDetailEdit(page, "BearingNSEdit", city[3]);
     SetDetailEdit(page, "LongitudeEdit", city[4]);
     SetDetailEdit(page, "BearingWEEdit", city[5]);
-    const int zone = qv::RecordNumberOf(city[6]).value_or(0) - 1;
+    const int zone = qv::RecordListItem(city[6], 1, int(TimeZoneNames.size()));
     SelectDetailItem(page, "TimeZoneCombo", zone);
     SetDetailEdit(page, "TimeZoneEdit", TimeZoneNames.value(zone));
+    // With no rule each list shows its last item, "N/A".
     const bool dst = city[7] == QLatin1String("Yes");
-    SelectDetailItem(page, "DSTStartDayCombo", dst ? qv::RecordNumberOf(city[8]).value_or(0) : 32);
-    SelectDetailItem(page, "DSTStartWeekDayCombo", dst ? qv::RecordNumberOf(city[9]).value_or(0) : 7);
-    SelectDetailItem(page, "DSTStartMonthCombo", dst ? qv::RecordNumberOf(city[10]).value_or(0) - 1 : 12);
-    SelectDetailItem(page, "DSTEndDayCombo", dst ? qv::RecordNumberOf(city[12]).value_or(0) : 32);
-    SelectDetailItem(page, "DSTEndWeekDayCombo", dst ? qv::RecordNumberOf(city[13]).value_or(0) : 7);
-    SelectDetailItem(page, "DSTEndMonthCombo", dst ? qv::RecordNumberOf(city[14]).value_or(0) - 1 : 12);
+    SelectDetailItem(page, "DSTStartDayCombo", dst ? qv::RecordListItem(city[8], 0, 32) : 32);
+    SelectDetailItem(page, "DSTStartWeekDayCombo", dst ? qv::RecordListItem(city[9], 0, 8) : 7);
+    SelectDetailItem(page, "DSTStartMonthCombo", dst ? qv::RecordListItem(city[10], 1, 12) : 12);
+    SelectDetailItem(page, "DSTEndDayCombo", dst ? qv::RecordListItem(city[12], 0, 32) : 32);
+    SelectDetailItem(page, "DSTEndWeekDayCombo", dst ? qv::RecordListItem(city[13], 0, 8) : 7);
+    SelectDetailItem(page, "DSTEndMonthCombo", dst ? qv::RecordListItem(city[14], 1, 12) : 12);
 }

@@ -108,10 +108,13 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
         qv::services().messages->warning(QStringLiteral("City chosen already in favourites! Please choose another city."));
         return;
     }
-    const int recent = qv::RecordOfRank(file.Records, qv::HomeRank) + 1;
+    const int recent = qv::HomeFavourite(file.Records, world.HomeRecord.value(0)) + 1;
     const int replace = qv::RecordOfRank(file.Records, 1) + 1;
     if (replace >= 1)
         world.ReplaceSlot = replace;
+    // The home is never the slot a store replaces.
+    if (world.ReplaceSlot == recent)
+        world.ReplaceSlot = recent == 1 ? 2 : 1;
     const bool dms = state.Options.ShowDegreesMinutes;
     if (ReplaceForm == nullptr)
         ReplaceForm = new TReplaceForm(this, recent);
@@ -123,7 +126,7 @@ void TForm1::StoreButtonClick(QObject* /*Sender*/)
                                           : QString());
         ReplaceForm->SetSlotEnabled(k, present && k != recent);
     }
-    const QString zone = TimeZoneNames.value(qv::RecordNumberOf(city.value(6)).value_or(0) - 1).mid(1, 6);
+    const QString zone = TimeZoneNames.value(qv::RecordListItem(city.value(6), 1, int(TimeZoneNames.size()))).mid(1, 6);
     ReplaceForm->SetCityTexts(city.value(0) + QStringLiteral(", ") + city.value(1),
                               qv::ReplaceDialogCoordinates(city, dms, zone));
     // A dialog shown before still highlights the slot chosen then.

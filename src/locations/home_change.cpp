@@ -28,8 +28,9 @@ void TForm1::UseButtonClick(QObject* /*Sender*/)
         return;
     }
     if (!qv::HasRecordNamed(file.Records, city.value(0))) {
-        messages.warning(QStringLiteral("Your chosen city is not in your favourites!\rPlease either click the Memorise And "
-                                        "Use button or choose another city."));
+        createCityListControls();  // the message names the page's own button
+        messages.warning(QStringLiteral("Your chosen city is not in your favourites!\rPlease either click the ") +
+                         StoreButton->text() + QStringLiteral(" button or choose another city."));
         return;
     }
 

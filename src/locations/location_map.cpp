@@ -39,10 +39,13 @@ MapLabelPlacement PlaceMapLabel(const QString& CityName, double Latitude, double
     label.Width = estimate - 1 + 6;
     label.Top = y + 1;
     label.Left = x - 2;
-    if (label.Width + x > 390) {
+    constexpr int MapWidth = 390;
+    if (label.Width + x > MapWidth) {
         label.Left = label.Left - label.Width + 10;
         label.Caption = CityName + QStringLiteral(" '");
     }
+    // A name too long for either side of its point stays whole on the map.
+    label.Left = std::clamp(label.Left, 0, std::max(0, MapWidth - label.Width));
     return label;
 }
 

@@ -19,7 +19,8 @@ struct MapLabelPlacement {
 
 // The label of a city at its map point: the mark "'" at the point, the name
 // beside it, on the left of the point when it would pass the map's right
-// edge (390 pixels).
+// edge (390 pixels); a label that fits on neither side is moved inside the
+// map, so that neither edge cuts it.
 MapLabelPlacement PlaceMapLabel(const QString& CityName, double Latitude, double Longitude);
 
 // The Location tab globe's view, as its buttons leave it.

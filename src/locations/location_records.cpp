@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -37,6 +38,97 @@ void RenumberRanksDown(std::vector<CityFields>& Records, int Except)
             Records[k][16] = QString::number((RecencyRankOf(Records[k][16]) + 7) % 8);
 }
 
+// A run of the file's lines read as one location, or the damaged lines
+// the reader keeps together as one.
+struct SeparatedUnit {
+    CityFields Lines;   // as read, an empty line inside it too
+    CityFields Fields;  // the same without the empty lines inside
+    qsizetype FirstLine = 0;  // in the file, from 1
+    qsizetype LastLine = 0;
+    bool NoEmptyLineAfter = false;  // the next location follows at once
+};
+
+struct SeparatedPiece {
+    qsizetype First = 0;       // index of its first line
+    qsizetype Size = 0;        // lines up to the next empty one
+    qsizetype EmptyAfter = 0;  // empty lines that follow it
+};
+
+SeparatedUnit SeparatedUnitOf(const QStringList& Lines, qsizetype First, qsizetype Last)
+{
+    SeparatedUnit unit;
+    unit.Lines = Lines.mid(First, Last - First + 1);
+    for (const QString& line : unit.Lines)
+        if (!line.isEmpty())
+            unit.Fields.append(line);
+    unit.FirstLine = First + 1;
+    unit.LastLine = Last + 1;
+    return unit;
+}
+
+// The locations of a separated file by their shape: the runs of lines
+// between empty lines, where two runs that an empty line inside a location
+// cut from each other make one, and a run of several whole locations with
+// no empty line between them is read as those locations.
+std::vector<SeparatedUnit> SeparatedUnitsOf(const QStringList& Lines)
+{
+    std::vector<SeparatedPiece> pieces;
+    for (qsizetype i = 1; i < Lines.size();) {
+        if (Lines[i].isEmpty()) {
+            if (!pieces.empty())
+                ++pieces.back().EmptyAfter;
+            ++i;
+            continue;
+        }
+        SeparatedPiece piece{i, 0, 0};
+        for (; i < Lines.size() && !Lines[i].isEmpty(); ++i)
+            ++piece.Size;
+        pieces.push_back(piece);
+    }
+    std::vector<SeparatedUnit> units;
+    for (std::size_t p = 0; p < pieces.size();) {
+        const SeparatedPiece& piece = pieces[p];
+        qsizetype total = piece.Size;
+        std::size_t q = p;
+        while (total < CityRecordFields && q + 1 < pieces.size() && pieces[q].EmptyAfter == 1)
+            total += pieces[++q].Size;
+        if (q > p && total == CityRecordFields) {
+            units.push_back(SeparatedUnitOf(Lines, piece.First, pieces[q].First + pieces[q].Size - 1));
+            p = q + 1;
+            continue;
+        }
+        bool joinedWhole = piece.Size > CityRecordFields && piece.Size % CityRecordFields == 0;
+        for (qsizetype at = piece.First; joinedWhole && at < piece.First + piece.Size; at += CityRecordFields)
+            joinedWhole = RecordProblem(Lines.mid(at, CityRecordFields), 0).isEmpty();
+        if (joinedWhole) {
+            for (qsizetype at = piece.First; at < piece.First + piece.Size; at += CityRecordFields) {
+                units.push_back(SeparatedUnitOf(Lines, at, at + CityRecordFields - 1));
+                units.back().NoEmptyLineAfter = at + CityRecordFields < piece.First + piece.Size;
+            }
+        } else {
+            units.push_back(SeparatedUnitOf(Lines, piece.First, piece.First + piece.Size - 1));
+        }
+        ++p;
+    }
+    return units;
+}
+
+// What is wrong with a location that cannot be read, in a user's words.
+QString LocationProblemWords(const SeparatedUnit& Unit, const QString& Problem)
+{
+    const qsizetype fields = Unit.Fields.size();
+    const qsizetype off = fields < CityRecordFields ? CityRecordFields - fields : fields - CityRecordFields;
+    QString words = off == 0 ? Problem
+                    : off == 1 ? (fields < CityRecordFields ? QStringLiteral("a line missing")
+                                                            : QStringLiteral("a line too many"))
+                               : (fields < CityRecordFields ? QStringLiteral("%1 lines missing")
+                                                            : QStringLiteral("%1 lines too many"))
+                                     .arg(off);
+    if (Unit.Lines.size() > fields)
+        words = QStringLiteral("an empty line inside the location, ") + words;
+    return words;
+}
+
 } // namespace
 
 QString RecordProblem(const CityFields& Record, int ZoneCount)
@@ -67,25 +159,16 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, i
 {
     SeparatedRecords file;
     file.CountLine = Lines.value(0);
-    std::vector<CityFields> blocks;
-    CityFields block;
-    for (qsizetype i = 2; i <= Lines.size(); ++i) {
-        const bool end = i == Lines.size();
-        if (!end && !Lines[i].isEmpty()) {
-            block.append(Lines[i]);
-            continue;
-        }
-        if (!block.isEmpty())
-            blocks.push_back(std::exchange(block, CityFields()));
-    }
+    const std::vector<SeparatedUnit> units = SeparatedUnitsOf(Lines);
     // The records are what the file holds: a count line naming fewer (0, a
     // negative number) would lose the others at the next write.
-    if (RecordCountOf(file.CountLine) < int(blocks.size()))
-        file.Replaced.push_back(
-            {QString(), QStringLiteral("number of records"), file.CountLine, QString::number(blocks.size())});
+    if (RecordCountOf(file.CountLine) < int(units.size()))
+        file.Replaced.push_back({QString(), QStringLiteral("number of locations on line 1"), file.CountLine,
+                                 QStringLiteral("%1, as many as the file holds").arg(units.size())});
     const bool zoneFallback = DefaultZone >= 1 && DefaultZone <= ZoneCount;
-    for (int k = 0; k < int(blocks.size()); ++k) {
-        CityFields& record = blocks[std::size_t(k)];
+    for (int k = 0; k < int(units.size()); ++k) {
+        const SeparatedUnit& unit = units[std::size_t(k)];
+        CityFields record = unit.Fields;
         std::optional<QString> zoneRead;
         if (zoneFallback && record.size() == CityRecordFields) {
             const std::optional<int> zone = RecordNumberOf(record[6]);
@@ -95,13 +178,24 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, i
         const QString problem =
             record.size() > CityRecordFields ? QStringLiteral("%1 fields where 18 belong").arg(record.size())
                                              : RecordProblem(record, ZoneCount);
+        const QString where = QStringLiteral("location %1 (%2), lines %3-%4")
+                                  .arg(k + 1)
+                                  .arg(unit.Fields.value(0))
+                                  .arg(unit.FirstLine)
+                                  .arg(unit.LastLine);
         if (!problem.isEmpty()) {
-            if (zoneRead)
-                record[6] = *zoneRead;
-            file.Problems.append(QStringLiteral("record %1 (%2): %3").arg(k + 1).arg(record.value(0), problem));
-            file.Skipped.push_back(std::move(record));
+            file.Problems.append(QStringLiteral("record %1 (%2): %3").arg(k + 1).arg(unit.Fields.value(0), problem));
+            file.Replaced.push_back({QString(), where, LocationProblemWords(unit, problem),
+                                     QStringLiteral("left out of the lists and kept in the file as it is")});
+            file.Skipped.push_back(unit.Lines);
             continue;
         }
+        if (unit.Lines.size() > CityRecordFields)
+            file.Replaced.push_back({QString(), where, QStringLiteral("an empty line inside the location"),
+                                     QStringLiteral("read without it")});
+        if (unit.NoEmptyLineAfter)
+            file.Replaced.push_back({QString(), where, QStringLiteral("no empty line before the next location"),
+                                     QStringLiteral("read as two locations")});
         if (zoneRead)
             file.Replaced.push_back({QString(), QStringLiteral("time zone of %1 (record %2)").arg(record[0]).arg(k + 1),
                                      *zoneRead, record[6]});
@@ -118,11 +212,17 @@ QStringList SeparatedRecordLines(const SeparatedRecords& File, bool SeparatorAft
     const qint64 records = qint64(total);
     QStringList lines{named && *named == records ? File.CountLine : QString::number(records), QString()};
     for (std::size_t k = 0; k < total; ++k) {
-        if (k < File.Records.size())
+        const bool skipped = k >= File.Records.size();
+        if (!skipped)
             lines += File.Records[k].mid(0, CityRecordFields);
         else
             lines += File.Skipped[k - File.Records.size()];
         if (SeparatorAfterLast || k + 1 < total)
+            lines.append(QString());
+        // A short damaged record followed by another is kept apart from it
+        // by a second empty line, so the next read does not take the two
+        // for one record cut by an empty line.
+        if (skipped && k + 1 < total && File.Skipped[k - File.Records.size()].size() < CityRecordFields)
             lines.append(QString());
     }
     return lines;
@@ -190,9 +290,27 @@ int RecordOfRank(const std::vector<CityFields>& Records, int Rank)
     return -1;
 }
 
+int HomeFavourite(const std::vector<CityFields>& Records, const QString& HomeName)
+{
+    if (const int ranked = RecordOfRank(Records, HomeRank); ranked >= 0)
+        return ranked;
+    for (int k = 0; k < int(Records.size()); ++k)
+        if (!HomeName.isEmpty() && Records[std::size_t(k)].value(0) == HomeName)
+            return k;
+    return -1;
+}
+
 bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name)
 {
     return std::any_of(Records.begin(), Records.end(), [&](const CityFields& r) { return r.value(0) == Name; });
+}
+
+int RecordListItem(const QString& Field, int First, int Count)
+{
+    if (Count < 1 || First > std::numeric_limits<int>::max() - (Count - 1))
+        return -1;
+    const std::optional<int> number = FileNumberIn(Field, First, First + (Count - 1));
+    return number ? *number - First : -1;
 }
 
 QString TwoDecimalText(const QString& Field)

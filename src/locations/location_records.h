@@ -30,20 +30,25 @@ inline constexpr int ListCapitals = 11;
 QString RecordProblem(const CityFields& Record, int ZoneCount);
 
 // The records of a file whose records are followed by an empty line (the
-// favourites and the user-defined file). Records are the runs of lines
-// between empty lines, so a record with a line too few or too many spoils
-// only itself; every record the file holds is read, whatever its count line
-// says. A bad record is skipped; Problems gets one line for it, and it is
-// kept as it was read in Skipped, so that writing the file loses it not. A record
-// whose zone is outside the zone list takes the zone DefaultZone (1-based;
-// 0 leaves the record out).
+// favourites and the user-defined file). A record is found by its shape: the
+// runs of lines between empty lines, where two runs that together hold the
+// 18 lines of one record (an empty line slipped inside it) are that record,
+// and a run of whole records with no empty line between them is those
+// records. So a record with a line too few or too many spoils only itself;
+// every record the file holds is read, whatever its count line says. A bad
+// record is skipped; Problems gets one line for it (for the log), Replaced
+// one in a user's words (for the start's notice), and it is kept as it was
+// read, empty lines inside it too, in Skipped, so that writing the file
+// loses it not. A record whose zone is outside the zone list takes the zone
+// DefaultZone (1-based; 0 leaves the record out).
 struct SeparatedRecords {
     QString CountLine;  // line 1, written back as it was read while it counts the records
     std::vector<CityFields> Records;
     std::vector<CityFields> Skipped;  // the bad records' lines, as read
     QStringList Problems;  // "record 3 (Paris): latitude is not a number"
     // What was read otherwise than the file has it: a count line short of
-    // the records, a zone outside the zone list (File left empty).
+    // the records, a record skipped or read past an empty line inside it or
+    // a missing one after it, a zone outside the zone list (File left empty).
     ReplacedValues Replaced;
 };
 SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, int DefaultZone = 0);
@@ -82,8 +87,19 @@ void SortRecordsByName(std::vector<CityFields>& Records);
 // RecencyRankOf), or -1.
 int RecordOfRank(const std::vector<CityFields>& Records, int Rank);
 
+// The position (0-based) of the home among the favourites: the record
+// ranked HomeRank, else the record named HomeName (a file whose ranks were
+// damaged still names the home in the settings), else -1.
+int HomeFavourite(const std::vector<CityFields>& Records, const QString& HomeName);
+
 // Whether a record is named Name (exact, case-sensitive).
 bool HasRecordNamed(const std::vector<CityFields>& Records, const QString& Name);
+
+// The item (0-based) of a list whose items stand for the numbers First,
+// First + 1, ... of Count items, for a record's number field (a zone
+// index, a daylight-saving day, weekday or month): -1 when the field holds
+// no number or one outside the list.
+int RecordListItem(const QString& Field, int First, int Count);
 
 // A number of a location file as a two-decimal text: "51.5000" -> "51.50".
 QString TwoDecimalText(const QString& Field);

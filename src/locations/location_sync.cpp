@@ -5,14 +5,15 @@
 
 #include <QHash>
 
+#include "locations/location_records.h"
+#include "platform/replaced_values.h"
+
 namespace qv {
 
 namespace {
 
 constexpr int DatabaseHeaderLines = 4;
 constexpr int DatabaseRecordLines = 18;
-constexpr int FavouriteRecordLines = 18;
-constexpr int FavouriteCount = 8;
 
 bool SyncNumberIn(const QString& text, double low, double high)
 {
@@ -21,11 +22,11 @@ bool SyncNumberIn(const QString& text, double low, double high)
     return ok && std::isfinite(value) && value >= low && value <= high;
 }
 
+// Read as every whole number of a location record is read, so that what the
+// sync takes the favourites reader reads too.
 bool SyncIntegerIn(const QString& text, int low, int high)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok && value >= low && value <= high;
+    return FileNumberIn(text, low, high).has_value();
 }
 
 bool SyncSwitchTime(const QString& text)
@@ -78,11 +79,11 @@ LocationSyncResult SynchronizeFavourites(const QStringList& favourites, const QS
     LocationSyncResult result;
     result.Header = ReadLocationDatabaseHeader(database);
 
-    // The favourites: two header lines, then eight records each followed by
-    // its separator (the last one's may be missing).
-    const qsizetype needed = 2 + qsizetype(FavouriteCount) * (FavouriteRecordLines + 1) - 1;
-    if (favourites.size() < needed) {
-        result.Problem = QStringLiteral("the favourites file holds fewer than eight locations");
+    // The favourites as the favourites reader finds them: every record the
+    // file holds, a damaged one kept as it was read.
+    SeparatedRecords file = ReadSeparatedRecords(favourites, zoneCount);
+    if (file.Records.empty() && file.Skipped.empty()) {
+        result.Problem = QStringLiteral("the favourites file holds no locations");
         return result;
     }
 
@@ -101,7 +102,11 @@ LocationSyncResult SynchronizeFavourites(const QStringList& favourites, const QS
         const QString& name = database[at];
         if (byName.contains(name))
             continue;
-        const QString fault = CityRecordFault(database.mid(at, 16), zoneCount);
+        const QStringList fields = database.mid(at, 16);
+        // An empty field would stand in the favourites file as a separator.
+        QString fault = fields.contains(QString()) ? QStringLiteral("an empty field") : QString();
+        if (fault.isEmpty())
+            fault = CityRecordFault(fields, zoneCount);
         if (!fault.isEmpty()) {
             result.Skipped.append(QStringLiteral("record %1 (%2): %3").arg(r + 1).arg(name, fault));
             continue;
@@ -109,23 +114,15 @@ LocationSyncResult SynchronizeFavourites(const QStringList& favourites, const QS
         byName.insert(name, at);
     }
 
-    QStringList& out = result.Lines;
-    out.reserve(needed);
-    out << favourites[0] << favourites[1];
-    for (int i = 0; i < FavouriteCount; ++i) {
-        const qsizetype at = 2 + qsizetype(i) * (FavouriteRecordLines + 1);
-        const QString& name = favourites[at];
-        out << name;
-        const auto found = byName.constFind(name);
-        const bool match = found != byName.constEnd();
+    for (CityFields& favourite : file.Records) {
+        const auto found = byName.constFind(favourite[0]);
+        if (found == byName.constEnd())
+            continue;
         for (int f = 1; f < 16; ++f)
-            out << (match ? database[*found + f] : favourites[at + f]);
-        out << favourites[at + 16] << favourites[at + 17];
-        if (i + 1 < FavouriteCount)
-            out << QString();
-        if (match)
-            result.Updated << name;
+            favourite[f] = database[*found + f];
+        result.Updated << favourite[0];
     }
+    result.Lines = SeparatedRecordLines(file, false, true);
     result.Ok = true;
     return result;
 }

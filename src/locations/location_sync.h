@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Bringing the eight favourites of Data\Memorised Locations_3.TXT up to a
+// Bringing the favourites of Data\Memorised Locations_3.TXT up to a
 // downloaded location database (Data\ALL_LOCATIONS_3.TXT): each favourite
 // found there by its exact name takes the database's fields 2-16 and keeps
 // its own name, recency rank and weather code. Plain functions over the two
@@ -35,11 +35,12 @@ struct LocationSyncResult {
     LocationDatabaseHeader Header;
 };
 
-// The favourites file rewritten from the database. The favourites file must
-// hold its two header lines and eight records of 18 lines with their
-// separators; the rewritten file has an empty line between records and none
-// after the eighth. A favourite whose name is not in the database, or whose
-// database record is damaged, stays as it was.
+// The favourites file rewritten from the database. Its records are found as
+// the favourites reader finds them, whatever their number: each one is
+// written back, a record that cannot be read as it was read (after the
+// others), with an empty line between records and none after the last. A
+// favourite whose name is not in the database, or whose database record is
+// damaged, stays as it was. A file that holds no location is not rewritten.
 LocationSyncResult SynchronizeFavourites(const QStringList& favourites, const QStringList& database,
                                          int zoneCount);
 

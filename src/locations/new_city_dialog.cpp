@@ -276,7 +276,7 @@ void TNewCityForm::ShowRecord(const QStringList& City)
     BearingNSCombo->setCurrentIndex(City.value(3) == QLatin1String("N") ? 0 : 1);
     LongitudeEdit->setText(City.value(4));
     BearingWECombo->setCurrentIndex(City.value(5) == QLatin1String("W") ? 0 : 1);
-    NewTimeZoneCombo->setCurrentIndex(qv::RecordNumberOf(City.value(6)).value_or(0) - 1);
+    NewTimeZoneCombo->setCurrentIndex(qv::RecordListItem(City.value(6), 1, NewTimeZoneCombo->count()));
     const bool rule = City.value(7) == QLatin1String("Yes");
     (rule ? DSTRuleRadio : DSTNoRadio)->setChecked(true);
     enableRule(rule);
@@ -284,7 +284,8 @@ void TNewCityForm::ShowRecord(const QStringList& City)
                                   DSTEndDayCombo,   DSTEndWeekDayCombo,   DSTEndMonthCombo};
     const int fields[] = {8, 9, 10, 12, 13, 14};
     for (int i = 0; i < 6; ++i)
-        lists[i]->setCurrentIndex(rule ? qv::RecordNumberOf(City.value(fields[i])).value_or(0) - (i % 3 == 2 ? 1 : 0) : -1);
+        lists[i]->setCurrentIndex(rule ? qv::RecordListItem(City.value(fields[i]), i % 3 == 2 ? 1 : 0, lists[i]->count())
+                                       : -1);
     auto time = [rule](const QString& hhmm) {
         return rule ? QTime(hhmm.left(2).toInt(), hhmm.mid(3, 2).toInt()) : QTime(0, 0);
     };

@@ -258,6 +258,12 @@ void TForm1::UpdateWorldClocks()
     for (int n = 1; n <= WorldClockCount; ++n) {
         const WorldClockTime& t = g_times[n];
         const int i = n - 1;
+        if (!SlotHoldsLocation(world.Slots[n])) {
+            const WorldLocationControls c = WorldClockSlotControls(*this, n);
+            for (QLabel* label : {ClockDateLabels[i], ClockTimeLabels[i], c.DateTime, c.TimeB})
+                SetText(label, QString());
+            continue;
+        }
         const QString dateTime = Q(t.Local.DayDateText) + QStringLiteral(", ") + Q(t.Local.TimeText);
         SetText(ClockDateLabels[i], Q(t.Local.DayDateText) + QLatin1Char(' ') + QString::number(t.Local.Year));
         SetText(ClockTimeLabels[i], Q(t.Local.TimeText));
@@ -272,14 +278,16 @@ void TForm1::UpdateWorldClocks()
     // The differences from the selected location.
     for (int n = 1; n <= WorldClockCount; ++n) {
         const WorldClockTime& t = g_times[n];
-        const QString zone = QStringLiteral("TZ: ") + world.Slots[n].SlotZoneText + QStringLiteral("; ") +
-                             Q(t.Difference);
+        const QString zone = !SlotHoldsLocation(world.Slots[n])
+                                 ? QString()
+                                 : QStringLiteral("TZ: ") + world.Slots[n].SlotZoneText + QStringLiteral("; ") +
+                                       Q(t.Difference);
         const WorldLocationControls c = WorldClockSlotControls(*this, n);
         // The zone and a long difference ("TZ: -09.30; -18 hrs 30 mins")
         // are wider than a clock's caption or a Sundial panel's line.
         SetTextWithin(ClockZoneLabels[n - 1], zone, 8);
         SetTextWithin(c.TimeZoneB, zone, 8);
-        SetText(c.Difference, Q(t.Difference));
+        SetText(c.Difference, SlotHoldsLocation(world.Slots[n]) ? Q(t.Difference) : QString());
     }
 
     // The Compare Locations window: the selected location against the one

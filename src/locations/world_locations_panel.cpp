@@ -249,6 +249,12 @@ void TForm1::UpdateWorldLocations()
         const WorldLocationControls& c = view.Rows[n];
         WorldLocationRow& row = view.Computed[n];
         SlotSunTexts& sun = view.Sun[n];
+        if (!SlotHoldsLocation(slot)) {
+            for (QLabel* label : {c.Difference, c.RiseSetB, c.City, c.CityB, c.Weather[0], c.Location, c.Weather[1],
+                                  c.LocationB, c.Time, c.TimeZoneB, c.Weather[2], c.CityC, c.DateTime, c.TimeB})
+                ShowText(label, QString());
+            continue;
+        }
 
         // Distance from home and today's sun, through the astronomy library.
         // Without the library's distance the last one stays.

@@ -27,6 +27,14 @@ struct HomeState;
 // and Weather tabs (by their names: City1, Location1, Time1, Label364,
 // Label499, CityB1B_2010 ...). A control that a page already holds under
 // its name is used as it is.
+// Whether a favourite slot holds a location: a favourites file of fewer
+// sound records than slots leaves the last slots empty, and their rows show
+// nothing rather than a place at 0° N 0° E.
+inline bool SlotHoldsLocation(const LocationSlot& Slot)
+{
+    return !Slot.SlotLabel.isEmpty();
+}
+
 struct WorldLocationControls {
     QFrame* RowShape = nullptr;     // Location tab row: Shape27, Shape11, ...
     QLabel* City = nullptr;         // City1..8

@@ -543,9 +543,9 @@ void SundialGlobeView::shade(QPainter& painter)
 
 double HomeNameLeft(double PointX, double Gap, double TextWidth, int ViewWidth)
 {
-    if (PointX + Gap + TextWidth <= ViewWidth)
-        return PointX + Gap;
-    return PointX - Gap - TextWidth;
+    const double left = PointX + Gap + TextWidth <= ViewWidth ? PointX + Gap : PointX - Gap - TextWidth;
+    // A name too long for either side of its point stays whole inside the view.
+    return std::clamp(left, 0.0, std::max(0.0, ViewWidth - TextWidth));
 }
 
 void SundialGlobeView::overlay(QPainter& painter, const SundialScene& scene)

@@ -38,7 +38,8 @@ struct SundialScene {
 };
 
 // The left end of the home's name: Gap pixels east of its point, or as far west of it when
-// the name would pass the view's right edge, so that it stays whole on the map.
+// the name would pass the view's right edge; a name that fits on neither side is moved
+// inside the view (from its left edge when wider than the view), so it is never cut.
 double HomeNameLeft(double PointX, double Gap, double TextWidth, int ViewWidth);
 
 // How dark the shading is at a sine of the Sun's altitude: nothing by day,

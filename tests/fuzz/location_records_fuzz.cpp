@@ -19,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SeparatedRecords again = ReadSeparatedRecords(SeparatedRecordLines(file, true), 37);
     fuzz::require(again.Records == file.Records);
     fuzz::require(again.Replaced.empty());
+    // Written with the records it could not read: those come back as they
+    // were read, and the count line counts them all.
+    const QStringList whole = SeparatedRecordLines(file, true, true);
+    const SeparatedRecords kept = ReadSeparatedRecords(whole, 37);
+    fuzz::require(kept.Records == file.Records);
+    fuzz::require(kept.Skipped == file.Skipped);
+    fuzz::require(RecordCountOf(whole[0]) == int(file.Records.size() + file.Skipped.size()));
     // A zone outside the list falls back to the zone given: no record is
     // lost for it, and each kept is one a store can use.
     const SeparatedRecords fallback = ReadSeparatedRecords(lines, 37, 14);

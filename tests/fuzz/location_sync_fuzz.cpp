@@ -1,9 +1,12 @@
 // The downloaded location database (Data\ALL_LOCATIONS_3.TXT) against the
 // shipped favourites, and a damaged favourites file against the shipped
-// database head: the favourites come out as eight records or not at all.
+// database head: the favourites come out with every record the file held,
+// in their order, each kept as it was read when it could not be read.
 #include "fuzz_support.h"
 
+#include "locations/location_records.h"
 #include "locations/location_sync.h"
+#include "shell/startup_locations.h"
 
 using namespace qv;
 
@@ -16,12 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     for (const auto& [own, downloaded] : {std::pair{&favourites, &lines}, std::pair{&lines, &database}}) {
         const LocationSyncResult result = SynchronizeFavourites(*own, *downloaded, zones);
-        if (!result.Ok)
+        const SeparatedRecords before = ReadSeparatedRecords(*own, zones);
+        if (!result.Ok) {
+            fuzz::require(before.Records.empty() && before.Skipped.empty());
             continue;
-        // Eight records of 18 lines with a separator between them.
-        fuzz::require(result.Lines.size() == 2 + 8 * 19 - 1);
-        for (int i = 0; i < 8; ++i)
-            fuzz::require(result.Lines[2 + i * 19] == (*own)[2 + i * 19]);
+        }
+        const SeparatedRecords after = ReadSeparatedRecords(result.Lines, zones);
+        fuzz::require(after.Records.size() == before.Records.size());
+        fuzz::require(after.Skipped == before.Skipped);
+        for (std::size_t k = 0; k < after.Records.size(); ++k) {
+            fuzz::require(after.Records[k][0] == before.Records[k][0]);
+            fuzz::require(after.Records[k][16] == before.Records[k][16]);
+            fuzz::require(after.Records[k][17] == before.Records[k][17]);
+        }
+        fuzz::require(RecordCountOf(result.Lines.value(0)) == int(after.Records.size() + after.Skipped.size()));
     }
     return 0;
 }

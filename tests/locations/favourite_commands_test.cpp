@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "locations/city_details.h"
 #include "locations/compare_locations_window.h"
 #include "locations/location_globes.h"
 #include "locations/favourite_files.h"
@@ -306,6 +307,125 @@ TEST_F(FavouriteCommandsTest, AFavouritesFileWithEachKindOfBadRecordLoadsTheRest
     // The zone's fallback is said once, in the start's notice.
     const QStringList notes = platform.messages.texts().filter("time zone of Moscow (record 4): 99, now 14");
     EXPECT_EQ(notes.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+}
+
+// Paris's record can't be read, so the favourites list names seven cities:
+// the city chosen there is the record of that name, the slot the bad record
+// leaves empty shows nothing, and Use makes the chosen city home.
+TEST_F(FavouriteCommandsTest, TokyoAfterABadRecordIsTokyo)
+{
+    QStringList lines = readTextLines(FavouritesFilePath());
+    ASSERT_EQ(lines[2 + 19 * 5], "Paris");
+    lines[2 + 19 * 5 + 2] = "95.0";
+    ASSERT_TRUE(writeTextLines(FavouritesFilePath(), lines));
+    TForm1 form;
+    start(form);
+    ASSERT_EQ(form.ContinentCombo->currentText(), "MEMORISED");
+    ASSERT_EQ(form.CityCombo->count(), 7);
+    for (const char* city : {"Sydney", "Tokyo", "Cairo"}) {
+        form.CityCombo->setCurrentIndex(form.CityCombo->findText(city));
+        EXPECT_EQ(State().Locations.CurrentCity.value(0), city);
+        EXPECT_EQ(form.cityDetails().Label24->text(),
+                  QString(city) + ", " + (city == QString("Tokyo")    ? "Japan"
+                                          : city == QString("Sydney") ? "Australia"
+                                                                      : "Egypt"));
+    }
+    form.CityCombo->setCurrentIndex(form.CityCombo->findText("Tokyo"));
+    EXPECT_EQ(form.cityDetails().CountryEdit->text(), "Japan");
+    EXPECT_EQ(form.cityDetails().BearingWEEdit->text(), "E");
+
+    // The eighth slot holds nothing, and shows nothing.
+    EXPECT_EQ(State().Locations.World.Slots[8].SlotLabel, "");
+    for (const char* label : {"City8", "Time8", "Location8"})
+        EXPECT_EQ(text(form, label), "") << label;
+    EXPECT_EQ(text(form, "Time7"), "TZ: +09.00, " + State().Locations.World.Slots[7].SlotDistanceText + " miles");
+
+    platform.messages.answers = {mrOk, mrNo};  // the notice; keep the desktop's zone
+    form.UseButtonClick(form.UseButton);
+    EXPECT_EQ(State().Locations.Home.Name, "Tokyo");
+    EXPECT_EQ(State().Locations.World.HomeRecord.value(0), "Tokyo");
+    EXPECT_EQ(rankOf(favourites(), "Tokyo"), "8");
+    EXPECT_EQ(rankOf(favourites(), "Sydney"), "6");
+    // Paris is still in the file as it was.
+    EXPECT_TRUE(readTextLines(FavouritesFilePath()).join('\n').contains("Paris\nFrance\n95.0\n"));
+}
+
+// A favourites file where no record holds the home's rank: the home's box
+// in the Replace Favourite dialog is still the one that can't be chosen.
+TEST_F(FavouriteCommandsTest, TheHomesBoxIsGreyWhenNoFavouriteHoldsTheHomesRank)
+{
+    QStringList lines = readTextLines(FavouritesFilePath());
+    ASSERT_EQ(lines[2 + 19 * 1], "London");
+    ASSERT_EQ(lines[2 + 19 * 1 + 16], "8");
+    lines[2 + 19 * 1 + 16] = "0";
+    ASSERT_TRUE(writeTextLines(FavouritesFilePath(), lines));
+    TForm1 form;
+    start(form);
+    ASSERT_EQ(State().Locations.World.HomeRecord.value(0), "London");
+    for (int replaced : {1, 2}) {
+        State().Locations.World.ReplaceSlot = replaced;
+        form.ContinentCombo->setCurrentIndex(0);  // "United Kingdom"
+        form.CityCombo->setCurrentIndex(form.CityCombo->findText("Edinburgh"));
+        form.StoreButtonClick(form.StoreButton);
+        ASSERT_NE(form.ReplaceForm, nullptr);
+        const TReplaceForm& dialog = *form.ReplaceForm;
+        ASSERT_EQ(dialog.Labels[3]->text(), "London, United Kingdom");
+        EXPECT_FALSE(dialog.Labels[3]->isEnabled()) << replaced;
+        EXPECT_FALSE(dialog.Labels[4]->isEnabled()) << replaced;
+        EXPECT_TRUE(dialog.Labels[1]->isEnabled()) << replaced;
+        EXPECT_NE(State().Locations.World.ReplaceSlot, 2) << replaced;
+        EXPECT_NE(dialog.HighlightedSlot(), 2) << replaced;
+        form.ReplaceForm->Button1Click();
+    }
+}
+
+// A user-defined record whose zone and rule hold the least int shows no
+// zone and no rule item in the Edit dialog, and the Store dialog no zone.
+TEST_F(FavouriteCommandsTest, TheLeastIntInAZoneOrRuleFieldChoosesNoItem)
+{
+    TForm1 form;
+    start(form);
+    form.NewButtonClick(form.NewButton);
+    ASSERT_NE(form.NewCityForm, nullptr);
+    TNewCityForm& d = *form.NewCityForm;
+    const CityFields least{"Bergen", "Norway", "60.39", "N", "5.32", "E", "-2147483648", "Yes", "-2147483648",
+                           "-2147483648", "-2147483648", "02:00", "0", "6", "-2147483648", "03:00", "8", "XXXXXXXX"};
+    d.ShowRecord(least);
+    EXPECT_EQ(d.NewTimeZoneCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTStartDayCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTStartWeekDayCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTStartMonthCombo->currentIndex(), -1);
+    EXPECT_EQ(d.DSTEndDayCombo->currentIndex(), 0);
+    EXPECT_EQ(d.DSTEndWeekDayCombo->currentIndex(), 6);
+    EXPECT_EQ(d.DSTEndMonthCombo->currentIndex(), -1);
+    d.hide();
+
+    State().Locations.CurrentCity = least;
+    form.StoreButtonClick(form.StoreButton);
+    ASSERT_NE(form.ReplaceForm, nullptr);
+    EXPECT_TRUE(form.ReplaceForm->Labels[18]->text().endsWith("; TZ: ")) << form.ReplaceForm->Labels[18]->text().toStdString();
+    form.ReplaceForm->Button1Click();
+}
+
+// Use with a city that is no favourite names the button that stores it.
+TEST_F(FavouriteCommandsTest, UseWithACityNotAmongTheFavouritesNamesTheStoreButton)
+{
+    TForm1 form;
+    start(form);
+    form.ContinentCombo->setCurrentIndex(0);  // "United Kingdom"
+    form.CityCombo->setCurrentIndex(form.CityCombo->findText("Edinburgh"));
+    platform.messages.clear();
+    form.UseButtonClick(form.UseButton);
+    ASSERT_EQ(platform.messages.texts().size(), 1);
+    const QString message = platform.messages.texts()[0];
+    EXPECT_EQ(message, "Your chosen city is not in your favourites!\rPlease either click the Store button or choose "
+                       "another city.");
+    bool named = false;
+    for (const QPushButton* button : form.LocationTabSheet->findChildren<QPushButton*>())
+        named = named || (button->isVisibleTo(form.LocationTabSheet) &&
+                          message.contains("click the " + button->text() + " button"));
+    EXPECT_TRUE(named) << message.toStdString();
+    EXPECT_EQ(State().Locations.Home.Name, "London");
 }
 
 namespace {

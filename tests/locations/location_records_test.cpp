@@ -2,6 +2,8 @@
 // into a favourite slot, the home rank moved, user-defined locations added
 // and amended, the New Location dialog's checks, the list export and the
 // master files' conversion.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "locations/location_records.h"
@@ -94,7 +96,8 @@ TEST(LocationRecords, TheRecordsAreWhatTheFileHoldsWhateverItsCount)
         EXPECT_EQ(Names(file.Records), Names(EightFavourites())) << c.count;
         ASSERT_EQ(file.Replaced.size(), c.noted ? 1u : 0u) << c.count;
         if (c.noted) {
-            EXPECT_EQ(file.Replaced[0], (ReplacedValue{{}, "number of records", c.count, "8"}));
+            EXPECT_EQ(file.Replaced[0], (ReplacedValue{{}, "number of locations on line 1", c.count,
+                                                        "8, as many as the file holds"}));
         }
         const QStringList written = SeparatedRecordLines(file, true);
         EXPECT_EQ(written[0], "8") << c.count;
@@ -165,6 +168,100 @@ TEST(LocationRecords, TheFavouritesFileEndsWithAnEmptyLineTheUserFileDoesNot)
     EXPECT_EQ(user.size(), 2 + 8 * 19 - 1);
     EXPECT_EQ(user.last(), "XXXXXXXX");
     EXPECT_EQ(ReadSeparatedRecords(user, 37).Records.size(), 8u);
+}
+
+// Each kind of damage to one record of the favourites (the fourth, Moscow,
+// on lines 59-76): every other record is read with its fields in place, the
+// damaged lines are written back as they were read, and the count written is
+// the number of records the file held.
+TEST(LocationRecords, DamageToOneRecordSpoilsOnlyThatRecord)
+{
+    struct Case {
+        const char* damage;
+        std::function<void(QStringList&)> make;
+        QStringList read;     // the names read
+        qsizetype skipped;    // the records kept as read
+        const char* noted;    // a word of the start's notice, or ""
+    } const cases[] = {
+        {"line deleted", [](QStringList& l) { l.removeAt(59 + 8); },
+         {"Cairo", "London", "Los Angeles", "New York", "Paris", "Sydney", "Tokyo"}, 1, "a line missing"},
+        {"line added", [](QStringList& l) { l.insert(59 + 8, "7"); },
+         {"Cairo", "London", "Los Angeles", "New York", "Paris", "Sydney", "Tokyo"}, 1, "a line too many"},
+        {"empty line added inside", [](QStringList& l) { l.insert(59 + 8, ""); },
+         Names(EightFavourites()), 0, "an empty line inside the location"},
+        {"empty line added first", [](QStringList& l) { l.insert(59 + 1, ""); },
+         Names(EightFavourites()), 0, "an empty line inside the location"},
+        {"empty line added last", [](QStringList& l) { l.insert(59 + 17, ""); },
+         Names(EightFavourites()), 0, "an empty line inside the location"},
+        {"empty line added between records", [](QStringList& l) { l.insert(59, ""); }, Names(EightFavourites()), 0,
+         ""},
+        {"separator removed", [](QStringList& l) { l.removeAt(58); }, Names(EightFavourites()), 0,
+         "no empty line before the next location"},
+        {"separator after the count removed", [](QStringList& l) { l.removeAt(1); }, Names(EightFavourites()), 0, ""},
+        {"CR inside a field", [](QStringList& l) { l.replace(59 + 1, "Rus"), l.insert(59 + 2, "sia"); },
+         {"Cairo", "London", "Los Angeles", "New York", "Paris", "Sydney", "Tokyo"}, 1, "a line too many"},
+        {"empty line inside a bad record",
+         [](QStringList& l) { l.replace(59 + 2, "95"), l.insert(59 + 8, ""); },
+         {"Cairo", "London", "Los Angeles", "New York", "Paris", "Sydney", "Tokyo"}, 1,
+         "an empty line inside the location, latitude 95 is beyond 90"},
+        {"cut tail", [](QStringList& l) { l.erase(l.begin() + 2 + 7 * 19 + 5, l.end()); },
+         {"Cairo", "London", "Los Angeles", "Moscow", "New York", "Paris", "Sydney"}, 1, "13 lines missing"},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = FileOf(EightFavourites());
+        ASSERT_EQ(lines[59], "Moscow");
+        c.make(lines);
+        const SeparatedRecords file = ReadSeparatedRecords(lines, 37);
+        EXPECT_EQ(Names(file.Records), c.read) << c.damage;
+        for (const CityFields& record : file.Records)
+            for (const CityFields& intact : EightFavourites()) {
+                if (record[0] == intact[0]) {
+                    EXPECT_EQ(record, intact) << c.damage;
+                }
+            }
+        ASSERT_EQ(qsizetype(file.Skipped.size()), c.skipped) << c.damage;
+        const QString notice = [&] {
+            QStringList texts;
+            for (const ReplacedValue& v : file.Replaced)
+                texts << v.Key + ": " + v.Text + ", now " + v.Used;
+            return texts.join(" | ");
+        }();
+        // The count line named eight records and the file holds eight.
+        EXPECT_FALSE(notice.contains("number of locations")) << c.damage << ": " << notice.toStdString();
+        EXPECT_EQ(notice.isEmpty(), *c.noted == 0) << c.damage << ": " << notice.toStdString();
+        EXPECT_TRUE(notice.contains(c.noted)) << c.damage << ": " << notice.toStdString();
+
+        const QStringList written = SeparatedRecordLines(file, true, true);
+        EXPECT_EQ(written[0], "8") << c.damage;
+        const SeparatedRecords again = ReadSeparatedRecords(written, 37);
+        EXPECT_EQ(Names(again.Records), c.read) << c.damage;
+        EXPECT_EQ(again.Skipped, file.Skipped) << c.damage;
+        // The damaged lines stand in the written file as they were read.
+        for (const CityFields& kept : file.Skipped) {
+            const qsizetype at = written.indexOf(kept[0]);
+            ASSERT_GE(at, 0) << c.damage;
+            EXPECT_EQ(written.mid(at, kept.size()), kept) << c.damage;
+            EXPECT_TRUE(lines.join('\n').contains(kept.join('\n'))) << c.damage;
+        }
+    }
+}
+
+// A record's number field as the item of a list: the least int, the
+// greatest and text choose no item, whatever the list's first number.
+TEST(LocationRecords, ANumberFieldChoosesAListItemOnlyInsideTheList)
+{
+    struct Case {
+        const char* field;
+        int first, count, item;
+    } const cases[] = {
+        {"1", 1, 37, 0},           {"37", 1, 37, 36},          {"38", 1, 37, -1},
+        {"0", 1, 37, -1},          {"-2147483648", 1, 37, -1}, {"-2147483648", 0, 32, -1},
+        {"2147483647", 1, 12, -1}, {"2147483647", 2147483647, 1, 0}, {"-2147483648", -2147483647 - 1, 2, 0},
+        {" 12 ", 1, 12, 11},       {"0", 0, 32, 0},            {"x", 0, 8, -1},
+        {"", 1, 37, -1},           {"5", 1, 0, -1},            {"99999999999999999999", 1, 37, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordListItem(c.field, c.first, c.count), c.item) << c.field << " " << c.first << " " << c.count;
 }
 
 TEST(LocationRecords, StoringKeepsTheSlotsRankSortsAndRoundsTheOthers)

@@ -2,6 +2,7 @@
 // rewrite on its own, then both commands on a started window.
 #include <gtest/gtest.h>
 
+#include "locations/location_records.h"
 #include "locations/location_sync.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
@@ -101,6 +102,9 @@ TEST(LocationSync, DamagedDatabaseRecordsAreSkippedAndTheRestIsUsed)
         {"longitude", {cairo, "C", "10", "N", "181", "E", "16", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
         {"time zone", {cairo, "C", "10", "N", "1", "E", "38", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
         {"time zone", {cairo, "C", "10", "N", "1", "E", "0", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
+        // A zone the favourites reader would not read: the text stops at no NUL.
+        {"time zone", {cairo, "C", "10", "N", "1", "E", QString("1") + QChar(u'\0') + "6", "No", "0", "0", "0", "00:00",
+                       "0", "0", "0", "00:00"}},
         {"rule", {cairo, "C", "10", "N", "1", "E", "16", "Yes", "0", "6", "3", "01:00", "0", "9", "10", "01:00"}},
         {"rule", {cairo, "C", "10", "N", "1", "E", "16", "Yes", "0", "6", "13", "01:00", "0", "6", "10", "01:00"}},
         {"rule", {cairo, "C", "10", "N", "1", "E", "16", "Yes", "0", "6", "3", "1:00", "0", "6", "10", "01:00"}},
@@ -138,14 +142,92 @@ TEST(LocationSync, TheSearchStopsAtTheEndOfTheDatabaseWhateverItsCountSays)
     EXPECT_TRUE(SynchronizeFavourites(favourites, cut, Zones).Updated.isEmpty());
 }
 
-TEST(LocationSync, AFavouritesFileWithoutEightRecordsIsNotRewritten)
+// The favourites are the records the file holds, found by their shape as the
+// favourites reader finds them: a ninth record, a record with an empty line
+// inside, one that cannot be read, or seven records are all written back.
+TEST(LocationSync, EveryFavouriteTheFileHoldsIsKept)
 {
-    QStringList favourites = ShippedFavourites();
-    favourites = favourites.mid(0, favourites.size() - 20);
-    const LocationSyncResult result = SynchronizeFavourites(favourites, Database({}), Zones);
-    EXPECT_FALSE(result.Ok);
-    EXPECT_FALSE(result.Problem.isEmpty());
-    EXPECT_TRUE(result.Lines.isEmpty());
+    const QStringList shipped = ShippedFavourites();
+    const QString cairo = FavouriteRecord(shipped, 0)[0];
+    const QString tokyo = FavouriteRecord(shipped, 7)[0];
+    QStringList bergen = FavouriteRecord(shipped, 3);
+    bergen[0] = "Bergen";
+    const QStringList database = Database({DatabaseRecord(cairo, "29.9", "16"), DatabaseRecord(tokyo, "35.7", "30"),
+                                           DatabaseRecord("Bergen", "60.4", "15")});
+    struct Case {
+        const char* what;
+        QStringList favourites;
+        QStringList names;  // read from the rewritten file, in order
+        int skipped;        // records kept as they were read
+    };
+    QStringList nine = shipped;
+    nine[0] = "9";
+    nine << bergen << "";
+    QStringList emptyInside = shipped;
+    emptyInside.insert(2 + 19 * 0 + 9, "");  // inside Cairo's rule
+    QStringList bad = shipped;
+    bad[2 + 19 * 0 + 2] = "95";  // Cairo's latitude
+    const QStringList seven = shipped.mid(0, shipped.size() - 20);
+    const QStringList all{"Cairo", "London", "Los Angeles", "Moscow", "New York", "Paris", "Sydney", "Tokyo"};
+    const Case cases[] = {
+        {"a ninth record", nine, all + QStringList{"Bergen"}, 0},
+        {"an empty line inside a record", emptyInside, all, 0},
+        {"a record that cannot be read", bad, all.mid(1), 1},
+        {"seven records", seven, all.mid(0, 7), 0},
+    };
+    for (const Case& c : cases) {
+        const LocationSyncResult result = SynchronizeFavourites(c.favourites, database, Zones);
+        ASSERT_TRUE(result.Ok) << c.what;
+        const SeparatedRecords before = ReadSeparatedRecords(c.favourites, Zones);
+        const SeparatedRecords after = ReadSeparatedRecords(result.Lines, Zones);
+        QStringList names;
+        for (const CityFields& record : after.Records)
+            names << record[0];
+        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(int(after.Skipped.size()), c.skipped) << c.what;
+        EXPECT_EQ(after.Skipped, before.Skipped) << c.what;
+        EXPECT_EQ(result.Lines[0], QString::number(c.names.size() + c.skipped)) << c.what;
+        // Nothing to say of the rewritten file but the record it could not read.
+        EXPECT_EQ(after.Replaced.size(), std::size_t(c.skipped)) << c.what;
+        // Each record read whole: the updated take the database's fields, the others are as they were.
+        for (std::size_t k = 0; k < after.Records.size(); ++k) {
+            const CityFields& record = after.Records[k];
+            const bool updated = result.Updated.contains(record[0]);
+            EXPECT_EQ(updated, record[0] == "Cairo" ? c.skipped == 0 : record[0] == "Tokyo" || record[0] == "Bergen")
+                << c.what << " " << record[0].toStdString();
+            if (updated) {
+                EXPECT_EQ(record[1], "New Country") << c.what;
+                EXPECT_EQ(record[15], "03:00") << c.what;
+            } else {
+                EXPECT_EQ(record, before.Records[k]) << c.what;
+            }
+            EXPECT_EQ(record[16], before.Records[k][16]) << c.what;  // the rank
+            EXPECT_EQ(record[17], before.Records[k][17]) << c.what;  // the weather code
+        }
+    }
+
+    // A file that holds no location is not rewritten.
+    for (const QStringList& empty : {QStringList(), QStringList{"8", ""}, QStringList{"0", "", "", ""}}) {
+        const LocationSyncResult result = SynchronizeFavourites(empty, database, Zones);
+        EXPECT_FALSE(result.Ok);
+        EXPECT_FALSE(result.Problem.isEmpty());
+        EXPECT_TRUE(result.Lines.isEmpty());
+    }
+}
+
+// A database record with an empty field is not used: the field would stand
+// in the favourites file as a separator.
+TEST(LocationSync, ADatabaseRecordWithAnEmptyFieldIsSkipped)
+{
+    const QStringList favourites = ShippedFavourites();
+    QStringList record = DatabaseRecord("Cairo", "29.9", "16");
+    record[1] = "";
+    const LocationSyncResult result = SynchronizeFavourites(favourites, Database({record}), Zones);
+    ASSERT_TRUE(result.Ok);
+    EXPECT_TRUE(result.Updated.isEmpty());
+    ASSERT_EQ(result.Skipped.size(), 1);
+    EXPECT_TRUE(result.Skipped[0].contains("an empty field")) << result.Skipped[0].toStdString();
+    EXPECT_EQ(ReadSeparatedRecords(result.Lines, Zones).Records.size(), 8u);
 }
 
 namespace {

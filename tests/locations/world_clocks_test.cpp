@@ -43,6 +43,7 @@ protected:
         world.SelectedLocation = 2;
         for (int i = 1; i <= WorldClockCount; ++i) {
             LocationSlot& slot = world.Slots[i];
+            slot.SlotLabel = QStringLiteral("Place %1").arg(i);
             slot.SlotUtcOffset = 0;
             slot.SlotDstActive = false;
             slot.SlotZoneText = "+00.00";
@@ -178,6 +179,21 @@ TEST(WorldClockLight, Colours)
         EXPECT_EQ(colours.Background, c.background) << c.state << c.selected;
         EXPECT_EQ(colours.Text, c.text) << c.state << c.selected;
     }
+}
+
+// A slot that a favourites file of fewer sound records leaves empty shows
+// no zone, difference, date or time of a place at 0 N 0 E.
+TEST_F(WorldClocksTab, AnEmptySlotShowsNothing)
+{
+    state.Locations.World.Slots[8] = LocationSlot{};
+    TForm1 form;
+    form.DesktopLocale = EnglishLocaleNames();
+    form.UpdateWorldClocks();
+    EXPECT_EQ(form.ClockZoneLabels[7]->text(), "");
+    EXPECT_EQ(form.ClockTimeLabels[7]->text(), "");
+    EXPECT_EQ(form.ClockDateLabels[7]->text(), "");
+    EXPECT_EQ(form.ClockZoneLabels[6]->text(), "TZ: +00.00; 0 hrs 0 mins");
+    EXPECT_EQ(form.ClockTimeLabels[6]->text(), "20:30");
 }
 
 TEST_F(WorldClocksTab, TheEightClocksShowTheirPlaces)

@@ -162,6 +162,17 @@ TEST(LocationMap, LabelPointsOnTheWorldMap)
     const MapLabelPlacement london = PlaceMapLabel("London", 51.5, 0.1167);
     EXPECT_EQ(london.Caption, "' London");
     EXPECT_EQ(london.Left, 190);
+    // By either edge, a long name and its mark stay whole on the map.
+    const QString longName = "'s-Hertogenbosch an der Maas und Dommel und noch viel weiter";
+    for (const double longitude : {179.0, 170.0, 100.0, 0.0, -100.0, -179.0}) {
+        for (const QString& name : {QString("'s-Hertogenbosch"), longName}) {
+            const MapLabelPlacement label = PlaceMapLabel(name, 10, longitude);
+            EXPECT_GE(label.Left, 0) << longitude << " " << name.toStdString();
+            EXPECT_LE(label.Left + label.Width, 390) << longitude << " " << name.toStdString();
+            EXPECT_TRUE(label.Caption.contains(name));
+        }
+    }
+    EXPECT_EQ(PlaceMapLabel("'s-Hertogenbosch", 10, 179).Caption, "' 's-Hertogenbosch");
     // Record fields as the home record holds them.
     EXPECT_DOUBLE_EQ(RecordCoordinate(QString::fromUtf8("51.50\u00B0 "), "N"), 51.5);
     EXPECT_DOUBLE_EQ(RecordCoordinate("151.19", "E"), -151.19);

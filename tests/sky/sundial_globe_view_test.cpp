@@ -136,6 +136,12 @@ TEST(SundialGlobeView, TheHomesNameStaysWholeOnTheMap)
         {200, 1.5, 50, 567, 201.5},  // room to the east
         {515, 1.5, 50, 567, 516.5},  // ends on the edge
         {520, 1.5, 50, 567, 468.5},  // would pass it: west of the point
+        // Too long for either side: inside the view, never cut at its left edge.
+        {300, 1.5, 400, 567, 0},
+        {2, 1.5, 566, 567, 0},      // by the left limb
+        {4, 1.5, 520, 567, 5.5},    // there, a long name east of the point
+        {560, 1.5, 520, 567, 38.5},
+        {2, 1.5, 700, 567, 0},      // wider than the view: from its left edge
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(HomeNameLeft(c.PointX, c.Gap, c.TextWidth, c.ViewWidth), c.Left) << c.PointX;

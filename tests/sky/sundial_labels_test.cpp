@@ -72,10 +72,12 @@ TEST(CalculateLabelXYZ, LondonSydneyAndTheDateLine)
         {kLabelLondon, 180, 192, "' London", 190, 181, 55},
         // Sydney: y 33.92 x 1.5444 + 264 = 316.39; x 151.19 x 1.068 + 195 = 356.47; 56 + 356 > 390 flips.
         {kLabelSydney, 316, 356, "Sydney '", 308, 317, 56},
-        {kLabelSuva, 292, 386, "Suva '", 352, 293, 42},
+        // Suva's label flipped would end 4 pixels past the map's right edge: it ends on the edge.
+        {kLabelSuva, 292, 386, "Suva '", 348, 293, 42},
         {kLabelApia, 285, 9, "' Apia", 7, 286, 38},
-        // The map's own examples: 180 degrees west is x 0; Tokyo at 150 east is x 355 and 47 wide.
-        {{"Date Line", 0, 180}, 259, 0, "' Date Line", -2, 260, 68},
+        // The map's own examples: 180 degrees west is x 0 (the label starts on the map's left
+        // edge, not 2 pixels past it); Tokyo at 150 east is x 355 and 47 wide.
+        {{"Date Line", 0, 180}, 259, 0, "' Date Line", 0, 260, 68},
         {{"Tokyo", 35.69, -150}, 204, 355, "Tokyo '", 316, 205, 47},
     };
     for (const Case& c : cases) {
