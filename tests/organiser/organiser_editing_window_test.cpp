@@ -152,6 +152,48 @@ TEST_F(OrganiserEditing, TheHundredAndFiftyFirstContactIsRefusedAndAFailedSaveKe
     EXPECT_EQ(form.ContactEdits[ContactSurname]->text(), "Nowhere");
 }
 
+// A line deleted from the first of three contacts: the start names the file
+// and the line once, and New Contact + Save keeps every field of the others
+// in its place and the damaged contact as the file held it.
+TEST_F(OrganiserEditing, ALineMissingInAContactIsSaidOnceAndNoSaveShiftsAField)
+{
+    QByteArray book = "3\r\n\r\n";
+    for (const QByteArray surname : {"Ames", "Bell", "Cole"}) {
+        for (int f = 0; f < ContactType; ++f)
+            if (surname != "Ames" || f != ContactJobTitle)  // Ames lacks the job title's line
+                book += (f == ContactSurname ? surname : surname + ' ' + QByteArray::number(f)) + "\r\n";
+        book += "0\r\n\r\n";
+    }
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), book));
+    TForm1 form;
+    start(form);
+    const QString path = platform.path("Data\\CONTACTS.TXT");
+    const QStringList notices = platform.messages.texts().filter(path);
+    ASSERT_EQ(notices.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(notices[0].contains("\rline 3: 20 lines where a contact has 21: Ames, Ames 2"))
+        << notices[0].toStdString();
+    EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), book);
+
+    form.AllBut->click();
+    EXPECT_EQ(rows(form), (QStringList{"Ames, Ames 2", "Bell, Bell 2", "Cole, Cole 2"}));
+    platform.messages.clear();
+    enterContact(form, "Dunn", "Di", false);
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    const QStringList lines = readTextLines(file("Data/CONTACTS.TXT"));
+    ASSERT_EQ(lines.size(), 2 + 21 + 3 * 22);
+    EXPECT_EQ(lines[0], "4");
+    // Ames's 20 lines and its empty line, then Bell and Cole in their places.
+    EXPECT_EQ(lines.mid(2, 21), QString::fromLatin1(book).split("\r\n").mid(2, 21));
+    for (int n = 0; n < 2; ++n) {
+        const QString surname = n == 0 ? "Bell" : "Cole";
+        for (int f = 0; f < ContactType; ++f)
+            EXPECT_EQ(lines[23 + 22 * n + f], f == ContactSurname ? surname : surname + ' ' + QString::number(f));
+        EXPECT_EQ(lines[23 + 22 * n + ContactType], "0");
+    }
+    EXPECT_EQ(lines[23 + 44 + ContactSurname], "Dunn");
+    EXPECT_EQ(lines[23 + 44 + ContactChristianName], "Di");
+}
+
 TEST_F(OrganiserEditing, QuotationsAreAddedInsertedAndDeletedButNeverTheLastOne)
 {
     // Ten quotations.
