@@ -30,6 +30,7 @@ void TForm1::SplitOnThisDay()
 void TForm1::ShowOnThisDayText()
 {
     Memo1->setPlainText(qv::MemoText(qv::readTextLines(OnThisDayBase + QStringLiteral(".TXT"))));
+    Memo1->document()->setModified(false);
     const qreal margin = Memo1->document()->documentMargin();
     const int width = Memo1->contentsRect().width() - 2 * int(margin);
     const int visible = qv::MemoVisibleLines(Memo1->font(), Memo1->contentsRect().height(), margin);
@@ -56,6 +57,7 @@ void TForm1::OnThisDayPickerChange(QObject* /*Sender*/)
     s.SelectedDay = date.day();
     if (!Memo1)
         return;
+    KeepTypedOnThisDay();
     OnThisDayBase = qv::services().workFolder.path(QStringLiteral("On This Day\\") +
                                                    qv::OnThisDayFileName(date.day(), date.month(), date.year()));
     // A day file that is missing (the split of the first start did not
@@ -111,6 +113,17 @@ void TForm1::JvImgBtn32Click(QObject* /*Sender*/)
 void TForm1::JvImgBtn33Click(QObject* /*Sender*/)
 {
     PlaySnapSound();
+    SaveOnThisDayText();
+}
+
+void TForm1::KeepTypedOnThisDay()
+{
+    if (Memo1 && Memo1->document()->isModified())
+        SaveOnThisDayText();
+}
+
+void TForm1::SaveOnThisDayText()
+{
     const QString text = OnThisDayBase + QStringLiteral(".TXT");
     const QString backup = OnThisDayBase + QStringLiteral(".BAK");
     // The backup keeps the text from before the first save since the last
@@ -118,6 +131,7 @@ void TForm1::JvImgBtn33Click(QObject* /*Sender*/)
     if (!QFileInfo::exists(backup))
         QFile::copy(text, backup);
     QString error;
+    Memo1->document()->setModified(false);
     if (!qv::writeTextLines(text, Memo1->toPlainText().split(u'\n'), &error) && qv::services().messages)
         qv::services().messages->error(QStringLiteral("The On This Day text could not be saved to ") + text +
                                        QStringLiteral(":\r") + error);

@@ -18,6 +18,7 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
@@ -192,6 +193,47 @@ TEST_F(OrganiserEditing, ALineMissingInAContactIsSaidOnceAndNoSaveShiftsAField)
     }
     EXPECT_EQ(lines[23 + 44 + ContactSurname], "Dunn");
     EXPECT_EQ(lines[23 + 44 + ContactChristianName], "Di");
+}
+
+// A contact edit still pending when the program ends is saved as Save
+// Contact saves it; a new contact nothing was typed into is not.
+TEST_F(OrganiserEditing, APendingContactEditIsSavedAtExit)
+{
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "a job title typed" : "nothing typed");
+        auto form = std::make_unique<TForm1>();
+        start(*form);
+        form->AllBut->click();
+        enterContact(*form, "Brown", "Ann", false);
+        if (typed) {
+            form->EditContactButton2010->click();
+            form->ContactEdits[ContactJobTitle]->setText("Surveyor");
+        } else {
+            form->NewContactButton2010->click();
+        }
+        form->PageControl1->setCurrentIndex(PageMini);
+        form->PageControl1->setCurrentIndex(PagePIM);
+        const QByteArray before = test::fileBytes(file("Data/CONTACTS.TXT"));
+        try {
+            form->About1Click(nullptr);
+            ADD_FAILURE() << "Exit did not end the program";
+        } catch (const Ended& e) {
+            EXPECT_EQ(e.code, 0);
+        }
+        const QStringList lines = readTextLines(file("Data/CONTACTS.TXT"));
+        if (typed) {
+            ASSERT_EQ(lines.size(), 2 + 22);
+            EXPECT_EQ(lines[2 + ContactSurname], "Brown");
+            EXPECT_EQ(lines[2 + ContactJobTitle], "Surveyor");
+        } else {
+            EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), before);
+        }
+        ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), "0\r\n\r\n"));
+        const QString program = State().Run.ProgramPath;
+        form.reset();
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+    }
 }
 
 TEST_F(OrganiserEditing, QuotationsAreAddedInsertedAndDeletedButNeverTheLastOne)
