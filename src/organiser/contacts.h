@@ -25,12 +25,22 @@ enum ContactField : int {
 
 struct ContactRecord {
     std::array<QString, ContactFieldCount> Fields{};
+    // The lines the file held for a contact that has a line too few or too
+    // many (its fields are then its first 21 lines, as far as they go): the
+    // file keeps them as they are until the contact is edited.
+    QStringList LinesAsRead;
     const QString& operator[](ContactField f) const { return Fields[std::size_t(f)]; }
     QString& operator[](ContactField f) { return Fields[std::size_t(f)]; }
 };
 
 // The filter buttons: personal, business or all.
 enum class ContactGroup { Personal = 0, Business = 1, All = 2 };
+
+// A contact read from lines that do not have a contact's shape.
+struct ContactKeptAsRead {
+    int Slot = 0;        // from 1
+    qsizetype Line = 0;  // its first line in the file, from 1
+};
 
 struct ContactsRead {
     std::vector<ContactRecord> ContactTable;  // slots 1..ContactCount at 0..ContactCount − 1
@@ -39,14 +49,25 @@ struct ContactsRead {
     bool CountNotNumber = false; // line 1 held no number: no contacts
     QString CountLine;           // line 1 as the file has it
     bool CountBelowContacts = false; // line 1 names fewer contacts than the file holds: all of them read
+    std::vector<ContactKeptAsRead> KeptAsRead;  // in slot order
 };
 
-// Reads the contacts. The count line decides how many are read (text after
-// the number is skipped); a file that ends early gives empty fields for the
-// contacts it lacks, but never more contacts than the table holds beyond
-// those the file has. A count below the contacts the file holds (empty
-// lines at its end are none) reads them all, so a later write keeps them.
-// Each field is cut to 255 characters.
+// What a contact kept as read is, for the start's notice:
+// "20 lines where a contact has 21: Ames, Ann".
+QString ContactKeptAsReadText(const ContactRecord& record);
+
+// Reads the contacts. A contact is found by its shape: 21 lines, the last
+// its type ("0" or "1"), then an empty line (or the file's end). Where a
+// line is missing or added, the reader realigns at the next contact of that
+// shape: every intact contact is read with its fields in place, and the
+// lines between (a contact with a line too few or too many, a cut tail) make
+// one contact kept as read; lines that are all empty there make none. The
+// count line decides how many contacts there are (text after the number is
+// skipped); a count above the contacts found adds empty ones, but never more
+// than the table holds beyond those the file has. A count below the contacts
+// the file holds reads them all, so a later write keeps them. Each field is
+// cut to 255 characters.
+ContactsRead ReadContactsLines(const QStringList& lines);
 ContactsRead ReadContactsFile(const QString& path);
 
 // The rows of the list for a filter: "surname, christian name" in file order
@@ -59,7 +80,8 @@ struct ContactList {
 ContactList FilterContacts(const std::vector<ContactRecord>& table, ContactGroup group);
 
 // The file's lines for a table: the count, an empty line, then per contact
-// its 21 fields and an empty line.
+// its 21 fields (or the lines it was read from, when it is kept as read) and
+// an empty line.
 QStringList ContactsFileLines(const std::vector<ContactRecord>& table);
 // Rewrites the file whole; false, with the reason in *error, when it could
 // not be written (the old file is then left as it was).

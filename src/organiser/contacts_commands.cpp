@@ -83,6 +83,7 @@ void TForm1::NewContactButton2010Click(QObject* /*Sender*/)
         SetContactEditing(true);
         EditContactButton2010->hide();
         EditContactButton2010->setText(kNewContact);
+        ContactWhenEditingBegan = ContactFromControls();
         return;
     }
 
@@ -131,12 +132,20 @@ void TForm1::NewContactButton2010Click(QObject* /*Sender*/)
     SelectContactRow(row - 1);
 }
 
+void TForm1::KeepTypedContact()
+{
+    if (NewContactButton2010 && NewContactButton2010->text() == kSaveContact &&
+        ContactFromControls().Fields != ContactWhenEditingBegan.Fields)
+        NewContactButton2010Click(NewContactButton2010);
+}
+
 void TForm1::EditContactButton2010Click(QObject* /*Sender*/)
 {
     if (Organiser.SelectedContactRow < 1)
         return;  // no contact shown: nothing to edit
     SetContactEditing(true);
     EditContactButton2010->hide();
+    ContactWhenEditingBegan = ContactFromControls();
 }
 
 void TForm1::DeleteContactButton2010Click(QObject* /*Sender*/)

@@ -13,6 +13,8 @@
 #include "calendar/calendar_widgets.h"
 #include "core/date_texts.h"
 #include "organiser/diary_editing.h"
+#include "organiser/diary_store.h"
+#include "organiser/record_boxes.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -39,6 +41,7 @@ void setUpDiaryMemo(QPlainTextEdit* memo)
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setTabChangesFocus(true);
     qv::KeepReadOnlyLook(memo);
+    qv::LimitToRecord(memo, qv::KeepsCharacters(qv::DiaryTextLimit));
 }
 
 QPlainTextEdit* makeDiaryMemo(QWidget* parent, const char* name, const QRect& where)

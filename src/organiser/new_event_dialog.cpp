@@ -13,6 +13,8 @@
 
 #include "core/date_texts.h"
 #include "organiser/event_editor_texts.h"
+#include "organiser/event_scheme.h"
+#include "organiser/record_boxes.h"
 #include "organiser/up_down_arrows.h"
 
 namespace {
@@ -44,7 +46,7 @@ TForm2::TForm2(QWidget* parent, const std::array<QIcon, 20>& CategoryIcons)
     setFixedSize(kDialogWidth, kShortHeight);
 
     Event = newEventControl(new QLineEdit(this), "Event", 8, 8, kInnerWidth, 22);
-    Event->setMaxLength(255);
+    qv::LimitToRecord(Event, qv::KeepsCharacters(qv::EventTextLimit));
     Event->setPlaceholderText(QStringLiteral("Event Name"));
 
     EventDay = newEventControl(new QComboBox(this), "EventDay", 8, 36, 80, 22);

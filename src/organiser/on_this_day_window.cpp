@@ -30,6 +30,7 @@ void TForm1::SplitOnThisDay()
 void TForm1::ShowOnThisDayText()
 {
     Memo1->setPlainText(qv::MemoText(qv::readTextLines(OnThisDayBase + QStringLiteral(".TXT"))));
+    Memo1->document()->setModified(false);
     const qreal margin = Memo1->document()->documentMargin();
     const int width = Memo1->contentsRect().width() - 2 * int(margin);
     const int visible = qv::MemoVisibleLines(Memo1->font(), Memo1->contentsRect().height(), margin);
@@ -56,6 +57,7 @@ void TForm1::OnThisDayPickerChange(QObject* /*Sender*/)
     s.SelectedDay = date.day();
     if (!Memo1)
         return;
+    KeepTypedOnThisDay();
     OnThisDayBase = qv::services().workFolder.path(QStringLiteral("On This Day\\") +
                                                    qv::OnThisDayFileName(date.day(), date.month(), date.year()));
     // A day file that is missing (the split of the first start did not
@@ -111,8 +113,21 @@ void TForm1::JvImgBtn32Click(QObject* /*Sender*/)
 void TForm1::JvImgBtn33Click(QObject* /*Sender*/)
 {
     PlaySnapSound();
+    SaveOnThisDayText();
+}
+
+void TForm1::KeepTypedOnThisDay()
+{
+    if (Memo1 && Memo1->document()->isModified())
+        SaveOnThisDayText();
+}
+
+void TForm1::SaveOnThisDayText()
+{
     QString error;
-    if (!qv::SaveOnThisDayText(OnThisDayBase, Memo1->toPlainText(), &error) && qv::services().messages)
+    if (qv::SaveOnThisDayText(OnThisDayBase, Memo1->toPlainText(), &error))
+        Memo1->document()->setModified(false);
+    else if (qv::services().messages)
         qv::services().messages->error(QStringLiteral("The On This Day text could not be saved to ") +
                                        OnThisDayBase + QStringLiteral(".TXT:\r") + error);
 }

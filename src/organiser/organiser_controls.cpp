@@ -16,7 +16,10 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "organiser/contacts.h"
 #include "organiser/on_this_day_layout.h"
+#include "organiser/quotations.h"
+#include "organiser/record_boxes.h"
 #include "shell/elided_label.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -118,6 +121,14 @@ void TForm1::createOrganiserControls()
     Memo3 = named(new QPlainTextEdit(QuotePanel), "Memo3", 6, 18, 458, 40);
     AuthorEdit = named(new QLineEdit(QuotePanel), "AuthorEdit", 6, 62, 150, 22);
     CategoryEdit = named(new QLineEdit(QuotePanel), "CategoryEdit", 160, 62, 90, 22);
+    // A quotation's field keeps 255 bytes: characters of one byte in
+    // Windows-1252, else fewer in UTF-8.
+    const qv::KeptLength quoteKeeps = [](const QString& text) {
+        return qv::storedQuotation({text, {}, {}}).Text.size();
+    };
+    qv::LimitToRecord(Memo3, quoteKeeps);
+    qv::LimitToRecord(AuthorEdit, quoteKeeps);
+    qv::LimitToRecord(CategoryEdit, quoteKeeps);
     auto quoteCommand = [&](const char* name, const char* caption, int x, void (TForm1::*click)(QObject*)) {
         auto* b = named(new QPushButton(QString::fromLatin1(caption), QuotePanel), name, x, 62, 52, 22);
         connect(b, &QPushButton::clicked, this, [this, b, click] { (this->*click)(b); });
@@ -211,12 +222,14 @@ void TForm1::createOrganiserControls()
     for (int i = 0; i < qv::ContactComments; ++i) {
         ContactEdits[std::size_t(i)] = named(new QLineEdit(page), editNames[i], editLeft, 8 + 20 * i, editWidth, 19);
         ContactEdits[std::size_t(i)]->setReadOnly(true);
+        qv::LimitToRecord(ContactEdits[std::size_t(i)], qv::KeepsCharacters(qv::ContactTextLimit));
         if (*editCaptions[i])
             caption(editCaptions[i], 8 + 20 * i, ContactEdits[std::size_t(i)], captionWidth);
     }
     MemoEdit = named(new QPlainTextEdit(page), "MemoEdit", 272, 392, 192, 56);
     caption("Comments", 392, MemoEdit, MemoEdit->x() - captionLeft - 2);
     MemoEdit->setReadOnly(true);
+    qv::LimitToRecord(MemoEdit, qv::KeepsCharacters(qv::ContactTextLimit));
     GroupBox3 = named(new QGroupBox(QStringLiteral("Contact Type"), page), "GroupBox3", 468, 388, 100, 62);
     PersonalRad1 = named(new QRadioButton(QStringLiteral("Personal"), GroupBox3), "PersonalRad1", 6, 18, 90, 18);
     Businessrad1 = named(new QRadioButton(QStringLiteral("Business"), GroupBox3), "Businessrad1", 6, 38, 90, 18);

@@ -78,10 +78,14 @@ void TForm1::ShowQuotationAndContactsAtStart()
     // A count short of the contacts held is said once; the next save writes
     // the number of contacts it writes.
     const qv::ContactsRead& contacts = Organiser.Contacts;
+    const QString path = qv::services().workFolder.path(QStringLiteral("Data\\CONTACTS.TXT"));
     if (contacts.CountBelowContacts)
         qv::State().Run.ReplacedValues.push_back(
-            {qv::services().workFolder.path(QStringLiteral("Data\\CONTACTS.TXT")), QStringLiteral("number of contacts"),
-             contacts.CountLine, QString::number(contacts.ContactCount)});
+            {path, QStringLiteral("number of contacts"), contacts.CountLine, QString::number(contacts.ContactCount)});
+    // A contact of a line too few or too many is said once, with its first line.
+    for (const qv::ContactKeptAsRead& kept : contacts.KeptAsRead)
+        qv::State().Run.RecordsKeptAsRead.push_back(
+            {path, kept.Line, qv::ContactKeptAsReadText(contacts.ContactTable[std::size_t(kept.Slot - 1)])});
     {
         const QSignalBlocker quiet(ContactsListBox);
         ContactsListBox->setCurrentRow(0);

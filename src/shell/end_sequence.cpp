@@ -97,9 +97,13 @@ ExitFunction SetExitFunction(ExitFunction exit)
 
 void BeginShutdown()
 {
-    // Every end keeps what was typed into the diary.
-    if (Form1)
+    // Every end keeps what was typed into the diary, a contact and the
+    // On This Day text.
+    if (Form1) {
         Form1->KeepTypedDiary();
+        Form1->KeepTypedContact();
+        Form1->KeepTypedOnThisDay();
+    }
     State().Run.ShuttingDown = true;
     stopTimer("Timer1");
     stopTimer("Timer2");

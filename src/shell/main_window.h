@@ -1147,6 +1147,13 @@ public:
     void JvImgBtn31Click(QObject* Sender);
     void JvImgBtn32Click(QObject* Sender);
     void JvImgBtn33Click(QObject* Sender);
+    // Writes the On This Day text shown to its day file (the first save since
+    // the last restore keeps the file before it as the backup).
+    void SaveOnThisDayText();
+    // What was typed into the On This Day text is saved as Save saves it
+    // (without its sound) before another day is shown and when the program
+    // ends; nothing when nothing was typed since the text was shown.
+    void KeepTypedOnThisDay();
     // The famous-people picture: a press on a portrait opens the person's
     // encyclopaedia article.
     QLabel* OnThisDayImg = nullptr;
@@ -1271,6 +1278,11 @@ public:
     // Rewrites the contacts file; false, with a message, when it failed.
     bool WriteContacts(const std::vector<qv::ContactRecord>& Table);
     void SelectContactRow(int Row);
+    // A contact being entered or edited is saved as Save Contact saves it
+    // when the program ends; nothing when nothing was typed into it since
+    // New Contact or Edit Contact (the controls as they were then).
+    void KeepTypedContact();
+    qv::ContactRecord ContactWhenEditingBegan;
     // The action buttons: JvImgBtn36 web site, JvImgBtn39 .. 42 dial home,
     // mobile, work, fax, JvImgBtn43/44 mail, JvImgBtn45 Outlook, JvImgBtn46
     // copy the address, JvImgBtn47 export.

@@ -55,16 +55,12 @@ QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values)
     return text;
 }
 
-QString SkippedLinesMessage(const std::vector<SkippedLine>& lines)
+namespace {
+
+// Each file once, then at most five of its lines, the others counted.
+QString startupLinesByFile(QString text, const std::vector<SkippedLine>& lines)
 {
-    if (lines.empty())
-        return {};
     constexpr int ShownPerFile = 5;
-    QString text = lines.size() == 1
-                       ? QStringLiteral("A line that is not a setting was skipped; the next save of the settings leaves "
-                                        "it out:")
-                       : QStringLiteral("Lines that are not settings were skipped; the next save of the settings "
-                                        "leaves them out:");
     std::vector<SkippedLine> byFile = lines;
     std::stable_sort(byFile.begin(), byFile.end(),
                      [](const SkippedLine& a, const SkippedLine& b) { return a.File < b.File; });
@@ -89,6 +85,32 @@ QString SkippedLinesMessage(const std::vector<SkippedLine>& lines)
     return text;
 }
 
+} // namespace
+
+QString SkippedLinesMessage(const std::vector<SkippedLine>& lines)
+{
+    if (lines.empty())
+        return {};
+    return startupLinesByFile(lines.size() == 1
+                           ? QStringLiteral("A line that is not a setting was skipped; the next save of the settings "
+                                            "leaves it out:")
+                           : QStringLiteral("Lines that are not settings were skipped; the next save of the settings "
+                                            "leaves them out:"),
+                       lines);
+}
+
+QString RecordsKeptAsReadMessage(const std::vector<SkippedLine>& records)
+{
+    if (records.empty())
+        return {};
+    return startupLinesByFile(records.size() == 1
+                           ? QStringLiteral("A record with a line too few or too many is shown as the file holds it; "
+                                            "the file keeps it so until you edit or delete it:")
+                           : QStringLiteral("Records with a line too few or too many are shown as the file holds "
+                                            "them; the file keeps each so until you edit or delete it:"),
+                       records);
+}
+
 void ShowReplacedValuesNotice()
 {
     // The platform's readers note their values as they go; the settings and
@@ -97,8 +119,10 @@ void ShowReplacedValuesNotice()
     ReplacedValues values = takeReplacedValues();
     values.insert(values.end(), run.ReplacedValues.begin(), run.ReplacedValues.end());
     run.ReplacedValues.clear();
-    QStringList parts = {ReplacedValuesMessage(values), SkippedLinesMessage(run.SkippedLines)};
+    QStringList parts = {ReplacedValuesMessage(values), SkippedLinesMessage(run.SkippedLines),
+                         RecordsKeptAsReadMessage(run.RecordsKeptAsRead)};
     run.SkippedLines.clear();
+    run.RecordsKeptAsRead.clear();
     parts.removeAll(QString());
     const QString text = parts.join(QStringLiteral("\r\r"));
     if (!text.isEmpty() && services().messages)

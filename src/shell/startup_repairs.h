@@ -28,6 +28,11 @@ QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values);
 // counted); empty when there are none.
 QString SkippedLinesMessage(const std::vector<SkippedLine>& lines);
 
+// The part of the start's warning that names each file with records of a
+// line too few or too many (read as the file holds them and written back so),
+// with each record's first line and what it is; empty when there are none.
+QString RecordsKeptAsReadMessage(const std::vector<SkippedLine>& records);
+
 // Shows those messages, in one warning, for the values and lines noted since
 // it was last shown.
 void ShowReplacedValuesNotice();

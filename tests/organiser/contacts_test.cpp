@@ -139,3 +139,130 @@ TEST(ContactStatus, Texts)
     EXPECT_EQ(ContactStatusText(ContactGroup::Business, 1, 4, 9), " 1 of 4 Business Contacts; Total: 9");
     EXPECT_EQ(ContactStatusText(ContactGroup::All, 3, 9, 9), " 3 of 9 Total Contacts");
 }
+
+namespace {
+
+// A contact whose every field is filled and tells where it belongs: field f
+// of Ames is "Ames 3" for f = 3, its surname "Ames" and its type `type`.
+QList<QByteArray> fullContactLines(const QByteArray& surname, const QByteArray& type)
+{
+    QList<QByteArray> lines;
+    for (int f = 0; f < ContactFieldCount; ++f)
+        lines << (f == ContactSurname ? surname : f == ContactType ? type : surname + ' ' + QByteArray::number(f));
+    return lines;
+}
+
+ContactRecord fullContact(const QByteArray& surname, const QByteArray& type)
+{
+    ContactRecord record;
+    const QList<QByteArray> lines = fullContactLines(surname, type);
+    for (int f = 0; f < ContactFieldCount; ++f)
+        record.Fields[std::size_t(f)] = QString::fromUtf8(lines[f]);
+    return record;
+}
+
+// The book of Ames, Bell and Cole as lines: the count, an empty line, each
+// contact's 21 lines and an empty line. Ames's lines are 2..22.
+QList<QByteArray> threeContactLines()
+{
+    QList<QByteArray> lines{"3", ""};
+    for (const char* surname : {"Ames", "Bell", "Cole"})
+        lines << fullContactLines(surname, surname[0] == 'B' ? "1" : "0") << "";
+    return lines;
+}
+
+} // namespace
+
+// A line missing or added in one contact spoils only that contact: every
+// other is read with its fields in place, the damaged one is kept as the
+// file holds it and written back so, and a new contact saved after it
+// leaves every field of every contact where it was.
+TEST_F(ContactsFile, ALineTooFewOrTooManyInAContactSpoilsOnlyThatContact)
+{
+    struct Case {
+        const char* name;
+        void (*damage)(QList<QByteArray>& lines);
+        int kept;              // the contact kept as read (0 for none), from 1 in file order
+        QStringList keptLines; // its lines as read
+    } const cases[] = {
+        {"a field of the first deleted", [](QList<QByteArray>& l) { l.removeAt(2 + ContactCompany); }, 1,
+         QStringList{"Ames 0", "Ames", "Ames 2", "Ames 4"}},
+        {"a line added to the first", [](QList<QByteArray>& l) { l.insert(2 + ContactWebsite, "added"); }, 1,
+         QStringList{"Ames 0", "Ames", "Ames 2", "Ames 3", "Ames 4", "added", "Ames 5"}},
+        {"a lone CR inside a field of the first", [](QList<QByteArray>& l) { l[2 + ContactComments] = "Ames\r19"; },
+         1, QStringList{"Ames 0", "Ames", "Ames 2"}},
+        {"bad UTF-8 bytes between CR and LF in the first",
+         [](QList<QByteArray>& l) { l[2 + ContactAddress1] += "\r\xC3\x28\xFF"; }, 1,
+         QStringList{"Ames 0", "Ames", "Ames 2"}},
+        {"a field of the middle contact deleted", [](QList<QByteArray>& l) { l.removeAt(24 + ContactFax); }, 2,
+         QStringList{"Bell 0", "Bell", "Bell 2"}},
+        {"the last contact cut", [](QList<QByteArray>& l) { l = l.mid(0, 46 + 7); }, 3,
+         QStringList{"Cole 0", "Cole", "Cole 2", "Cole 3", "Cole 4", "Cole 5", "Cole 6"}},
+        {"an empty line added between contacts", [](QList<QByteArray>& l) { l.insert(24, ""); }, 0, {}},
+        {"bad UTF-8 bytes inside a field", [](QList<QByteArray>& l) { l[2 + ContactCompany] = "Caf\xE9"; }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = threeContactLines();
+        c.damage(lines);
+        const ContactsRead r = read(lines.join("\r\n") + "\r\n");
+        ASSERT_EQ(r.ContactCount, 3);
+        std::vector<ContactRecord> expected = {fullContact("Ames", "0"), fullContact("Bell", "1"),
+                                               fullContact("Cole", "0")};
+        if (QByteArray(c.name).startsWith("bad UTF-8 bytes inside"))
+            expected[0][ContactCompany] = QString::fromUtf8("Café");
+        for (int n = 1; n <= 3; ++n) {
+            const ContactRecord& got = r.ContactTable[std::size_t(n - 1)];
+            if (n == c.kept) {
+                EXPECT_EQ(got.LinesAsRead.mid(0, c.keptLines.size()), c.keptLines);
+                continue;
+            }
+            EXPECT_TRUE(got.LinesAsRead.isEmpty()) << n;
+            EXPECT_EQ(got.Fields, expected[std::size_t(n - 1)].Fields) << n;
+        }
+        if (c.kept == 0) {
+            EXPECT_TRUE(r.KeptAsRead.empty());
+        } else {
+            ASSERT_EQ(r.KeptAsRead.size(), 1u);
+            EXPECT_EQ(r.KeptAsRead[0].Slot, c.kept);
+            EXPECT_EQ(r.KeptAsRead[0].Line, 3 + 22 * (c.kept - 1));
+            // Its fields show what the file holds, line by line.
+            const ContactRecord& kept = r.ContactTable[std::size_t(c.kept - 1)];
+            EXPECT_EQ(kept[ContactSurname], kept.LinesAsRead.value(ContactSurname));
+        }
+
+        // New Contact + Save: sorted in, every other contact as it was.
+        std::vector<ContactRecord> table = r.ContactTable;
+        table.push_back(fullContact("Abel", "1"));
+        SortContactsBySurname(table);
+        ASSERT_TRUE(WriteContactsFile(path, table));
+        const ContactsRead again = ReadContactsFile(path);
+        ASSERT_EQ(again.ContactCount, 4);
+        EXPECT_EQ(again.ContactTable[0].Fields, fullContact("Abel", "1").Fields);
+        for (int n = 1; n <= 3; ++n) {
+            const ContactRecord& before = r.ContactTable[std::size_t(n - 1)];
+            const ContactRecord& after = again.ContactTable[std::size_t(n)];
+            EXPECT_EQ(after.Fields, before.Fields) << n;
+            EXPECT_EQ(after.LinesAsRead, before.LinesAsRead) << n;
+        }
+        EXPECT_EQ(again.KeptAsRead.size(), r.KeptAsRead.size());
+        EXPECT_FALSE(again.CountBelowContacts);
+    }
+}
+
+// Contacts of the right length whose type is neither "0" nor "1" are read
+// in their places; the notice names the lines of a contact kept as read.
+TEST_F(ContactsFile, TheStrideHoldsWhereNoTypeReadsAsOne)
+{
+    QList<QByteArray> lines{"3", ""};
+    for (const char* surname : {"Ames", "Bell", "Cole"})
+        lines << fullContactLines(surname, "x") << "";
+    const ContactsRead r = read(lines.join("\r\n"));
+    ASSERT_EQ(r.ContactCount, 3);
+    EXPECT_TRUE(r.KeptAsRead.empty());
+    EXPECT_EQ(r.ContactTable[2].Fields, fullContact("Cole", "x").Fields);
+
+    ContactRecord kept = fullContact("Ames", "0");
+    kept.LinesAsRead = QStringList(20, "x");
+    EXPECT_EQ(ContactKeptAsReadText(kept), "20 lines where a contact has 21: Ames, Ames 2");
+}

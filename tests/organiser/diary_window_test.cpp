@@ -75,8 +75,10 @@ TEST_F(DiaryWindow, ADayTextIsStoredAsOneLineAndShownAgainAfterARestart)
         ASSERT_EQ(State().Options.CalendarViewMode, 3);
         EXPECT_EQ(form.TextDiary_2010->text(), "Friday 29 February 2008");
         EXPECT_EQ(form.Label347_2010->text(), "Friday 29 February 2008");
+        // The memo takes no more than the day's record keeps.
         form.TransMemo2_2010->setPlainText("leap\nday" + QString(300, u'.'));
-        EXPECT_EQ(form.Label347_2010->text(), "Friday 29 February 2008 (308/255)");
+        EXPECT_EQ(form.TransMemo2_2010->toPlainText(), "leap\nday" + QString(247, u'.'));
+        EXPECT_EQ(form.Label347_2010->text(), "Friday 29 February 2008 (255/255)");
         platform.sound.played.clear();
         form.JvToolButton53A->click();
         EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();

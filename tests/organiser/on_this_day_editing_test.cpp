@@ -130,3 +130,36 @@ TEST_F(OnThisDayEditing, TheScrollBarComesWithTheFirstLineTheTextBoxCannotShow)
     EXPECT_LE(memo.cursorRect(end).bottom(), memo.viewport()->height());
     EXPECT_EQ(dayWithLines(visible + 1), Qt::ScrollBarAlwaysOn);
 }
+
+// Text typed into the day's page is saved as Save saves it when another day
+// is picked and when the program ends; a day nothing was typed into is not
+// written.
+TEST_F(OnThisDayEditing, TypedTextIsSavedWhenAnotherDayIsPickedAndAtExit)
+{
+    TForm1 form;
+    start(form);
+    const auto type = [&](const QString& text) {
+        form.Memo1->moveCursor(QTextCursor::End);
+        form.Memo1->insertPlainText(text);
+    };
+    pick(form, 2013, 3, 1);
+    type("\n1821: typed before another day");
+    pick(form, 2012, 2, 29);
+    EXPECT_EQ(readTextLines(march + "/061MAR01.TXT"),
+              (QStringList{"1815: Napoleon lands", "1821: typed before another day"}));
+    EXPECT_EQ(form.Memo1->toPlainText(), "leap");
+
+    const QByteArray leap = test::fileBytes(platform.workFolder().folder() + "On This Day/032 - 060 February/060FEB29.TXT");
+    pick(form, 2013, 3, 5);
+    EXPECT_EQ(test::fileBytes(platform.workFolder().folder() + "On This Day/032 - 060 February/060FEB29.TXT"), leap);
+    type(" and typed before Exit");
+    form.PageControl1->setCurrentIndex(PagePIM);
+    form.PageControl1->setCurrentIndex(PageOnThisDay);
+    try {
+        form.About1Click(nullptr);
+        FAIL() << "Exit did not end the program";
+    } catch (const Ended& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_EQ(readTextLines(march + "/065MAR05.TXT"), QStringList{"today and typed before Exit"});
+}

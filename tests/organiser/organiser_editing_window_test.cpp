@@ -18,6 +18,7 @@
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/pages.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
@@ -150,6 +151,89 @@ TEST_F(OrganiserEditing, TheHundredAndFiftyFirstContactIsRefusedAndAFailedSaveKe
     EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), "0\r\n\r\n");
     EXPECT_EQ(form.NewContactButton2010->text(), "Save Contact");
     EXPECT_EQ(form.ContactEdits[ContactSurname]->text(), "Nowhere");
+}
+
+// A line deleted from the first of three contacts: the start names the file
+// and the line once, and New Contact + Save keeps every field of the others
+// in its place and the damaged contact as the file held it.
+TEST_F(OrganiserEditing, ALineMissingInAContactIsSaidOnceAndNoSaveShiftsAField)
+{
+    QByteArray book = "3\r\n\r\n";
+    for (const QByteArray surname : {"Ames", "Bell", "Cole"}) {
+        for (int f = 0; f < ContactType; ++f)
+            if (surname != "Ames" || f != ContactJobTitle)  // Ames lacks the job title's line
+                book += (f == ContactSurname ? surname : surname + ' ' + QByteArray::number(f)) + "\r\n";
+        book += "0\r\n\r\n";
+    }
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), book));
+    TForm1 form;
+    start(form);
+    const QString path = platform.path("Data\\CONTACTS.TXT");
+    const QStringList notices = platform.messages.texts().filter(path);
+    ASSERT_EQ(notices.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(notices[0].contains("\rline 3: 20 lines where a contact has 21: Ames, Ames 2"))
+        << notices[0].toStdString();
+    EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), book);
+
+    form.AllBut->click();
+    EXPECT_EQ(rows(form), (QStringList{"Ames, Ames 2", "Bell, Bell 2", "Cole, Cole 2"}));
+    platform.messages.clear();
+    enterContact(form, "Dunn", "Di", false);
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    const QStringList lines = readTextLines(file("Data/CONTACTS.TXT"));
+    ASSERT_EQ(lines.size(), 2 + 21 + 3 * 22);
+    EXPECT_EQ(lines[0], "4");
+    // Ames's 20 lines and its empty line, then Bell and Cole in their places.
+    EXPECT_EQ(lines.mid(2, 21), QString::fromLatin1(book).split("\r\n").mid(2, 21));
+    for (int n = 0; n < 2; ++n) {
+        const QString surname = n == 0 ? "Bell" : "Cole";
+        for (int f = 0; f < ContactType; ++f)
+            EXPECT_EQ(lines[23 + 22 * n + f], f == ContactSurname ? surname : surname + ' ' + QString::number(f));
+        EXPECT_EQ(lines[23 + 22 * n + ContactType], "0");
+    }
+    EXPECT_EQ(lines[23 + 44 + ContactSurname], "Dunn");
+    EXPECT_EQ(lines[23 + 44 + ContactChristianName], "Di");
+}
+
+// A contact edit still pending when the program ends is saved as Save
+// Contact saves it; a new contact nothing was typed into is not.
+TEST_F(OrganiserEditing, APendingContactEditIsSavedAtExit)
+{
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "a job title typed" : "nothing typed");
+        auto form = std::make_unique<TForm1>();
+        start(*form);
+        form->AllBut->click();
+        enterContact(*form, "Brown", "Ann", false);
+        if (typed) {
+            form->EditContactButton2010->click();
+            form->ContactEdits[ContactJobTitle]->setText("Surveyor");
+        } else {
+            form->NewContactButton2010->click();
+        }
+        form->PageControl1->setCurrentIndex(PageMini);
+        form->PageControl1->setCurrentIndex(PagePIM);
+        const QByteArray before = test::fileBytes(file("Data/CONTACTS.TXT"));
+        try {
+            form->About1Click(nullptr);
+            ADD_FAILURE() << "Exit did not end the program";
+        } catch (const Ended& e) {
+            EXPECT_EQ(e.code, 0);
+        }
+        const QStringList lines = readTextLines(file("Data/CONTACTS.TXT"));
+        if (typed) {
+            ASSERT_EQ(lines.size(), 2 + 22);
+            EXPECT_EQ(lines[2 + ContactSurname], "Brown");
+            EXPECT_EQ(lines[2 + ContactJobTitle], "Surveyor");
+        } else {
+            EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), before);
+        }
+        ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), "0\r\n\r\n"));
+        const QString program = State().Run.ProgramPath;
+        form.reset();
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+    }
 }
 
 TEST_F(OrganiserEditing, QuotationsAreAddedInsertedAndDeletedButNeverTheLastOne)
