@@ -11,6 +11,8 @@
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
 #include "shell/main_window.h"
+#include "shell/system_helpers.h"
+#include "wintools/personal_programs.h"
 
 namespace qv {
 
@@ -38,13 +40,21 @@ QString DayDetailsText(const LocaleNames& Locale, int Year, int Month, int Day)
 
 } // namespace qv
 
-// The details box; the calendar program of the desktop is never driven by
-// key presses here, so the box is shown whatever "Outlook Calendar Access" says.
+// The details box, or with "Outlook Calendar Access" the desktop's calendar
+// program on the selected day (Shift still shows the box). Without a
+// calendar program found at the start nothing opens.
 void TForm1::JewishDateConversion()
 {
     const qv::SelectedDateState& s = qv::State().Selected;
-    if (!qv::services().messages)
+    const qv::Services& services = qv::services();
+    if (!services.messages)
         return;
-    qv::services().messages->information(
-        qv::DayDetailsText(DesktopLocale, s.SelectedYear, s.SelectedMonth, s.SelectedDay));
+    if (!qv::State().Options.OutlookCalendarAccess || qv::IsShiftDown()) {
+        services.messages->information(
+            qv::DayDetailsText(DesktopLocale, s.SelectedYear, s.SelectedMonth, s.SelectedDay));
+        return;
+    }
+    if (OutlookAvailable && services.shell)
+        qv::OpenCalendarOn(QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay), qv::ApplicationFinder(),
+                           *services.shell, *services.messages);
 }

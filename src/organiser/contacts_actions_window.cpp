@@ -1,6 +1,6 @@
 // The PIM tab's action buttons on the contact shown: web site, dialling,
-// mail, Outlook, the postal address to the clipboard and the export of the
-// address book.
+// mail, the desktop's address book, the postal address to the clipboard and
+// the export of the address book.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -13,8 +13,8 @@
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/main_window.h"
-#include "organiser/outlook_path.h"
 #include "shell/web_site.h"
+#include "wintools/personal_programs.h"
 
 namespace {
 
@@ -71,10 +71,9 @@ void TForm1::JvImgBtn44Click(QObject* /*Sender*/) { MailContact(qv::ContactEMail
 
 void TForm1::JvImgBtn45Click(QObject* /*Sender*/)
 {
-    // There is no Outlook here: connecting fails as on a computer without
-    // it, and the failure is shown instead of ending the program.
-    if (contactMessages())
-        contactMessages()->error(QStringLiteral("Outlook registration failed"));
+    const qv::Services& s = qv::services();
+    if (s.shell && s.messages)
+        qv::OpenAddressBook(qv::ApplicationFinder(), *s.shell, *s.messages);
 }
 
 void TForm1::JvImgBtn46MouseDown(Qt::MouseButton Button)
@@ -106,6 +105,5 @@ void TForm1::JvImgBtn47Click(QObject* /*Sender*/)
 
 void TForm1::FindOutlookPath()
 {
-    QString path;
-    OutlookAvailable = qv::FindOutlookPath(path);
+    OutlookAvailable = qv::CalendarProgramInstalled(qv::ApplicationFinder());
 }

@@ -195,15 +195,18 @@ void TForm1::JvImgBtn19Click(QObject* /*Sender*/)
     XOffset->setText(qv::SavedMarginText(XOffset->text()));
     YOffset->setText(qv::SavedMarginText(YOffset->text()));
     qv::Settings& s = qv::State().Options;
-    if (ReportSettingsSlot > 0) {
-        qv::ReportPrintSettings& slot = s.ReportPrint[std::size_t(ReportSettingsSlot - 1)];
-        slot.XOffset = XOffset->text().left(255);
-        slot.YOffset = YOffset->text().left(255);
-        if (ComboBox7->currentIndex() >= 0)
-            slot.FontName = ComboBox7->currentText();
-        if (!dxfFontBox2->currentFont().family().isEmpty())
-            slot.FontName = dxfFontBox2->currentFont().family().left(255);
+    // Before a type is chosen the margins shown are those of the first slot.
+    const int shown = ReportSettingsSlot > 0 ? ReportSettingsSlot : ReportSlotShownFirst;
+    qv::ReportPrintSettings& slot = s.ReportPrint[std::size_t(shown - 1)];
+    slot.XOffset = XOffset->text().left(255);
+    slot.YOffset = YOffset->text().left(255);
+    if (ComboBox7->currentIndex() >= 0)
+        slot.FontName = ComboBox7->currentText();
+    if (!dxfFontBox2->currentFont().family().isEmpty())
+        slot.FontName = dxfFontBox2->currentFont().family().left(255);
+    // The start shows the first slot's margins and font but not its font
+    // style.
+    if (ReportSettingsSlot > 0)
         slot.FontBit = FontCombo->currentIndex() + 2;
-    }
     qv::WriteReportPrintSettings(s, qv::services().workFolder);
 }

@@ -593,6 +593,8 @@ public:
     QLineEdit* YOffset = nullptr;     // "Top Margin"
     QLabel* PreviewImg = nullptr;
     int ReportSettingsSlot = 0;       // 1..23, 0 before a type is chosen
+    // The slot whose margins and font the page shows before a type is chosen.
+    static constexpr int ReportSlotShownFirst = 1;
     // The button of a report number, null for none.
     QToolButton* ReportTypeButton(int Number) const;
     // Chooses a report type (every report-type button's click).

@@ -18,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/page_placement.h"
+#include "shell/window_client_placement.h"
 #include "sky/sundial_tab.h"
 
 namespace {
@@ -42,8 +43,8 @@ void centreForPage(TForm1& form, int pageWidth, StartHiddenRule rule)
         return;
     const QSize screen = pageScreenSize(form);
     const bool below = rule == StartHiddenRule::Consume && state.Run.StartHidden;
-    form.move(qv::CentredLeft(screen.width(), pageWidth),
-              qv::CentredTop(screen.height(), form.TaskbarTopOffset, below));
+    qv::PlaceClientArea(form, QPoint(qv::CentredLeft(screen.width(), pageWidth),
+                                     qv::CentredTop(screen.height(), form.TaskbarTopOffset, below)));
     if (rule == StartHiddenRule::Consume)
         state.Run.StartHidden = false;
 }
@@ -265,12 +266,13 @@ void TForm1::QVOriginalTabSheetShow(QObject*)
     // of tabs scrolls to the page's own tab by itself), then centred down.
     if (state.Options.AutoCentreWindows) {
         const QSize screen = pageScreenSize(*this);
-        move(qv::CentredLeft(screen.width(), qv::MiniPlacementWidth), y());
+        qv::PlaceClientArea(*this, QPoint(qv::CentredLeft(screen.width(), qv::MiniPlacementWidth), geometry().y()));
     }
     ApplyPageSize();
     if (state.Options.AutoCentreWindows) {
         const QSize screen = pageScreenSize(*this);
-        move(x(), qv::CentredTop(screen.height(), TaskbarTopOffset, state.Run.StartHidden));
+        qv::PlaceClientArea(*this, QPoint(geometry().x(), qv::CentredTop(screen.height(), TaskbarTopOffset,
+                                                                          state.Run.StartHidden)));
         state.Run.StartHidden = false;
     }
     markTab(*this, QVOriginalTabSheet);

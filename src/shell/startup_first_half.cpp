@@ -31,6 +31,7 @@
 #include "shell/settings_files.h"
 #include "shell/startup_repairs.h"
 #include "shell/system_helpers.h"
+#include "shell/window_client_placement.h"
 #include "shell/tray_menu_pictures.h"
 
 namespace {
@@ -187,7 +188,7 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     heartbeat().Start(now);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        move((area.width() - 536) / 2, (area.height() + TaskbarTopOffset - 480) / 2);
+        qv::PlaceClientArea(*this, QPoint((area.width() - 536) / 2, (area.height() + TaskbarTopOffset - 480) / 2));
     }
     Trace("APPEND_MAINMENU1_ITEMS");
 

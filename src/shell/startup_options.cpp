@@ -134,7 +134,7 @@ void TForm1::ApplyReportAndStatisticsSettingsAtStart()
         DPIBut1Click(DPIBut1);
 
     // The Reports page shows report 1's margins and font.
-    const qv::ReportPrintSettings& first = s.ReportPrint[0];
+    const qv::ReportPrintSettings& first = s.ReportPrint[ReportSlotShownFirst - 1];
     XOffset->setText(first.XOffset);
     YOffset->setText(first.YOffset);
     ComboBox7->setCurrentIndex(ComboBox7->findText(first.FontName));

@@ -17,6 +17,7 @@
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/program_icon.h"
+#include "shell/window_client_placement.h"
 #include "sky/sundial_tab.h"
 
 namespace {
@@ -209,7 +210,7 @@ void TForm1::Details1Click(QObject* /*Sender*/)
     if (!(PageControl1 && PageControl1->currentIndex() == PageSundial && LargeSundial)) {
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         const int screenHeight = s ? s->geometry().height() : PlacementHeight;
-        move(x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2);
+        qv::PlaceClientArea(*this, QPoint(geometry().x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2));
     }
     if (!qv::State().Beat.UpdateCheckDone)
         online().FetchNewsIndexOnShow();

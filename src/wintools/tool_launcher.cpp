@@ -205,9 +205,7 @@ QString NotAvailableText(const QString& title)
     return title + QStringLiteral(" is not available on this system.");
 }
 
-namespace {
-
-bool StartFound(const ToolCounterpart& tool, const ProgramStart& start, Shell& shell, MessageBoxes& messages)
+bool StartToolProgram(const ToolCounterpart& tool, const ProgramStart& start, Shell& shell, MessageBoxes& messages)
 {
     if (shell.startProgram(start.program, start.arguments))
         return true;
@@ -215,25 +213,26 @@ bool StartFound(const ToolCounterpart& tool, const ProgramStart& start, Shell& s
     return false;
 }
 
-} // namespace
+bool RunTool(const ToolCounterpart& tool, const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages)
+{
+    const ToolResolution r = ResolveTool(tool, finder);
+    switch (r.answer) {
+    case ToolAnswer::Found:
+        return StartToolProgram(tool, r.start, shell, messages);
+    case ToolAnswer::NotInstalled:
+        messages.information(ToolNotInstalledText(tool));
+        return false;
+    case ToolAnswer::NotAvailable:
+        messages.information(NotAvailableText(tool.title));
+        return false;
+    }
+    return false;
+}
 
 bool RunToolItem(const QString& item, const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages)
 {
     const ToolCounterpart* tool = ToolCounterpartOf(item);
-    if (!tool)
-        return false;
-    const ToolResolution r = ResolveTool(*tool, finder);
-    switch (r.answer) {
-    case ToolAnswer::Found:
-        return StartFound(*tool, r.start, shell, messages);
-    case ToolAnswer::NotInstalled:
-        messages.information(ToolNotInstalledText(*tool));
-        return false;
-    case ToolAnswer::NotAvailable:
-        messages.information(NotAvailableText(tool->title));
-        return false;
-    }
-    return false;
+    return tool && RunTool(*tool, finder, shell, messages);
 }
 
 bool RunSystemInformationProgram(const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages)
@@ -241,7 +240,7 @@ bool RunSystemInformationProgram(const ApplicationFinder& finder, Shell& shell, 
     const ToolCounterpart* tool = ToolCounterpartOf(QStringLiteral("DateTimeSettings1"));
     const ToolResolution r = ResolveTool(*tool, finder);
     if (r.answer == ToolAnswer::Found)
-        return StartFound(*tool, r.start, shell, messages);
+        return StartToolProgram(*tool, r.start, shell, messages);
     messages.information(QStringLiteral("The system-information program is not available on this system."));
     return false;
 }

@@ -44,8 +44,13 @@ ToolResolution ResolveTool(const ToolCounterpart& tool, const ApplicationFinder&
 QString ToolNotInstalledText(const ToolCounterpart& tool);
 QString NotAvailableText(const QString& title);
 
-// Runs a menu item's program, or says in one message why it can't. False
-// when nothing was started.
+// Starts a program found for a tool; says in one message when it could not
+// be started.
+bool StartToolProgram(const ToolCounterpart& tool, const ProgramStart& start, Shell& shell, MessageBoxes& messages);
+// Runs a tool's program, or says in one message why it can't. False when
+// nothing was started.
+bool RunTool(const ToolCounterpart& tool, const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages);
+// The same for a menu item.
 bool RunToolItem(const QString& item, const ApplicationFinder& finder, Shell& shell, MessageBoxes& messages);
 
 // The system-information program: the one "System Properties" starts. Says

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,6 +26,8 @@
 #include "shell/colours.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "wintools/fake_desktop.h"
+#include "wintools/personal_programs.h"
 
 namespace {
 
@@ -278,13 +281,76 @@ TEST(DayDetails, AgreeWithTheReferenceTable)
             << c.year << "-" << c.month << "-" << c.day;
 }
 
+// With "Outlook Calendar Access" ticked a double click opens the desktop's
+// calendar program on the day (Shift still shows the details); without a
+// calendar program found at the start nothing opens, and one removed since
+// says so once.
+TEST_F(CalendarGridClicks, WithCalendarAccessADoubleClickOpensTheCalendarProgramOnTheDay)
+{
+    qv::test::FakeDesktop desktop;
+    const QString suite = desktop.installProgram("evolution");
+    qv::test::FakeDesktop::writeEntry(desktop.userApplications(), "suite.desktop",
+                                      "Exec=evolution %U\nCategories=Office;Calendar;\n");
+    form.FindOutlookPath();
+    ASSERT_TRUE(form.OutlookAvailable);
+    qv::State().Options.OutlookCalendarAccess = true;
+    select(2026, 12, 1);
+    auto doubleClick = [&](int day) {
+        platform.messages.clear();
+        platform.shell.requests.clear();
+        int cell = 1;
+        while (dayLabel(cell)->text() != QString::number(day) ||
+               dayLabel(cell)->palette().color(QPalette::WindowText) == qv::ColourFromBgr(qv::CellColourOtherMonth))
+            ++cell;
+        press(dayLabel(cell), Qt::LeftButton);
+        press(dayLabel(cell), Qt::LeftButton, QEvent::MouseButtonDblClick);
+    };
+    doubleClick(24);
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+    ASSERT_EQ(platform.shell.requests.size(), 1);
+    EXPECT_EQ(platform.shell.requests[0].kind, qv::RecordingShell::Request::Program);
+    EXPECT_EQ(platform.shell.requests[0].target, suite);
+    EXPECT_EQ(platform.shell.requests[0].arguments, QStringList{"calendar:///?startdate=20261224"});
+
+    // A calendar whose date form is not known starts on its own.
+    const QString other = desktop.installProgram("planner");
+    qv::test::FakeDesktop::writeEntry(desktop.userApplications(), "org.gnome.Calendar.desktop",
+                                      "Exec=" + other.toUtf8() + " --date %U\nCategories=Office;Calendar;\n");
+    doubleClick(3);
+    ASSERT_EQ(platform.shell.requests.size(), 1);
+    EXPECT_EQ(platform.shell.requests[0].target, other);
+    EXPECT_EQ(platform.shell.requests[0].arguments, QStringList{"--date"});
+
+    // Shift held: the details box, no program.
+    platform.keyboard.held.leftShift = true;
+    doubleClick(3);
+    platform.keyboard.held = {};
+    EXPECT_TRUE(platform.shell.requests.isEmpty());
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.shown[0].text.startsWith("Christian to Jewish Calendar Conversion."));
+
+    // Removed since the start: one box says so.
+    QFile::remove(desktop.userApplications() + "/org.gnome.Calendar.desktop");
+    QFile::remove(desktop.userApplications() + "/suite.desktop");
+    QFile::remove(suite);
+    doubleClick(3);
+    EXPECT_TRUE(platform.shell.requests.isEmpty());
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList{"Calendar: no program for this is installed on this system.\r\rIt needs " +
+                          qv::CalendarProgram().need + "."});
+
+    // None found at the start: nothing opens.
+    form.OutlookAvailable = false;
+    doubleClick(3);
+    EXPECT_TRUE(platform.shell.requests.isEmpty());
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
 TEST_F(CalendarGridClicks, ADoubleClickShowsTheDetailsOfTheSelectedDay)
 {
     const std::vector<DayDetailsCase> rows = readDayDetailsTable();
     ASSERT_FALSE(rows.empty());
-    // With "Outlook Calendar Access" ticked too: there is no Outlook here.
-    for (bool outlook : {false, true}) {
-        qv::State().Options.OutlookCalendarAccess = outlook;
+    {
         for (const DayDetailsCase& c : {rows.front(), rows.back()}) {
             select(c.year, c.month, 1);
             platform.messages.clear();

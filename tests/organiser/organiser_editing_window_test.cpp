@@ -21,6 +21,8 @@
 #include "shell/pages.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
+#include "wintools/fake_desktop.h"
+#include "wintools/personal_programs.h"
 
 using namespace qv;
 
@@ -96,9 +98,28 @@ TEST_F(OrganiserEditing, ContactsAreAddedSortedEditedAndDeletedToNone)
     form.JvImgBtn43Click(&form);
     ASSERT_EQ(platform.shell.requests.size(), 1);
     EXPECT_EQ(platform.shell.requests[0].target, "mailto:cy@example.org%3Fattach%3Dx");
-    form.JvImgBtn45Click(&form);
-    EXPECT_EQ(platform.messages.texts().last(), "Outlook registration failed");
-    EXPECT_FALSE(form.OutlookAvailable);
+    // The contacts button opens the desktop's address book, or says that
+    // none is installed.
+    {
+        test::FakeDesktop desktop;
+        platform.shell.requests.clear();
+        platform.messages.clear();
+        form.JvImgBtn45Click(&form);
+        EXPECT_EQ(platform.messages.texts(),
+                  QStringList{"Contacts: no program for this is installed on this system.\r\rIt needs " +
+                              AddressBookProgram().need + "."});
+        EXPECT_TRUE(platform.shell.requests.isEmpty());
+        const QString book = desktop.installProgram("address-book");
+        test::FakeDesktop::writeEntry(desktop.userApplications(), "book.desktop",
+                                      "Exec=" + book.toUtf8() + " %u\nCategories=Office;ContactManagement;\n");
+        platform.messages.clear();
+        form.JvImgBtn45Click(&form);
+        ASSERT_EQ(platform.shell.requests.size(), 1);
+        EXPECT_EQ(platform.shell.requests[0].kind, RecordingShell::Request::Program);
+        EXPECT_EQ(platform.shell.requests[0].target, book);
+        EXPECT_TRUE(platform.shell.requests[0].arguments.isEmpty());
+        EXPECT_TRUE(platform.messages.shown.isEmpty());
+    }
     form.JvImgBtn46MouseDown(Qt::RightButton);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(" Cy Adams\r\nAcme Ltd\r\n"))
         << QApplication::clipboard()->text().toStdString();

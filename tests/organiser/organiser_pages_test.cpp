@@ -35,6 +35,7 @@
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/startup_fixture.h"
+#include "wintools/fake_desktop.h"
 
 using namespace qv;
 
@@ -470,11 +471,13 @@ TEST_F(OrganiserPages, TheNaturePageIs536Wide)
     EXPECT_GT(form.ContactsTabSheet->width(), 536);
 }
 
-TEST_F(OrganiserPages, OutlookCalendarAccessStaysOffWithoutOutlook)
+TEST_F(OrganiserPages, OutlookCalendarAccessFollowsTheCalendarProgramFound)
 {
+    test::FakeDesktop desktop;
     IniFile(platform.path("DU2005.INI")).writeString("Location", "Outlook:", "1");
     TForm1 form;
     start(form);
+    // No calendar program: the stored option is dropped and the box stays off.
     ASSERT_FALSE(form.OutlookAvailable);
     EXPECT_FALSE(State().Options.OutlookCalendarAccess);
     EXPECT_FALSE(form.OutLook_Checkbox->isChecked());
@@ -482,10 +485,22 @@ TEST_F(OrganiserPages, OutlookCalendarAccessStaysOffWithoutOutlook)
     form.OutLook_Checkbox->click();
     EXPECT_FALSE(State().Options.OutlookCalendarAccess);
     EXPECT_FALSE(form.OutLook_Checkbox->isChecked());
-    // Where Outlook is, the box switches the option.
-    form.OutlookAvailable = true;
+    // One installed since the start is found when the box is ticked, and the
+    // box then switches the option.
+    const QString calendar = desktop.installProgram("day-planner");
+    test::FakeDesktop::writeEntry(desktop.userApplications(), "planner.desktop",
+                                  "Exec=" + calendar.toUtf8() + "\nCategories=Office;Calendar;\n");
     form.OutLook_Checkbox->click();
+    EXPECT_TRUE(form.OutlookAvailable);
     EXPECT_TRUE(State().Options.OutlookCalendarAccess);
+    EXPECT_TRUE(form.OutLook_Checkbox->isChecked());
     form.OutLook_Checkbox->click();
     EXPECT_FALSE(State().Options.OutlookCalendarAccess);
+    // A start that finds it keeps the stored option.
+    IniFile(platform.path("DU2005.INI")).writeString("Location", "Outlook:", "1");
+    TForm1 again;
+    start(again);
+    EXPECT_TRUE(again.OutlookAvailable);
+    EXPECT_TRUE(State().Options.OutlookCalendarAccess);
+    EXPECT_TRUE(again.OutLook_Checkbox->isChecked());
 }

@@ -241,6 +241,30 @@ TEST_F(ReportTabCommands, SaveMarginsWritesTheSlotOfTheChosenType)
 
 class StartedReportTab : public test::StartupFixture {};
 
+// Before any report type is chosen the page shows the first slot's margins,
+// and "Save Margins" keeps them there.
+TEST_F(StartedReportTab, SaveMarginsBeforeATypeIsChosenKeepsTheMarginsShown)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    form.createReportControls();
+    ASSERT_EQ(form.ReportSettingsSlot, 0);
+    EXPECT_EQ(form.XOffset->text(), State().Options.ReportPrint[0].XOffset);
+    const int fontBit = State().Options.ReportPrint[0].FontBit;
+    form.XOffset->setText(QStringLiteral("1"));
+    form.YOffset->setText(QStringLiteral("2.25"));
+    form.JvImgBtn19Click(form.JvImgBtn19);
+    EXPECT_EQ(State().Options.ReportPrint[0].XOffset, QStringLiteral("1.00"));
+    EXPECT_EQ(State().Options.ReportPrint[0].YOffset, QStringLiteral("2.25"));
+    EXPECT_EQ(State().Options.ReportPrint[0].FontBit, fontBit);
+    const IniFile qv2003(platform.path(QStringLiteral("QV2003.INI")));
+    EXPECT_EQ(qv2003.readString(QStringLiteral("Print Preview"), QStringLiteral("X Offset 1:"), QString()),
+              QStringLiteral("1.00"));
+    EXPECT_EQ(qv2003.readString(QStringLiteral("Print Preview"), QStringLiteral("Y Offset 1:"), QString()),
+              QStringLiteral("2.25"));
+}
+
 TEST_F(StartedReportTab, StartMonthWithShiftChoosesTheMonthsToDecember)
 {
     TForm1 form;

@@ -292,6 +292,37 @@ TEST_F(PageSwitching, TheChangeOnTheStripSetsTheCaption)
     }
 }
 
+// The start places the window before the window manager has framed it, so
+// by its client area: a position that counted the frame to come would leave
+// the window's gravity at its frame, and the first resize of a page change
+// would move it by the title bar. Page changes, centring or not, leave it
+// where the start put it.
+TEST_F(PageSwitching, TheFirstPageChangeLeavesTheWindowWhereTheStartPlacedIt)
+{
+    for (bool centring : {false, true}) {
+        SCOPED_TRACE(centring);
+        TForm1 started;
+        start(started);
+        ASSERT_FALSE(HasFatalFailure());
+        qv::State().Options.AutoCentreWindows = centring;
+        started.TaskbarTopOffset = 0;
+        started.show();
+        QApplication::processEvents();
+        const QSize screen = started.screen()->geometry().size();
+        ASSERT_NE(started.frameGeometry().topLeft(), started.geometry().topLeft()) << "the platform frames windows";
+        const QPoint placed = started.geometry().topLeft();
+        EXPECT_EQ(placed.y(), (screen.height() - 480) / 2);
+        const QPoint frame = started.frameGeometry().topLeft();
+        started.PageControl1->setCurrentIndex(started.PageControl1->currentIndex() == PageAbout ? PageHelp : PageAbout);
+        QApplication::processEvents();
+        EXPECT_EQ(started.geometry().y(), placed.y());
+        EXPECT_EQ(started.frameGeometry().y(), frame.y());
+        if (!centring) {
+            EXPECT_EQ(started.frameGeometry().topLeft(), frame);
+        }
+    }
+}
+
 TEST_F(PageSwitching, AutoCentreViewPlacesTheWindowForThePage)
 {
     startShown();
@@ -299,18 +330,19 @@ TEST_F(PageSwitching, AutoCentreViewPlacesTheWindowForThePage)
     const QSize screen = form.screen()->geometry().size();
     qv::State().Options.AutoCentreWindows = true;
     form.TaskbarTopOffset = 0;
+    // The centring places the client area, as the start does.
     form.PageControl1->setCurrentIndex(PageClocks);
-    EXPECT_EQ(form.pos(), QPoint((screen.width() - 576) / 2, (screen.height() - 480) / 2));
+    EXPECT_EQ(form.geometry().topLeft(), QPoint((screen.width() - 576) / 2, (screen.height() - 480) / 2));
     form.PageControl1->setCurrentIndex(PageMini);
-    EXPECT_EQ(form.pos(), QPoint((screen.width() - 236) / 2, (screen.height() - 480) / 2));
+    EXPECT_EQ(form.geometry().topLeft(), QPoint((screen.width() - 236) / 2, (screen.height() - 480) / 2));
     // The RSS page centres even at the first showing of a hidden start, and
     // leaves the flag for the next page.
     qv::State().Run.StartHidden = true;
     form.PageControl1->setCurrentIndex(PageRSS);
-    EXPECT_EQ(form.y(), (screen.height() - 480) / 2);
+    EXPECT_EQ(form.geometry().y(), (screen.height() - 480) / 2);
     EXPECT_TRUE(qv::State().Run.StartHidden);
     form.PageControl1->setCurrentIndex(PageClocks);
-    EXPECT_EQ(form.y(), screen.height() + 1);
+    EXPECT_EQ(form.geometry().y(), screen.height() + 1);
     EXPECT_FALSE(qv::State().Run.StartHidden);
     // Without the option a page only sizes the window.
     qv::State().Options.AutoCentreWindows = false;

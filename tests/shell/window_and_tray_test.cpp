@@ -264,13 +264,14 @@ TEST_F(WindowTest, TrayClicksOpenTheWindow)
 TEST_F(WindowTest, PlacedLowerWithTheTaskbarAtTheTop)
 {
     TForm1 form;
+    // The showing places the client area, as the start does.
     form.Details1Click(nullptr);
-    const int bottomTaskbar = form.y();
+    const int bottomTaskbar = form.geometry().y();
     form.TaskbarTopOffset = 56;
     form.Details1Click(nullptr);
-    EXPECT_EQ(form.y() - bottomTaskbar, 28);
+    EXPECT_EQ(form.geometry().y() - bottomTaskbar, 28);
     const int screenHeight = form.screen()->geometry().height();
-    EXPECT_EQ(form.y(), (screenHeight - 480 + 56) / 2);
+    EXPECT_EQ(form.geometry().y(), (screenHeight - 480 + 56) / 2);
 }
 
 TEST_F(WindowTest, HideTitleBarKeepsTheClientHeight)
