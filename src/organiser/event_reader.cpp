@@ -82,9 +82,10 @@ EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& year
         read.Problems.BadEvents << QStringLiteral("Only %1 events can be active; the others are not listed.")
                                        .arg(EventListSize);
 
-    // A file that was not read whole is not rewritten: that would lose the
-    // events that could not be read.
-    if (isOldSchemeVersion(read.Version) && !read.Problems.CountAboveTable && !read.Problems.ShortFile) {
+    // A file that was not read whole (its count unreadable, a piece that is
+    // no event) is not rewritten: that would lose the events that could not
+    // be read.
+    if (isOldSchemeVersion(read.Version) && read.Problems.readWhole()) {
         read.Rewritten = writeTextLines(path, schemeFileLines(Table), &read.WriteError);
         ForgetCachedEventScheme();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "platform/replaced_values.h"
 
@@ -28,6 +29,76 @@ void upgradeOldEvent(EventRecord& record)
         record.Weekday = QStringLiteral("6");
         record.Month = QStringLiteral("10");
     }
+}
+
+bool isTrueOrFalse(const QString& line)
+{
+    return line.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+           line.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+}
+
+// Lines of an event: its active, calculated and one-year lines.
+constexpr int ActiveLine = 6;
+constexpr int CalculatedLine = 7;
+constexpr int OneYearOnlyLine = 9;
+
+// Eleven lines from `first` that read as an event's: its three True/False
+// lines read so. Any line moved in or out of an event puts a number or a
+// name on one of them.
+bool eventFieldsAt(const QStringList& lines, qsizetype first)
+{
+    return first + EventLineCount <= lines.size() && isTrueOrFalse(lines[first + ActiveLine]) &&
+           isTrueOrFalse(lines[first + CalculatedLine]) && isTrueOrFalse(lines[first + OneYearOnlyLine]);
+}
+
+// An event's fields and the empty line after them (which the last event of
+// the file may lack).
+bool schemeEventAt(const QStringList& lines, qsizetype first)
+{
+    const qsizetype separator = first + EventLineCount;
+    return eventFieldsAt(lines, first) && (separator >= lines.size() || lines[separator].isEmpty());
+}
+
+bool onlyEmptyLines(const QStringList& lines, qsizetype first, qsizetype end)
+{
+    return std::all_of(lines.begin() + first, lines.begin() + end, [](const QString& line) { return line.isEmpty(); });
+}
+
+// The first line of each event of a scheme file, found by its shape. A
+// stretch between two events that is no event is noted and skipped; eleven
+// lines of an event whose empty line is missing are an event; empty lines
+// alone are nothing. After a stretch, the next event is one that follows an
+// empty line (or that stretch of eleven lines): a line added inside an event
+// never makes the rest of it read as an event of its own.
+std::vector<qsizetype> schemeEventStarts(const QStringList& lines, SchemeFileProblems& problems)
+{
+    std::vector<qsizetype> starts;
+    const qsizetype n = lines.size();
+    // The first event follows the empty line 3; with that line gone it is on line 3.
+    qsizetype at = n > 2 && !lines[2].isEmpty() && schemeEventAt(lines, 2) ? 2 : 3;
+    while (at < n) {
+        if (schemeEventAt(lines, at)) {
+            starts.push_back(at);
+            at += EventLineCount + 1;
+            continue;
+        }
+        const bool fieldsHere = eventFieldsAt(lines, at);
+        qsizetype next = at + 1;
+        while (next < n && !(schemeEventAt(lines, next) &&
+                             (lines[next - 1].isEmpty() || (next - at == EventLineCount && fieldsHere))))
+            ++next;
+        if (next - at == EventLineCount && fieldsHere) {
+            starts.push_back(at);
+            problems.SeparatorsMissing << int(starts.size());
+        } else if (!onlyEmptyLines(lines, at, next)) {
+            qsizetype last = next;
+            while (lines[last - 1].isEmpty())
+                --last;
+            problems.UnreadLines.append({at + 1, last});
+        }
+        at = next;
+    }
+    return starts;
 }
 
 } // namespace
@@ -88,43 +159,29 @@ void parseSchemeFile(const QStringList& lines, EventTable& table, QString& versi
         return;
     }
     problems.CountInFile = *counted;
-    // An event is there when its eleven lines are; the empty line after the
-    // last one may be missing. Events of empty lines at the end are none.
-    constexpr qsizetype stride = EventLineCount + 1;
-    const qsizetype complete = lines.size() >= 3 ? (lines.size() - 3 + 1) / stride : 0;
-    const auto emptyFrom = [&lines](qsizetype first, qsizetype end) {
-        return std::all_of(lines.begin() + std::min(first, lines.size()), lines.begin() + std::min(end, lines.size()),
-                           [](const QString& line) { return line.isEmpty(); });
-    };
-    qsizetype held = complete;
-    while (held > 0 && emptyFrom(3 + stride * (held - 1), 3 + stride * held))
-        --held;
+
+    const std::vector<qsizetype> starts = schemeEventStarts(lines, problems);
+    const qsizetype held = qsizetype(starts.size());
     problems.EventsInFile = held;
     int count = 0;
     if (held > 0 && *counted < held) {
         // A count short of the events present: the events are what the file
-        // holds; a piece of an event after them keeps the file from writes.
+        // holds.
         problems.CountBelowEvents = true;
         problems.CountAboveTable = held > EventTableSize;
-        problems.ShortFile = !emptyFrom(3 + stride * held, lines.size());
         count = int(std::min<qsizetype>(held, EventTableSize));
     } else {
-        if (*counted <= 0) {
-            // Lines that are no whole event are kept from writes too.
-            problems.ShortFile = !emptyFrom(3, lines.size());
+        if (*counted <= 0)
             return;
-        }
         count = int(std::min<qint64>(*counted, EventTableSize));
         problems.CountAboveTable = *counted > EventTableSize;
-        // A piece of an event after the counted ones keeps the file from
-        // writes, whatever line 2 says.
-        problems.ShortFile = complete < count || (count == held && !emptyFrom(3 + stride * held, lines.size()));
-        count = int(std::min<qsizetype>(count, complete));
+        problems.ShortFile = held < count;
+        count = int(std::min<qsizetype>(count, held));
     }
 
     const bool upgrade = isOldSchemeVersion(version);
     for (int k = 1; k <= count; ++k) {
-        const qsizetype first = 3 + qsizetype(EventLineCount + 1) * (k - 1);
+        const qsizetype first = starts[std::size_t(k - 1)];
         EventRecord& r = table[k];
         QString* fields[EventLineCount] = {&r.Name,          &r.Day,    &r.Weekday,    &r.Month,
                                            &r.WeekendMove,   &r.MoveExclusion, &r.Active,
@@ -160,13 +217,26 @@ QString SchemeFileProblems::message(const QString& path) const
     if (CountBelowEvents) {
         text += QStringLiteral("\rLine 2 names %1 events, but the file holds %2").arg(CountInFile).arg(EventsInFile);
         text += CountAboveTable ? QStringLiteral("; only the first %1 were read.").arg(EventTableSize)
-                                : QStringLiteral("; all of them were read, and the next change writes their number.");
+                : readWhole()   ? QStringLiteral("; all of them were read, and the next change writes their number.")
+                                : QStringLiteral("; all of them were read.");
     } else if (CountAboveTable) {
         text += QStringLiteral("\rIt names %1 events; only the first %2 were read.").arg(CountInFile).arg(EventTableSize);
     }
-    if (ShortFile)
-        text += CountBelowEvents ? QStringLiteral("\rA piece of an event follows them; it was left out.")
-                                 : QStringLiteral("\rIt ends before its last event; the incomplete events were left out.");
+    constexpr int piecesShown = 5;
+    for (int i = 0; i < UnreadLines.size() && i < piecesShown; ++i) {
+        const auto [first, last] = UnreadLines[i];
+        text += first == last ? QStringLiteral("\rLine %1 is no whole event; it was left out.").arg(first)
+                              : QStringLiteral("\rLines %1 to %2 are no whole event; they were left out.").arg(first).arg(last);
+    }
+    if (UnreadLines.size() > piecesShown)
+        text += QStringLiteral("\r... and %1 more such places.").arg(UnreadLines.size() - piecesShown);
+    if (ShortFile && UnreadLines.isEmpty())
+        text += QStringLiteral("\rIt ends before its last event; the incomplete events were left out.");
+    if (!readWhole())
+        text += QStringLiteral("\rThe file is kept as it is: no change to this scheme is stored until the file is "
+                               "mended.");
+    for (int event : SeparatorsMissing.mid(0, piecesShown))
+        text += QStringLiteral("\rThe empty line after event %1 is missing; the next change puts it back.").arg(event);
     constexpr int shownLimit = 10;
     for (int i = 0; i < BadEvents.size() && i < shownLimit; ++i)
         text += u'\r' + BadEvents[i];

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <utility>
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -53,12 +56,22 @@ struct SchemeFileProblems {
     bool CountAboveTable = false;  // more events than the table holds: the first 600 kept
     bool ShortFile = false;        // fewer complete events than line 2 says, or a piece of one after them
     bool CountBelowEvents = false; // line 2 names fewer events than the file holds: all of them read
+    // Lines (from 1, first and last) of each stretch between the events that
+    // is no whole event: a line missing or added inside one. The stretch is
+    // left out of the table and the file kept from writes.
+    QList<std::pair<qsizetype, qsizetype>> UnreadLines;
+    // Events (from 1) read whole whose empty line after them was missing; a
+    // write puts it back.
+    QList<int> SeparatorsMissing;
     QStringList BadEvents;         // one text per event skipped or corrected
 
     bool any() const
     {
-        return CountNotNumber || CountAboveTable || ShortFile || CountBelowEvents || !BadEvents.isEmpty();
+        return CountNotNumber || CountAboveTable || ShortFile || CountBelowEvents || !UnreadLines.isEmpty() ||
+               !SeparatorsMissing.isEmpty() || !BadEvents.isEmpty();
     }
+    // Every event the file holds is in the table: a write loses none.
+    bool readWhole() const { return !CountNotNumber && !CountAboveTable && !ShortFile && UnreadLines.isEmpty(); }
     // The text told to the user ("\r" line breaks); empty when nothing went wrong.
     QString message(const QString& path) const;
 };
@@ -73,7 +86,11 @@ bool wholeInteger(const QString& text, int& value);
 // Fills the table from the lines of a scheme file: the version text, the
 // count (at most EventTableSize, and no more than the complete events
 // present; a count below the events the file holds reads them all, so a
-// later write keeps them) and the records, each line cut to EventTextLimit characters. Old
+// later write keeps them) and the records, each line cut to EventTextLimit
+// characters. An event is found by its shape: eleven lines whose three
+// True/False lines read so, then an empty line. Lines between events that
+// are no event are left out and noted (UnreadLines), so one line more or
+// less never moves a later event's fields. Old
 // versions "3.00" and "6.00" get the US daylight-saving events moved to the
 // rules in force since 2007. The counters of active events are left at 0.
 void parseSchemeFile(const QStringList& lines, EventTable& table, QString& version,

@@ -13,7 +13,8 @@
 
 #include "organiser/event_scheme_cache.h"
 #include "organiser/event_edits.h"
-#include "platform/ini_file.h"
+#include "organiser/scheme_slots.h"
+#include "platform/paths.h"
 #include "platform/platform_error.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
@@ -25,12 +26,10 @@
 
 namespace {
 
-const QString kMasterSchemeName = QStringLiteral("Master Event File 2015");
-
 QString schemeSlotName(int Slot)
 {
     if (Slot == 0)
-        return kMasterSchemeName;
+        return qv::MasterSchemeName;
     const QStringList& names = qv::State().Options.SchemeNames;
     return Slot - 1 < names.size() ? names[Slot - 1] : QString();
 }
@@ -48,14 +47,13 @@ QString schemeSlotPath(int Slot)
     return qv::services().workFolder.path(QStringLiteral("Data\\") + qv::EventSchemeFileName(Slot));
 }
 
-// [Events] "Scheme Name: 0" .. "Scheme Name: 25" of one settings file.
-void writeSchemeNamesTo(const QString& File)
+// The index of the schemes first (it wins at the start), then DI600.INI's
+// copy of their names.
+void writeSchemeIndexAndNames()
 {
-    qv::IniFile ini(qv::services().workFolder.path(File));
-    ini.beginUpdate();
-    for (int slot = 0; slot <= qv::LastSchemeNumber; ++slot)
-        ini.writeString(QStringLiteral("Events"), QStringLiteral("Scheme Name: %1").arg(slot), schemeSlotName(slot));
-    ini.commit();
+    const qv::WorkFolder& folder = qv::services().workFolder;
+    qv::WriteSchemeIndex(folder, qv::State().Options);
+    qv::WriteSchemeNames(folder, QStringLiteral("DI600.INI"), qv::State().Options);
 }
 
 // A scheme name is one line of a settings file.
@@ -97,16 +95,24 @@ void TForm1::FillSchemeMenus()
 void TForm1::SchemeBoxChange(QObject* /*Sender*/)
 {
     qv::AppState& state = qv::State();
-    const int slot = SchemeBox->currentIndex();
+    int slot = SchemeBox->currentIndex();
     if (slot < 0 || slot > state.Options.SchemeCount)
         return;
+    // A scheme whose file has gone shows the master scheme; the list keeps it.
+    if (slot > 0 && !qv::SchemeSlotFileExists(qv::services().workFolder, slot)) {
+        qv::services().messages->warning(QStringLiteral("The event scheme file %1 is missing; the master scheme is "
+                                                        "shown instead.")
+                                             .arg(schemeSlotPath(slot)));
+        slot = 0;
+        const QSignalBlocker quiet(SchemeBox);
+        SchemeBox->setCurrentIndex(0);
+    }
     state.Options.SchemeChosen = slot;
     EventEditorListBox->clear();
     CopyEventListBox->clear();
     EventSchemeFileName = qv::EventSchemeFileName(slot);
     EventSchemePath = schemeSlotPath(slot);
     EventScheme.SchemeFilePath = EventSchemePath;
-    qv::FileError(EventSchemePath);
     // One read: the lists, the Calendar tab's day texts, then the Events tab's rows.
     ReloadEventList();
     RefreshEventEditorTab();
@@ -136,6 +142,18 @@ void TForm1::Image15MouseDown(Qt::MouseButton Button, const QPoint& GlobalPos)
 void TForm1::JvImgBtn50Click(QObject* /*Sender*/)
 {
     qv::Settings& options = qv::State().Options;
+    // Scheme files after the count are the user's: they join the list, and
+    // the new scheme takes the first slot after them.
+    const QList<int> taken = qv::TakeInSchemeFilesAfterCount(qv::services().workFolder, options);
+    if (!taken.isEmpty()) {
+        FillSchemeMenus();
+        QStringList shown;
+        for (int slot : taken)
+            shown << QStringLiteral("%1 (%2)").arg(schemeSlotName(slot), qv::EventSchemeFileName(slot));
+        qv::services().messages->information(
+            QStringLiteral("Event schemes found after the last one listed are kept and listed again:\r\r") +
+            shown.join(u'\r'));
+    }
     if (options.SchemeCount >= qv::LastSchemeNumber) {
         qv::services().messages->warning(QStringLiteral("Maximum of %1 Event Schemes allowed!").arg(qv::LastSchemeNumber));
         return;
@@ -153,11 +171,11 @@ void TForm1::JvImgBtn50Click(QObject* /*Sender*/)
     }
     const QString name = answer->left(qv::EventTextLimit);
     const int slot = options.SchemeCount + 1;
-    // The master's events become the new scheme's file first: without its
-    // file the scheme is not added.
+    // The master's events become the new scheme's file first, and only then
+    // does the index name it: without its file the scheme is not added.
     const QString masterPath = EventScheme.SchemeFilePath;
     EventScheme.SchemeFilePath = schemeSlotPath(slot);
-    if (!WriteEventsToDisk()) {
+    if (qv::SchemeSlotFileExists(qv::services().workFolder, slot) || !WriteEventsToDisk()) {
         EventScheme.SchemeFilePath = masterPath;
         ReadEvents(true);
         return;
@@ -166,11 +184,10 @@ void TForm1::JvImgBtn50Click(QObject* /*Sender*/)
     options.SchemeCount = slot;
     options.SchemeChosen = slot;
     SchemeBox->addItem(name);
-    SchemeBox->setCurrentIndex(SchemeBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    SchemeBox->setCurrentIndex(slot);
     EventSchemeFileName = qv::EventSchemeFileName(slot);
     EventSchemePath = EventScheme.SchemeFilePath;
-    writeSchemeNamesTo(QStringLiteral("DI600.INI"));
-    writeSchemeNamesTo(QStringLiteral("Data\\SCHEMES.INI"));
+    writeSchemeIndexAndNames();
     qv::WriteSchemeLocation(qv::State(), qv::services().workFolder);
 }
 
@@ -193,8 +210,7 @@ void TForm1::JvImgBtn51Click(QObject* /*Sender*/)
     setSchemeSlotName(slot, name.left(qv::EventTextLimit));
     SchemeBox->setItemText(slot, schemeSlotName(slot));
     SchemeBox->setCurrentIndex(qv::State().Options.SchemeChosen);
-    writeSchemeNamesTo(QStringLiteral("DI600.INI"));
-    writeSchemeNamesTo(QStringLiteral("Data\\SCHEMES.INI"));
+    writeSchemeIndexAndNames();
 }
 
 void TForm1::JvImgBtn52Click(QObject* /*Sender*/)
@@ -212,21 +228,12 @@ void TForm1::JvImgBtn52Click(QObject* /*Sender*/)
     if (qv::services().messages->confirm(QStringLiteral("Are you sure you want to delete this scheme?\r\r") +
                                          schemeSlotName(k)) != qv::mrYes)
         return;
-    const QString fileK = schemeSlotPath(k);
-    if (QFileInfo::exists(fileK))
-        QFile::remove(fileK);
-    if (k < n) {
-        // The last scheme moves into the freed slot.
-        QFile::rename(schemeSlotPath(n), fileK);
-        setSchemeSlotName(k, schemeSlotName(n));
-        SchemeBox->setItemText(k, schemeSlotName(k));
-    }
-    SchemeBox->removeItem(n);
-    setSchemeSlotName(n, QString());
-    options.SchemeCount = n - 1;
-    options.SchemeChosen = 0;
-    SchemeBox->setCurrentIndex(0);
-    writeSchemeNamesTo(QStringLiteral("Data\\SCHEMES.INI"));
+    const qv::SchemeDeletion deletion = qv::DeleteSchemeFiles(qv::services().workFolder, options, k);
+    if (!deletion.Error.isEmpty())
+        qv::services().messages->error(QStringLiteral("The event scheme could not be deleted:\r") + deletion.Error);
+    // The list shows what the index now names.
+    FillSchemeMenus();
+    SchemeBox->setCurrentIndex(std::clamp(options.SchemeChosen, 0, options.SchemeCount));
     SchemeBoxChange(SchemeBox);
 }
 

@@ -30,8 +30,7 @@ void TForm1::ReadEvents(bool fillEditorList)
     qv::EventSchemeState& s = EventScheme;
     const qv::EventSchemeRead& read =
         qv::readSchemeForYear(s, qv::State().Selected.SelectedYear, qv::State().Home, &qv::State().AstroLib);
-    SchemeReadWhole = !read.FileMissing && !read.Problems.CountNotNumber && !read.Problems.CountAboveTable &&
-                      !read.Problems.ShortFile;
+    SchemeReadWhole = !read.FileMissing && read.Problems.readWhole();
     showEventEditorLists(fillEditorList);
 
     QString faults;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "organiser/event_scheme.h"
+#include "organiser/scheme_slots.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
 
@@ -15,24 +16,6 @@ namespace qv {
 namespace {
 
 constexpr const char* RegionNames[] = {"GREAT BRITAIN", "EUROPE", "USA", "CANADA", "AUSTRALASIA", "HONG KONG"};
-
-QString slotFile(int slot)
-{
-    return QStringLiteral("Data\\Scheme6%1.TXT").arg(slot, 2, 10, QLatin1Char('0'));
-}
-
-// Moves a scheme file out of the way under the first free "~" name.
-bool keepAside(const QString& path)
-{
-    const QFileInfo info(path);
-    QString prefix = QStringLiteral("~");
-    for (int tries = 0; tries < 100; ++tries, prefix += QLatin1Char('~')) {
-        const QString target = info.absolutePath() + QLatin1Char('/') + prefix + info.fileName();
-        if (!QFileInfo::exists(target))
-            return QFile::rename(path, target);
-    }
-    return false;
-}
 
 } // namespace
 
@@ -44,7 +27,11 @@ int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount)
     const QString countKey = QStringLiteral("Scheme Count: ");
     // A count that names no scheme (a damaged file) is read as the count held.
     const int held = std::clamp(schemeCount, 0, LastSchemeNumber);
-    const int first = ini.readInteger(location, countKey, held, 0, LastSchemeNumber, nullptr);
+    const int stored = ini.readInteger(location, countKey, held, 0, LastSchemeNumber, nullptr);
+    // Scheme files after the stored count are the user's: the regions come
+    // after them, and they keep their names (their files' names when none).
+    const QList<int> users = SchemeFilesAfterCount(folder, stored);
+    const int first = users.isEmpty() ? stored : users.last();
 
     // The install moves each region's file into its slot: a region whose
     // file is gone was installed already and is not added again, so an
@@ -55,17 +42,22 @@ int InstallRegionEventSchemes(const WorkFolder& folder, int schemeCount)
             regions.push_back(r);
 
     ini.beginUpdate();
-    ini.writeString(events, QStringLiteral("Scheme Name: 0"), QStringLiteral("Master Event File 2015"));
-    int count = held;
+    ini.writeString(events, QStringLiteral("Scheme Name: 0"), MasterSchemeName);
+    int count = users.isEmpty() ? held : first;
+    for (int slot : users) {
+        const QString key = QStringLiteral("Scheme Name: %1").arg(slot);
+        if (ini.readString(events, key, {}).isEmpty())
+            ini.writeString(events, key, UnnamedSchemeName(slot));
+    }
+    if (!users.isEmpty())
+        ini.writeInteger(location, countKey, first);
     const int added = int(regions.size());
     for (int k = 1; k <= added && first + k <= LastSchemeNumber; ++k) {
         const int r = regions[std::size_t(k - 1)];
         const int slot = first + k;
-        const QString target = folder.path(slotFile(slot));
-        if (QFileInfo::exists(target))
-            keepAside(target);
-        // QFile::rename never replaces a file: a slot file that could not be
-        // kept aside stays as it is.
+        const QString target = folder.path(SchemeSlotFile(slot));
+        // QFile::rename never replaces a file: a slot file that came between
+        // stays as it is.
         QFile::rename(folder.path(QStringLiteral("Data\\Scheme90%1.TXT").arg(r)), target);
         ini.writeString(events, QStringLiteral("Scheme Name: %1").arg(slot), QString::fromLatin1(RegionNames[r - 1]));
         ini.writeInteger(location, countKey, slot);

@@ -19,6 +19,7 @@
 
 #include "core/calendar.h"
 #include "organiser/on_this_day.h"
+#include "organiser/scheme_slots.h"
 #include "platform/desktop_facts.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
@@ -284,6 +285,9 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     qv::ReadMainSettings(state, folder);
     // Damage to DI600.INI is said once, with the other replaced values.
     qv::NoteMainSettingsDamage(state, folder);
+    // Scheme files the index does not name, or an index naming a file that
+    // is gone, are said in the same notice.
+    qv::CheckSchemeFilesAtStart(folder, state.Options);
     qv::ReadPictureAndPrintSettings(state, folder);
     qv::ReadStatisticsAndChimeSettings(state, folder);
     qv::ReadContrastSettings(state, folder);

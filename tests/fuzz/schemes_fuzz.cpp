@@ -43,14 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::require(table.ActiveEventCount <= EventListSize);
         fuzz::require(table.ActiveEventCount + table.InactiveEventCount == table.EventCount);
         (void)read.Problems.message(path);
-        // A file read whole is written with every event it held, and counted.
+        // A file read whole is written with every event it held, and counted,
         const SchemeFileProblems& p = read.Problems;
-        if (!p.CountNotNumber && !p.CountAboveTable && !p.ShortFile) {
+        if (p.readWhole()) {
             auto written = std::make_unique<EventTable>();
             QString version;
             SchemeFileProblems problems;
             parseSchemeFile(schemeFileLines(table), *written, version, problems);
             fuzz::require(written->EventCount == table.EventCount && !problems.CountBelowEvents);
+            // ... each field in its place.
+            for (int k = 1; k <= table.EventCount; ++k)
+                fuzz::require((*written)[k] == table[k]);
         }
         sortEventList(list, table.ActiveEventCount);
         (void)dayEventTexts(list, table.ActiveEventCount, year.Year, 12, 25, true, EnglishLocaleNames());

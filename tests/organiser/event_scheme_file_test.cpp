@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -16,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "support/fake_platform.h"
+#include "support/file_checks.h"
 
 namespace qv {
 namespace {
@@ -224,13 +227,139 @@ TEST_F(SchemeFile, ACountShortOfTheEventsReadsThemAll)
 
 TEST_F(SchemeFile, AnOldFileThatWasNotReadWholeIsNotRewritten)
 {
-    QStringList lines = schemeLines("3", {eventLines("A"), eventLines("B")});
-    lines[0] = "6.00";
-    write(lines);
-    const QByteArray before = fileBytes(path());
-    const auto r = read();
-    EXPECT_FALSE(r->read.Rewritten);
-    EXPECT_EQ(fileBytes(path()), before);
+    QList<QStringList> forty;
+    for (int i = 0; i < 40; ++i)
+        forty << eventLines(QStringLiteral("E%1").arg(i));
+    QStringList withPiece = schemeLines("40", forty);
+    withPiece.insert(3 + 12 * 4 + 2, "a line too many");
+    struct Case {
+        const char* what;
+        QStringList lines;
+    } const cases[] = {
+        {"short of its count", schemeLines("3", {eventLines("A"), eventLines("B")})},
+        {"count not a number", schemeLines("abc", forty)},
+        {"count line empty", schemeLines("", forty)},
+        {"a line added inside an event", withPiece},
+    };
+    for (const Case& c : cases) {
+        for (const char* version : {"6.00", "3.00"}) {
+            QStringList lines = c.lines;
+            lines[0] = version;
+            write(lines);
+            const QByteArray before = fileBytes(path());
+            const auto r = read();
+            EXPECT_FALSE(r->read.Rewritten) << c.what << " " << version;
+            EXPECT_EQ(fileBytes(path()), before) << c.what << " " << version;
+        }
+    }
+}
+
+} // namespace
+
+// Records print as their lines.
+void PrintTo(const EventRecord& r, std::ostream* os)
+{
+    *os << QStringList{r.Name, r.Day, r.Weekday, r.Month, r.WeekendMove, r.MoveExclusion, r.Active, r.Calculated,
+                       r.Category, r.OneYearOnly, r.Year}
+               .join(" | ")
+               .toStdString();
+}
+
+namespace {
+
+// The lines of a CRLF file as bytes, edited and joined again.
+QByteArray editedLines(const QByteArray& bytes, const std::function<void(QList<QByteArray>&)>& edit)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray& line : lines)
+        line.chop(line.endsWith('\r') ? 1 : 0);
+    edit(lines);
+    return lines.join("\r\n");
+}
+
+std::vector<EventRecord> recordsOf(const QStringList& lines, SchemeFileProblems& problems)
+{
+    auto table = std::make_unique<EventTable>();
+    QString version;
+    parseSchemeFile(lines, *table, version, problems);
+    return {table->Records.begin() + 1, table->Records.begin() + 1 + table->EventCount};
+}
+
+// A line more or less in a scheme file moves no event's fields: the events
+// around the damage are read in place; a stretch that is no event is left
+// out, named by its line, and keeps the file from writes; a missing or added
+// empty line loses nothing and is mended by the next write.
+TEST_F(SchemeFile, OneLineMoreOrLessMovesNoEvent)
+{
+    const QByteArray shipped = fileBytes(QStringLiteral(QV_SOURCE_DIR "/data/Data/Scheme601.TXT"));
+    SchemeFileProblems clean;
+    const std::vector<EventRecord> original = recordsOf(splitLines(QString::fromUtf8(shipped)), clean);
+    ASSERT_EQ(original.size(), 40u);
+    ASSERT_TRUE(clean.readWhole() && !clean.any());
+    // Event k (from 1) starts on line index 3 + 12 (k - 1).
+    const auto eventLine = [](int k, int field) { return 3 + 12 * (k - 1) + field; };
+
+    struct Case {
+        const char* what;
+        std::function<void(QList<QByteArray>&)> edit;
+        int lostEvent;      // the event left out (from 1); 0: none
+        int firstUnread;    // the line (from 1) the message names; 0: none
+        QList<int> separatorsMissing;
+    } const cases[] = {
+        {"line 6 deleted", [](QList<QByteArray>& l) { l.removeAt(5); }, 1, 4, {}},
+        {"an empty line added before event 4", [&](QList<QByteArray>& l) { l.insert(eventLine(4, 0), ""); }, 0, 0, {}},
+        {"an extra line inside event 4", [&](QList<QByteArray>& l) { l.insert(eventLine(4, 2), "extra"); }, 4,
+         eventLine(4, 0) + 1, {}},
+        {"an extra name line inside event 4", [&](QList<QByteArray>& l) { l.insert(eventLine(4, 1), "Boxing Day"); },
+         4, eventLine(4, 0) + 1, {}},
+        {"the empty line after event 5 removed", [&](QList<QByteArray>& l) { l.removeAt(eventLine(5, 11)); }, 0, 0,
+         {5}},
+        {"bad UTF-8 between CR and LF",
+         [&](QList<QByteArray>& l) {
+             const int at = eventLine(2, 1);
+             l[at] += "\r\xff\xfe\n" + l[at + 1];
+             l.removeAt(at + 1);
+         },
+         2, eventLine(2, 0) + 1, {}},
+        {"a lone CR inside a field", [&](QList<QByteArray>& l) { l[eventLine(3, 0)].insert(3, '\r'); }, 3,
+         eventLine(3, 0) + 1, {}},
+        {"the empty line 3 deleted", [](QList<QByteArray>& l) { l.removeAt(2); }, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::writeBytes(path(), editedLines(shipped, c.edit))) << c.what;
+        ForgetCachedEventScheme();
+        const auto r = read();
+        SchemeFileProblems problems;
+        const std::vector<EventRecord> events = recordsOf(readTextLines(path()), problems);
+        std::vector<EventRecord> expected = original;
+        if (c.lostEvent > 0)
+            expected.erase(expected.begin() + (c.lostEvent - 1));
+        ASSERT_EQ(events.size(), expected.size()) << c.what;
+        for (std::size_t k = 0; k < events.size(); ++k)
+            EXPECT_EQ(events[k], expected[k]) << c.what << ": event " << k + 1;
+        EXPECT_EQ(r->table.EventCount, int(expected.size())) << c.what;
+        EXPECT_EQ(r->read.Problems.readWhole(), c.lostEvent == 0) << c.what;
+        EXPECT_EQ(problems.SeparatorsMissing, c.separatorsMissing) << c.what;
+        const QString message = r->read.Problems.message(path());
+        if (c.firstUnread > 0) {
+            EXPECT_TRUE(message.startsWith("The event scheme file " + path())) << c.what;
+            EXPECT_TRUE(message.contains(QStringLiteral("\rLines %1 to ").arg(c.firstUnread))) << c.what << ": "
+                                                                                               << message.toStdString();
+            EXPECT_TRUE(message.contains("The file is kept as it is")) << c.what;
+        } else {
+            // Written again, the file holds every event in its place.
+            auto table = std::make_unique<EventTable>();
+            std::copy(events.begin(), events.end(), table->Records.begin() + 1);
+            table->EventCount = int(events.size());
+            write(schemeFileLines(*table));
+            SchemeFileProblems again;
+            const std::vector<EventRecord> written = recordsOf(readTextLines(path()), again);
+            ASSERT_EQ(written.size(), original.size()) << c.what;
+            for (std::size_t k = 0; k < written.size(); ++k)
+                EXPECT_EQ(written[k], original[k]) << c.what << ": event " << k + 1;
+            EXPECT_FALSE(again.any()) << c.what;
+        }
+    }
 }
 
 TEST_F(SchemeFile, MissingFile)

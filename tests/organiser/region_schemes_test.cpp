@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "organiser/region_schemes.h"
@@ -46,16 +47,22 @@ TEST_F(RegionSchemesTest, TheSixRegionsTakeTheSlotsAfterTheStoredCount)
     EXPECT_EQ(name(20), "");
 }
 
-TEST_F(RegionSchemesTest, AUsersSchemeInAFreeSlotIsKeptAside)
+// Scheme files after the stored count are the user's: they stay in their
+// slots and join the list, the regions coming after them.
+TEST_F(RegionSchemesTest, TheUsersSchemesAfterTheCountKeepTheirSlots)
 {
     ASSERT_TRUE(test::writeBytes(platform.path("Data") + "/Scheme607.TXT", "my own events"));
-    ASSERT_TRUE(test::writeBytes(platform.path("Data") + "/~Scheme608.TXT", "kept before"));
     ASSERT_TRUE(test::writeBytes(platform.path("Data") + "/Scheme608.TXT", "my other events"));
-    InstallRegionEventSchemes(platform.workFolder(), 6);
-    EXPECT_EQ(test::fileBytes(platform.path("Data\\~Scheme607.TXT")), "my own events");
-    EXPECT_EQ(test::fileBytes(platform.path("Data\\~Scheme608.TXT")), "kept before");
-    EXPECT_EQ(test::fileBytes(platform.path("Data\\~~Scheme608.TXT")), "my other events");
-    EXPECT_NE(test::fileBytes(platform.path("Data\\Scheme607.TXT")), "my own events");
+    IniFile(platform.path("Data\\SCHEMES.INI")).writeString("Events", "Scheme Name: 7", "Mine");
+    EXPECT_EQ(InstallRegionEventSchemes(platform.workFolder(), 6), 14);
+    EXPECT_EQ(test::fileBytes(platform.path("Data\\Scheme607.TXT")), "my own events");
+    EXPECT_EQ(test::fileBytes(platform.path("Data\\Scheme608.TXT")), "my other events");
+    EXPECT_EQ(name(7), "Mine");
+    EXPECT_EQ(name(8), "Scheme608");
+    EXPECT_EQ(name(9), "GREAT BRITAIN");
+    EXPECT_EQ(name(14), "HONG KONG");
+    EXPECT_EQ(schemes().readInteger("Location", "Scheme Count: ", 0), 14);
+    EXPECT_FALSE(exists("~Scheme607.TXT"));
 }
 
 TEST_F(RegionSchemesTest, OnlySlotsUpToTwentyFiveAreUsed)
@@ -80,6 +87,9 @@ TEST_F(RegionSchemesTest, AStoredCountThatNamesNoSchemeIsReadAsTheCountHeld)
         test::FakePlatform fresh;
         ASSERT_TRUE(fresh.copyData({"Data"}));
         IniFile(fresh.path("Data\\SCHEMES.INI")).writeString("Location", "Scheme Count: ", stored);
+        // Four schemes held, and no scheme file after them.
+        for (const char* file : {"Data\\Scheme605.TXT", "Data\\Scheme606.TXT"})
+            ASSERT_TRUE(QFile::remove(fresh.path(file)));
         EXPECT_EQ(InstallRegionEventSchemes(fresh.workFolder(), 4), 10) << stored;
         const IniFile ini(fresh.path("Data\\SCHEMES.INI"));
         EXPECT_EQ(ini.readString("Events", "Scheme Name: 5", ""), "GREAT BRITAIN") << stored;

@@ -341,15 +341,7 @@ protected:
             ASSERT_TRUE(execute(*form, &TForm5::Restore1));
             return;
         }
-        const QString program = State().Run.ProgramPath;
-        form.reset();
-        test::ResetStartupState();
-        const QString lock = platform.dir.filePath("instance");
-        ASSERT_TRUE(QDir().mkpath(lock));
-        SingleInstance instance(lock);
-        platform.messages.answers = {mrYes};
-        ASSERT_EQ(RunProgramEntry("RESINI", program, instance), EntryDecision::End);
-        ASSERT_TRUE(platform.messages.texts().last().startsWith(EntryTexts::SettingsRestored));
+        restoreFactorySettingsByArgument(form);
     }
 };
 

@@ -66,6 +66,10 @@ protected:
             QFile::remove(to);
             ASSERT_TRUE(QFile::copy(from, to));
         }
+        // The test's scheme index names three schemes: shipped scheme files
+        // after them would be schemes the start says it found.
+        for (const char* unnamed : {"Scheme604.TXT", "Scheme605.TXT", "Scheme606.TXT"})
+            ASSERT_TRUE(QFile::remove(work + "/Data/" + unnamed));
         // The program's folder is its work folder.
         ASSERT_TRUE(QFile::copy(kProgram, work + "/QV2015"));
         env = QProcessEnvironment::systemEnvironment();

@@ -8,6 +8,8 @@
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/program_entry.h"
+#include "shell/single_instance.h"
 #include "support/fake_platform.h"
 #include "support/startup_work_folder.h"
 
@@ -54,6 +56,22 @@ protected:
         State().Run.ProgramPath = program;
         form = std::make_unique<TForm1>();
         start(*form);
+    }
+
+    // Ends the program held in `form` and runs the program entry with the
+    // "RESINI" argument, answering Yes: the factory settings are put back
+    // and the program ends, as a user's "QV2015 RESINI" does.
+    void restoreFactorySettingsByArgument(std::unique_ptr<TForm1>& form)
+    {
+        const QString program = State().Run.ProgramPath;
+        form.reset();
+        ResetStartupState();
+        const QString lock = platform.dir.filePath("instance");
+        ASSERT_TRUE(QDir().mkpath(lock));
+        SingleInstance instance(lock);
+        platform.messages.answers = {mrYes};
+        ASSERT_EQ(RunProgramEntry("RESINI", program, instance), EntryDecision::End);
+        ASSERT_TRUE(platform.messages.texts().last().startsWith(EntryTexts::SettingsRestored));
     }
 
     FakePlatform platform;
