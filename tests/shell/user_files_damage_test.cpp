@@ -75,6 +75,22 @@ FileRecords strideRecords(const QByteArray& bytes, int header, int fieldCount)
     return records;
 }
 
+// Every run of `fieldCount` lines of a saved file, wherever it starts: a
+// record is in its place when its fields stand on consecutive lines in their
+// order, whatever a damaged record kept as it was read does to the stride.
+FileRecords lineRuns(const QByteArray& bytes, int fieldCount)
+{
+    const QList<QByteArray> lines = crlfLines(bytes);
+    FileRecords runs;
+    for (int at = 0; at + fieldCount <= lines.size(); ++at) {
+        FileRecord r{at, fieldCount, {}};
+        for (int k = 0; k < fieldCount; ++k)
+            r.fields << QString::fromUtf8(lines[at + k]);
+        runs.push_back(r);
+    }
+    return runs;
+}
+
 // A record per line that holds text, with its line number as its first
 // field: the line is the record's place (a day of the diary).
 FileRecords numberedLineRecords(const QByteArray& bytes)
@@ -528,7 +544,8 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
         EXPECT_TRUE(said) << "the start did not say what is wrong with the file: " << messages.toStdString();
     }
     const QByteArray saved = test::fileBytes(path);
-    const QString lost = firstRecordLost(kind, records, damaged->touched, kind.records(saved));
+    const FileRecords after = kind.shape == Shape::Stride ? lineRuns(saved, records.front().lines) : kind.records(saved);
+    const QString lost = firstRecordLost(kind, records, damaged->touched, after);
     if (lost.isEmpty())
         return;
     if (saved == damaged->bytes) {
