@@ -1,6 +1,7 @@
 // Start-up steps of the locations: the eight favourites and the home city
 // from the location files, today's line and the home caption on the
 // Location tab.
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -121,6 +122,18 @@ void TForm1::LoadHomeLocationAtStart()
         qv::LoadHomeCityLocationFromLines(state, path, qv::SeparatedRecordLines(file, true), TimeZoneNames, Now());
     } else {
         qv::LoadHomeCityLocation(state, qv::services().workFolder, TimeZoneNames, Now());
+    }
+    if (continent != qv::ListUserDefined) {
+        // The user's own list is read only when chosen: what is wrong with it
+        // is said at the start all the same, before a save writes it again.
+        const QString path = qv::services().workFolder.path(QStringLiteral("Data\\") +
+                                                            qv::ContinentListFile(qv::ListUserDefined));
+        if (QFileInfo(path).isFile()) {
+            const qv::SeparatedRecords file = qv::ReadSeparatedRecords(qv::readTextLines(path), TimeZoneNames.size(),
+                                                                         qv::DefaultZoneIndex(TimeZoneNames));
+            qv::LogSkippedLocationRecords(path, file.Problems);
+            noteReadOtherwise(state, path, file);
+        }
     }
     // From here on the clock shows the home's own time, whatever the system's zone.
     qv::services().home = &state.Home;

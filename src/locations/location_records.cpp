@@ -160,9 +160,10 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, i
     SeparatedRecords file;
     file.CountLine = Lines.value(0);
     const std::vector<SeparatedUnit> units = SeparatedUnitsOf(Lines);
-    // The records are what the file holds: a count line naming fewer (0, a
-    // negative number) would lose the others at the next write.
-    if (RecordCountOf(file.CountLine) < int(units.size()))
+    // The records are what the file holds: a count line naming another number
+    // (0, a negative one, more than are there, no number) is said, and the next
+    // write counts what is there.
+    if (!Lines.isEmpty() && RecordCountOf(file.CountLine) != int(units.size()))
         file.Replaced.push_back({QString(), QStringLiteral("number of locations on line 1"), file.CountLine,
                                  QStringLiteral("%1, as many as the file holds").arg(units.size())});
     const bool zoneFallback = DefaultZone >= 1 && DefaultZone <= ZoneCount;

@@ -80,6 +80,7 @@ ContactsRead ReadContactsLines(const QStringList& lines)
     int count = 0;
     if (lines.isEmpty() || !leadingInteger(lines[0], count)) {
         out.CountNotNumber = true;
+        out.CountLine = lines.value(0);
         return out;
     }
     out.CountLine = lines[0];
@@ -125,6 +126,7 @@ ContactsRead ReadContactsLines(const QStringList& lines)
         out.CountBelowContacts = true;
         count = held;
     }
+    out.CountAboveContacts = count > held;
     count = std::clamp(count, 0, std::max(held, ContactTableSize));
     out.ContactCount = count;
     out.ContactTable.resize(std::size_t(count));

@@ -49,6 +49,7 @@ struct ContactsRead {
     bool CountNotNumber = false; // line 1 held no number: no contacts
     QString CountLine;           // line 1 as the file has it
     bool CountBelowContacts = false; // line 1 names fewer contacts than the file holds: all of them read
+    bool CountAboveContacts = false; // ... more than it holds: empty contacts follow them
     std::vector<ContactKeptAsRead> KeptAsRead;  // in slot order
 };
 

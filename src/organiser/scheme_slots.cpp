@@ -110,18 +110,35 @@ void WriteSchemeNames(const WorkFolder& Folder, const QString& File, const Setti
     ini.commit();
 }
 
+namespace {
+
+void WriteSchemeIndexAtStart(const WorkFolder& Folder, const Settings& Options)
+{
+    try {
+        WriteSchemeIndex(Folder, Options);
+    } catch (const PlatformError&) {
+        // An index that can't be written is read the same way at the next start.
+    }
+}
+
+} // namespace
+
+void TakeInSchemeFilesAtStart(const WorkFolder& Folder, Settings& Options)
+{
+    const int counted = Options.SchemeCount;
+    const QList<int> taken = TakeInSchemeFilesAfterCount(Folder, Options);
+    if (taken.isEmpty())
+        return;
+    noteReplacedValue({Folder.path(kSchemesIni), QStringLiteral("Scheme Count:"), QString::number(counted),
+                       QStringLiteral("%1, as the scheme files %2 are there").arg(Options.SchemeCount)
+                           .arg(schemeFileNames(taken))});
+    WriteSchemeIndexAtStart(Folder, Options);
+}
+
 void CheckSchemeFilesAtStart(const WorkFolder& Folder, Settings& Options)
 {
     const QString index = Folder.path(kSchemesIni);
     bool changed = false;
-    const int counted = Options.SchemeCount;
-    const QList<int> taken = TakeInSchemeFilesAfterCount(Folder, Options);
-    if (!taken.isEmpty()) {
-        noteReplacedValue({index, QStringLiteral("Scheme Count:"), QString::number(counted),
-                           QStringLiteral("%1, as the scheme files %2 are there").arg(Options.SchemeCount)
-                               .arg(schemeFileNames(taken))});
-        changed = true;
-    }
     const int chosen = Options.SchemeChosen;
     if (chosen >= 0 && chosen <= Options.SchemeCount && !SchemeSlotFileExists(Folder, chosen)) {
         int present = 0;
@@ -136,13 +153,8 @@ void CheckSchemeFilesAtStart(const WorkFolder& Folder, Settings& Options)
             changed = true;
         }
     }
-    if (!changed)
-        return;
-    try {
-        WriteSchemeIndex(Folder, Options);
-    } catch (const PlatformError&) {
-        // An index that can't be written is read the same way at the next start.
-    }
+    if (changed)
+        WriteSchemeIndexAtStart(Folder, Options);
 }
 
 SchemeDeletion DeleteSchemeFiles(const WorkFolder& Folder, Settings& Options, int Slot, int MaxWrites)

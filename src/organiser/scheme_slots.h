@@ -43,11 +43,15 @@ void WriteSchemeIndex(const WorkFolder& Folder, const Settings& Options);
 // The names of slots 0..25 alone, into another settings file (DI600.INI).
 void WriteSchemeNames(const WorkFolder& Folder, const QString& File, const Settings& Options);
 
-// At the start, before the scheme menus are made: scheme files after the
-// count are taken into the list, and a chosen scheme whose file is missing
-// gives way to the master scheme (or, without it, the first scheme whose
-// file is there). Each is noted for the start's one notice of replaced
-// values, and the index is written as it now stands.
+// At the start, as the index is read and before the chosen scheme is checked
+// against its count: scheme files after the count are taken into the list,
+// noted for the start's one notice of replaced values, and the index is
+// written as it now stands.
+void TakeInSchemeFilesAtStart(const WorkFolder& Folder, Settings& Options);
+
+// At the start, before the scheme menus are made: a chosen scheme whose file
+// is missing gives way to the master scheme (or, without it, the first
+// scheme whose file is there), noted as above, and the index is written.
 void CheckSchemeFilesAtStart(const WorkFolder& Folder, Settings& Options);
 
 struct SchemeDeletion {

@@ -75,13 +75,17 @@ void TForm1::ShowQuotationAndContactsAtStart()
     default: break;
     }
     ReadContacts();
-    // A count short of the contacts held is said once; the next save writes
+    // A count other than the contacts held is said once; the next save writes
     // the number of contacts it writes.
     const qv::ContactsRead& contacts = Organiser.Contacts;
     const QString path = qv::services().workFolder.path(QStringLiteral("Data\\CONTACTS.TXT"));
-    if (contacts.CountBelowContacts)
+    if (contacts.CountBelowContacts || contacts.CountAboveContacts)
         qv::State().Run.ReplacedValues.push_back(
             {path, QStringLiteral("number of contacts"), contacts.CountLine, QString::number(contacts.ContactCount)});
+    else if (contacts.CountNotNumber && !contacts.CountLine.isEmpty())
+        qv::State().Run.ReplacedValues.push_back(
+            {path, QStringLiteral("number of contacts on line 1"), contacts.CountLine,
+             QStringLiteral("none read; the file is kept as it is until that line holds a number")});
     // A contact of a line too few or too many is said once, with its first line.
     for (const qv::ContactKeptAsRead& kept : contacts.KeptAsRead)
         qv::State().Run.RecordsKeptAsRead.push_back(

@@ -9,6 +9,7 @@
 #include "core/calendar.h"
 #include "organiser/event_scheme.h"
 #include "organiser/on_this_day.h"
+#include "organiser/scheme_slots.h"
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 #include "platform/replaced_values.h"
@@ -354,6 +355,9 @@ void ReadMainSettings(AppState& state, const WorkFolder& folder)
     // wins where it has a key.
     const IniFile schemes = settingsFile(folder, "Data\\SCHEMES.INI");
     ReadSchemeSettings(state, schemes);
+    // Scheme files after the index's count are the user's: they join the
+    // list before the chosen scheme is held against it.
+    TakeInSchemeFilesAtStart(folder, s);
 
     // A chosen scheme that is not in the list reads the master event file
     // (scheme 0), and the file it came from is put right.

@@ -79,14 +79,14 @@ TEST(LocationRecords, EachKindOfBadRecordIsSkippedAndTheRestLoad)
 }
 
 // Whatever the count line says, the records are those the file holds; a
-// count short of them is noted, and the file is written with their number.
+// count other than theirs is noted, and the file is written with their number.
 TEST(LocationRecords, TheRecordsAreWhatTheFileHoldsWhateverItsCount)
 {
     struct Case {
         const char* count;
         bool noted;
     } const cases[] = {
-        {"8", false}, {"12", false}, {"x", false}, {"2147483648", false},
+        {"8", false}, {"12", true}, {"x", true}, {"2147483648", true},
         {"3", true},  {"0", true},   {"-1", true}, {"-2147483649", true},
     };
     for (const Case& c : cases) {

@@ -138,6 +138,8 @@ TEST_F(OrganiserStartup, AHiddenEditorAndNoDayFile)
     prefs.writeInteger("Prefs 2003", "Hide Quote Editor: ", 1);
     prefs.writeInteger("Prefs 2003", "Show Quotes: ", 0);
     prefs.writeInteger("Prefs 2003", "Favourite Contact: ", 2);
+    // Without the texts the day files are made from, the start makes none.
+    ASSERT_TRUE(QFile::remove(platform.path("Data\\OTHISDAY.TXT")));
 
     TForm1 form;
     start(form);
@@ -149,7 +151,7 @@ TEST_F(OrganiserStartup, AHiddenEditorAndNoDayFile)
     EXPECT_TRUE(form.AllBut->isChecked());
     EXPECT_EQ(form.ContactsListBox->count(), 0);
     EXPECT_EQ(form.Label281->text(), " 0 of 0 Total Contacts");
-    // No day files yet (they are split at the first start): an empty memo.
+    // No day file: an empty memo.
     EXPECT_TRUE(form.Memo1->toPlainText().isEmpty());
     EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }

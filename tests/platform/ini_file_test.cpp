@@ -325,7 +325,8 @@ TEST_F(IniFileTest, AnUpdateLeavesOutTheLinesThatAreNoSettings)
          "[Settings]\r\nA:=1\r\n[Pictures]\r\nC:=3\r\n"},
         {"line without equals sign", "[Settings]\r\nwhat is this\r\nA:=1\r\n", "[Settings]\r\nA:=1\r\n"},
         {"value without key", "[Settings]\r\n=1\r\nA:=1\r\n", "[Settings]\r\nA:=1\r\n"},
-        {"cut inside a header", "[Settings]\r\nA:=1\r\n[Sett", "[Settings]\r\nA:=1\r\n"},
+        // A header that lost its closing bracket is still a header: written whole.
+        {"cut inside a header", "[Settings]\r\nA:=1\r\n[Sett", "[Settings]\r\nA:=1\r\n[Sett]\r\n"},
         {"binary bytes", QByteArray(raw, sizeof raw - 1), "[Settings]\r\nA:=1\r\n"},
         {"well formed", "; note\r\n[Settings]\r\n\r\nA:=1\r\n", "; note\r\n[Settings]\r\n\r\nA:=1\r\n"},
     };

@@ -245,7 +245,9 @@ TEST(LocationNumbers, AFavouritesFileOfHugeNumbersKeepsItsHome)
             EXPECT_EQ(state.Locations.Home.TimeZoneIndex, 14) << c.what;
             EXPECT_TRUE(state.Locations.Home.HomeCaption.startsWith("London, United Kingdom [51.50° N, 0.12° W], TZ: +00.00"))
                 << c.what << ": " << state.Locations.Home.HomeCaption.toStdString();
-            EXPECT_EQ(file.Replaced.size(), c.fields.contains(6) ? 8u : 0u) << c.what;
+            // The count line, which names no number of records the file
+            // holds, is said once; each zone outside the list once more.
+            EXPECT_EQ(file.Replaced.size(), c.fields.contains(6) ? 9u : 1u) << c.what;
             continue;
         }
         // No city can be read: that is what the start says, not that the

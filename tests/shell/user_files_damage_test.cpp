@@ -6,6 +6,7 @@
 // A new file kind or damage kind is one more entry in a list below.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -487,12 +488,23 @@ QStringList comparedFields(const FileKind& kind, const FileRecord& record)
     return kind.compared ? kind.compared(record.fields) : record.fields;
 }
 
-// A record a save replaces by itself: the favourite ranked 1, and the keys
-// the program changes at each start.
-bool replacedBySave(const FileKind& kind, const FileRecord& record)
+// The rank of the favourite a store replaces: the lowest among those the
+// damage left whole (a damaged one is not in the lists to replace).
+int replacedRank(const FileRecords& before, const std::set<int>& touched)
+{
+    int rank = std::numeric_limits<int>::max();
+    for (int r = 0; r < int(before.size()); ++r)
+        if (!touched.count(r))
+            rank = std::min(rank, before[std::size_t(r)].fields.value(16).toInt());
+    return rank;
+}
+
+// A record a save replaces by itself: the favourite the store replaces, and
+// the keys the program changes at each start.
+bool replacedBySave(const FileKind& kind, const FileRecord& record, int favouriteRank)
 {
     if (kind.save == Save::StoreFavourite)
-        return record.fields.value(16) == QLatin1String("1");
+        return record.fields.value(16) == QString::number(favouriteRank);
     return kind.shape == Shape::Ini && kind.volatileKeys.contains(record.fields.value(1));
 }
 
@@ -501,10 +513,11 @@ bool replacedBySave(const FileKind& kind, const FileRecord& record)
 QString firstRecordLost(const FileKind& kind, const FileRecords& before, const std::set<int>& touched,
                         const FileRecords& after)
 {
+    const int favouriteRank = replacedRank(before, touched);
     std::size_t next = 0;
     for (int r = 0; r < int(before.size()); ++r) {
         const FileRecord& record = before[std::size_t(r)];
-        if (touched.count(r) || replacedBySave(kind, record))
+        if (touched.count(r) || replacedBySave(kind, record, favouriteRank))
             continue;
         const QStringList wanted = comparedFields(kind, record);
         std::size_t at = next;
