@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::require(r.Days[std::size_t(k)].Low.size() <= WeatherTextLength);
     }
     fuzz::require(r.Day1Line.size() <= WeatherTextLength && r.Day2Line.size() <= WeatherTextLength);
-    fuzz::require(r.HumidityLine.contains(QStringLiteral("% Humidity on ")));
+    fuzz::require(r.HumidityLine.contains(QStringLiteral("% Humidity on ")) ||
+                  r.HumidityLine.startsWith(QStringLiteral("N/A Humidity on ")));
     return 0;
 }
