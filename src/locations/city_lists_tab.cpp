@@ -14,6 +14,7 @@
 #include "locations/location_records.h"
 #include "locations/master_import.h"
 #include "locations/world_locations_panel.h"
+#include "platform/replaced_files.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
@@ -124,9 +125,12 @@ void TForm1::ContinentComboChange(QObject* /*Sender*/)
     qv::FileError(path);
     const QStringList lines = qv::readTextLines(path);
     if (ListExportMode) {
+        // A developer's export: an earlier one is kept among the replaced files.
         const QString name = qv::ContinentListFile(n).chopped(4);
-        (void)qv::writeTextLines(qv::services().workFolder.path(QStringLiteral("Data\\") + name + QStringLiteral("B.CSV")),
-                                 qv::ListExportLines(lines, n));
+        (void)qv::WriteTextKeepingReplaced(qv::services().workFolder.folder(), qv::Now(),
+                                           qv::services().workFolder.path(QStringLiteral("Data\\") + name +
+                                                                          QStringLiteral("B.CSV")),
+                                           qv::ListExportLines(lines, n), nullptr, nullptr);
     }
     if (ListImportMode) {
         qv::ImportMasterLocationFiles(qv::services().workFolder.path(QStringLiteral("Data")),

@@ -10,6 +10,7 @@
 
 #include "organiser/contact_actions.h"
 #include "platform/desktop_facts.h"
+#include "platform/replaced_files.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "shell/main_window.h"
@@ -86,7 +87,9 @@ void TForm1::JvImgBtn47Click(QObject* /*Sender*/)
     const QString path = qv::services().workFolder.path(QStringLiteral("DIAGNOSTICS\\CONTACTS.TXT"));
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (!qv::writeTextLines(path, qv::ContactsExportLines(Organiser.Contacts.ContactTable), &error)) {
+    QString kept;
+    if (!qv::WriteTextKeepingReplaced(qv::services().workFolder.folder(), qv::Now(), path,
+                                      qv::ContactsExportLines(Organiser.Contacts.ContactTable), &kept, &error)) {
         if (contactMessages())
             contactMessages()->error(QStringLiteral("The contacts could not be saved to ") + path +
                                      QStringLiteral(":\r") + error);
@@ -97,7 +100,9 @@ void TForm1::JvImgBtn47Click(QObject* /*Sender*/)
     const qv::ModalResult answer = contactMessages()->information(
         QStringLiteral("Quen Vradik 2015 Contacts successfully saved!\r\rData can be found in the following "
                        "location: \r") +
-            QDir::toNativeSeparators(path) + QStringLiteral("\r\rClick the OK button below to view the Contacts file."),
+            QDir::toNativeSeparators(path) +
+            (kept.isEmpty() ? QString() : QStringLiteral("\r\r") + qv::ReplacedFilesNote(kept)) +
+            QStringLiteral("\r\rClick the OK button below to view the Contacts file."),
         qv::mbOK | qv::mbCancel);
     if (answer == qv::mrOk && qv::services().shell)
         qv::services().shell->openFile(path);

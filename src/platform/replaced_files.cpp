@@ -42,6 +42,25 @@ KeptCopy KeepReplacedFile(const QString& workFolder, const QDateTime& when, cons
     return KeptCopy::Kept;
 }
 
+bool WriteTextKeepingReplaced(const QString& workFolder, const QDateTime& when, const QString& target,
+                              const QStringList& lines, QString* keptFolder, QString* error)
+{
+    if (keptFolder)
+        keptFolder->clear();
+    switch (KeepReplacedFile(workFolder, when, target, encodeLines(lines))) {
+    case KeptCopy::NotNeeded: break;
+    case KeptCopy::Kept:
+        if (keptFolder)
+            *keptFolder = ReplacedFilesFolder(workFolder, when);
+        break;
+    case KeptCopy::Failed:
+        if (error)
+            *error = QStringLiteral("The file there could not be kept, so it was not replaced.");
+        return false;
+    }
+    return writeTextLines(target, lines, error);
+}
+
 QString ReplacedFilesNote(const QString& keptFolder)
 {
     return QStringLiteral("The files it replaced are kept in:\r") + QDir::toNativeSeparators(keptFolder);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // The copies a command keeps of the user's files it replaces: under
 // "Backups/Replaced <date> <time>/" of the work folder, each at its place in
@@ -23,6 +24,14 @@ enum class KeptCopy {
 // one of the same command leaves it.
 KeptCopy KeepReplacedFile(const QString& workFolder, const QDateTime& when, const QString& target,
                           const QByteArray& newBytes);
+
+// Writes `lines` as the text file `target` below `workFolder`, first keeping
+// the file there (KeepReplacedFile) when it holds other bytes. False, with
+// the reason in *error, when the old file could not be kept (it is then left
+// as it is) or the new one not written; *keptFolder is the folder of the
+// copy when one was kept, else empty.
+bool WriteTextKeepingReplaced(const QString& workFolder, const QDateTime& when, const QString& target,
+                              const QStringList& lines, QString* keptFolder, QString* error);
 
 // The sentence that says where the replaced files are kept.
 QString ReplacedFilesNote(const QString& keptFolder);

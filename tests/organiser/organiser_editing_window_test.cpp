@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "organiser/quotations.h"
+#include "platform/replaced_files.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -129,6 +130,17 @@ TEST_F(OrganiserEditing, ContactsAreAddedSortedEditedAndDeletedToNone)
     EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik 2015 Contacts successfully saved!"));
     ASSERT_FALSE(platform.shell.requests.isEmpty());
     EXPECT_EQ(platform.shell.requests.last().kind, RecordingShell::Request::File);
+    // An export over an earlier one that differs (the user's notes in it)
+    // keeps that one among the replaced files and says where.
+    const QString exported = platform.path("DIAGNOSTICS\\CONTACTS.TXT");
+    ASSERT_TRUE(test::writeBytes(exported, "my notes\r\n"));
+    platform.messages.answers = {mrCancel};
+    form.JvImgBtn47Click(&form);
+    EXPECT_EQ(readTextLines(exported).size(), 3 * 19);
+    const QString keptFolder = ReplacedFilesFolder(platform.workFolder().folder(), Now());
+    EXPECT_EQ(test::fileBytes(keptFolder + "DIAGNOSTICS/CONTACTS.TXT"), "my notes\r\n");
+    EXPECT_TRUE(platform.messages.texts().last().contains(ReplacedFilesNote(keptFolder)))
+        << platform.messages.texts().last().toStdString();
 
     // Delete the first of three: the last moves into its slot.
     platform.messages.clear();
