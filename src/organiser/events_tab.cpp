@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "core/calendar.h"
+#include "organiser/record_boxes.h"
 #include "organiser/up_down_arrows.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
@@ -163,10 +164,9 @@ void TForm1::createEventPages()
         EventsImage->installEventFilter(presses);
 
     createEventEditorControls();
-    SchemeNameInput = [this](const QString& title, const QString& prompt, const QString& text) -> std::optional<QString> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, text, &ok);
-        return ok ? std::optional<QString>(name) : std::nullopt;
+    // A scheme's name (or a quotation search) is kept to what an event's text keeps.
+    SchemeNameInput = [this](const QString& title, const QString& prompt, const QString& text) {
+        return qv::AskRecordText(this, title, prompt, text, qv::EventTextLimit);
     };
 }
 

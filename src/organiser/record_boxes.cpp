@@ -1,5 +1,6 @@
 #include "organiser/record_boxes.h"
 
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -76,6 +77,21 @@ void LimitToRecord(QPlainTextEdit* box, KeptLength kept)
                              end = first;
                          }
                      });
+}
+
+std::optional<QString> AskRecordText(QWidget* parent, const QString& title, const QString& prompt,
+                                     const QString& text, qsizetype limit)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(text.left(limit));
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        LimitToRecord(box, KeepsCharacters(limit));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 } // namespace qv

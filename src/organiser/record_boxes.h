@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 class QPlainTextEdit;
 
 // The boxes that fill a field of a record take no more than the field
@@ -21,5 +23,10 @@ KeptLength KeepsCharacters(qsizetype limit);
 
 void LimitToRecord(QLineEdit* box, KeptLength kept);
 void LimitToRecord(QPlainTextEdit* box, KeptLength kept);
+
+// Asks for a line of text in a box that takes no more than `limit`
+// characters (as KeepsCharacters); no value when the user cancels.
+std::optional<QString> AskRecordText(QWidget* parent, const QString& title, const QString& prompt,
+                                     const QString& text, qsizetype limit);
 
 } // namespace qv

@@ -10,6 +10,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "organiser/record_boxes.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -76,17 +77,12 @@ void TForm1::JvBitBtn22Click(QObject* /*Sender*/)
     if (!alarm)
         alarm = &qv::State().Options.AlarmSlots[0];
     if (!AlarmNoteInput)
-        AlarmNoteInput = [this](const QString& title, const QString& prompt,
-                                const QString& text) -> std::optional<QString> {
-            bool ok = false;
-            const QString note = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, text, &ok);
-            if (!ok)
-                return std::nullopt;
-            return note;
+        AlarmNoteInput = [this](const QString& title, const QString& prompt, const QString& text) {
+            return qv::AskRecordText(this, title, prompt, text, qv::AlarmNoteLimit);
         };
     if (const std::optional<QString> note =
             AlarmNoteInput(QStringLiteral("Alarm Note"), QStringLiteral("Please enter your alarm note."), alarm->Note))
-        alarm->Note = note->left(255);
+        alarm->Note = note->left(qv::AlarmNoteLimit);
 }
 
 void TForm1::Label345MouseDown(Qt::MouseButton /*Button*/)

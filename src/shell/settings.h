@@ -14,6 +14,9 @@
 // from the name.
 namespace qv {
 
+// The characters an alarm's note keeps.
+inline constexpr int AlarmNoteLimit = 255;
+
 // One alarm clock. Slots 1..4 are the four alarm clocks, slot 0 an older
 // single alarm that never rings and is only carried from start to save.
 struct AlarmRecord {

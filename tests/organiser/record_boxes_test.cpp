@@ -4,14 +4,19 @@
 
 #include <functional>
 
+#include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "organiser/contacts.h"
 #include "organiser/new_event_dialog.h"
 #include "organiser/quotations.h"
+#include "organiser/record_boxes.h"
 #include "organiser/record_text.h"
 #include "shell/main_window.h"
+#include "shell/settings.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -103,5 +108,26 @@ TEST_F(RecordBoxes, EachBoxTakesWhatItsRecordKeeps)
                 EXPECT_EQ(box.text(), taken);  // full: a key more takes nothing
             }
         }
+    }
+}
+
+// The line asked for a scheme's name or an alarm's note takes no more than
+// its record keeps: what is typed past it is not taken.
+TEST(RecordTextQuestion, TakesNoMoreThanTheRecordKeeps)
+{
+    for (const qsizetype limit : {qsizetype(qv::EventTextLimit), qsizetype(qv::AlarmNoteLimit)}) {
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* box = dialog->findChild<QLineEdit*>();
+            ASSERT_NE(box, nullptr);
+            box->end(false);  // typed after the text shown
+            box->insert(QString(300, QLatin1Char('x')));
+            dialog->accept();
+        });
+        const std::optional<QString> text = qv::AskRecordText(nullptr, "New Event Scheme", "Scheme Name", "My ", limit);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->size(), limit);
+        EXPECT_TRUE(text->startsWith("My x"));
     }
 }
