@@ -120,7 +120,9 @@ void TForm1::DateTimePicker1Change(QObject* /*Sender*/)
     else
         SortByDateButton2010Click(this);
     noteRefreshStep("EventDisplay2");
-    EventDisplay2(false, false, false);
+    // The Events tab in view shows the list just read with the line below
+    // it: a new year (the day's change back to today) reaches its rows too.
+    EventDisplay2(false, false, PageControl1->currentIndex() == PageEvents);
     ShowMoonAndMiniSunTexts();
     ShowTwilightText();
     ShowSunLineByKeys();

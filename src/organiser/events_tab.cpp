@@ -267,12 +267,18 @@ void TForm1::UpDown5MouseDown(Qt::MouseButton Button)
     if (Button != Qt::RightButton)
         return;
     qv::SelectedDateState& s = qv::State().Selected;
-    const QDateTime now = qv::Now();
+    const QDate today = qv::Now().date();
     {
         const QSignalBlocker quiet(DateTimePicker1);
-        DateTimePicker1->setDate(now.date());
+        DateTimePicker1->setDate(today);
     }
-    s.SelectedYear = now.date().year();
+    // The whole date becomes today's, as the picker shows: the next-event
+    // line counts from today, not from the day last selected in another year.
+    s.SelectedYear = today.year();
+    s.SelectedMonth = today.month();
+    s.SelectedDay = today.day();
+    s.PickerMonth = std::uint16_t(today.month());
+    s.PickerDay = std::uint16_t(today.day());
     {
         const QSignalBlocker quiet(UpDown5);
         UpDown5->setValue(s.SelectedYear);
