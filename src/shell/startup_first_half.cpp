@@ -108,7 +108,6 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     ApplyEventsImageBrightness();
     ApplyMoonPhasesImageBrightness();
     Trace("ADJUSTBITMAPBRIGHTNESS 1/2");
-    FindOutlookPath();
     Trace("SHORTDATEFORMAT");
     qv::JulianMode = false;
     Trace("LOADENVIRONMENT");
@@ -264,7 +263,11 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     Trace("CURRENCY RATES READ OK");
     Trace("INIFILE6 OK");
     qv::ReadLocationViewSettings(state, folder);
-    // Without Outlook its calendar cannot be opened, whatever the settings held.
+    // Without a calendar program the days cannot open one, whatever the
+    // settings held. The desktop's programs are looked through only when the
+    // option is on: ticking the box looks for one again.
+    if (state.Options.OutlookCalendarAccess)
+        FindOutlookPath();
     state.Options.OutlookCalendarAccess = state.Options.OutlookCalendarAccess && OutlookAvailable;
     if (OutLook_Checkbox) {
         const QSignalBlocker quiet(OutLook_Checkbox);
