@@ -19,54 +19,75 @@ struct ContactPiece {
     qsizetype First = 0;
     qsizetype End = 0;  // one past the contact's last field or the piece's last line
     bool InShape = false;
+    bool SeparatorMissing = false;  // a contact in shape whose empty line after it is missing
 };
 
-// The pieces of lines[2, used): a contact in shape wherever one can be,
+// The pieces of lines[first, used): a contact in shape wherever one can be,
 // chosen so that the fewest lines are left out of such contacts. Where a
 // line is missing or added, the contact that holds it is a piece of its own
 // and the contacts after it are read in their places again. A contact after
 // such a piece follows an empty line (the separator of the piece's last
-// contact). Linear in the lines: one pass back to count, one forward.
-std::vector<ContactPiece> contactPieces(const QStringList& lines, qsizetype used)
+// contact). A contact whose empty line is missing (its type line followed
+// at once by the next contact) is read whole when the next contact is one
+// in shape too: one line less never joins two contacts. Linear in the
+// lines: one pass back to count, one forward.
+std::vector<ContactPiece> contactPieces(const QStringList& lines, qsizetype first, qsizetype used)
 {
-    const auto inShape = [&](qsizetype p) {
+    const auto typeAt = [&](qsizetype p) {
         if (p + ContactFieldCount > used)
             return false;
         const QString& type = lines[p + ContactFieldCount - 1];
-        if (type != QLatin1String("0") && type != QLatin1String("1"))
-            return false;
-        return p + ContactFieldCount == used || lines[p + ContactFieldCount].isEmpty();
+        return type == QLatin1String("0") || type == QLatin1String("1");
+    };
+    const auto inShape = [&](qsizetype p) {
+        return typeAt(p) && (p + ContactFieldCount == used || lines[p + ContactFieldCount].isEmpty());
+    };
+    // The fields of a contact, the next contact's first line straight after them.
+    const auto bare = [&](qsizetype p) {
+        return typeAt(p) && p + ContactFieldCount < used && !lines[p + ContactFieldCount].isEmpty();
     };
     const auto after = [&](qsizetype p) { return std::min<qsizetype>(p + ContactLines, used); };
     // fresh[p]: the fewest lines out of shape from p on, p after a contact or
-    // at the first; within[p]: the same, p inside a piece out of shape.
-    const qsizetype n = std::max<qsizetype>(used - 2, 0);
+    // at the first; within[p]: the same, p inside a piece out of shape;
+    // next[p]: the same, a contact starting at p (after a contact whose
+    // empty line is missing).
+    constexpr qsizetype never = qsizetype(1) << 40;
+    const qsizetype n = std::max<qsizetype>(used - first, 0);
     std::vector<qsizetype> fresh(std::size_t(n + 1), 0);
     std::vector<qsizetype> within(std::size_t(n + 1), 0);
-    for (qsizetype p = used - 1; p >= 2; --p) {
-        const std::size_t i = std::size_t(p - 2);
-        const qsizetype skip = 1 + within[i + 1];
-        const bool shape = inShape(p);
-        const qsizetype contact = shape ? fresh[std::size_t(after(p) - 2)] : skip + 1;
-        fresh[i] = std::min(contact, skip);
-        within[i] = shape && lines[p - 1].isEmpty() ? std::min(contact, skip) : skip;
+    std::vector<qsizetype> next(std::size_t(n + 1), never);
+    const auto at = [&](std::vector<qsizetype>& costs, qsizetype p) -> qsizetype& {
+        return costs[std::size_t(p - first)];
+    };
+    for (qsizetype p = used - 1; p >= first; --p) {
+        const qsizetype skip = 1 + at(within, p + 1);
+        const qsizetype contact =
+            std::min(inShape(p) ? at(fresh, after(p)) : never, bare(p) ? at(next, p + ContactFieldCount) : never);
+        at(next, p) = contact;
+        at(fresh, p) = std::min(contact, skip);
+        at(within, p) = lines[p - 1].isEmpty() ? std::min(contact, skip) : skip;
     }
     std::vector<ContactPiece> pieces;
-    bool inside = false;
-    for (qsizetype p = 2; p < used;) {
-        const std::size_t i = std::size_t(p - 2);
-        const bool shape = inShape(p) && (!inside || lines[p - 1].isEmpty());
-        const qsizetype best = inside ? within[i] : fresh[i];
-        if (shape && fresh[std::size_t(after(p) - 2)] == best) {
+    enum class Place { Fresh, Within, Next } place = Place::Fresh;
+    for (qsizetype p = first; p < used;) {
+        const bool canStart = place != Place::Within || lines[p - 1].isEmpty();
+        const qsizetype best = at(place == Place::Fresh ? fresh : place == Place::Within ? within : next, p);
+        if (canStart && inShape(p) && at(fresh, after(p)) == best) {
             pieces.push_back({p, std::min<qsizetype>(p + ContactFieldCount, used), true});
             p = after(p);
-            inside = false;
+            place = Place::Fresh;
             continue;
         }
-        if (!inside)
+        if (canStart && bare(p) && at(next, p + ContactFieldCount) == best) {
+            pieces.push_back({p, p + ContactFieldCount, true, true});
+            p += ContactFieldCount;
+            place = Place::Next;
+            continue;
+        }
+        if (place != Place::Within)
             pieces.push_back({p, p, false});
         pieces.back().End = ++p;
-        inside = true;
+        place = Place::Within;
     }
     return pieces;
 }
@@ -102,9 +123,19 @@ ContactsRead ReadContactsLines(const QStringList& lines)
         }
         out.ContactTable.push_back(std::move(record));
     };
-    for (const ContactPiece& piece : contactPieces(lines, used)) {
+    // The first contact follows the empty line 2; with that line gone it is
+    // on line 2.
+    const bool typeOnLine22 = used > ContactFieldCount && (lines[ContactFieldCount] == QLatin1String("0") ||
+                                                           lines[ContactFieldCount] == QLatin1String("1"));
+    const qsizetype first = !lines.value(1).isEmpty() && typeOnLine22 ? 1 : 2;
+    const std::vector<ContactPiece> pieces = contactPieces(lines, first, used);
+    if (first == 1 && !pieces.empty() && pieces[0].InShape)
+        out.SeparatorsMissing.push_back(0);
+    for (const ContactPiece& piece : pieces) {
         if (piece.InShape) {
             addContact(piece.First, piece.End, false);
+            if (piece.SeparatorMissing)
+                out.SeparatorsMissing.push_back(int(out.ContactTable.size()));
             continue;
         }
         // Lines out of shape whose every 22nd line is empty are contacts in
@@ -121,15 +152,12 @@ ContactsRead ReadContactsLines(const QStringList& lines)
         // Otherwise one contact, its last line before the next contact's separator.
         addContact(piece.First, piece.End < used ? piece.End - 1 : piece.End, true);
     }
+    // What the file holds wins over its count line: no empty contact is
+    // made up to match it.
     const int held = int(out.ContactTable.size());
-    if (count < held) {
-        out.CountBelowContacts = true;
-        count = held;
-    }
+    out.CountBelowContacts = count < held;
     out.CountAboveContacts = count > held;
-    count = std::clamp(count, 0, std::max(held, ContactTableSize));
-    out.ContactCount = count;
-    out.ContactTable.resize(std::size_t(count));
+    out.ContactCount = held;
     return out;
 }
 
@@ -141,12 +169,67 @@ ContactsRead ReadContactsFile(const QString& path)
     return ReadContactsLines(lines);
 }
 
+std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path)
+{
+    std::vector<ReplacedValue> notes;
+    if (read.CountBelowContacts || read.CountAboveContacts)
+        notes.push_back({path, QStringLiteral("number of contacts on line 1"), read.CountLine,
+                         read.ContactCount == 1
+                             ? QStringLiteral("1, as the file holds 1 contact")
+                             : QStringLiteral("%1, as the file holds %1 contacts").arg(read.ContactCount)});
+    for (const int slot : read.SeparatorsMissing) {
+        if (slot == 0) {
+            notes.push_back({path, QStringLiteral("the empty line after the number of contacts"),
+                             QStringLiteral("missing"), QStringLiteral("put back by the next change")});
+            continue;
+        }
+        const ContactRecord& contact = read.ContactTable[std::size_t(slot - 1)];
+        notes.push_back({path,
+                         QStringLiteral("the empty line after the contact %1, %2")
+                             .arg(contact[ContactSurname].left(40), contact[ContactChristianName].left(40)),
+                         QStringLiteral("missing"),
+                         QStringLiteral("put back by the next change; it and the next contact were both read")});
+    }
+    return notes;
+}
+
 QString ContactKeptAsReadText(const ContactRecord& record)
 {
     return QStringLiteral("%1 lines where a contact has %2: %3, %4")
         .arg(record.LinesAsRead.size())
         .arg(ContactFieldCount)
         .arg(record[ContactSurname], record[ContactChristianName]);
+}
+
+QString ContactEditLeavesOutQuestion(const ContactRecord& record)
+{
+    const qsizetype extra = record.LinesAsRead.size() - ContactFieldCount;
+    if (extra <= 0)
+        return {};
+    constexpr qsizetype shown = 5;
+    QString text = QStringLiteral("This contact was read from %1 lines of the file where a contact has %2, and its "
+                                  "fields show the first %2. When the edited contact is saved, %3 left out of the "
+                                  "file:\r")
+                       .arg(record.LinesAsRead.size())
+                       .arg(ContactFieldCount)
+                       .arg(extra == 1 ? QStringLiteral("this line is") : QStringLiteral("these lines are"));
+    for (qsizetype k = 0; k < extra && k < shown; ++k)
+        text += u'\r' + storableLineText(record.LinesAsRead[ContactFieldCount + k]);
+    if (extra > shown)
+        text += QStringLiteral("\r... and %1 more").arg(extra - shown);
+    return text + QStringLiteral("\r\rType what you need of %1 into a field before you save.\r\rEdit Contact?")
+                      .arg(extra == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+QString ContactDeleteQuestion(const ContactRecord& record)
+{
+    const QString question = QStringLiteral("Delete Contact?");
+    if (record.LinesAsRead.isEmpty())
+        return question;
+    return question + QStringLiteral("\r\rIt was read from %1 lines of the file where a contact has %2; all %1 "
+                                     "are deleted with it.")
+                          .arg(record.LinesAsRead.size())
+                          .arg(ContactFieldCount);
 }
 
 ContactList FilterContacts(const std::vector<ContactRecord>& table, ContactGroup group)

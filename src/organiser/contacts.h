@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/replaced_values.h"
+
 // The address book Data\CONTACTS.TXT: line 1 the number of contacts, line 2
 // empty, then per contact its 21 fields, one a line, and an empty line.
 namespace qv {
@@ -27,7 +29,8 @@ struct ContactRecord {
     std::array<QString, ContactFieldCount> Fields{};
     // The lines the file held for a contact that has a line too few or too
     // many (its fields are then its first 21 lines, as far as they go): the
-    // file keeps them as they are until the contact is edited.
+    // file keeps them as they are until the contact is edited (Edit Contact
+    // first names the lines a save of the edit leaves out) or deleted.
     QStringList LinesAsRead;
     const QString& operator[](ContactField f) const { return Fields[std::size_t(f)]; }
     QString& operator[](ContactField f) { return Fields[std::size_t(f)]; }
@@ -49,25 +52,43 @@ struct ContactsRead {
     bool CountNotNumber = false; // line 1 held no number: no contacts
     QString CountLine;           // line 1 as the file has it
     bool CountBelowContacts = false; // line 1 names fewer contacts than the file holds: all of them read
-    bool CountAboveContacts = false; // ... more than it holds: empty contacts follow them
+    bool CountAboveContacts = false; // ... more than it holds: the contacts it holds read
     std::vector<ContactKeptAsRead> KeptAsRead;  // in slot order
+    // Contacts (slots from 1) read whole whose empty line after them was
+    // missing, 0 for the empty line 2; a write puts each back.
+    std::vector<int> SeparatorsMissing;
 };
+
+// What the start says of the file beyond its contacts kept as read: a count
+// line other than the contacts it holds ("number of contacts on line 1: 3,
+// now 2, as the file holds 2 contacts") and each empty line missing after a
+// contact, which the next write puts back.
+std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path);
 
 // What a contact kept as read is, for the start's notice:
 // "20 lines where a contact has 21: Ames, Ann".
 QString ContactKeptAsReadText(const ContactRecord& record);
 
+// The question before a contact kept as read is edited, when the file holds
+// more lines for it than a contact has: the fields show its first 21, and a
+// save of the edit leaves the others out. Empty when it leaves none out.
+QString ContactEditLeavesOutQuestion(const ContactRecord& record);
+// The question before a contact is deleted: "Delete Contact?", and for a
+// contact kept as read how many lines of the file go with it.
+QString ContactDeleteQuestion(const ContactRecord& record);
+
 // Reads the contacts. A contact is found by its shape: 21 lines, the last
-// its type ("0" or "1"), then an empty line (or the file's end). Where a
-// line is missing or added, the reader realigns at the next contact of that
-// shape: every intact contact is read with its fields in place, and the
-// lines between (a contact with a line too few or too many, a cut tail) make
-// one contact kept as read; lines that are all empty there make none. The
-// count line decides how many contacts there are (text after the number is
-// skipped); a count above the contacts found adds empty ones, but never more
-// than the table holds beyond those the file has. A count below the contacts
-// the file holds reads them all, so a later write keeps them. Each field is
-// cut to 255 characters.
+// its type ("0" or "1"), then an empty line (or the file's end). A contact
+// whose empty line is missing is read whole when the next contact follows
+// its type line at once. Where a line is missing or added, the reader
+// realigns at the next contact of that shape: every intact contact is read
+// with its fields in place, and the lines between (a contact with a line too
+// few or too many, a cut tail) make one contact kept as read; lines that are
+// all empty there make none. The contacts are those the file holds, whatever
+// its count line says (the number on it, text after it skipped, is only
+// compared): a count below them reads them all, so a later write keeps them,
+// and a count above them makes up no empty one. Each field is cut to 255
+// characters.
 ContactsRead ReadContactsLines(const QStringList& lines);
 ContactsRead ReadContactsFile(const QString& path);
 

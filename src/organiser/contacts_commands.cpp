@@ -38,7 +38,10 @@ qv::ContactRecord TForm1::ContactFromControls() const
     for (int f = 0; f < qv::ContactComments; ++f)
         record.Fields[std::size_t(f)] = ContactEdits[std::size_t(f)]->text();
     record[qv::ContactComments] = MemoEdit->toPlainText();
-    record[qv::ContactType] = PersonalRad1->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
+    // Neither chosen: the type as the file holds it stays (see the edit).
+    record[qv::ContactType] = PersonalRad1->isChecked()   ? QStringLiteral("0")
+                              : Businessrad1->isChecked() ? QStringLiteral("1")
+                                                          : QString();
     return qv::StorableContact(record);
 }
 
@@ -80,6 +83,9 @@ void TForm1::NewContactButton2010Click(QObject* /*Sender*/)
         for (QLineEdit* edit : ContactEdits)
             edit->clear();
         MemoEdit->clear();
+        // A new contact is personal unless Business is chosen.
+        if (!Businessrad1->isChecked())
+            PersonalRad1->setChecked(true);
         SetContactEditing(true);
         EditContactButton2010->hide();
         EditContactButton2010->setText(kNewContact);
@@ -87,7 +93,7 @@ void TForm1::NewContactButton2010Click(QObject* /*Sender*/)
         return;
     }
 
-    const qv::ContactRecord entered = ContactFromControls();
+    qv::ContactRecord entered = ContactFromControls();
     if (EditContactButton2010->text() == kNewContact) {
         std::vector<qv::ContactRecord> table = o.Contacts.ContactTable;
         table.push_back(entered);
@@ -120,6 +126,10 @@ void TForm1::NewContactButton2010Click(QObject* /*Sender*/)
     }
     const int slot = o.ContactRows.ContactListMap[std::size_t(row - 1)];
     std::vector<qv::ContactRecord> table = o.Contacts.ContactTable;
+    // Only this contact's own lines change: a type that reads as neither
+    // personal nor business, and not chosen, stays as the file holds it.
+    if (entered[qv::ContactType].isEmpty())
+        entered[qv::ContactType] = table[std::size_t(slot - 1)][qv::ContactType];
     table[std::size_t(slot - 1)] = entered;
     if (!WriteContacts(table))
         return;
@@ -141,8 +151,20 @@ void TForm1::KeepTypedContact()
 
 void TForm1::EditContactButton2010Click(QObject* /*Sender*/)
 {
-    if (Organiser.SelectedContactRow < 1)
+    const qv::OrganiserState& o = Organiser;
+    const int row = o.SelectedContactRow;
+    if (row < 1 || row > o.ContactRows.ContactListCount())
         return;  // no contact shown: nothing to edit
+    // A contact the file holds more lines for than its fields: the save of
+    // the edit leaves the others out, so it is said before editing begins.
+    const int slot = o.ContactRows.ContactListMap[std::size_t(row - 1)];
+    const qv::ContactRecord& shown = o.Contacts.ContactTable[std::size_t(slot - 1)];
+    if (const QString question = qv::ContactEditLeavesOutQuestion(shown); !question.isEmpty()) {
+        if (!qv::services().messages ||
+            qv::services().messages->show({question, qv::MessageKind::Confirmation, qv::mbYes | qv::mbNo,
+                                           kEditContact, {}}) != qv::mrYes)
+            return;
+    }
     SetContactEditing(true);
     EditContactButton2010->hide();
     ContactWhenEditingBegan = ContactFromControls();
@@ -161,12 +183,14 @@ void TForm1::DeleteContactButton2010Click(QObject* /*Sender*/)
     const int row = o.SelectedContactRow;
     if (row < 1 || row > o.ContactRows.ContactListCount())
         return;  // no contact shown
+    const int slot = o.ContactRows.ContactListMap[std::size_t(row - 1)];
+    const QString question = qv::ContactDeleteQuestion(o.Contacts.ContactTable[std::size_t(slot - 1)]);
     if (!qv::services().messages ||
-        qv::services().messages->show({QStringLiteral("Delete Contact?"), qv::MessageKind::Confirmation,
-                                       qv::mbYes | qv::mbNo, QStringLiteral("Delete Contact"), {}}) != qv::mrYes)
+        qv::services().messages->show({question, qv::MessageKind::Confirmation, qv::mbYes | qv::mbNo,
+                                       kDeleteContact, {}}) != qv::mrYes)
         return;
     std::vector<qv::ContactRecord> table = o.Contacts.ContactTable;
-    qv::DeleteContactSlot(table, o.ContactRows.ContactListMap[std::size_t(row - 1)]);
+    qv::DeleteContactSlot(table, slot);
     if (!WriteContacts(table))
         return;
     ReadContacts();

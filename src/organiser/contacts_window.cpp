@@ -54,10 +54,13 @@ void TForm1::ContactsListBoxClick(QObject* /*Sender*/)
     }
     MemoEdit->setPlainText(shown[qv::ContactComments]);
     MemoEdit->setReadOnly(true);
-    if (shown[qv::ContactType] == QLatin1String("0"))
-        PersonalRad1->setChecked(true);
-    else if (shown[qv::ContactType] == QLatin1String("1"))
-        Businessrad1->setChecked(true);
+    // A type the file holds as neither personal nor business shows neither.
+    for (QRadioButton* type : {PersonalRad1, Businessrad1}) {
+        const bool chosen = shown[qv::ContactType] == (type == PersonalRad1 ? QLatin1String("0") : QLatin1String("1"));
+        type->setAutoExclusive(false);
+        type->setChecked(chosen);
+        type->setAutoExclusive(true);
+    }
     GroupBox3->setEnabled(false);
 }
 

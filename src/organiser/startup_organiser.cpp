@@ -75,14 +75,14 @@ void TForm1::ShowQuotationAndContactsAtStart()
     default: break;
     }
     ReadContacts();
-    // A count other than the contacts held is said once; the next save writes
-    // the number of contacts it writes.
+    // A count other than the contacts held and an empty line missing after a
+    // contact are said once; the next save writes the number of contacts it
+    // writes and every empty line.
     const qv::ContactsRead& contacts = Organiser.Contacts;
     const QString path = qv::services().workFolder.path(QStringLiteral("Data\\CONTACTS.TXT"));
-    if (contacts.CountBelowContacts || contacts.CountAboveContacts)
-        qv::State().Run.ReplacedValues.push_back(
-            {path, QStringLiteral("number of contacts"), contacts.CountLine, QString::number(contacts.ContactCount)});
-    else if (contacts.CountNotNumber && !contacts.CountLine.isEmpty())
+    for (qv::ReplacedValue& note : qv::ContactsReadNotes(contacts, path))
+        qv::State().Run.ReplacedValues.push_back(std::move(note));
+    if (contacts.CountNotNumber && !contacts.CountLine.isEmpty())
         qv::State().Run.ReplacedValues.push_back(
             {path, QStringLiteral("number of contacts on line 1"), contacts.CountLine,
              QStringLiteral("none read; the file is kept as it is until that line holds a number")});

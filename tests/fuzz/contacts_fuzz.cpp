@@ -23,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::require(!read.ContactTable[size_t(kept.Slot - 1)].LinesAsRead.isEmpty());
         (void)ContactKeptAsReadText(read.ContactTable[size_t(kept.Slot - 1)]);
     }
+    for (int slot : read.SeparatorsMissing)
+        fuzz::require(slot >= 0 && slot <= read.ContactCount);
+    (void)ContactsReadNotes(read, QStringLiteral("CONTACTS.TXT"));
     // What a save writes reads back as the same contacts (a control
     // character as a blank), each kept one with the lines it was read from.
     const QStringList written = ContactsFileLines(read.ContactTable);

@@ -71,16 +71,19 @@ TEST_F(ContactsFile, EmptyShortAndFaultyFiles)
     EXPECT_FALSE(r.CountNotNumber);
     EXPECT_EQ(ContactStatusText(ContactGroup::Personal, 0, 0, 0), " 0 of 0 Personal Contacts; Total: 0");
 
-    // Three contacts said, one there: two empty contacts follow it.
+    // Three contacts said, a piece of one there: that one is read, and no
+    // empty contact is made up to match the count.
     r = read("3\r\n\r\n" + contact("Brown", "Ann", "0").left(40));
-    EXPECT_EQ(r.ContactCount, 3);
+    EXPECT_EQ(r.ContactCount, 1);
+    EXPECT_TRUE(r.CountAboveContacts);
     EXPECT_EQ(r.ContactTable[0][ContactSurname], "Brown");
     EXPECT_EQ(r.ContactTable[0][ContactType], "");
-    EXPECT_EQ(FilterContacts(r.ContactTable, ContactGroup::All).Rows, (QStringList{"Brown, Ann", ", ", ", "}));
+    EXPECT_EQ(FilterContacts(r.ContactTable, ContactGroup::All).Rows, QStringList{"Brown, Ann"});
 
-    // A count far beyond the file never makes more than the table's 150.
+    // A count far beyond the file: the contacts it holds.
     r = read("999999999\r\n\r\n" + contact("Brown", "Ann", "0"));
-    EXPECT_EQ(r.ContactCount, ContactTableSize);
+    EXPECT_EQ(r.ContactCount, 1);
+    EXPECT_TRUE(r.CountAboveContacts);
 
     // No number on line 1: no contacts. A missing file: not read.
     r = read("many\r\n\r\n" + contact("Brown", "Ann", "0"));
@@ -265,4 +268,126 @@ TEST_F(ContactsFile, TheStrideHoldsWhereNoTypeReadsAsOne)
     ContactRecord kept = fullContact("Ames", "0");
     kept.LinesAsRead = QStringList(20, "x");
     EXPECT_EQ(ContactKeptAsReadText(kept), "20 lines where a contact has 21: Ames, Ames 2");
+}
+
+// The empty line after a contact removed: both contacts are read whole, in
+// their places, the start is told, and a write puts the empty line back. An
+// edit or a delete of the contact before it leaves every line of the others.
+TEST_F(ContactsFile, AMissingEmptyLineJoinsNoTwoContacts)
+{
+    const QList<QByteArray> whole = threeContactLines();
+    // The empty lines of the book: line 2, then after Ames, Bell and Cole.
+    constexpr int afterCount = 1, afterAmes = 23, afterBell = 45;
+    struct Case {
+        const char* name;
+        std::vector<int> removed;  // indexes in the whole book, from the last
+        std::vector<int> said;     // the contacts whose empty line is missing, 0 for line 2
+    } const cases[] = {
+        {"after the first", {afterAmes}, {1}},
+        {"after the middle one", {afterBell}, {2}},
+        {"after two in a row", {afterBell, afterAmes}, {1, 2}},
+        {"after the count", {afterCount}, {0}},
+        {"after the count and the first", {afterAmes, afterCount}, {0, 1}},
+    };
+    const std::vector<ContactRecord> expected = {fullContact("Ames", "0"), fullContact("Bell", "1"),
+                                                 fullContact("Cole", "0")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = whole;
+        for (int index : c.removed)
+            lines.removeAt(index);
+        const ContactsRead r = read(lines.join("\r\n") + "\r\n");
+        ASSERT_EQ(r.ContactCount, 3);
+        EXPECT_FALSE(r.CountAboveContacts || r.CountBelowContacts);
+        EXPECT_TRUE(r.KeptAsRead.empty());
+        EXPECT_EQ(r.SeparatorsMissing, c.said);
+        for (std::size_t n = 0; n < 3; ++n)
+            EXPECT_EQ(r.ContactTable[n].Fields, expected[n].Fields) << n;
+
+        // Any write puts every empty line back.
+        ASSERT_TRUE(WriteContactsFile(path, r.ContactTable));
+        EXPECT_EQ(test::fileBytes(path), whole.join("\r\n") + "\r\n");
+
+        // Ames edited, then deleted: Bell and Cole whole.
+        std::vector<ContactRecord> table = r.ContactTable;
+        table[0][ContactJobTitle] = "Surveyor";
+        ASSERT_TRUE(WriteContactsFile(path, table));
+        ContactsRead again = ReadContactsFile(path);
+        ASSERT_EQ(again.ContactCount, 3);
+        EXPECT_EQ(again.ContactTable[0][ContactJobTitle], "Surveyor");
+        EXPECT_EQ(again.ContactTable[1].Fields, expected[1].Fields);
+        EXPECT_EQ(again.ContactTable[2].Fields, expected[2].Fields);
+        DeleteContactSlot(table, 1);
+        ASSERT_TRUE(WriteContactsFile(path, table));
+        again = ReadContactsFile(path);
+        ASSERT_EQ(again.ContactCount, 2);
+        EXPECT_EQ(again.ContactTable[0].Fields, expected[2].Fields);
+        EXPECT_EQ(again.ContactTable[1].Fields, expected[1].Fields);
+    }
+}
+
+// Lines that only look like a contact without its empty line, a line added
+// inside a contact whose 21st line reads as a type, stay one contact kept as
+// read: no field is read from another field's line.
+TEST_F(ContactsFile, ALineAddedIsNoMissingEmptyLine)
+{
+    QList<QByteArray> lines = threeContactLines();
+    lines[2 + ContactComments] = "1";  // Ames's comments read as a type
+    lines.insert(2 + ContactCompany, "added");
+    const ContactsRead r = read(lines.join("\r\n") + "\r\n");
+    ASSERT_EQ(r.ContactCount, 3);
+    EXPECT_TRUE(r.SeparatorsMissing.empty());
+    ASSERT_EQ(r.KeptAsRead.size(), 1u);
+    EXPECT_EQ(r.ContactTable[0].LinesAsRead.size(), 22);
+    EXPECT_EQ(r.ContactTable[1].Fields, fullContact("Bell", "1").Fields);
+}
+
+// What the start says of a count line and of the empty lines missing.
+TEST(ContactsNotes, SayWhatTheFileHolds)
+{
+    ContactsRead r;
+    r.CountLine = "3";
+    r.CountAboveContacts = true;
+    r.ContactCount = 2;
+    r.ContactTable = {fullContact("Ames", "0"), fullContact("Bell", "1")};
+    r.SeparatorsMissing = {0, 1};
+    const std::vector<ReplacedValue> notes = ContactsReadNotes(r, "C.TXT");
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0], (ReplacedValue{"C.TXT", "number of contacts on line 1", "3", "2, as the file holds 2 contacts"}));
+    EXPECT_EQ(notes[1], (ReplacedValue{"C.TXT", "the empty line after the number of contacts", "missing",
+                                       "put back by the next change"}));
+    EXPECT_EQ(notes[2], (ReplacedValue{"C.TXT", "the empty line after the contact Ames, Ames 2", "missing",
+                                       "put back by the next change; it and the next contact were both read"}));
+    r = {};
+    r.CountLine = "0";
+    r.CountBelowContacts = true;
+    r.ContactCount = 1;
+    r.ContactTable = {fullContact("Ames", "0")};
+    EXPECT_EQ(ContactsReadNotes(r, "C.TXT").at(0).Used, "1, as the file holds 1 contact");
+    r.CountBelowContacts = false;
+    EXPECT_TRUE(ContactsReadNotes(r, "C.TXT").empty());
+}
+
+// The questions before a contact kept as read is edited or deleted name the
+// lines that go.
+TEST(ContactsQuestions, NameTheLinesAnEditOrADeleteLeavesOut)
+{
+    ContactRecord record = fullContact("Ames", "0");
+    EXPECT_EQ(ContactEditLeavesOutQuestion(record), "");
+    EXPECT_EQ(ContactDeleteQuestion(record), "Delete Contact?");
+    record.LinesAsRead = QStringList(20, "x");
+    EXPECT_EQ(ContactEditLeavesOutQuestion(record), "");  // every line is in a field
+    record.LinesAsRead = QStringList(21, "x") << "Ames 19" << "0";
+    EXPECT_EQ(ContactEditLeavesOutQuestion(record),
+              "This contact was read from 23 lines of the file where a contact has 21, and its fields show the first "
+              "21. When the edited contact is saved, these lines are left out of the file:\r\rAmes 19\r0\r\rType "
+              "what you need of them into a field before you save.\r\rEdit Contact?");
+    EXPECT_EQ(ContactDeleteQuestion(record),
+              "Delete Contact?\r\rIt was read from 23 lines of the file where a contact has 21; all 23 are deleted "
+              "with it.");
+    record.LinesAsRead = QStringList(21 + 7, "y");
+    const QString many = ContactEditLeavesOutQuestion(record);
+    EXPECT_EQ(many.count("\ry"), 5);
+    EXPECT_TRUE(many.contains("\r... and 2 more\r")) << many.toStdString();
+    EXPECT_TRUE(many.contains("these lines are left out")) << many.toStdString();
 }

@@ -228,6 +228,133 @@ TEST_F(OrganiserEditing, ALineMissingInAContactIsSaidOnceAndNoSaveShiftsAField)
     EXPECT_EQ(lines[23 + 44 + ContactChristianName], "Di");
 }
 
+namespace {
+
+// The lines of Ames, Bell and Cole with every field filled ("Bell 3" on
+// Bell's company line); Bell is business. Each contact's 21 lines and an
+// empty line after the count and the empty line 2.
+QList<QByteArray> amesBellColeLines()
+{
+    QList<QByteArray> lines{"3", ""};
+    for (const QByteArray surname : {"Ames", "Bell", "Cole"}) {
+        for (int f = 0; f < ContactType; ++f)
+            lines << (f == ContactSurname ? surname : surname + ' ' + QByteArray::number(f));
+        lines << (surname == "Bell" ? "1" : "0") << "";
+    }
+    return lines;
+}
+
+QByteArray crlfJoined(const QList<QByteArray>& lines) { return lines.join("\r\n") + "\r\n"; }
+
+} // namespace
+
+// The empty line after Ames removed: the start reads Ames, Bell and Cole and
+// says the line is missing; Edit Contact + Save Contact on Ames, and then
+// Delete Contact on Ames, leave every line of Bell and Cole in the file.
+TEST_F(OrganiserEditing, AnEditAndADeleteOfTheContactBeforeAMissingEmptyLineKeepTheNext)
+{
+    const QList<QByteArray> whole = amesBellColeLines();
+    QList<QByteArray> damaged = whole;
+    damaged.removeAt(2 + 21);
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), crlfJoined(damaged)));
+    TForm1 form;
+    start(form);
+    const QString path = platform.path("Data\\CONTACTS.TXT");
+    const QStringList notices = platform.messages.texts().filter(path);
+    ASSERT_EQ(notices.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(notices[0].contains("\rthe empty line after the contact Ames, Ames 2: missing, now put back by the "
+                                    "next change; it and the next contact were both read"))
+        << notices[0].toStdString();
+    EXPECT_FALSE(notices[0].contains("lines where a contact has")) << notices[0].toStdString();
+
+    form.AllBut->click();
+    EXPECT_EQ(rows(form), (QStringList{"Ames, Ames 2", "Bell, Bell 2", "Cole, Cole 2"}));
+    platform.messages.clear();
+    form.SelectContactRow(0);
+    form.EditContactButton2010->click();
+    form.ContactEdits[ContactJobTitle]->setText("Surveyor");
+    form.NewContactButton2010->click();
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    QList<QByteArray> edited = whole;
+    edited[2 + ContactJobTitle] = "Surveyor";
+    EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), crlfJoined(edited));
+
+    platform.messages.answers = {mrYes};
+    form.SelectContactRow(0);
+    form.DeleteContactButton2010->click();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text, "Delete Contact?");
+    // Cole moves into Ames's slot.
+    EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")),
+              crlfJoined(QList<QByteArray>{"2", ""} + whole.mid(46, 22) + whole.mid(24, 22)));
+}
+
+// Ames holds a stray line: Edit Contact says which line a save leaves out
+// before anything is edited, and the type shows neither personal nor
+// business, as the file holds none on its type line; saved, that line stays.
+TEST_F(OrganiserEditing, EditingAContactWithAStrayLineSaysWhatTheSaveLeavesOut)
+{
+    QList<QByteArray> lines = amesBellColeLines();
+    lines.insert(2 + ContactJobTitle, "stray");
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), crlfJoined(lines)));
+    TForm1 form;
+    start(form);
+    form.AllBut->click();
+    ASSERT_EQ(rows(form), (QStringList{"Ames, Ames 2", "Bell, Bell 2", "Cole, Cole 2"}));
+    form.SelectContactRow(1);  // Bell, business
+    ASSERT_TRUE(form.Businessrad1->isChecked());
+    form.SelectContactRow(0);
+    EXPECT_FALSE(form.PersonalRad1->isChecked());
+    EXPECT_FALSE(form.Businessrad1->isChecked());
+
+    // No: nothing is edited.
+    platform.messages.clear();
+    platform.messages.answers = {mrNo};
+    form.EditContactButton2010->click();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(
+        "When the edited contact is saved, this line is left out of the file:\r\r0\r\r"))
+        << platform.messages.shown[0].text.toStdString();
+    EXPECT_EQ(form.NewContactButton2010->text(), "New Contact");
+    EXPECT_TRUE(form.ContactEdits[ContactJobTitle]->isReadOnly());
+
+    // Yes: the edit is saved with the type line as the file held it.
+    platform.messages.answers = {mrYes};
+    form.EditContactButton2010->click();
+    EXPECT_EQ(form.NewContactButton2010->text(), "Save Contact");
+    EXPECT_EQ(form.ContactEdits[ContactJobTitle]->text(), "stray");
+    form.ContactEdits[ContactJobTitle]->setText("Surveyor");
+    form.NewContactButton2010->click();
+    const QStringList saved = readTextLines(file("Data/CONTACTS.TXT"));
+    ASSERT_EQ(saved.size(), 2 + 3 * 22);
+    EXPECT_EQ(saved[2 + ContactJobTitle], "Surveyor");
+    EXPECT_EQ(saved[2 + ContactType], "Ames 19");
+    const QList<QByteArray> whole = amesBellColeLines();
+    for (int k = 24; k < 2 + 3 * 22; ++k)
+        EXPECT_EQ(saved[k], QString::fromLatin1(whole[k])) << k;
+}
+
+// A count line above the contacts the file holds: the start says how many it
+// holds, the list shows those, and a save makes up no empty contact.
+TEST_F(OrganiserEditing, ACountAboveTheContactsMakesUpNoEmptyContact)
+{
+    QList<QByteArray> lines = amesBellColeLines().mid(0, 2 + 2 * 22);
+    lines[0] = "3";
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), crlfJoined(lines)));
+    TForm1 form;
+    start(form);
+    const QString notices = platform.messages.texts().filter(platform.path("Data\\CONTACTS.TXT")).join(" | ");
+    EXPECT_TRUE(notices.contains("\rnumber of contacts on line 1: 3, now 2, as the file holds 2 contacts"))
+        << notices.toStdString();
+    form.AllBut->click();
+    EXPECT_EQ(rows(form), (QStringList{"Ames, Ames 2", "Bell, Bell 2"}));
+    enterContact(form, "Dunn", "Di", false);
+    const QStringList saved = readTextLines(file("Data/CONTACTS.TXT"));
+    ASSERT_EQ(saved.size(), 2 + 3 * 22);
+    EXPECT_EQ(saved[0], "3");
+    EXPECT_EQ(rows(form), (QStringList{"Ames, Ames 2", "Bell, Bell 2", "Dunn, Di"}));
+}
+
 // A contact edit still pending when the program ends is saved as Save
 // Contact saves it; a new contact nothing was typed into is not.
 TEST_F(OrganiserEditing, APendingContactEditIsSavedAtExit)
