@@ -95,15 +95,21 @@ ExitFunction SetExitFunction(ExitFunction exit)
     return previous;
 }
 
-void BeginShutdown()
+void KeepTypedWork()
 {
-    // Every end keeps what was typed into the diary, a contact and the
-    // On This Day text.
     if (Form1) {
         Form1->KeepTypedDiary();
         Form1->KeepTypedContact();
         Form1->KeepTypedOnThisDay();
     }
+}
+
+void BeginShutdown(TypedWork typed)
+{
+    // Every end keeps what was typed into the diary, a contact and the
+    // On This Day text, unless it was kept before the files were replaced.
+    if (typed == TypedWork::Keep)
+        KeepTypedWork();
     State().Run.ShuttingDown = true;
     stopTimer("Timer1");
     stopTimer("Timer2");

@@ -50,8 +50,18 @@ private:
     ExitFunction saved_;
 };
 
-// The first steps of every end: set ShuttingDown and stop Timer1 and Timer2.
-void BeginShutdown();
+// Saves what was typed into the diary, a contact and the On This Day text
+// and not yet saved, as their Save buttons save it.
+void KeepTypedWork();
+
+// What the end does with typed work not yet saved: saves it, or leaves it
+// where it was already saved (before a restore replaced the files, which
+// the end must not write over).
+enum class TypedWork { Keep, AlreadyKept };
+
+// The first steps of every end: keep the typed work, set ShuttingDown and
+// stop Timer1 and Timer2.
+void BeginShutdown(TypedWork typed = TypedWork::Keep);
 
 // The last steps of every end: unload the astronomy library when it is
 // loaded and end the process with the exit code. Never returns.

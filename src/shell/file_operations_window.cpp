@@ -79,10 +79,12 @@ qv::FactoryRestore installFolderRestore()
 }
 
 // Restores of settings end the program, so that the next start reads the
-// restored files.
+// restored files. What was typed and not yet saved was saved before the
+// restore (and kept with the files it replaced): the end writes nothing
+// from memory over a restored file.
 [[noreturn]] void endAfterRestore(const QString& message)
 {
-    qv::BeginShutdown();
+    qv::BeginShutdown(qv::TypedWork::AlreadyKept);
     qv::services().messages->warning(message);
     qv::FinishShutdown(qv::ExitFatal);
 }
@@ -104,6 +106,9 @@ std::optional<qv::RestorePlan> confirmRestore(const qv::FactoryRestore& restore,
 {
     if (qv::services().messages->confirm(question) != qv::mrYes)
         return std::nullopt;
+    // Typed work goes into the user's files first, so that the restore keeps
+    // it with the files it replaces.
+    qv::KeepTypedWork();
     qv::RestorePlan copies = (restore.*plan)();
     if (refuseDamaged(copies))
         return std::nullopt;

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QDateEdit>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -253,6 +256,31 @@ TEST_F(FileOperationsWindow, RestoringEventSchemesWritesTheFactorySchemeSettings
     EXPECT_EQ(State().Options.SchemeCount, 6);
     EXPECT_TRUE(platform.messages.texts().last().startsWith("All event schemes now restored! Quen Vradik will now "
                                                              "close down."));
+}
+
+// A contact edit still pending when Restore All Preferences is confirmed is
+// saved first, so the restore keeps it with the files it replaces; the end
+// that follows writes nothing over the restored address book.
+namespace {
+class PendingEdit : public FileOperationsBase {};
+} // namespace
+
+TEST_F(PendingEdit, IsKeptWithTheReplacedFilesNotWrittenOverTheRestoredOnes)
+{
+    TForm1 form;
+    start(form);
+    form.AllBut->click();
+    form.NewContactButton2010->click();
+    form.ContactEdits[ContactSurname]->setText("Brown");
+    form.NewContactButton2010->click();
+    form.EditContactButton2010->click();
+    form.ContactEdits[ContactJobTitle]->setText("Surveyor");
+    ASSERT_TRUE(execute(form, &TForm5::Restore1));
+    EXPECT_EQ(test::fileBytes(work() + "Data/CONTACTS.TXT"), test::fileBytes(work() + "Backups/Data/CONTACTS.TXT"));
+    const QStringList kept = readTextLines(work() + KeptFolder + "Data/CONTACTS.TXT");
+    ASSERT_EQ(kept.size(), 2 + 22);
+    EXPECT_EQ(kept[2 + ContactSurname], "Brown");
+    EXPECT_EQ(kept[2 + ContactJobTitle], "Surveyor");
 }
 
 TEST_F(FileOperationsWindow, TheDiaryRecoveryNamesTheFoldersAsTheyAreOnTheDisk)
