@@ -9,17 +9,23 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "locations/replace_favourite_dialog.h"
 #include "organiser/contacts.h"
 #include "organiser/new_event_dialog.h"
 #include "shell/end_sequence.h"
+#include "shell/pages.h"
 #include "shell/startup_first_half.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
 namespace qv::test {
+
+// What the edits of a record put into the file.
+inline constexpr const char* kEditedJobTitle = "Surveyor";
+inline constexpr const char* kEditedEventMark = " (edited)";
 
 // Today's On This Day file at the fixture's date, 5 March 2026.
 inline constexpr const char* kTodaysDayFile = "On This Day\\061 - 091 March\\065MAR05.TXT";
@@ -76,6 +82,46 @@ protected:
         form.NewContactButton2010->click();
         form.ContactEdits[ContactSurname]->setText("Dunn");
         form.NewContactButton2010->click();
+    }
+
+    // Edit Contact on the first contact of the file (listed first under
+    // All), the job title kEditedJobTitle typed, Save Contact.
+    void editFirstContact(TForm1& form)
+    {
+        form.AllBut->click();
+        form.SelectContactRow(0);
+        platform.messages.answers = {mrYes};  // a question before an edit that leaves a line out
+        form.EditContactButton2010->click();
+        form.ContactEdits[ContactJobTitle]->setText(kEditedJobTitle);
+        form.NewContactButton2010->click();
+    }
+    // Delete Contact on the first contact listed under All.
+    void deleteFirstContact(TForm1& form)
+    {
+        form.AllBut->click();
+        form.SelectContactRow(0);
+        platform.messages.answers = {mrYes};
+        form.DeleteContactButton2010->click();
+    }
+
+    // The first event of the scheme (first by name, as the shipped schemes
+    // are sorted) renamed with Edit Event (kEditedEventMark added) and Save.
+    void editFirstEvent(TForm1& form)
+    {
+        form.PageControl1->setCurrentIndex(PageEventEditor);
+        form.EventEditorListBox->setCurrentRow(0);
+        form.EditEventButton2010Click(&form);
+        ASSERT_NE(form.Form2, nullptr);
+        form.Form2->Event->setText(form.Form2->Event->text() + kEditedEventMark);
+        form.Form2->SaveButton->click();
+    }
+    // Delete Event on the first event listed.
+    void deleteFirstEvent(TForm1& form)
+    {
+        form.PageControl1->setCurrentIndex(PageEventEditor);
+        form.EventEditorListBox->setCurrentRow(0);
+        platform.messages.answers = {mrYes};
+        form.DeleteEventButton2010Click(&form);
     }
 
     // Edinburgh stored among the favourites (in the slot ranked 1), not as

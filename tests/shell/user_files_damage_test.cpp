@@ -162,6 +162,9 @@ enum class Shape {
 
 enum class Save { NewEvent, Settings, NewContact, StoreFavourite, NewUserLocation, Diary, OnThisDay, NewQuotation };
 
+// The window's edit and delete of the file's first record, where it has them.
+enum class EditAndDelete { None, FirstContact, FirstEvent };
+
 struct FileKind {
     const char* name;
     const char* path;
@@ -178,6 +181,7 @@ struct FileKind {
     QStringList (*compared)(QStringList fields) = nullptr;
     // Keys the program changes at each start or save (INI).
     QStringList volatileKeys = {};
+    EditAndDelete editAndDelete = EditAndDelete::None;
 };
 
 // Three contacts with every field filled, so that a field read one line
@@ -221,11 +225,12 @@ const std::vector<FileKind>& fileKinds()
 {
     static const std::vector<FileKind> kinds = {
         {"Scheme", "Data\\Scheme601.TXT", Shape::Stride,
-         [](const QByteArray& b) { return strideRecords(b, 3, 11); }, Save::NewEvent, nullptr, 1, nullptr, 0},
+         [](const QByteArray& b) { return strideRecords(b, 3, 11); }, Save::NewEvent, nullptr, 1, nullptr, 0, nullptr,
+         {}, EditAndDelete::FirstEvent},
         {"SchemeList", "Data\\SCHEMES.INI", Shape::Ini, iniRecords, Save::Settings, nullptr, -1, "scheme count:"},
         {"Contacts", "Data\\CONTACTS.TXT", Shape::Stride,
          [](const QByteArray& b) { return strideRecords(b, 2, ContactFieldCount); }, Save::NewContact,
-         writeThreeContacts, 0},
+         writeThreeContacts, 0, nullptr, -1, nullptr, {}, EditAndDelete::FirstContact},
         {"Favourites", "Data\\Memorised Locations_3.TXT", Shape::Stride,
          [](const QByteArray& b) { return strideRecords(b, 2, 18); }, Save::StoreFavourite, nullptr, 0, nullptr, -1,
          favouriteCompared},
@@ -259,6 +264,9 @@ using DamageFunction = std::optional<Damaged> (*)(const FileKind&, const QByteAr
 struct DamageKind {
     const char* name;
     DamageFunction apply;  // no value where the damage does not apply to the kind
+    // Instead of the kind's ordinary save, the window's edit and then delete
+    // of the first record (which may move a later record into its place).
+    bool editAndDeleteFirst = false;
 };
 
 bool lineShaped(const FileKind& kind) { return kind.shape != Shape::Binary; }
@@ -355,6 +363,17 @@ const DamageKind kDamageKinds[] = {
          }
          return std::nullopt;
      }},
+    // The empty line after the first record removed, then that record
+    // edited and deleted: the record after it is whole in the file.
+    {"SeparatorRemovedThenEditAndDeleteBefore",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (k.shape != Shape::Stride || k.editAndDelete == EditAndDelete::None || r.size() < 2)
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         lines.removeAt(r[0].first + r[0].lines);
+         return Damaged{joinCrlf(lines), {0}, true};
+     },
+     true},
     {"CrInsideField",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
          if (!lineShaped(k))
@@ -450,6 +469,24 @@ std::vector<Row> tableRows()
 
 class UserFilesDamage : public test::SavingStartupFixture, public ::testing::WithParamInterface<Row> {
 protected:
+    // The edit of the first record, and what it puts into the file.
+    QByteArray editFirst(TForm1& form, EditAndDelete change)
+    {
+        switch (change) {
+        case EditAndDelete::None: break;
+        case EditAndDelete::FirstContact: editFirstContact(form); return test::kEditedJobTitle;
+        case EditAndDelete::FirstEvent: editFirstEvent(form); return test::kEditedEventMark;
+        }
+        return {};
+    }
+    void deleteFirst(TForm1& form, EditAndDelete change)
+    {
+        switch (change) {
+        case EditAndDelete::None: break;
+        case EditAndDelete::FirstContact: deleteFirstContact(form); break;
+        case EditAndDelete::FirstEvent: deleteFirstEvent(form); break;
+        }
+    }
     void save(TForm1& form, Save save)
     {
         switch (save) {
@@ -509,9 +546,10 @@ bool replacedBySave(const FileKind& kind, const FileRecord& record, int favourit
 }
 
 // The first record the damage left intact that is not in `after`, in the
-// same order as before with each field in its place; empty when none is.
+// same order as before (unless `inOrder` is false) with each field in its
+// place; empty when none is.
 QString firstRecordLost(const FileKind& kind, const FileRecords& before, const std::set<int>& touched,
-                        const FileRecords& after)
+                        const FileRecords& after, bool inOrder)
 {
     const int favouriteRank = replacedRank(before, touched);
     std::size_t next = 0;
@@ -520,7 +558,7 @@ QString firstRecordLost(const FileKind& kind, const FileRecords& before, const s
         if (touched.count(r) || replacedBySave(kind, record, favouriteRank))
             continue;
         const QStringList wanted = comparedFields(kind, record);
-        std::size_t at = next;
+        std::size_t at = inOrder ? next : 0;
         while (at < after.size() && comparedFields(kind, after[at]) != wanted)
             ++at;
         if (at == after.size())
@@ -548,7 +586,16 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
         TForm1 form;
         ASSERT_EQ(startAsTheProgram(form), -1) << platform.messages.texts().join(" | ").toStdString();
         startMessages = platform.messages.texts();
-        save(form, kind.save);
+        if (row.damage->editAndDeleteFirst) {
+            // The edit is in the file, then gone with the record it edited.
+            const QByteArray edit = editFirst(form, kind.editAndDelete);
+            EXPECT_TRUE(test::fileBytes(path).contains(edit)) << "the edit was not saved: "
+                                                              << platform.messages.texts().join(" | ").toStdString();
+            deleteFirst(form, kind.editAndDelete);
+            EXPECT_FALSE(test::fileBytes(path).contains(edit)) << "the edited record was not deleted";
+        } else {
+            save(form, kind.save);
+        }
     }
     const bool said = std::any_of(startMessages.begin(), startMessages.end(),
                                   [&](const QString& m) { return m.contains(path); });
@@ -558,7 +605,7 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
     }
     const QByteArray saved = test::fileBytes(path);
     const FileRecords after = kind.shape == Shape::Stride ? lineRuns(saved, records.front().lines) : kind.records(saved);
-    const QString lost = firstRecordLost(kind, records, damaged->touched, after);
+    const QString lost = firstRecordLost(kind, records, damaged->touched, after, !row.damage->editAndDeleteFirst);
     if (lost.isEmpty())
         return;
     if (saved == damaged->bytes) {
