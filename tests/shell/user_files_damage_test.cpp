@@ -350,7 +350,7 @@ const DamageKind kDamageKinds[] = {
          QList<QByteArray> lines = crlfLines(b);
          if (k.shape == Shape::Stride && r.size() >= 2) {
              lines.removeAt(r[0].first + r[0].lines);
-             return Damaged{joinCrlf(lines), {0, 1}};
+             return Damaged{joinCrlf(lines), {}};
          }
          if (k.shape != Shape::Ini)
              return std::nullopt;
