@@ -28,6 +28,19 @@ void LogSkippedLocationRecords(const QString& File, const QStringList& Problems)
         AppendLogLine(ErrorLogPath(), QStringLiteral("Location record skipped in ") + File + QStringLiteral(": ") + problem);
 }
 
+int HomeFavouriteRecord(const SeparatedRecords& File, const AppState& State)
+{
+    // Once the start has read the home, its name; before, the place the
+    // settings name, which counts the favourites the file holds.
+    const QString name = State.Locations.World.HomeRecord.value(0);
+    for (int k = 0; k < int(File.Records.size()); ++k)
+        if (name.isEmpty() ? (std::size_t(k) < File.Places.size() ? File.Places[std::size_t(k)] : k) ==
+                                 State.Options.HomeSlot - 1
+                           : File.Records[std::size_t(k)].value(0) == name)
+            return k;
+    return -1;
+}
+
 QString FavouritesFilePath()
 {
     return services().workFolder.path(QStringLiteral("Data\\Memorised Locations_3.TXT"));
@@ -39,6 +52,7 @@ SeparatedRecords ReadFavouritesFile(int ZoneCount, int DefaultZone)
     FileError(path);
     SeparatedRecords file = ReadSeparatedRecords(readTextLines(path), ZoneCount, DefaultZone);
     LogSkippedLocationRecords(path, file.Problems);
+    MendFavouriteRanks(file, HomeFavouriteRecord(file, State()));
     return file;
 }
 

@@ -97,6 +97,18 @@ void TForm1::LoadMemorisedLocationsAtStart()
     const qv::SeparatedRecords favourites =
         qv::ReadFavouritesFile(TimeZoneNames.size(), qv::DefaultZoneIndex(TimeZoneNames));
     noteReadOtherwise(state, qv::FavouritesFilePath(), favourites);
+    // The home is the favourite that holds the home's rank, wherever a
+    // favourite left out before it puts it in the list; the settings' place
+    // of it follows.
+    qv::Settings& options = state.Options;
+    int home = qv::HomeFavourite(favourites.Records, QString());
+    if (home < 0)
+        home = qv::HomeFavouriteRecord(favourites, state);
+    if (home >= 0 && home < qv::SlotCount) {
+        options.HomeSlot = home + 1;
+        if (options.HomeContinent == qv::ListMemorised)
+            options.HomeCityIndex = home;
+    }
     qv::LoadFavouriteLocationsFromLines(state, qv::FavouritesFilePath(), qv::SeparatedRecordLines(favourites, true),
                                         TimeZoneNames, Now());
     const QStringList& city = state.Locations.CurrentCity;

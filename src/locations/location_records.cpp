@@ -1,6 +1,7 @@
 #include "locations/location_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -201,6 +202,7 @@ SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, i
             file.Replaced.push_back({QString(), QStringLiteral("time zone of %1 (record %2)").arg(record[0]).arg(k + 1),
                                      *zoneRead, record[6]});
         file.Records.push_back(std::move(record));
+        file.Places.push_back(k);
     }
     return file;
 }
@@ -289,6 +291,45 @@ int RecordOfRank(const std::vector<CityFields>& Records, int Rank)
         if (RecencyRankOf(Records[k].value(16)) == Rank)
             return k;
     return -1;
+}
+
+void MendFavouriteRanks(SeparatedRecords& File, int Home)
+{
+    std::vector<CityFields>& records = File.Records;
+    std::array<bool, HomeRank + 1> held{};
+    std::vector<int> damaged;
+    for (int k = 0; k < int(records.size()); ++k) {
+        const int rank = RecencyRankOf(records[std::size_t(k)].value(16));
+        if (rank == 0 || held[std::size_t(rank)])
+            damaged.push_back(k);
+        else
+            held[std::size_t(rank)] = true;
+    }
+    const auto give = [&](int k, int rank) {
+        CityFields& record = records[std::size_t(k)];
+        File.Replaced.push_back({QString(), QStringLiteral("rank of %1").arg(record.value(0)),
+                                 record.value(16), QString::number(rank)});
+        record[16] = QString::number(rank);
+        held[std::size_t(rank)] = true;
+    };
+    const auto home = std::find(damaged.begin(), damaged.end(), Home);
+    if (home != damaged.end() && !held[HomeRank]) {
+        give(*home, HomeRank);
+        damaged.erase(home);
+    }
+    int rank = 1;
+    for (const int k : damaged) {
+        while (rank <= HomeRank && held[std::size_t(rank)])
+            ++rank;
+        if (rank <= HomeRank) {
+            give(k, rank);
+            continue;
+        }
+        // More favourites than ranks: the others keep theirs as read.
+        const CityFields& record = records[std::size_t(k)];
+        File.Replaced.push_back({QString(), QStringLiteral("rank of %1").arg(record.value(0)),
+                                 record.value(16), QStringLiteral("kept as it is: every rank is taken")});
+    }
 }
 
 int HomeFavourite(const std::vector<CityFields>& Records, const QString& HomeName)

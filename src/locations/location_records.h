@@ -50,6 +50,9 @@ struct SeparatedRecords {
     // the records, a record skipped or read past an empty line inside it or
     // a missing one after it, a zone outside the zone list (File left empty).
     ReplacedValues Replaced;
+    // Each record's place among the file's locations, from 0, the skipped
+    // ones counted (the place the settings name the home by).
+    std::vector<int> Places = {};
 };
 SeparatedRecords ReadSeparatedRecords(const QStringList& Lines, int ZoneCount, int DefaultZone = 0);
 
@@ -86,6 +89,14 @@ void SortRecordsByName(std::vector<CityFields>& Records);
 // The position (0-based) of the first record of rank Rank (1..8, read by
 // RecencyRankOf), or -1.
 int RecordOfRank(const std::vector<CityFields>& Records, int Rank);
+
+// The favourites' recency ranks made whole, so that each rank is held once:
+// a rank that is no rank 1-8, or one an earlier favourite holds, takes a
+// rank no favourite holds, the lowest first; the home's rank goes first to
+// record Home (0-based; -1 for none known) when its rank is damaged. Each
+// rank changed is noted in File.Replaced (for the start's notice); the next
+// write of the file writes it.
+void MendFavouriteRanks(SeparatedRecords& File, int Home);
 
 // The position (0-based) of the home among the favourites: the record
 // ranked HomeRank, else the record named HomeName (a file whose ranks were

@@ -88,6 +88,97 @@ QuotationRecord storedQuotation(const QuotationRecord& record)
     return decodeQuotationRecord(encodeQuotationRecord(record));
 }
 
+bool quotationInShape(const QByteArray& bytes, qint64 at)
+{
+    if (at < 0 || bytes.size() - at < QuotationRecordSize)
+        return false;
+    const char* record = bytes.constData() + at;
+    for (int field = 0; field < 3; ++field) {
+        const char* f = record + field * QuotationFieldSize;
+        const int length = static_cast<unsigned char>(f[0]);
+        if (std::any_of(f + 1 + length, f + QuotationFieldSize, [](char c) { return c != 0; }))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Where the next record in shape starts after a record at `from` that is
+// not in shape, the next one after it in shape too where the file holds one
+// more; -1 when none does. Records of short texts still look in shape when
+// read a whole field (256 bytes) early or late, so the places near where a
+// record would start come first: a few bytes on (bytes put between two
+// records), then a record on, a few bytes less or more (bytes lost from or
+// added to the record at `from`); only then the rest of the file.
+qint64 nextQuotationInShape(const QByteArray& bytes, qint64 from)
+{
+    constexpr qint64 size = QuotationRecordSize;
+    const qint64 last = bytes.size() - size;
+    const auto fits = [&](qint64 at) {
+        return at > from && at <= last && quotationInShape(bytes, at) &&
+               (at + 2 * size > bytes.size() || quotationInShape(bytes, at + size));
+    };
+    for (qint64 d = 0; d < size / 2; ++d)
+        for (const qint64 at : {from + d, from + size - d, from + size + d})
+            if (fits(at))
+                return at;
+    for (qint64 at = from + 1; at <= last; ++at)
+        if (fits(at))
+            return at;
+    return -1;
+}
+
+} // namespace
+
+QuotationLayout quotationLayout(const QByteArray& bytes)
+{
+    constexpr qint64 size = QuotationRecordSize;
+    QuotationLayout layout;
+    std::vector<QuotationSpan>& spans = layout.spans;
+    qint64 at = 0;
+    qint64 lead = 0;  // a few bytes that go with the next quotation
+    const auto push = [&](qint64 start, qint64 length, bool damaged) {
+        spans.push_back({start - lead, length + lead, lead, damaged || lead > 0});
+        lead = 0;
+    };
+    while (bytes.size() - at >= size) {
+        if (quotationInShape(bytes, at)) {
+            push(at, size, false);
+            at += size;
+            continue;
+        }
+        const qint64 next = nextQuotationInShape(bytes, at);
+        if (next < 0) {
+            // Nothing further on is in shape: the bytes after the texts tell
+            // nothing here, and the records are read every 768 bytes.
+            for (; bytes.size() - at >= size; at += size)
+                push(at, size, false);
+            break;
+        }
+        const qint64 stretch = next - at;
+        if (stretch % size == 0) {
+            // Records in their places whose bytes after the texts are not zeros.
+            for (; at < next; at += size)
+                push(at, size, false);
+            continue;
+        }
+        // Bytes added or lost: as many quotations as the stretch nearly
+        // fills, the last of them taking what is over; a few bytes alone
+        // go with the quotation after them, read from where it starts.
+        const qint64 pieces = (stretch + size / 2) / size;
+        if (pieces == 0)
+            lead = stretch;
+        for (qint64 k = 0; k < pieces; ++k) {
+            const qint64 start = at + k * size;
+            push(start, k + 1 < pieces ? size : next - start, true);
+        }
+        at = next;
+    }
+    layout.tailAt = at;
+    return layout;
+}
+
 bool QuotationsFile::open(const QString& path)
 {
     close();
@@ -95,12 +186,25 @@ bool QuotationsFile::open(const QString& path)
     if (!file_.open(QIODevice::ReadWrite) && !file_.open(QIODevice::ReadOnly))
         return false;
     position_ = 0;
+    return scan();
+}
+
+bool QuotationsFile::scan()
+{
+    layout_ = {};
+    if (!file_.seek(0))
+        return false;
+    const QByteArray bytes = file_.readAll();
+    if (bytes.size() != file_.size())
+        return false;
+    layout_ = quotationLayout(bytes);
     return true;
 }
 
 void QuotationsFile::close()
 {
     file_.close();
+    layout_ = {};
     position_ = 0;
 }
 
@@ -108,7 +212,16 @@ int QuotationsFile::count() const
 {
     if (!file_.isOpen())
         return 0;
-    return int(std::min<qint64>(file_.size() / QuotationRecordSize, std::numeric_limits<int>::max()));
+    return int(std::min<std::size_t>(layout_.spans.size(), std::size_t(std::numeric_limits<int>::max())));
+}
+
+std::vector<std::pair<int, QuotationSpan>> QuotationsFile::damaged() const
+{
+    std::vector<std::pair<int, QuotationSpan>> found;
+    for (int i = 0; i < count(); ++i)
+        if (layout_.spans[std::size_t(i)].damaged)
+            found.emplace_back(i, layout_.spans[std::size_t(i)]);
+    return found;
 }
 
 bool QuotationsFile::seek(int index)
@@ -121,10 +234,14 @@ bool QuotationsFile::seek(int index)
 
 bool QuotationsFile::read(int index, QuotationRecord& record) const
 {
-    if (index < 0 || index >= count() || !file_.seek(qint64(index) * QuotationRecordSize))
+    if (index < 0 || index >= count())
         return false;
-    const QByteArray bytes = file_.read(QuotationRecordSize);
-    if (bytes.size() != QuotationRecordSize)
+    const QuotationSpan& span = layout_.spans[std::size_t(index)];
+    if (!file_.seek(span.at + span.lead))
+        return false;
+    const qint64 wanted = std::min<qint64>(span.size - span.lead, QuotationRecordSize);
+    const QByteArray bytes = file_.read(wanted);
+    if (bytes.size() != wanted)
         return false;
     record = decodeQuotationRecord(bytes);
     return true;
@@ -138,7 +255,6 @@ bool QuotationsFile::rewrite(Change change, QString* error)
             *error = QStringLiteral("The file is not open");
         return false;
     }
-    const qint64 whole = qint64(count()) * QuotationRecordSize;
     if (!file_.seek(0)) {
         if (error)
             *error = file_.errorString();
@@ -150,18 +266,22 @@ bool QuotationsFile::rewrite(Change change, QString* error)
             *error = file_.errorString();
         return false;
     }
-    // A last record cut short stays after the whole ones, as it was read.
-    const QByteArray tail = bytes.mid(whole);
-    bytes.truncate(whole);
+    // The change touches the bytes of its own quotation only; the others,
+    // a damaged one and the bytes after the last record stay as read.
     change(bytes);
-    bytes += tail;
     const QString path = file_.fileName();
     if (!writeFileAtomically(path, bytes, error))
         return false;
-    // The file is a new one now: open it again.
+    // The file is a new one now: open it again and find its quotations.
     file_.close();
     file_.setFileName(path);
     if (!file_.open(QIODevice::ReadWrite) && !file_.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file_.errorString();
+        layout_ = {};
+        return false;
+    }
+    if (!scan()) {
         if (error)
             *error = file_.errorString();
         return false;
@@ -173,11 +293,11 @@ bool QuotationsFile::update(int index, const QuotationRecord& record, QString* e
 {
     if (index < 0 || index >= count())
         return false;
-    if (!rewrite([&](QByteArray& bytes) { bytes.replace(qsizetype(index) * QuotationRecordSize, QuotationRecordSize,
-                                                         encodeQuotationRecord(record)); },
+    const QuotationSpan span = layout_.spans[std::size_t(index)];
+    if (!rewrite([&](QByteArray& bytes) { bytes.replace(span.at, span.size, encodeQuotationRecord(record)); },
                  error))
         return false;
-    position_ = index;
+    position_ = std::min(index, std::max(count() - 1, 0));
     return true;
 }
 
@@ -190,11 +310,10 @@ bool QuotationsFile::insert(int index, const QuotationRecord& record, QString* e
 {
     const int n = count();
     index = std::clamp(index, 0, n);
-    if (!rewrite([&](QByteArray& bytes) { bytes.insert(qsizetype(index) * QuotationRecordSize,
-                                                        encodeQuotationRecord(record)); },
-                 error))
+    const qint64 at = index < n ? layout_.spans[std::size_t(index)].at : layout_.tailAt;
+    if (!rewrite([&](QByteArray& bytes) { bytes.insert(at, encodeQuotationRecord(record)); }, error))
         return false;
-    position_ = index;
+    position_ = std::min(index, std::max(count() - 1, 0));
     return true;
 }
 
@@ -203,10 +322,10 @@ bool QuotationsFile::remove(int index, QString* error)
     const int n = count();
     if (index < 0 || index >= n)
         return false;
-    if (!rewrite([&](QByteArray& bytes) { bytes.remove(qsizetype(index) * QuotationRecordSize, QuotationRecordSize); },
-                 error))
+    const QuotationSpan span = layout_.spans[std::size_t(index)];
+    if (!rewrite([&](QByteArray& bytes) { bytes.remove(span.at, span.size); }, error))
         return false;
-    position_ = index < n - 1 ? index : std::max(index - 1, 0);
+    position_ = index < count() ? index : std::max(count() - 1, 0);
     return true;
 }
 

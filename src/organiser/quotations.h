@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 class QRandomGenerator;
 
 // The quotations file Data\QUOTES.DAT: records of 768 bytes with no header,
@@ -39,6 +42,27 @@ QByteArray encodeQuotationRecord(const QuotationRecord& record);
 // The record as it reads back once stored.
 QuotationRecord storedQuotation(const QuotationRecord& record);
 
+// Where a quotation stands in the file: `size` bytes from `at`, its fields
+// from `at + lead` on. A damaged one is not the 768 bytes of a record.
+struct QuotationSpan {
+    qint64 at = 0;
+    qint64 size = QuotationRecordSize;
+    qint64 lead = 0;
+    bool damaged = false;
+};
+
+// The quotations of a file's bytes by their shape, and where the bytes after
+// the last one (no whole record) start.
+struct QuotationLayout {
+    std::vector<QuotationSpan> spans;
+    qint64 tailAt = 0;
+};
+QuotationLayout quotationLayout(const QByteArray& bytes);
+
+// Whether the 768 bytes from `at` are a record as this program writes it:
+// each field's length byte followed by its text and zeros.
+bool quotationInShape(const QByteArray& bytes, qint64 at);
+
 // The file, kept open while the program runs, and the current quotation.
 class QuotationsFile {
 public:
@@ -49,8 +73,11 @@ public:
     void close();
     bool isOpen() const { return file_.isOpen(); }
 
-    // Whole records in the file now.
+    // Quotations in the file now: its whole records, a damaged one counted
+    // as one.
     int count() const;
+    // The damaged quotations (by index) with their spans, in file order.
+    std::vector<std::pair<int, QuotationSpan>> damaged() const;
     // Index of the current quotation (0 for the first).
     int position() const { return position_; }
     // Makes a record current; false, and nothing changes, outside the file.
@@ -61,8 +88,9 @@ public:
     // Changes of the file. Each rewrites the whole file through a temporary
     // file and a rename, so a failed write (a read-only file, a full disk)
     // leaves the file as it was and returns false with the reason in
-    // *error. Bytes after the last whole record (a record cut short) stay
-    // at the end of the file as they were read.
+    // *error. Only the bytes of the quotation changed change: a damaged one
+    // elsewhere, and the bytes after the last whole record (a record cut
+    // short), stay as they were read.
     // Overwrites record `index`.
     [[nodiscard]] bool update(int index, const QuotationRecord& record, QString* error = nullptr);
     // Appends a record, which becomes current.
@@ -81,11 +109,14 @@ public:
 
 private:
     int find(const QString& text, int from, QString QuotationRecord::*field) const;
-    // The whole records' bytes, changed by `change`, written over the file.
+    // The file's bytes, changed by `change`, written over the file.
     template <class Change>
     bool rewrite(Change change, QString* error);
+    // Reads where each quotation stands; false on a read error.
+    bool scan();
 
     mutable QFile file_;
+    QuotationLayout layout_;
     int position_ = 0;
 };
 

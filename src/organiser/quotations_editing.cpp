@@ -47,6 +47,10 @@ void TForm1::Button18Click(QObject* /*Sender*/)
 {
     enableQuoteCommands(*this, false);
     CreateNewRec();
+    // The counter shows the place the new quotation takes when saved: the
+    // last, with the count it makes.
+    const int count = Organiser.Quotes.count();
+    Label333->setText(qv::quotePositionText(count, count + 1));
     Memo3->setFocus();
 }
 
@@ -103,8 +107,12 @@ void TForm1::DeleteRec()
         qv::services().messages->confirm(QStringLiteral("Are you sure you want to delete this quotation?")) == qv::mrNo)
         return;
     if (FQuoteIsNew) {
+        // The new quotation is dropped: the editor and its counter show the
+        // current one again.
         ShowCurrentQuote();
         FQuoteIsNew = false;
+        o.QuoteCount = o.Quotes.count();
+        Label333->setText(qv::quotePositionText(o.Quotes.position(), o.QuoteCount));
         return;
     }
     QString error;

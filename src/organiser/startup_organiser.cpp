@@ -23,6 +23,14 @@ void TForm1::OpenQuotationsAtStart()
     const QString path =
         QuotesFile.isEmpty() ? qv::services().workFolder.path(QStringLiteral("Data\\QUOTES.DAT")) : QuotesFile;
     o.Quotes.open(path);
+    // A quotation of a byte too few or too many is said once; it stays in
+    // the file as read until it is changed or deleted.
+    for (const auto& [index, span] : o.Quotes.damaged())
+        qv::State().Run.RecordsKeptAsRead.push_back(
+            {path, 0, QStringLiteral("quotation %1, %2 bytes where a quotation has %3")
+                          .arg(index + 1)
+                          .arg(span.size)
+                          .arg(qv::QuotationRecordSize)});
     QuotationCount = o.Quotes.count();
     o.QuoteCount = QuotationCount;
     if (o.Quotes.seek(0))

@@ -27,7 +27,7 @@ using ReplacedValues = std::vector<ReplacedValue>;
 // program's next whole write of the file leaves it out.
 struct SkippedLine {
     QString File;
-    qsizetype Number = 0;  // its line in the file, from 1
+    qsizetype Number = 0;  // its line in the file, from 1; 0 in a file of no lines (its text names it)
     QString Text;
 
     bool operator==(const SkippedLine&) const = default;

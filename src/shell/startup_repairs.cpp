@@ -73,7 +73,8 @@ QString startupLinesByFile(QString text, const std::vector<SkippedLine>& lines)
             for (QChar& c : shown)
                 if (!c.isPrint())
                     c = QLatin1Char('?');
-            text += QStringLiteral("\rline %1: ").arg(line->Number) + shown;
+            // A record of a binary file has no line: its text names it.
+            text += (line->Number > 0 ? QStringLiteral("\rline %1: ").arg(line->Number) : QStringLiteral("\r")) + shown;
             // A header that lost its bracket is read as that section's.
             if (shown.startsWith(QLatin1Char('[')) && !shown.contains(QLatin1Char(']')) && !shown.endsWith(QLatin1String("...")))
                 text += QStringLiteral(" (read as the header ") + shown + QStringLiteral("], which the save writes whole)");
@@ -104,10 +105,10 @@ QString RecordsKeptAsReadMessage(const std::vector<SkippedLine>& records)
     if (records.empty())
         return {};
     return startupLinesByFile(records.size() == 1
-                           ? QStringLiteral("A record with a line too few or too many is shown as the file holds it; "
-                                            "the file keeps it so until you edit or delete it:")
-                           : QStringLiteral("Records with a line too few or too many are shown as the file holds "
-                                            "them; the file keeps each so until you edit or delete it:"),
+                           ? QStringLiteral("A record with a line (or a byte) too few or too many is shown as the "
+                                            "file holds it; the file keeps it so until you edit or delete it:")
+                           : QStringLiteral("Records with a line (or a byte) too few or too many are shown as the "
+                                            "file holds them; the file keeps each so until you edit or delete it:"),
                        records);
 }
 

@@ -29,7 +29,7 @@ QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values);
 QString SkippedLinesMessage(const std::vector<SkippedLine>& lines);
 
 // The part of the start's warning that names each file with records of a
-// line too few or too many (read as the file holds them and written back so),
+// line (or a byte) too few or too many (read as the file holds them and written back so),
 // with each record's first line and what it is; empty when there are none.
 QString RecordsKeptAsReadMessage(const std::vector<SkippedLine>& records);
 

@@ -1,5 +1,6 @@
 // QUOTES.DAT: records of 768 bytes, three fields of a length byte and 255
-// Windows-1252 bytes; a tail shorter than a record is no quotation.
+// Windows-1252 bytes; a tail shorter than a record is no quotation; a
+// record of a byte too few or too many is one quotation, in file order.
 #include "fuzz_support.h"
 
 #include "organiser/quotations.h"
@@ -15,7 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QuotationsFile file;
     fuzz::require(file.open(fuzz::inputFile(QStringLiteral("QUOTES.DAT"), data, size)));
     const int count = file.count();
-    fuzz::require(qint64(count) == qint64(size) / QuotationRecordSize);
+    // A damaged quotation takes at least half a record's bytes; a file of
+    // records in shape is read every 768 bytes.
+    fuzz::require(qint64(count) * (QuotationRecordSize / 2) <= qint64(size));
+    const QuotationLayout layout = quotationLayout(fuzz::bytesOf(data, size));
+    fuzz::require(int(layout.spans.size()) == count && layout.tailAt <= qint64(size));
+    qint64 next = 0;
+    for (const QuotationSpan& span : layout.spans) {
+        fuzz::require(span.at == next && span.lead >= 0 && span.lead < span.size);
+        next = span.at + span.size;
+    }
+    fuzz::require(next == layout.tailAt && qint64(size) - layout.tailAt < QuotationRecordSize);
     QuotationRecord record;
     for (int i = 0; i < count && i < 64; ++i)
         fuzz::require(file.read(i, record) && file.seek(i));

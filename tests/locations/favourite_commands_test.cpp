@@ -5,7 +5,9 @@
 // begins, and a favourite made home with every view that follows home.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 #include <QComboBox>
 #include <QDir>
@@ -378,6 +380,74 @@ TEST_F(FavouriteCommandsTest, TheHomesBoxIsGreyWhenNoFavouriteHoldsTheHomesRank)
         form.ReplaceForm->Button1Click();
     }
 }
+
+// The home is the favourite that holds the home's rank, whatever the
+// damage before it: a Cairo left out (a line missing) does not make the
+// next favourite home, and a rank outside 1-8 is said and written back as
+// the one rank nobody holds. London stays home at every start, in the
+// slots, the home city and the rows, and a Use writes each rank once.
+struct HomeDamage {
+    const char* name;
+    void (*damage)(QStringList& lines);
+    const char* said;  // in the start's notice
+};
+
+const HomeDamage kHomeDamages[] = {
+    {"CairoLosesALine", [](QStringList& lines) { lines.removeAt(2 + 10); }, "location 1 (Cairo)"},
+    {"LondonsRankIs9", [](QStringList& lines) { lines[2 + 19 * 1 + 16] = "9"; }, "rank of London: 9, now 8"},
+    {"CairoLosesALineAndLondonsRankIs9",
+     [](QStringList& lines) {
+         lines[2 + 19 * 1 + 16] = "9";
+         lines.removeAt(2 + 10);
+     },
+     "rank of London: 9, now 8"},
+};
+
+class HomeAfterDamageTest : public FavouriteCommandsTest, public ::testing::WithParamInterface<HomeDamage> {};
+
+TEST_P(HomeAfterDamageTest, LondonStaysHome)
+{
+    const HomeDamage& c = GetParam();
+    QStringList lines = readTextLines(FavouritesFilePath());
+    ASSERT_EQ(lines[2 + 19 * 1], "London");
+    ASSERT_EQ(lines[2 + 19 * 1 + 16], "8");
+    c.damage(lines);
+    ASSERT_TRUE(writeTextLines(FavouritesFilePath(), lines));
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "next start");
+        EXPECT_EQ(platform.messages.texts().filter(c.said).size(), 1u)
+            << platform.messages.texts().join(" | ").toStdString();
+        const WorldLocationSlots& world = State().Locations.World;
+        EXPECT_EQ(State().Locations.Home.Name, "London");
+        EXPECT_EQ(world.HomeRecord.value(0), "London");
+        ASSERT_GE(world.SelectedLocation, 1);
+        EXPECT_EQ(world.Slots[std::size_t(world.SelectedLocation)].SlotLabel, "London");
+        EXPECT_EQ(form->CityCombo->currentText(), "London");
+        EXPECT_EQ(State().Home.HomeUtcOffset, 0.0);
+        platform.messages.clear();
+        if (run == 0)
+            restart(form);
+    }
+    // Use on Tokyo: Tokyo takes the home's rank, and no rank is held twice
+    // or lost.
+    form->CityCombo->setCurrentIndex(form->CityCombo->findText("Tokyo"));
+    platform.messages.answers = {mrOk, mrNo};
+    form->UseButtonClick(form->UseButton);
+    EXPECT_EQ(State().Locations.Home.Name, "Tokyo");
+    const std::vector<CityFields> saved = ReadSeparatedRecords(readTextLines(FavouritesFilePath()), 37).Records;
+    std::vector<int> ranks;
+    for (const CityFields& record : saved)
+        ranks.push_back(RecencyRankOf(record[16]));
+    std::sort(ranks.begin(), ranks.end());
+    EXPECT_TRUE(std::adjacent_find(ranks.begin(), ranks.end()) == ranks.end()) << names(saved).join(',').toStdString();
+    EXPECT_EQ(std::count(ranks.begin(), ranks.end(), 0), 0);
+    EXPECT_EQ(rankOf(saved, "Tokyo"), "8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, HomeAfterDamageTest, ::testing::ValuesIn(kHomeDamages),
+                         [](const ::testing::TestParamInfo<HomeDamage>& info) { return info.param.name; });
 
 // A user-defined record whose zone and rule hold the least int shows no
 // zone and no rule item in the Edit dialog, and the Store dialog no zone.

@@ -306,6 +306,46 @@ TEST(LocationRecords, MakingHomeSwapsTheTwoRanks)
     EXPECT_EQ(Ranks(records), QStringList({"1", "4", "2", "3", "8", "5", "6", "7"}));
 }
 
+// A rank that is no rank 1-8, or one held twice, takes a rank nobody holds
+// (the home's first for the home), and each change is said.
+TEST(LocationRecords, EachFavouriteRankIsHeldOnce)
+{
+    struct Case {
+        const char* name;
+        QStringList ranks;
+        int home;
+        QStringList mended;
+        int said;
+    };
+    const Case cases[] = {
+        {"whole", {"1", "8", "2", "3", "4", "5", "6", "7"}, 1, {"1", "8", "2", "3", "4", "5", "6", "7"}, 0},
+        {"written otherwise", {"01", " 8", "2", "3", "4", "5", "6", "7"}, 1, {"01", " 8", "2", "3", "4", "5", "6", "7"}, 0},
+        {"the home's 9", {"1", "9", "2", "3", "4", "5", "6", "7"}, 1, {"1", "8", "2", "3", "4", "5", "6", "7"}, 1},
+        {"the home's 9, home unknown", {"1", "9", "2", "3", "4", "5", "6", "7"}, -1, {"1", "8", "2", "3", "4", "5", "6", "7"}, 1},
+        {"two damaged", {"x", "0", "2", "3", "4", "5", "6", "7"}, 1, {"1", "8", "2", "3", "4", "5", "6", "7"}, 2},
+        {"the home's held twice", {"8", "8", "2", "3", "4", "5", "6", "7"}, 0, {"8", "1", "2", "3", "4", "5", "6", "7"}, 1},
+        {"a rank held twice", {"1", "8", "2", "2", "4", "5", "6", "7"}, 1, {"1", "8", "2", "3", "4", "5", "6", "7"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeparatedRecords file;
+        file.Records = EightFavourites();
+        for (int k = 0; k < 8; ++k)
+            file.Records[std::size_t(k)][16] = c.ranks[k];
+        MendFavouriteRanks(file, c.home);
+        EXPECT_EQ(Ranks(file.Records), c.mended);
+        EXPECT_EQ(int(file.Replaced.size()), c.said);
+    }
+    // Nine favourites: the ninth keeps its rank as read, and it is said.
+    SeparatedRecords nine;
+    nine.Records = EightFavourites();
+    nine.Records.push_back(City("Rome", "Italy", "3"));
+    MendFavouriteRanks(nine, 1);
+    EXPECT_EQ(nine.Records.back()[16], "3");
+    ASSERT_EQ(nine.Replaced.size(), 1u);
+    EXPECT_EQ(nine.Replaced[0].Key, "rank of Rome");
+}
+
 TEST(LocationRecords, ANewUserLocationReplacesTheOldestAndAmendingKeepsTheRank)
 {
     std::vector<CityFields> records = EightFavourites();

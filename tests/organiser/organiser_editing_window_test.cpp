@@ -452,3 +452,43 @@ TEST_F(OrganiserEditing, QuotationsAreAddedInsertedAndDeletedButNeverTheLastOne)
     form.Button20MouseDown(Qt::RightButton);
     EXPECT_EQ(readTextLines(platform.path("Diagnostics\\QUOTES.TXT")), (QStringList{"1/1", "\"Q1\"", "A1", ""}));
 }
+
+// The counter follows the quotation in the editor: New shows the place the
+// new one takes, and dropping it (Delete, or a move) shows the current one
+// again.
+TEST_F(OrganiserEditing, TheQuotationCounterFollowsANewQuotation)
+{
+    QByteArray ten;
+    for (int i = 1; i <= 10; ++i)
+        ten += encodeQuotationRecord({"Q" + QString::number(i), "A" + QString::number(i), "T"});
+    ASSERT_TRUE(test::writeBytes(file("Data/QUOTES.DAT"), ten));
+    TForm1 form;
+    start(form);
+    ASSERT_TRUE(form.Organiser.Quotes.seek(2));
+    form.ShowQuotation();
+    ASSERT_EQ(form.Label333->text(), "3/10");
+
+    form.Button18->click();
+    EXPECT_EQ(form.Label333->text(), "11/11");
+    form.Memo3->setPlainText("typed");
+    EXPECT_EQ(form.Label333->text(), "11/11");
+    form.MoveToQuote(QuoteMove::Previous);  // a move drops the new quotation
+    EXPECT_EQ(form.Memo3->toPlainText(), "Q2");
+    EXPECT_EQ(form.Label333->text(), "2/10");
+    form.Button20->click();  // New, Insert and Delete come back with a Save
+    EXPECT_EQ(form.Label333->text(), "2/10");
+
+    form.Button18->click();
+    EXPECT_EQ(form.Label333->text(), "11/11");
+    platform.messages.answers = {mrYes};
+    form.Button6Click(form.Button6);  // Delete drops the new quotation
+    EXPECT_EQ(form.Memo3->toPlainText(), "Q2");
+    EXPECT_EQ(form.Label333->text(), "2/10");
+    form.Button20->click();
+
+    form.Button18->click();
+    form.Memo3->setPlainText("saved");
+    form.Button20->click();
+    EXPECT_EQ(form.Label333->text(), "11/11");
+    EXPECT_EQ(form.Organiser.Quotes.count(), 11);
+}

@@ -1,6 +1,8 @@
 // Changing the quotations file: records of hostile texts read back as
 // stored, appending, inserting and deleting to the last quotation, and
 // writes that fail.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -179,4 +181,157 @@ TEST(QuotationWrite, APartialLastRecordStaysAsReadThroughEveryChange)
     ASSERT_TRUE(file.remove(4));
     EXPECT_EQ(test::fileBytes(path), whole({6, 7, 2, 3}) + tail);
     EXPECT_EQ(file.count(), 4);
+}
+
+namespace {
+
+// A file of ten quotations as pieces, one a quotation, so that a test
+// can change a piece as the file should change.
+std::vector<QByteArray> tenQuotationPieces()
+{
+    std::vector<QByteArray> pieces;
+    for (int i = 1; i <= 10; ++i)
+        pieces.push_back(encodeQuotationRecord(quote(i)));
+    return pieces;
+}
+
+QByteArray joined(const std::vector<QByteArray>& pieces)
+{
+    QByteArray bytes;
+    for (const QByteArray& piece : pieces)
+        bytes += piece;
+    return bytes;
+}
+
+struct ShiftCase {
+    const char* name;
+    int record;       // the piece the damage is in (0-based)
+    int offset;       // where in it
+    QByteArray added; // bytes put in there
+    int removed;      // bytes taken out there
+    int damaged;      // the quotation the reader finds damaged
+};
+
+} // namespace
+
+// A byte added or lost inside a record: the reader finds the records after
+// it by their shape, so each is read and written in its own place, and the
+// damaged one stays as read until it is changed itself.
+TEST(QuotationWrite, ARecordOfAByteTooFewOrTooManySpoilsOnlyItself)
+{
+    const ShiftCase cases[] = {
+        {"a byte added to the third's text", 2, 3, "x", 0, 2},
+        {"a byte lost from the third's text", 2, 3, {}, 1, 2},
+        {"a byte lost from the third's author", 2, 260, {}, 1, 2},
+        {"a zero added between the third and the fourth", 3, 0, QByteArray(1, '\0'), 0, 3},
+        {"a byte lost from the first", 0, 3, {}, 1, 0},
+        {"a byte added before the first", 0, 0, "x", 0, 0},
+        {"two bytes added to the last but one", 8, 100, "yz", 0, 8},
+    };
+    for (const ShiftCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("QUOTES.DAT");
+        std::vector<QByteArray> pieces = tenQuotationPieces();
+        pieces[std::size_t(c.record)].remove(c.offset, c.removed);
+        pieces[std::size_t(c.record)].insert(c.offset, c.added);
+        ASSERT_TRUE(test::writeBytes(path, joined(pieces)));
+        QuotationsFile file;
+        ASSERT_TRUE(file.open(path));
+        ASSERT_EQ(file.count(), 10);
+        ASSERT_EQ(file.damaged().size(), 1u);
+        EXPECT_EQ(file.damaged()[0].first, c.damaged);
+        EXPECT_EQ(file.damaged()[0].second.size, pieces[std::size_t(c.damaged)].size());
+        for (int i = 0; i < 10; ++i) {
+            if (i != c.damaged) {
+                EXPECT_EQ(textAt(file, i), quote(i + 1).Text) << i;
+            }
+        }
+
+        // Each change of a neighbour writes that quotation only.
+        int d = c.damaged;
+        const int after = d + 1;
+        ASSERT_TRUE(file.update(after, quote(99)));
+        pieces[std::size_t(after)] = encodeQuotationRecord(quote(99));
+        EXPECT_EQ(test::fileBytes(path), joined(pieces));
+        if (d > 0) {
+            ASSERT_TRUE(file.remove(d - 1));
+            pieces.erase(pieces.begin() + (d - 1));
+            --d;
+            EXPECT_EQ(test::fileBytes(path), joined(pieces));
+        }
+        ASSERT_TRUE(file.insert(d, quote(98)));
+        pieces.insert(pieces.begin() + d, encodeQuotationRecord(quote(98)));
+        ++d;
+        EXPECT_EQ(test::fileBytes(path), joined(pieces));
+        ASSERT_TRUE(file.append(quote(97)));
+        pieces.push_back(encodeQuotationRecord(quote(97)));
+        EXPECT_EQ(test::fileBytes(path), joined(pieces));
+        ASSERT_EQ(file.damaged().size(), 1u);
+        EXPECT_EQ(file.damaged()[0].first, d);
+        for (int i = 0; i < file.count(); ++i) {
+            if (i == d)
+                continue;
+            QuotationRecord r;
+            ASSERT_TRUE(file.read(i, r));
+            EXPECT_EQ(encodeQuotationRecord(r), pieces[std::size_t(i)]) << i;
+        }
+
+        // The damaged one changed is a whole record again.
+        ASSERT_TRUE(file.update(d, quote(96)));
+        pieces[std::size_t(d)] = encodeQuotationRecord(quote(96));
+        EXPECT_EQ(test::fileBytes(path), joined(pieces));
+        EXPECT_TRUE(file.damaged().empty());
+        // And deleted, its bytes go with it and no others.
+        pieces = tenQuotationPieces();
+        pieces[std::size_t(c.record)].remove(c.offset, c.removed);
+        pieces[std::size_t(c.record)].insert(c.offset, c.added);
+        ASSERT_TRUE(test::writeBytes(path, joined(pieces)));
+        ASSERT_TRUE(file.open(path));
+        ASSERT_TRUE(file.remove(c.damaged));
+        pieces.erase(pieces.begin() + c.damaged);
+        EXPECT_EQ(test::fileBytes(path), joined(pieces));
+        EXPECT_TRUE(file.damaged().empty());
+    }
+}
+
+// Bytes that are no quotation put between two records make one damaged
+// quotation; records whose bytes after the texts are not zeros (as older
+// writers leave them) are read every 768 bytes, none of them damaged.
+TEST(QuotationWrite, ForeignBytesAndUnzeroedRecords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("QUOTES.DAT");
+    std::vector<QByteArray> pieces = tenQuotationPieces();
+    pieces.insert(pieces.begin() + 5, QByteArray(1000, 'g'));
+    ASSERT_TRUE(test::writeBytes(path, joined(pieces)));
+    QuotationsFile file;
+    ASSERT_TRUE(file.open(path));
+    ASSERT_EQ(file.count(), 11);
+    ASSERT_EQ(file.damaged().size(), 1u);
+    EXPECT_EQ(file.damaged()[0].first, 5);
+    EXPECT_EQ(textAt(file, 6), "Quote 6");
+    ASSERT_TRUE(file.update(6, quote(50)));
+    pieces[6] = encodeQuotationRecord(quote(50));
+    EXPECT_EQ(test::fileBytes(path), joined(pieces));
+
+    // Every record with bytes after its texts that are no zeros.
+    QByteArray unzeroed;
+    for (int i = 1; i <= 10; ++i) {
+        QByteArray record = encodeQuotationRecord(quote(i));
+        for (int f = 0; f < 3; ++f)
+            for (int b = f * QuotationFieldSize + 1 + static_cast<unsigned char>(record[f * QuotationFieldSize]);
+                 b < (f + 1) * QuotationFieldSize; ++b)
+                record[b] = char('a' + (b % 26));
+        unzeroed += record;
+    }
+    ASSERT_TRUE(test::writeBytes(path, unzeroed));
+    ASSERT_TRUE(file.open(path));
+    EXPECT_EQ(file.count(), 10);
+    EXPECT_TRUE(file.damaged().empty());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(textAt(file, i), quote(i + 1).Text);
+    ASSERT_TRUE(file.update(3, quote(40)));
+    EXPECT_EQ(test::fileBytes(path),
+              unzeroed.left(3 * 768) + encodeQuotationRecord(quote(40)) + unzeroed.mid(4 * 768));
 }

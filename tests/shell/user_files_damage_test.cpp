@@ -153,6 +153,32 @@ FileRecords quotationRecords(const QByteArray& bytes)
     return records;
 }
 
+// The records of 768 bytes wherever they stand in a saved file: a record is
+// in its place when its three fields are each a length byte, the text and
+// zeros (as the program writes them), whatever bytes a damaged record kept
+// as it was read puts before it. Every place is looked at, as records of
+// short texts are in that shape a field early or late too.
+FileRecords quotationRuns(const QByteArray& bytes)
+{
+    const auto inShape = [&](qsizetype at) {
+        for (int f = 0; f < 3; ++f) {
+            const qsizetype field = at + f * QuotationFieldSize;
+            for (qsizetype b = field + 1 + static_cast<unsigned char>(bytes[field]); b < field + QuotationFieldSize; ++b)
+                if (bytes[b] != 0)
+                    return false;
+        }
+        return true;
+    };
+    FileRecords records;
+    for (qsizetype at = 0; at + QuotationRecordSize <= bytes.size(); ++at) {
+        if (!inShape(at))
+            continue;
+        records.push_back(quotationRecords(bytes.mid(at, QuotationRecordSize)).front());
+        records.back().first = int(at);
+    }
+    return records;
+}
+
 enum class Shape {
     Stride,    // fixed-length records with separator lines
     Lines,     // one record a line
@@ -407,6 +433,31 @@ const DamageKind kDamageKinds[] = {
          lines[fieldLine(r)] += "\xC3\x28\xFF";
          return Damaged{joinCrlf(lines), {0}};
      }},
+    // One byte put into, or taken out of, the third record's text.
+    {"ByteAdded",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
+         if (k.shape != Shape::Binary)
+             return std::nullopt;
+         return Damaged{QByteArray(b).insert(2 * QuotationRecordSize + 3, 'x'), {2}, true};
+     }},
+    {"ByteRemoved",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
+         if (k.shape != Shape::Binary)
+             return std::nullopt;
+         return Damaged{QByteArray(b).remove(2 * QuotationRecordSize + 3, 1), {2}, true};
+     }},
+    // The home favourite's rank (8) set to 9.
+    {"RankOutside1To8",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (k.save != Save::StoreFavourite)
+             return std::nullopt;
+         const auto home = std::find_if(r.begin(), r.end(), [](const FileRecord& f) { return f.fields.value(16) == "8"; });
+         const int touched = home == r.end() ? 0 : int(home - r.begin());
+         QList<QByteArray> lines = crlfLines(b);
+         if (const int line = r[std::size_t(touched)].first + 16; line < lines.size())
+             lines[line] = "9";
+         return Damaged{joinCrlf(lines), {touched}, true};
+     }},
     {"OlderVersion",
      [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
          if (k.versionLine < 0)
@@ -604,7 +655,9 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
         EXPECT_TRUE(said) << "the start did not say what is wrong with the file: " << messages.toStdString();
     }
     const QByteArray saved = test::fileBytes(path);
-    const FileRecords after = kind.shape == Shape::Stride ? lineRuns(saved, records.front().lines) : kind.records(saved);
+    const FileRecords after = kind.shape == Shape::Stride   ? lineRuns(saved, records.front().lines)
+                              : kind.shape == Shape::Binary ? quotationRuns(saved)
+                                                            : kind.records(saved);
     const QString lost = firstRecordLost(kind, records, damaged->touched, after, !row.damage->editAndDeleteFirst);
     if (lost.isEmpty())
         return;
