@@ -33,10 +33,19 @@ QString slotName(const Settings& options, int slot)
                                                                                  : QString();
 }
 
+// Every slot's name; the slots after the count are emptied. A scheme of the
+// list whose name is not held keeps the name the file gives it: a write
+// never puts an empty name over one the file holds.
 void writeNamesInto(IniFile& ini, const Settings& options)
 {
-    for (int slot = 0; slot <= LastSchemeNumber; ++slot)
-        ini.writeString(QStringLiteral("Events"), QStringLiteral("Scheme Name: %1").arg(slot), slotName(options, slot));
+    const QString events = QStringLiteral("Events");
+    for (int slot = 0; slot <= LastSchemeNumber; ++slot) {
+        const QString key = QStringLiteral("Scheme Name: %1").arg(slot);
+        QString name = slotName(options, slot);
+        if (name.isEmpty() && slot <= options.SchemeCount)
+            name = ini.readString(events, key, name);
+        ini.writeString(events, key, name);
+    }
 }
 
 QString schemeFileNames(const QList<int>& inSlots)
@@ -129,9 +138,12 @@ void TakeInSchemeFilesAtStart(const WorkFolder& Folder, Settings& Options)
     const QList<int> taken = TakeInSchemeFilesAfterCount(Folder, Options);
     if (taken.isEmpty())
         return;
+    // Not damage: after a restore of the factory schemes the user's own
+    // scheme files come after the factory count.
     noteReplacedValue({Folder.path(kSchemesIni), QStringLiteral("Scheme Count:"), QString::number(counted),
                        QStringLiteral("%1, as the scheme files %2 are there").arg(Options.SchemeCount)
-                           .arg(schemeFileNames(taken))});
+                           .arg(schemeFileNames(taken)),
+                       SchemeFilesAddedHeading});
     WriteSchemeIndexAtStart(Folder, Options);
 }
 
@@ -186,7 +198,10 @@ SchemeDeletion DeleteSchemeFiles(const WorkFolder& Folder, Settings& Options, in
     after.SchemeNames = after.SchemeNames.mid(0, last);
     while (after.SchemeNames.size() < last)
         after.SchemeNames << QString();
-    after.SchemeNames[Slot - 1] = after.SchemeNames[last - 1];
+    // The last scheme's name moves with its file; without one it is named
+    // by its new slot, never left empty where the deleted scheme's name stands.
+    after.SchemeNames[Slot - 1] =
+        after.SchemeNames[last - 1].isEmpty() ? UnnamedSchemeName(Slot) : after.SchemeNames[last - 1];
     after.SchemeNames.removeLast();
     after.SchemeCount = last - 1;
     after.SchemeChosen = 0;

@@ -40,14 +40,19 @@ QList<int> TakeInSchemeFilesAfterCount(const WorkFolder& Folder, Settings& Optio
 // after the count empty), the count and the chosen slot, in one write. A
 // failed write raises PlatformError.
 void WriteSchemeIndex(const WorkFolder& Folder, const Settings& Options);
+// Neither puts an empty name over a name the file holds for a slot of the
+// list (a name not held keeps the file's).
 // The names of slots 0..25 alone, into another settings file (DI600.INI).
 void WriteSchemeNames(const WorkFolder& Folder, const QString& File, const Settings& Options);
 
 // At the start, as the index is read and before the chosen scheme is checked
 // against its count: scheme files after the count are taken into the list,
 // noted for the start's one notice of replaced values, and the index is
-// written as it now stands.
+// written as it now stands. The notice heads them with
+// SchemeFilesAddedHeading: the files are the user's, and nothing is damaged.
 void TakeInSchemeFilesAtStart(const WorkFolder& Folder, Settings& Options);
+inline const QString SchemeFilesAddedHeading =
+    QStringLiteral("Event scheme files that the list of schemes did not name were added to it:");
 
 // At the start, before the scheme menus are made: a chosen scheme whose file
 // is missing gives way to the master scheme (or, without it, the first

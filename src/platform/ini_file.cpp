@@ -6,11 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QMutex>
+#include <QSet>
 
 #include "platform/file_stamp.h"
 #include "platform/paths.h"
 #include "platform/platform_error.h"
+#include "platform/settings_layouts.h"
 #include "platform/text_file.h"
 
 namespace qv {
@@ -103,12 +106,234 @@ qsizetype findKey(const QStringList& lines, const SectionRange& r, QStringView k
     return -1;
 }
 
+} // namespace
+
+// A file's lines as read: the lines a read sees and a write starts from,
+// where each came from in the file, and what the layout put back in place.
+struct IniFile::Parsed {
+    QStringList lines;
+    QList<qsizetype> origin;    // each line's index in the file; -1 for a header put back
+    QList<SkippedLine> placed;  // the settings read outside where they stand (File left empty)
+    QStringList file;           // the lines as the file holds them
+};
+
+namespace {
+
+// Reads the lines by the layout of their file: a run of keys under a lost
+// header gets the header back before its first line, and a key standing
+// under a section it does not belong to moves to the end of its own.
+class StrayKeyPlacement {
+public:
+    StrayKeyPlacement(const QStringList& file, const IniLayout& layout)
+        : file_(file), sections_(layout.sections), taken_(sections_.size(), false), hasHeader_(sections_.size(), false)
+    {
+        for (const QString& line : file_)
+            if (const int s = indexOf(sectionOf(line)); s >= 0)
+                hasHeader_[std::size_t(s)] = taken_[std::size_t(s)] = true;
+    }
+
+    void place(IniFile::Parsed& out)
+    {
+        findStrayKeys();
+        build(out);
+    }
+
+private:
+    struct Run {
+        qsizetype at = 0;       // the first line, before which the header goes
+        qsizetype through = 0;  // the last line that is not blank
+        int section = -1;
+    };
+
+    int indexOf(QStringView name) const
+    {
+        if (name.isNull())
+            return -1;
+        for (std::size_t s = 0; s < sections_.size(); ++s)
+            if (sameName(name, QString::fromLatin1(sections_[s].name)))
+                return int(s);
+        return -1;
+    }
+
+    bool holds(int s, QStringView key) const { return sections_[std::size_t(s)].holds(key); }
+
+    // The first section after `after` (in the layout's order, from the
+    // start again) that holds the key and whose header is missing.
+    int headerless(QStringView key, int after) const
+    {
+        const int n = int(sections_.size());
+        for (int step = 1; step <= n; ++step) {
+            const int s = ((after < 0 ? -1 : after) + step) % n;
+            if (!taken_[std::size_t(s)] && holds(s, key))
+                return s;
+        }
+        return -1;
+    }
+
+    // The one section with a header in the file that holds the key and
+    // lacks it, or -1 where none or several do.
+    int onlyHome(QStringView key) const
+    {
+        int home = -1;
+        for (std::size_t s = 0; s < sections_.size(); ++s) {
+            if (!hasHeader_[s] || !holds(int(s), key))
+                continue;
+            if (home >= 0)
+                return -1;
+            home = int(s);
+        }
+        if (home < 0)
+            return -1;
+        const SectionRange r = findSection(file_, QString::fromLatin1(sections_[std::size_t(home)].name));
+        return findKey(file_, r, key) < 0 ? home : -1;
+    }
+
+    void startRun(qsizetype at, int section)
+    {
+        closeRun();
+        taken_[std::size_t(section)] = true;
+        runs_.push_back({at, at, section});
+        run_ = section;
+        runSeen_.clear();
+    }
+
+    void closeRun() { run_ = -1; }
+
+    void findStrayKeys()
+    {
+        int cur = -1;  // the known section the lines stand in; -1 before any header
+        bool unknown = false;  // under a header the layout doesn't know, whose keys stay its own
+        QSet<QString> curSeen;
+        for (qsizetype i = 0; i < file_.size(); ++i) {
+            if (const QStringView name = sectionOf(file_[i]); !name.isNull()) {
+                closeRun();
+                cur = indexOf(name);
+                unknown = cur < 0;
+                curSeen.clear();
+                continue;
+            }
+            const QStringView keyView = keyOf(file_[i]);
+            if (keyView.isEmpty() || unknown)
+                continue;
+            const QString key = keyView.toString().toLower();
+            if (run_ >= 0) {
+                // A key of another lost section starts its run; any other
+                // stays with its neighbours.
+                const int s = holds(run_, key) && !runSeen_.contains(key) ? -1 : headerless(key, run_);
+                if (s >= 0)
+                    startRun(i, s);
+                runs_.back().through = i;
+                runSeen_.insert(key);
+                continue;
+            }
+            if (cur >= 0 && holds(cur, key) && !curSeen.contains(key)) {
+                curSeen.insert(key);
+                continue;
+            }
+            if (const int s = headerless(key, cur); s >= 0) {
+                startRun(i, s);
+                runSeen_.insert(key);
+                continue;
+            }
+            // A key twice in its own section stays as it stands.
+            if (cur >= 0 && holds(cur, key))
+                continue;
+            if (const int home = onlyHome(key); home >= 0 && !movedKeys_[home].contains(key)) {
+                movedKeys_[home].insert(key);
+                moves_.insert(i, home);
+            }
+        }
+    }
+
+    QString header(int s) const { return u'[' + QString::fromLatin1(sections_[std::size_t(s)].name) + u']'; }
+
+    void build(IniFile::Parsed& out)
+    {
+        QHash<qsizetype, int> runAt;
+        for (const Run& r : runs_) {
+            runAt.insert(r.at, r.section);
+            out.placed.append({{}, r.at + 1, file_[r.at], QString::fromLatin1(sections_[std::size_t(r.section)].name),
+                               r.through + 1});
+        }
+        for (auto it = moves_.begin(); it != moves_.end(); ++it)
+            out.placed.append({{}, it.key() + 1, file_[it.key()],
+                               QString::fromLatin1(sections_[std::size_t(it.value())].name), it.key() + 1});
+        std::sort(out.placed.begin(), out.placed.end(),
+                  [](const SkippedLine& a, const SkippedLine& b) { return a.Number < b.Number; });
+
+        std::vector<bool> flushed(sections_.size(), false);
+        int open = -1;
+        qsizetype openHeader = -1;
+        // The keys moved into the section that ends here go after its last
+        // line that is not blank.
+        const auto flush = [&] {
+            if (open < 0 || flushed[std::size_t(open)])
+                return;
+            flushed[std::size_t(open)] = true;
+            qsizetype at = out.lines.size();
+            while (at > openHeader + 1 && trimmed(out.lines[at - 1]).isEmpty())
+                --at;
+            for (auto it = moves_.begin(); it != moves_.end(); ++it) {
+                if (it.value() != open)
+                    continue;
+                out.lines.insert(at, file_[it.key()]);
+                out.origin.insert(at, it.key());
+                ++at;
+            }
+        };
+        for (qsizetype i = 0; i < file_.size(); ++i) {
+            if (const auto run = runAt.constFind(i); run != runAt.constEnd()) {
+                flush();
+                open = run.value();
+                openHeader = out.lines.size();
+                out.lines.append(header(open));
+                out.origin.append(-1);
+            } else if (const QStringView name = sectionOf(file_[i]); !name.isNull()) {
+                flush();
+                open = indexOf(name);
+                openHeader = out.lines.size();
+            }
+            if (moves_.contains(i))
+                continue;
+            out.lines.append(file_[i]);
+            out.origin.append(i);
+        }
+        flush();
+    }
+
+    const QStringList& file_;
+    const std::vector<IniSectionLayout>& sections_;
+    std::vector<bool> taken_;      // a header in the file, or put back
+    std::vector<bool> hasHeader_;  // a header in the file
+    std::vector<Run> runs_;
+    int run_ = -1;
+    QSet<QString> runSeen_;
+    QMap<qsizetype, int> moves_;  // a key's line and the section it moves to
+    QHash<int, QSet<QString>> movedKeys_;
+};
+
+IniFile::Parsed parseIniLines(const QStringList& file, const IniLayout* layout)
+{
+    IniFile::Parsed parsed;
+    parsed.file = file;
+    if (layout) {
+        StrayKeyPlacement(file, *layout).place(parsed);
+        return parsed;
+    }
+    parsed.lines = file;
+    parsed.origin.reserve(file.size());
+    for (qsizetype i = 0; i < file.size(); ++i)
+        parsed.origin.append(i);
+    return parsed;
+}
+
 // Parsed files shared by every IniFile of the process, checked against the
 // file's stamp on each use: a file replaced by a rename gets a new inode, one
 // rewritten in place a new size or time.
 struct CachedFile {
     FileStamp stamp;
-    QStringList lines;
+    const IniLayout* layout = nullptr;
+    IniFile::Parsed parsed;
 };
 
 QMutex cacheMutex;
@@ -120,32 +345,42 @@ QHash<QString, CachedFile>& cache()
 
 } // namespace
 
-IniFile::IniFile(const QString& path) : path_(resolvePath(path)) {}
+IniFile::IniFile(const QString& path)
+    : path_(resolvePath(path)), layout_(SettingsFileLayout(QFileInfo(path_).fileName()))
+{
+}
 
-IniFile IniFile::fromLines(const QStringList& lines)
+IniFile IniFile::fromLines(const QStringList& lines, const QString& layoutOf)
 {
     IniFile ini{QString()};
-    ini.pending_ = lines;
+    ini.layout_ = layoutOf.isEmpty() ? nullptr : SettingsFileLayout(layoutOf);
+    ini.pending_ = parseIniLines(lines, ini.layout_).lines;
     ini.inMemory_ = true;
     return ini;
+}
+
+IniFile::Parsed IniFile::parsed() const
+{
+    if (pending_)
+        return parseIniLines(*pending_, nullptr);
+    FileStamp stamp;
+    if (!fileStampOf(path_, stamp))
+        return {};
+    QMutexLocker lock(&cacheMutex);
+    auto it = cache().find(path_);
+    if (it != cache().end() && it->stamp == stamp && it->layout == layout_)
+        return it->parsed;
+    QStringList lines;
+    if (!readTextLines(path_, lines))
+        return {};
+    return cache().insert(path_, CachedFile{stamp, layout_, parseIniLines(lines, layout_)})->parsed;
 }
 
 QStringList IniFile::load() const
 {
     if (pending_)
         return *pending_;
-    FileStamp stamp;
-    if (!fileStampOf(path_, stamp))
-        return {};
-    QMutexLocker lock(&cacheMutex);
-    auto it = cache().find(path_);
-    if (it != cache().end() && it->stamp == stamp)
-        return it->lines;
-    QStringList lines;
-    if (!readTextLines(path_, lines))
-        return {};
-    cache().insert(path_, CachedFile{stamp, lines});
-    return lines;
+    return parsed().lines;
 }
 
 void IniFile::save(const QStringList& lines)
@@ -286,6 +521,9 @@ bool isSettingsLine(const QString& line, bool& inSection)
     if (t.contains(QChar(0)))
         return false;
     if (t.startsWith(QLatin1Char('['))) {
+        // A header that lost its closing bracket is no setting, but the keys
+        // after it are read in its section and written so.
+        inSection = inSection || !unclosedSectionOf(line).isNull();
         if (!t.endsWith(QLatin1Char(']')))
             return false;
         inSection = true;
@@ -302,21 +540,32 @@ bool IniFile::isWellFormed() const
     FileStamp stamp;
     if (!inMemory_ && (!fileStampOf(path_, stamp) || !QFileInfo(path_).isReadable()))
         return false;
+    // As the file holds its lines: one with a setting outside its section
+    // (a header lost) is no settings file until a write puts it back.
     bool inSection = false;
-    const QStringList lines = load();
-    return std::all_of(lines.begin(), lines.end(),
-                       [&](const QString& line) { return isSettingsLine(line, inSection); });
+    const Parsed p = parsed();
+    return p.placed.isEmpty() && std::all_of(p.file.begin(), p.file.end(), [&](const QString& line) {
+               return isSettingsLine(line, inSection);
+           });
 }
 
 QList<SkippedLine> IniFile::unreadableLines() const
 {
     QList<SkippedLine> skipped;
     bool inSection = false;
-    const QStringList lines = load();
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!isSettingsLine(lines[i], inSection))
-            skipped.append({path_, i + 1, lines[i]});
+    const Parsed p = parsed();
+    for (qsizetype i = 0; i < p.lines.size(); ++i)
+        if (!isSettingsLine(p.lines[i], inSection))
+            skipped.append({path_, p.origin.value(i, i) + 1, p.lines[i]});
     return skipped;
+}
+
+QList<SkippedLine> IniFile::misplacedLines() const
+{
+    QList<SkippedLine> placed = parsed().placed;
+    for (SkippedLine& line : placed)
+        line.File = path_;
+    return placed;
 }
 
 void IniFile::dropUnreadableLines()

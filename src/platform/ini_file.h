@@ -22,7 +22,17 @@
 // line ends and written as UTF-8 with CRLF through a temporary file and a
 // rename. Reads never fail: a missing file or key gives the default.
 // QSettings can't be used: it rewrites such keys and reorders files.
+//
+// A settings file of the program (see SettingsFileLayout) is read by the
+// layout of its sections: where a section header is missing, the keys of
+// that section found under no header, or under the section before, are read
+// as that section's, and so is a key found under another of the file's
+// sections that it does not belong to (keys under a header the layout does
+// not know stay that section's); the file's next write puts the header back
+// where it was lost and each such key in its own section.
 namespace qv {
+
+struct IniLayout;
 
 class IniFile {
 public:
@@ -30,7 +40,9 @@ public:
     explicit IniFile(const QString& path);
     // The text of an INI file held in memory, with no file behind it: reads
     // see its lines, writes change them there.
-    static IniFile fromLines(const QStringList& lines);
+    // With layoutOf, the lines are read by the layout of the settings file
+    // of that name.
+    static IniFile fromLines(const QStringList& lines, const QString& layoutOf = {});
 
     const QString& fileName() const { return path_; }
 
@@ -53,11 +65,17 @@ public:
     // Whether the file reads as a settings file: a file that can be read and
     // whose lines, blank ones aside, are section headers ("[Name]"),
     // comments (";") and key=value lines inside a section. An empty file is
-    // one; a cut, garbled or binary file is not.
+    // one; a cut, garbled or binary file is not, nor one with a setting
+    // outside its section (see misplacedLines).
     bool isWellFormed() const;
     // The lines that keep the file from reading as a settings file, in file
     // order; none for a file that does (or can't be read).
     QList<SkippedLine> unreadableLines() const;
+    // The settings read in a section other than where they stand in the
+    // file (ReadAs), in file order: one for each run of lines under a lost
+    // section header (from Number through Through), one for each key found
+    // under a section it does not belong to. None for a file held in memory.
+    QList<SkippedLine> misplacedLines() const;
     // Leaves out every line that keeps the file from reading as a settings
     // file (see isWellFormed); the lines that read stay as they are. A
     // section header without its closing bracket, which reads as that
@@ -80,11 +98,16 @@ public:
     void beginUpdate();
     void commit();
 
+    // A file's lines as the reader sees them (its own business).
+    struct Parsed;
+
 private:
+    Parsed parsed() const;
     QStringList load() const;
     void save(const QStringList& lines);
 
     QString path_;
+    const IniLayout* layout_ = nullptr;
     std::optional<QStringList> pending_;
     bool inMemory_ = false;
 };

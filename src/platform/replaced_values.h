@@ -16,6 +16,9 @@ struct ReplacedValue {
     QString Key;    // the key or field as the file names it ("Scheme Count:", "latitude of record 3")
     QString Text;   // what the file held
     QString Used;   // what replaces it; empty for the reader's default
+    // The notice's heading for a value changed for another reason than
+    // damage; empty for a damaged value replaced.
+    QString Heading = {};
 
     bool operator==(const ReplacedValue&) const = default;
 };
@@ -25,10 +28,17 @@ using ReplacedValues = std::vector<ReplacedValue>;
 // A line of a settings file that is no setting (no section header, comment
 // or key=value line inside a section): reading the file skips it, and the
 // program's next whole write of the file leaves it out.
+//
+// A setting that stands outside its own section (its section's header is
+// lost, or it stands under another section) is read as its section's and
+// put back there by the next write: ReadAs names that section, and Through
+// the last line of a run of such lines.
 struct SkippedLine {
     QString File;
     qsizetype Number = 0;  // its line in the file, from 1; 0 in a file of no lines (its text names it)
     QString Text;
+    QString ReadAs = {};    // the section the line is read in; empty for a line skipped
+    qsizetype Through = 0;  // the last line of the run read in ReadAs, from 1
 
     bool operator==(const SkippedLine&) const = default;
 };

@@ -460,6 +460,11 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder)
 
 void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
 {
+    // In every settings file: the settings read in their own section where
+    // they stand outside it (a lost header), which any write puts back.
+    for (const char* name : RequiredSettingsFiles)
+        for (const SkippedLine& line : settingsFile(folder, name).misplacedLines())
+            state.Run.SkippedLines.push_back(line);
     const IniFile ini = settingsFile(folder, "DI600.INI");
     const QFileInfo file(ini.fileName());
     if (!file.isFile())

@@ -71,6 +71,10 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder);
 // in a file with one, each line that is no setting is a skipped line, while
 // the values the file holds are read and kept. The lines that are no
 // settings in the other files SaveAllSettings writes are skipped lines too.
+// Before them, in every settings file, the settings that stand outside
+// their own section (a section header lost) and are read in it
+// (IniFile::misplacedLines). Runs before any write of a settings file, which
+// puts such settings back in their sections.
 void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder);
 // Whether this is the program's very first start in this work folder:
 // DI600.INI reads as a settings file (IniFile::isWellFormed), its [Settings]

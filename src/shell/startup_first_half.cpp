@@ -252,7 +252,11 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     for (const QString& file : qv::RequiredDataFiles())
         qv::FileError(folder.path(file));
 
-    // 34-40. Settings, news index, rates, schemes.
+    // 34-40. Settings, news index, rates, schemes. Damage to the settings
+    // files is said once, with the other replaced values; it is noted before
+    // any of them is written (the scheme index may be, as it is read), as a
+    // write puts settings outside their sections back in place.
+    qv::NoteMainSettingsDamage(state, folder);
     qv::ReadRssAndConverterSettings(state, folder);
     Trace("INIFILEB READ OK");
     qv::ReadOnlineSettings(state, folder);
@@ -286,8 +290,6 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     ApplyBandColours(Appearance.InUse);
     Trace("FONT BOXES OK");
     qv::ReadMainSettings(state, folder);
-    // Damage to DI600.INI is said once, with the other replaced values.
-    qv::NoteMainSettingsDamage(state, folder);
     // Scheme files the index does not name, or an index naming a file that
     // is gone, are said in the same notice.
     qv::CheckSchemeFilesAtStart(folder, state.Options);

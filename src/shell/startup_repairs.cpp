@@ -1,6 +1,7 @@
 #include "shell/startup_repairs.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QDir>
 #include <QRegularExpression>
@@ -31,13 +32,11 @@ QString ReplacedValueShown(const QString& text)
     return text.size() > limit ? text.left(limit) + QStringLiteral("...") : text;
 }
 
-QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values)
+namespace {
+
+// One heading, then each file once with its values in the order noted.
+QString valuesByFile(QString text, const ReplacedValues& values)
 {
-    if (values.empty())
-        return {};
-    QString text = values.size() == 1 ? QStringLiteral("A damaged setting was replaced by its default:")
-                                      : QStringLiteral("Damaged settings were replaced by their defaults:");
-    // Each file once, its values in the order they were noted.
     ReplacedValues byFile = values;
     std::stable_sort(byFile.begin(), byFile.end(),
                      [](const ReplacedValue& a, const ReplacedValue& b) { return a.File < b.File; });
@@ -53,6 +52,31 @@ QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values)
         text += QLatin1Char('\r') + name + separator + ReplacedValueShown(v.Text) + QStringLiteral(", now ") + used;
     }
     return text;
+}
+
+} // namespace
+
+QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values)
+{
+    // The damaged values first, then the values changed for a reason of
+    // their own, under their own heading, in the order first noted.
+    QStringList headings = {QString()};
+    for (const ReplacedValue& v : values)
+        if (!headings.contains(v.Heading))
+            headings << v.Heading;
+    QStringList parts;
+    for (const QString& heading : headings) {
+        ReplacedValues group;
+        std::copy_if(values.begin(), values.end(), std::back_inserter(group),
+                     [&](const ReplacedValue& v) { return v.Heading == heading; });
+        if (group.empty())
+            continue;
+        const QString title = !heading.isEmpty()       ? heading
+                              : group.size() == 1 ? QStringLiteral("A damaged setting was replaced by its default:")
+                                                  : QStringLiteral("Damaged settings were replaced by their defaults:");
+        parts << valuesByFile(title, group);
+    }
+    return parts.join(QStringLiteral("\r\r"));
 }
 
 namespace {
@@ -73,6 +97,16 @@ QString startupLinesByFile(QString text, const std::vector<SkippedLine>& lines)
             for (QChar& c : shown)
                 if (!c.isPrint())
                     c = QLatin1Char('?');
+            if (!line->ReadAs.isEmpty()) {
+                // A setting outside its section: the line (or the run of
+                // lines) and the section it is read in.
+                text += (line->Through > line->Number
+                             ? QStringLiteral("\rlines %1-%2: ").arg(line->Number).arg(line->Through)
+                             : QStringLiteral("\rline %1: ").arg(line->Number)) +
+                        shown + (line->Through > line->Number ? QStringLiteral(" ...") : QString()) +
+                        QStringLiteral(", read in [") + line->ReadAs + u']';
+                continue;
+            }
             // A record of a binary file has no line: its text names it.
             text += (line->Number > 0 ? QStringLiteral("\rline %1: ").arg(line->Number) : QStringLiteral("\r")) + shown;
             // A header that lost its bracket is read as that section's.
@@ -90,14 +124,44 @@ QString startupLinesByFile(QString text, const std::vector<SkippedLine>& lines)
 
 QString SkippedLinesMessage(const std::vector<SkippedLine>& lines)
 {
-    if (lines.empty())
-        return {};
-    return startupLinesByFile(lines.size() == 1
-                           ? QStringLiteral("A line that is not a setting was skipped; the next save of the settings "
-                                            "leaves it out:")
-                           : QStringLiteral("Lines that are not settings were skipped; the next save of the settings "
-                                            "leaves them out:"),
-                       lines);
+    // Each kind of line under a heading that says what the save does with it:
+    // a setting outside its section is written in it, a header without its
+    // bracket is written whole, any other line is left out.
+    std::vector<SkippedLine> skipped;
+    std::vector<SkippedLine> placed;
+    std::vector<SkippedLine> headers;
+    for (const SkippedLine& line : lines) {
+        const QString text = line.Text.trimmed();
+        if (!line.ReadAs.isEmpty())
+            placed.push_back(line);
+        else if (text.startsWith(QLatin1Char('[')) && !text.contains(QLatin1Char(']')))
+            headers.push_back(line);
+        else
+            skipped.push_back(line);
+    }
+    QStringList parts;
+    if (!placed.empty()) {
+        const bool one = placed.size() == 1 && placed.front().Through <= placed.front().Number;
+        parts << startupLinesByFile(
+            one ? QStringLiteral("A setting stood outside its section, whose header is missing or elsewhere; it is "
+                                 "read in its section, and the next save of the settings writes it there:")
+                : QStringLiteral("Settings stood outside their sections, whose headers are missing or elsewhere; "
+                                 "they are read in their sections, and the next save of the settings writes them "
+                                 "there:"),
+            placed);
+    }
+    if (!headers.empty())
+        parts << startupLinesByFile(headers.size() == 1 ? QStringLiteral("A section header lost its closing bracket:")
+                                                        : QStringLiteral("Section headers lost their closing brackets:"),
+                                    headers);
+    if (!skipped.empty())
+        parts << startupLinesByFile(skipped.size() == 1
+                                        ? QStringLiteral("A line that is not a setting was skipped; the next save of "
+                                                         "the settings leaves it out:")
+                                        : QStringLiteral("Lines that are not settings were skipped; the next save of "
+                                                         "the settings leaves them out:"),
+                                    skipped);
+    return parts.join(QStringLiteral("\r\r"));
 }
 
 QString RecordsKeptAsReadMessage(const std::vector<SkippedLine>& records)

@@ -20,12 +20,17 @@ void RemoveInterruptedWrites(const WorkFolder& folder);
 QString ReplacedValueShown(const QString& text);
 
 // The one message that names each file whose damaged values were replaced
-// by their defaults, with the values; empty when there are none.
+// by their defaults, with the values; empty when there are none. Values
+// changed for another reason follow under their own heading
+// (ReplacedValue::Heading).
 QString ReplacedValuesMessage(const std::vector<ReplacedValue>& values);
 
 // The part of the start's warning that names each settings file with lines
 // that are no settings, with the lines (at most five a file, the others
-// counted); empty when there are none.
+// counted); empty when there are none. Each kind under a heading that says
+// what the next save does: settings read in their section where they stand
+// outside it (SkippedLine::ReadAs) are written in it, a section header that
+// lost its closing bracket is written whole, any other line is left out.
 QString SkippedLinesMessage(const std::vector<SkippedLine>& lines);
 
 // The part of the start's warning that names each file with records of a

@@ -4,6 +4,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/replaced_values.h"
+#include "platform/settings_layouts.h"
 
 using namespace qv;
 
@@ -54,6 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::require(whole.unreadableLines().isEmpty());
     for (const SkippedLine& line : unreadable)
         fuzz::require(line.Number >= 1 && line.Number <= lines.size() && lines[line.Number - 1] == line.Text);
+
+    // Read by the layout of a settings file, the text keeps every section it
+    // has (a lost header is only put back), and left without its unreadable
+    // lines it reads as a settings file that has nothing more to put back.
+    {
+        const std::vector<IniLayout>& layouts = SettingsFileLayouts();
+        const IniLayout& layout = layouts[size > 0 ? data[0] % layouts.size() : 0];
+        IniFile placed = IniFile::fromLines(lines, QString::fromLatin1(layout.file));
+        const QStringList placedSections = placed.readSections();
+        for (const QString& section : sections)
+            fuzz::require(placedSections.contains(section));
+        placed.dropUnreadableLines();
+        fuzz::require(placed.isWellFormed());
+    }
 
     // A number of a file is read one way, as a whole line or as its start.
     for (qsizetype i = 0; i < lines.size() && i < 16; ++i)

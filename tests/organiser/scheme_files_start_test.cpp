@@ -8,11 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QRadioButton>
 
 #include "organiser/scheme_slots.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/file_operations_window.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
 
@@ -101,6 +104,76 @@ TEST_F(SchemeFilesAtStart, AFactoryRestoreThenANewSchemeKeepsTheUsersSeventhSche
     EXPECT_EQ(form->SchemeBox->itemText(8), "Another");
     EXPECT_TRUE(QFileInfo::exists(schemeFile(8)));
     EXPECT_EQ(index().readInteger("Location", "Scheme Count: ", -1), 8);
+}
+
+// After Restore Original Event Schemes the user's own seventh scheme joins
+// the list again at the next start; the notice says that under a heading of
+// its own, not as a damaged setting replaced by its default.
+TEST_F(SchemeFilesAtStart, AfterARestoreOfTheEventSchemesTheUsersFilesJoinTheListUnderTheirOwnHeading)
+{
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    newScheme(*form, "My Holidays");
+    ASSERT_EQ(State().Options.SchemeCount, 7);
+    form->createFileOperationsWindow();
+    form->Form5->Restore4->setChecked(true);
+    try {
+        form->Form5->Button2Click(form->Form5);
+        FAIL() << "the restore ends the program";
+    } catch (const Ended&) {
+    }
+    ASSERT_EQ(index().readInteger("Location", "Scheme Count: ", -1), 6);
+
+    platform.messages.clear();
+    restart(form);
+    EXPECT_EQ(warnings(), SchemeFilesAddedHeading + "\r\r" + platform.path("Data\\SCHEMES.INI") +
+                              "\rScheme Count: 6, now 7, as the scheme files Scheme607.TXT are there");
+    EXPECT_EQ(State().Options.SchemeCount, 7);
+}
+
+// Data\SCHEMES.INI whose [Events] header is lost: the start says so and reads
+// the names where they stand, under [Location]; a new scheme writes every
+// name back under [Events], in the index and in DI600.INI's copy, none empty.
+TEST_F(SchemeFilesAtStart, ALostEventsHeaderKeepsEverySchemeName)
+{
+    writeSchemes(6, 1);
+    QByteArray bytes = test::fileBytes(index().fileName());
+    ASSERT_TRUE(bytes.contains("\r\n[Events]\r\n"));
+    bytes.replace("\r\n[Events]\r\n", "\r\n");
+    ASSERT_TRUE(test::writeBytes(index().fileName(), bytes));
+
+    TForm1 form;
+    start(form);
+    EXPECT_TRUE(warnings().contains(index().fileName())) << warnings().toStdString();
+    EXPECT_TRUE(warnings().contains("Scheme Name: 0=Master Event File 2015 ..., read in [Events]"))
+        << warnings().toStdString();
+    EXPECT_EQ(form.SchemeBox->itemText(3), "Mine 3");
+
+    newScheme(form, "Mine 7");
+    ASSERT_EQ(State().Options.SchemeCount, 7);
+    const IniFile di600(platform.path("DI600.INI"));
+    for (int slot = 1; slot <= 7; ++slot) {
+        const QString key = QStringLiteral("Scheme Name: %1").arg(slot);
+        EXPECT_EQ(index().readString("Events", key, ""), QStringLiteral("Mine %1").arg(slot)) << slot;
+        EXPECT_EQ(di600.readString("Events", key, ""), QStringLiteral("Mine %1").arg(slot)) << slot;
+    }
+    EXPECT_TRUE(index().isWellFormed());
+    EXPECT_TRUE(index().readSection("Location").filter("Scheme Name", Qt::CaseInsensitive).isEmpty());
+}
+
+// A save never puts an empty name over a name the file holds for a scheme
+// of the list: a name not held keeps the file's.
+TEST_F(SchemeFilesAtStart, AWriteOfTheIndexKeepsANameItDoesNotHold)
+{
+    writeSchemes(3, 1);
+    Settings options;
+    options.SchemeCount = 3;
+    options.SchemeNames = {"First", QString(), "Third"};
+    WriteSchemeIndex(platform.workFolder(), options);
+    EXPECT_EQ(index().readString("Events", "Scheme Name: 1", ""), "First");
+    EXPECT_EQ(index().readString("Events", "Scheme Name: 2", ""), "Mine 2");
+    EXPECT_EQ(index().readString("Events", "Scheme Name: 3", ""), "Third");
+    EXPECT_EQ(index().readString("Events", "Scheme Name: 4", "?"), "");
 }
 
 // A count lower than the schemes present (2 of 6): said at the start, and a

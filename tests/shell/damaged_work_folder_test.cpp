@@ -676,6 +676,36 @@ TEST(ReplacedValuesNotice, NamesEachFileOnceWithItsSkippedLines)
               "\rline 10: stray 10\rline 11: stray 11\rline 12: stray 12\rline 13: stray 13\r... and 3 more");
 }
 
+// Each kind of line under a heading that says what the next save does with
+// it: settings read in their section are written there, a header without
+// its bracket is written whole, other lines are left out.
+TEST(ReplacedValuesNotice, SaysWhatTheSaveDoesWithEachKindOfLine)
+{
+    EXPECT_EQ(SkippedLinesMessage({{"/w/QV2011.INI", 4, "[Converter"},
+                                   {"/w/DI600.INI", 1, "Distance Type:=1", "Settings", 23},
+                                   {"/w/DI600.INI", 40, "Chime=2", "Chimes", 40},
+                                   {"/w/QV2011.INI", 2, "no key here"}}),
+              "Settings stood outside their sections, whose headers are missing or elsewhere; they are read in "
+              "their sections, and the next save of the settings writes them there:"
+              "\r\r/w/DI600.INI\rlines 1-23: Distance Type:=1 ..., read in [Settings]\rline 40: Chime=2, read in [Chimes]"
+              "\r\rA section header lost its closing bracket:"
+              "\r\r/w/QV2011.INI\rline 4: [Converter (read as the header [Converter], which the save writes whole)"
+              "\r\rA line that is not a setting was skipped; the next save of the settings leaves it out:"
+              "\r\r/w/QV2011.INI\rline 2: no key here");
+}
+
+// A value changed for a reason of its own (the user's scheme files joining
+// the list) is said under its own heading, after the damaged values.
+TEST(ReplacedValuesNotice, AValueChangedForAnotherReasonHasItsOwnHeading)
+{
+    EXPECT_EQ(ReplacedValuesMessage({{"/w/Data/SCHEMES.INI", "Scheme Count:", "6", "7, as it should", "Added:"},
+                                     {"/w/DI600.INI", "Scheme Chosen:", "-1", "0"}}),
+              "A damaged setting was replaced by its default:\r\r/w/DI600.INI\rScheme Chosen: -1, now 0"
+              "\r\rAdded:\r\r/w/Data/SCHEMES.INI\rScheme Count: 6, now 7, as it should");
+    EXPECT_EQ(ReplacedValuesMessage({{"/w/Data/SCHEMES.INI", "Scheme Count:", "6", "7", "Added:"}}),
+              "Added:\r\r/w/Data/SCHEMES.INI\rScheme Count: 6, now 7");
+}
+
 TEST(ReplacedValuesNotice, NamesEachFileOnceWithItsValues)
 {
     EXPECT_EQ(ReplacedValuesMessage({}), "");

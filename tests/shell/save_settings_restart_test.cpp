@@ -3,6 +3,8 @@
 // and the Help page's logon task.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -230,6 +232,51 @@ TEST_F(SaveSettingsRestartTest, AStrayLineIsSaidAsALineThatIsNotASetting)
 
     form->BitBtnApply2010->click();
     EXPECT_FALSE(test::fileBytes(di600).contains("Distance Type 1"));
+    platform.messages.shown.clear();
+    restart(form);
+    EXPECT_TRUE(platform.messages.texts().isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_FALSE(form->Hour24CheckBox->isChecked());
+}
+
+// DI600.INI whose first line, its [Settings] header, is lost: the start
+// reads the section's values where they stand and says so (it does not call
+// them the defaults); Save Settings writes them back under their header, so
+// no value of the section is lost and the next start finds no damage.
+TEST_F(SaveSettingsRestartTest, ALostSettingsHeaderKeepsEveryValueOfTheSection)
+{
+    const QString di600 = platform.path("DI600.INI");
+    {
+        IniFile ini(di600);
+        ini.beginUpdate();
+        ini.writeInteger("Settings", "Distance Type: ", 1);
+        ini.writeBool("Settings", "Always On Top: ", true);
+        ini.writeBool("Settings", "24 Hour Clock: ", false);
+        ini.writeBool("Settings", "Sunday Monday: ", true);
+        ini.commit();
+    }
+    QByteArray bytes = test::fileBytes(di600);
+    ASSERT_TRUE(bytes.startsWith("[Settings]\r\nDistance Type:=1\r\n"));
+    ASSERT_TRUE(test::writeBytes(di600, bytes.mid(int(strlen("[Settings]\r\n")))));
+
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList{"Settings stood outside their sections, whose headers are missing or elsewhere; they are "
+                          "read in their sections, and the next save of the settings writes them there:\r\r" +
+                          di600 + "\rlines 1-23: Distance Type:=1 ..., read in [Settings]"});
+    EXPECT_FALSE(form->Hour24CheckBox->isChecked()) << "the section's values are read";
+
+    form->BitBtnApply2010->click();
+    const IniFile saved(di600);
+    EXPECT_TRUE(saved.isWellFormed());
+    EXPECT_EQ(saved.readSections().value(0), "Settings");
+    EXPECT_EQ(saved.readInteger("Settings", "Distance Type: ", -1), 1);
+    EXPECT_EQ(saved.readInteger("Settings", "Always On Top: ", -1), 1);
+    EXPECT_EQ(saved.readInteger("Settings", "24 Hour Clock: ", -1), 0);
+    EXPECT_EQ(saved.readInteger("Settings", "Sunday Monday: ", -1), 1);
+    EXPECT_EQ(saved.readInteger("Settings", "Times QV Used: ", -1), 13);
+    EXPECT_EQ(saved.readSection("Settings").size(), 23);
+
     platform.messages.shown.clear();
     restart(form);
     EXPECT_TRUE(platform.messages.texts().isEmpty()) << platform.messages.texts().join(" | ").toStdString();

@@ -464,3 +464,25 @@ TEST_F(SettingsFilesTest, AnAlarmHeaderWithoutItsBracketIsSaidAndWrittenWhole)
     // No dead copy of the alarm's keys under the alarm before.
     EXPECT_EQ(saved.readSection("Alarm Clock 1").filter("Hours", Qt::CaseInsensitive).size(), 1);
 }
+
+// QV2011.INI whose first header lost its closing bracket: the start names
+// that line alone, as a header the save writes whole (the keys after it are
+// read in its section and are no lines the save leaves out), and the save
+// keeps them under it, as the warning says.
+TEST_F(SettingsFilesTest, AFirstHeaderWithoutItsBracketIsTheOneLineSaidAndTheSaveKeepsItsKeys)
+{
+    copyFolder(kGoldenSet, dir.path());
+    ASSERT_TRUE(test::writeBytes(path("QV2011.INI"), "[RSS\r\nFeed:=3\r\nItem:=4\r\n\r\n[Converter]\r\nCommission:=2\r\n"));
+
+    AppState state;
+    ReadAllSettings(state, folder());
+    NoteMainSettingsDamage(state, folder());
+    EXPECT_EQ(state.Options.RssFeedIndex, 3);
+    EXPECT_EQ(state.Options.RssItemIndex, 4);
+    EXPECT_EQ(SkippedLinesMessage(state.Run.SkippedLines),
+              "A section header lost its closing bracket:\r\r" + IniFile(path("QV2011.INI")).fileName() +
+                  "\rline 1: [RSS (read as the header [RSS], which the save writes whole)");
+
+    WriteAllSettingsFiles(state, folder());
+    EXPECT_EQ(test::fileBytes(path("QV2011.INI")), "[RSS]\r\nFeed:=3\r\nItem:=4\r\n\r\n[Converter]\r\nCommission:=2\r\n");
+}

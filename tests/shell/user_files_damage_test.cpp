@@ -325,6 +325,23 @@ std::optional<Damaged> withCount(const FileKind& kind, const QByteArray& bytes, 
     return std::nullopt;
 }
 
+// A settings file without its first section header, or without the one in
+// the middle of its headers.
+std::optional<Damaged> withoutHeader(const FileKind& kind, const QByteArray& bytes, bool middle)
+{
+    if (kind.shape != Shape::Ini)
+        return std::nullopt;
+    QList<QByteArray> lines = crlfLines(bytes);
+    QList<int> headers;
+    for (int i = 0; i < int(lines.size()); ++i)
+        if (lines[i].trimmed().startsWith('['))
+            headers << i;
+    if (headers.size() < 2)
+        return std::nullopt;
+    lines.removeAt(headers[middle ? headers.size() / 2 : 0]);
+    return Damaged{joinCrlf(lines), {}, true};
+}
+
 int heldRecords(const FileKind& kind, const FileRecords& records)
 {
     return kind.countKey ? 6 : int(records.size());  // six schemes are shipped
@@ -400,6 +417,13 @@ const DamageKind kDamageKinds[] = {
          return Damaged{joinCrlf(lines), {0}, true};
      },
      true},
+    // A settings file's section header lost: the first, or the middle one;
+    // every value of the section is read where it stands, the start says
+    // so, and the save writes it back under its header.
+    {"LostFirstHeader",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) { return withoutHeader(k, b, false); }},
+    {"LostMiddleHeader",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) { return withoutHeader(k, b, true); }},
     {"CrInsideField",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
          if (!lineShaped(k))
