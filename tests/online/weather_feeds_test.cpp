@@ -338,6 +338,10 @@ TEST_F(WeatherFeedsTest, WithoutAWeatherAddressTheBannerSaysNoSourceIsSet)
         const WeatherOutcome outcome =
             test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); });
         EXPECT_EQ(outcome.Result, WeatherResult::NotReachable) << second;
+        // The first attempt of a request says it too, whatever the connection.
+        const WeatherOutcome first =
+            test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); });
+        EXPECT_EQ(first.Result, WeatherResult::NotReachable) << second;
         WeatherDisplay display;
         display.PanelShown = true;
         display.PromptShown = true;
