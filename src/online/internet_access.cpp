@@ -142,7 +142,7 @@ void OnlineServices::pingHost(const QString& Address)
     if (Address.isEmpty() || !siteHostAndPort(site, host, port))
         return;
     const NetworkBusyGuard busy(*this);
-    const ReachResult reply = onlineNetwork().reach(host, port, kPingTimeoutMs);
+    const ReachResult reply = onlineNetwork().reach(host, port, kPingTimeoutMs, QUrl(site).scheme());
     InternetReachable = reply.reached;
     PingReplyText = ReplyText(reply, port);
     if (IsWorkOffline())

@@ -161,12 +161,12 @@ public:
     Download* probe(const QString& url, DownloadDoneFn done, int timeoutMs);
 
     // With a proxy set for the host (the user's http_proxy, https_proxy,
-    // all_proxy and no_proxy), a request to the host through that proxy:
-    // https for any port but 80. Else one ICMP echo with an empty payload
+    // all_proxy and no_proxy), a request to the host through that proxy, by
+    // the scheme given (without one: https for any port but 80). Else one ICMP echo with an empty payload
     // where the system allows unprivileged ICMP sockets, otherwise a TCP
     // connection to the port.
     // Virtual, so that a test can count the checks a schedule makes.
-    virtual ReachResult reach(const QString& host, int port, int timeoutMs = 2500);
+    virtual ReachResult reach(const QString& host, int port, int timeoutMs = 2500, const QString& scheme = QString());
 
     // The program's own work-offline mode; while it is on nothing is
     // downloaded and no host counts as reached.

@@ -231,14 +231,14 @@ QString ProxyFor(const QUrl& Address)
     return QString::fromLocal8Bit(proxy.trimmed());
 }
 
-ReachResult Network::reach(const QString& host, int port, int timeoutMs)
+ReachResult Network::reach(const QString& host, int port, int timeoutMs, const QString& scheme)
 {
     if (offline_ || host.isEmpty())
         return {};
     // The check goes the way a download would: through the user's proxy
     // where one is set for the host.
     QUrl site;
-    site.setScheme(port == 80 ? QStringLiteral("http") : QStringLiteral("https"));
+    site.setScheme(!scheme.isEmpty() ? scheme.toLower() : port == 80 ? QStringLiteral("http") : QStringLiteral("https"));
     site.setHost(host);
     site.setPort(port);
     site.setPath(QStringLiteral("/"));

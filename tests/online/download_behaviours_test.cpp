@@ -642,8 +642,9 @@ TEST_F(DownloadBehaviours, WithOnlyTheProxyReachingTheSitesEveryDownloadComesThr
         EXPECT_TRUE(d.run()) << d.name;
         EXPECT_NE(d.kept(), before) << d.name;
         EXPECT_TRUE(proxy.log.contains("GET " + site.toUtf8() + d.path + " HTTP/1.1")) << d.name;
-        if (d.fromMakerSite || QByteArray(d.name) == "weather")
+        if (QByteArray(d.name) == "news index" || QByteArray(d.name) == "weather") {
             EXPECT_TRUE(proxy.log.contains("HEAD " + site.toUtf8() + "/ HTTP/1.1")) << d.name << ": the site's check";
+        }
     }
     // The feeds check and download.
     server.route("/world.xml", route(Answer::Correct, sourceFile("online/data/rss/world_news.xml")));
@@ -654,6 +655,7 @@ TEST_F(DownloadBehaviours, WithOnlyTheProxyReachingTheSitesEveryDownloadComesThr
     EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.shown.value(0).text.toStdString();
     EXPECT_EQ(form.weatherFeeds().Lv->topLevelItemCount(), 3);
     EXPECT_TRUE(proxy.log.contains("GET " + site.toUtf8() + "/world.xml HTTP/1.1"));
+    EXPECT_TRUE(proxy.log.contains("HEAD " + site.toUtf8() + "/ HTTP/1.1")) << "the feed host's check";
 }
 
 // A newsletter whose connection closed in the middle (its body ran to the

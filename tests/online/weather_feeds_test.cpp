@@ -50,10 +50,10 @@ QByteArray onlineFixture(const QString& name)
 class CountingNetwork : public Network {
 public:
     int checks = 0;
-    ReachResult reach(const QString& host, int port, int timeoutMs) override
+    ReachResult reach(const QString& host, int port, int timeoutMs, const QString& scheme) override
     {
         ++checks;
-        return Network::reach(host, port, timeoutMs);
+        return Network::reach(host, port, timeoutMs, scheme);
     }
 };
 
@@ -643,7 +643,8 @@ TEST_F(RssTabTest, HostileFeedsKeepTheList)
         QString message;
         bool whole = true;  // else the message's start
     } cases[] = {
-        {{200, {}, LocalHttpServer::Behaviour::Normal, {}, 0}, FeedFailureMessage(FeedError::NotWellFormed)},
+        // An empty answer is no download at all.
+        {{200, {}, LocalHttpServer::Behaviour::Normal, {}, 0}, unavailable + "empty answer" + chooseAnother},
         {{200, good, LocalHttpServer::Behaviour::Truncate, {}, 0}, unavailable, false},
         {{200, good.left(good.size() / 2), LocalHttpServer::Behaviour::Normal, {}, 0},
          FeedFailureMessage(FeedError::NotWellFormed)},
