@@ -13,12 +13,16 @@ packages=(
   libgl-dev libx11-dev
   # The compressed bodies of downloads are expanded by the program itself.
   zlib1g-dev
+  # Every HTTP(S) download: the user's proxy, TLS, every cut body reported.
+  libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   tzdata fonts-dejavu-core
   xvfb xauth x11-utils
   dbus-daemon
   alsa-utils
   poppler-utils
+  # The network tests make their own certificate authority.
+  openssl
 )
 
 missing=()

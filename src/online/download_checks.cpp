@@ -1,5 +1,7 @@
 #include "online/download_checks.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include "platform/text_file.h"
@@ -45,6 +47,51 @@ bool ReadsAsLocationDatabase(const QByteArray& Bytes, QString& Why)
             return false;
         }
     }
+    return true;
+}
+
+bool ReadsAsRichText(const QByteArray& Bytes, QString& Why)
+{
+    if (!Bytes.startsWith("{\\rtf")) {
+        Why = QStringLiteral("no rich text");
+        return false;
+    }
+    qsizetype depth = 0;
+    const qsizetype size = Bytes.size();
+    qsizetype i = 0;
+    for (; i < size; ++i) {
+        const char c = Bytes[i];
+        if (c == '\\') {
+            // A control word "\binN " is followed by N bytes of data.
+            if (Bytes.mid(i + 1, 3) == "bin") {
+                qsizetype at = i + 4;
+                qint64 count = 0;
+                while (at < size && Bytes[at] >= '0' && Bytes[at] <= '9' && count <= size)
+                    count = count * 10 + (Bytes[at++] - '0');
+                if (at < size && Bytes[at] == ' ')
+                    ++at;
+                i = std::min<qint64>(size, at + count) - 1;
+                continue;
+            }
+            ++i;  // the escaped character, a brace or a backslash among them
+            continue;
+        }
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth == 0)
+                break;
+        }
+    }
+    if (depth != 0) {
+        Why = QStringLiteral("rich text cut short (%1 groups open)").arg(depth);
+        return false;
+    }
+    for (++i; i < size; ++i)
+        if (!QChar::isSpace(uchar(Bytes[i])) && Bytes[i] != '\0') {
+            Why = QStringLiteral("data after the end of the rich text");
+            return false;
+        }
     return true;
 }
 

@@ -14,4 +14,11 @@ namespace qv {
 // the reason in Why.
 bool ReadsAsLocationDatabase(const QByteArray& Bytes, QString& Why);
 
+// Whether a downloaded newsletter reads as whole rich text: it begins with
+// "{\rtf" and its groups close, the first at the end (only white space may
+// follow). Escaped braces ("\{", "\}") and the bytes of "\binN" are no
+// groups. A cut newsletter, or any other document, is refused with the
+// reason in Why.
+bool ReadsAsRichText(const QByteArray& Bytes, QString& Why);
+
 } // namespace qv

@@ -83,11 +83,10 @@ bool OnlineServices::GetConnectionType(QString& Kind) const
     // A web site on this computer is reached without any network.
     if (!up && !isLoopbackSite(Web.Site))
         return false;
-    Kind = QStringLiteral("LAN");
-    if (!isLoopbackSite(Web.Site))
-        for (const char* name : {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY"})
-            if (!qEnvironmentVariableIsEmpty(name))
-                Kind = QStringLiteral("Proxy");
+    // Through a proxy when the user set one for the maker's site, as its
+    // downloads go (a site without a scheme stands for https).
+    const QString site = Web.Site.contains(QLatin1String("://")) ? Web.Site : QStringLiteral("https://") + Web.Site;
+    Kind = !Web.Site.isEmpty() && !ProxyFor(QUrl(site)).isEmpty() ? QStringLiteral("Proxy") : QStringLiteral("LAN");
     return true;
 }
 
@@ -143,7 +142,7 @@ void OnlineServices::pingHost(const QString& Address)
     if (Address.isEmpty() || !siteHostAndPort(site, host, port))
         return;
     const NetworkBusyGuard busy(*this);
-    const ReachResult reply = onlineNetwork().reach(host, port, kPingTimeoutMs);
+    const ReachResult reply = onlineNetwork().reach(host, port, kPingTimeoutMs, QUrl(site).scheme());
     InternetReachable = reply.reached;
     PingReplyText = ReplyText(reply, port);
     if (IsWorkOffline())

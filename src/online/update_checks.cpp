@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "online/download_checks.h"
 #include "online/newsletter_viewer.h"
 #include "online/online_services.h"
 #include "platform/ini_file.h"
@@ -147,9 +148,10 @@ void OnlineServices::downloadNewsletter(std::function<void(bool)> Done)
 {
     const QString address = SiteFile(QStringLiteral("news2014.rtf"));
     fetchChecked(address, [address, Done = std::move(Done)](bool ok, const QByteArray& body, const DownloadResult&) {
-        if (ok && !body.startsWith("{\\rtf")) {
-            AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded newsletter refused (no rich text), news2014.rtf kept: ")
-                                              + address.left(200));
+        QString why;
+        if (ok && !ReadsAsRichText(body, why)) {
+            AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded newsletter refused (") + why
+                                              + QStringLiteral("), news2014.rtf kept: ") + address.left(200));
             ok = false;
         }
         if (Done)

@@ -65,6 +65,16 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
         Done({WeatherResult::NoUsableConnection, 0});
         return;
     }
+    LastError.clear();
+    // Without a weather address there is nothing to ask, which says nothing
+    // of the network: said as that from the first attempt, whatever the
+    // connection.
+    const QString source = weatherSourceAddress();
+    if (source.isEmpty()) {
+        LastError = kNoWeatherSource;
+        Done({WeatherResult::NotReachable, 0});
+        return;
+    }
     // Without a usable connection nothing is asked of the network: a request
     // waiting for one looks at the computer's own state on each tick.
     if (FirstDownload) {
@@ -74,15 +84,6 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
             Done({WeatherResult::NoUsableConnection, 0});
             return;
         }
-    }
-    LastError.clear();
-    // Without a weather address there is nothing to ask, which says nothing
-    // of the network.
-    const QString source = weatherSourceAddress();
-    if (source.isEmpty()) {
-        LastError = kNoWeatherSource;
-        Done({WeatherResult::NotReachable, 0});
-        return;
     }
     // The feed host of the provider in use answers, or nothing is asked.
     online.CheckInternetFor(source);

@@ -1,27 +1,17 @@
 #include "platform/network.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QPointer>
 #include <QSaveFile>
-#include <QSocketNotifier>
-#include <QSslSocket>
-#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <cstring>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/ip_icmp.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include "platform/content_decoder.h"
+#include "platform/curl_driver.h"
 #include "platform/paths.h"
 
 namespace qv {
@@ -35,122 +25,119 @@ bool isWebAddress(const QUrl& url)
     return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-// The first IPv4 address of a host, looked up without blocking the window.
-QHostAddress resolveIPv4(const QString& host, int timeoutMs)
+bool isSecureAddress(const QUrl& Address)
 {
-    QHostAddress literal;
-    if (literal.setAddress(host))
-        return literal.protocol() == QAbstractSocket::IPv4Protocol ? literal : QHostAddress();
-    QEventLoop loop;
-    QHostInfo found;
-    bool done = false;
-    const int id = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo& info) {
-        found = info;
-        done = true;
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done)
-        loop.exec();
-    if (!done) {
-        QHostInfo::abortHostLookup(id);
-        return {};
-    }
-    for (const QHostAddress& a : found.addresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol)
-            return a;
-    return {};
+    return Address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
-// An ICMP echo through an unprivileged datagram socket; false in `tried`
-// when the system does not allow such sockets.
-ReachResult icmpEcho(const QHostAddress& address, int timeoutMs, bool& tried)
+// The statuses that send a download elsewhere.
+bool isRedirectStatus(long Status)
 {
-    ReachResult result;
-    tried = false;
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
-    if (fd < 0)
-        return result;
-    tried = true;
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(address.toIPv4Address());
-    icmphdr request{};
-    request.type = ICMP_ECHO;
-    request.un.echo.sequence = 0;  // the kernel sets the identifier and the checksum
-    QElapsedTimer clock;
-    clock.start();
-    if (::sendto(fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0) {
-        ::close(fd);
-        return result;
-    }
-    QEventLoop loop;
-    QSocketNotifier notifier(fd, QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
-        unsigned char buffer[1500];
-        sockaddr_in from{};
-        socklen_t fromLength = sizeof from;
-        int ttl = 0;
-        char control[64];
-        iovec io{buffer, sizeof buffer};
-        msghdr message{};
-        message.msg_name = &from;
-        message.msg_namelen = fromLength;
-        message.msg_iov = &io;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        const ssize_t n = ::recvmsg(fd, &message, 0);
-        if (n < static_cast<ssize_t>(sizeof(icmphdr)))
-            return;
-        icmphdr reply;
-        std::memcpy(&reply, buffer, sizeof reply);
-        if (reply.type != ICMP_ECHOREPLY)
-            return;
-        for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c))
-            if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL)
-                std::memcpy(&ttl, CMSG_DATA(c), sizeof ttl);
-        result.reached = true;
-        result.icmp = true;
-        result.bytesReceived = int(n);
-        result.fromAddress = QHostAddress(ntohl(from.sin_addr.s_addr)).toString();
-        result.sequence = ntohs(reply.un.echo.sequence);
-        result.ttl = ttl;
-        result.roundTripMs = int(clock.elapsed());
-        loop.quit();
-    });
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_IP, IP_RECVTTL, &on, sizeof on);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    ::close(fd);
-    return result;
+    return Status == 301 || Status == 302 || Status == 303 || Status == 307 || Status == 308;
 }
 
-ReachResult tcpConnect(const QHostAddress& address, int port, int timeoutMs)
+// A field of the answer's head: its values joined by ", ", empty when absent.
+QByteArray answerField(CURL* Easy, const char* Name)
 {
-    ReachResult result;
-    QTcpSocket socket;
-    QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    socket.connectToHost(address, quint16(port));
-    loop.exec();
-    if (socket.state() == QAbstractSocket::ConnectedState) {
-        result.reached = true;
-        result.fromAddress = address.toString();
-        result.roundTripMs = int(clock.elapsed());
-        socket.abort();
-    } else {
-        socket.abort();
+    QByteArray value;
+    curl_header* field = nullptr;
+    for (size_t i = 0; curl_easy_header(Easy, Name, i, CURLH_HEADER, -1, &field) == CURLHE_OK; ++i) {
+        if (!value.isEmpty())
+            value += ", ";
+        value += QByteArray(field->value).trimmed();
+        if (i + 1 >= field->amount)
+            break;
     }
-    return result;
+    return value;
+}
+
+// Why libcurl ended a transfer, for the log: each way a body is cut says
+// what it was.
+QString transferError(CURLcode Code, const char* Detail)
+{
+    const QString detail = QString::fromUtf8(*Detail ? Detail : curl_easy_strerror(Code));
+    switch (Code) {
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("body cut short: ") + detail;
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("connection closed before any answer: ") + detail;
+    case CURLE_RECV_ERROR:
+        if (detail.contains(QLatin1String("unexpected eof"), Qt::CaseInsensitive))
+            return QStringLiteral("connection closed without the TLS close message: ") + detail;
+        if (detail.contains(QLatin1String("reset"), Qt::CaseInsensitive))
+            return QStringLiteral("connection reset: ") + detail;
+        return QStringLiteral("connection broken: ") + detail;
+    default:
+        return detail;
+    }
 }
 
 } // namespace
+
+// libcurl's callbacks: each only notes and counts. What ends a transfer is
+// left to the driver, after libcurl has returned.
+struct CurlCallbacks {
+    static size_t head(char* Data, size_t Size, size_t Count, void* Self)
+    {
+        auto* job = static_cast<Download*>(Self);
+        const size_t n = Size * Count;
+        job->restartIdle();
+        const QByteArray line = QByteArray::fromRawData(Data, qsizetype(n)).trimmed();
+        if (!line.isEmpty() || job->headDone_)
+            return n;
+        // The head's end: an interim (1xx) answer is passed over.
+        long status = 0;
+        curl_easy_getinfo(static_cast<CURL*>(job->easy_), CURLINFO_RESPONSE_CODE, &status);
+        if (status < 200)
+            return n;
+        return job->headArrived() ? n : 0;
+    }
+    static size_t body(char* Data, size_t Size, size_t Count, void* Self)
+    {
+        auto* job = static_cast<Download*>(Self);
+        const size_t n = Size * Count;
+        job->restartIdle();
+        return job->take(Data, qsizetype(n)) ? n : 0;
+    }
+    // The TLS context of a transfer's connection (a connection of its own:
+    // none is reused) tells its download when the server's close message
+    // comes. libcurl takes a close without it as the end of a body that
+    // runs to the close; the download holds that to be a cut.
+    static int tlsIndex()
+    {
+        static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+        return index;
+    }
+    static void tlsEvent(const SSL* Ssl, int Where, int Value)
+    {
+        if ((Where & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (Value & 0xff) != SSL_AD_CLOSE_NOTIFY)
+            return;
+        if (auto* job = static_cast<Download*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(Ssl), tlsIndex())))
+            job->tlsCloseRead_ = true;
+    }
+    static CURLcode tlsContext(CURL*, void* Context, void* Self)
+    {
+        auto* context = static_cast<SSL_CTX*>(Context);
+        SSL_CTX_set_ex_data(context, tlsIndex(), Self);
+        SSL_CTX_set_info_callback(context, &CurlCallbacks::tlsEvent);
+        return CURLE_OK;
+    }
+    static int progress(void* Self, curl_off_t, curl_off_t Received, curl_off_t, curl_off_t)
+    {
+        auto* job = static_cast<Download*>(Self);
+        if (!job->failure_.isEmpty())
+            return 1;
+        if (Received > job->counted_) {
+            job->counted_ = Received;
+            job->progressDue_ = true;
+        }
+        if (job->counted_ > job->limits_.maxBytes) {
+            job->failure_ = QStringLiteral("body larger than the limit");
+            return 1;
+        }
+        return 0;
+    }
+};
 
 Download::Download(QObject* Owner) : QObject(Owner)
 {
@@ -165,9 +152,20 @@ Download::~Download()
 
 void Download::uncount()
 {
-    if (counted_)
+    if (active_counted_)
         --active_;
-    counted_ = false;
+    active_counted_ = false;
+}
+
+void Download::restartIdle()
+{
+    if (idle_)
+        idle_->start(std::max(1, limits_.timeoutMs));
+}
+
+qint64 Download::bytesSoFar() const
+{
+    return counted_;
 }
 
 void Download::dropConnection()
@@ -176,12 +174,11 @@ void Download::dropConnection()
         idle_->stop();
     if (deadline_)
         deadline_->stop();
-    if (!socket_)
+    if (!easy_)
         return;
-    QObject::disconnect(socket_, nullptr, this, nullptr);
-    socket_->abort();
-    socket_->deleteLater();
-    socket_ = nullptr;
+    CurlDriver::instance().remove(this);
+    curl_easy_cleanup(static_cast<CURL*>(easy_));
+    easy_ = nullptr;
 }
 
 void Download::abort()
@@ -206,35 +203,60 @@ void Download::end(const QString& Why)
     if (ended_ || completed_)
         return;
     ended_ = true;
+    if (easy_) {
+        curl_off_t received = 0;
+        curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_SIZE_DOWNLOAD_T, &received);
+        counted_ = std::max<qint64>(counted_, received);
+    }
+    result_.bytes = counted_;
     result_.error = Why;
     result_.ok = Why.isEmpty();
     dropConnection();
     QTimer::singleShot(0, this, [this] { complete(); });
 }
 
-QString Download::take(const QByteArray& Chunk)
+bool Download::take(const char* Data, qsizetype Size)
 {
+    if (!headDone_ || probe_)
+        return true;
     // Every byte read counts, the piece that passes the limit too.
-    result_.bytes += Chunk.size();
-    if (result_.bytes > limits_.maxBytes)
-        return QStringLiteral("body larger than the limit");
-    if (!decoder_)
-        decoder_ = std::make_unique<ContentDecoder>(answer_.field("Content-Encoding"), limits_.maxBytes);
-    QByteArray decoded;
-    if (!decoder_->feed(Chunk, decoded))
-        return decoder_->error();
-    if (!decoded.isEmpty() && !store(decoded))
-        return QStringLiteral("cannot store the body");
-    return {};
+    counted_ += Size;
+    progressDue_ = true;
+    if (counted_ > limits_.maxBytes) {
+        failure_ = QStringLiteral("body larger than the limit");
+        return false;
+    }
+    if (!transferDecoder_ && !decoder_)
+        return store(Data, Size);
+    QByteArray piece = QByteArray::fromRawData(Data, Size);
+    for (ContentDecoder* decoder : {transferDecoder_.get(), decoder_.get()}) {
+        if (!decoder)
+            continue;
+        QByteArray decoded;
+        if (!decoder->feed(piece, decoded)) {
+            failure_ = decoder->error();
+            return false;
+        }
+        piece = std::move(decoded);
+    }
+    return piece.isEmpty() || store(piece.constData(), piece.size());
 }
 
-bool Download::store(const QByteArray& Chunk)
+bool Download::store(const char* Data, qsizetype Size)
 {
+    if (stored_ + Size > limits_.maxBytes) {
+        failure_ = QStringLiteral("body larger than the limit");
+        return false;
+    }
+    stored_ += Size;
     if (toMemory_) {
-        body_.append(Chunk);
+        body_.append(Data, Size);
         return true;
     }
-    return file_->write(Chunk) == Chunk.size();
+    if (file_->write(Data, Size) == Size)
+        return true;
+    failure_ = QStringLiteral("cannot store the body");
+    return false;
 }
 
 void Download::complete()
@@ -266,159 +288,176 @@ void Download::complete()
         uncount();
 }
 
-namespace {
-
-// The request line and fields of a GET of Address: the body asked for in
-// the codings the download expands itself, and the connection closed after.
-QByteArray getRequest(const QUrl& Address)
-{
-    QByteArray target = Address.path(QUrl::FullyEncoded).toLatin1();
-    if (target.isEmpty())
-        target = "/";
-    if (Address.hasQuery())
-        target += '?' + Address.query(QUrl::FullyEncoded).toLatin1();
-    QUrl host = Address;
-    host.setUserInfo({});
-    return "GET " + target + " HTTP/1.1\r\nHost: " + host.authority(QUrl::FullyEncoded).toLatin1()
-           + "\r\nUser-Agent: QV2015\r\nAccept: */*\r\nAccept-Encoding: " + ContentDecoder::acceptedCodings()
-           + "\r\nConnection: close\r\n\r\n";
-}
-
-bool isSecureAddress(const QUrl& Address)
-{
-    return Address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 void Download::send(const QUrl& Address)
 {
     address_ = Address;
-    answer_ = HttpResponseReader();
+    headDone_ = false;
+    closeDelimited_ = false;
+    tlsCloseRead_ = false;
+    failure_.clear();
+    redirect_ = QUrl();
+    result_.httpStatus = 0;
     decoder_.reset();
-    const bool secure = isSecureAddress(Address);
-    if (secure && !QSslSocket::supportsSsl()) {
-        end(QStringLiteral("no TLS on this system for ") + Address.host());
+    transferDecoder_.reset();
+    curlError_.fill(0);
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        end(QStringLiteral("cannot start a transfer"));
         return;
     }
-    QTcpSocket* socket = secure ? new QSslSocket(this) : new QTcpSocket(this);
-    socket_ = socket;
-    const QByteArray request = getRequest(Address);
-    const auto ask = [this, socket, request] {
-        idle_->start(std::max(1, limits_.timeoutMs));
-        socket->write(request);
-    };
-    if (secure)
-        connect(static_cast<QSslSocket*>(socket), &QSslSocket::encrypted, this, ask);
-    else
-        connect(socket, &QTcpSocket::connected, this, ask);
-    connect(socket, &QTcpSocket::readyRead, this, [this] { readAnswer(); });
-    connect(socket, &QTcpSocket::disconnected, this, [this] { connectionClosed(); });
-    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError error) {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            connectionClosed();
-        else
-            end(socket->errorString());
-    });
-    idle_->start(std::max(1, limits_.timeoutMs));
-    const quint16 port = quint16(Address.port(secure ? 443 : 80));
-    if (secure)
-        static_cast<QSslSocket*>(socket)->connectToHostEncrypted(Address.host(), port);
-    else
-        socket->connectToHost(Address.host(), port);
+    easy_ = easy;
+    const QByteArray url = Address.toEncoded();
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Redirects are followed here, one by one, each checked.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, "QV2015");
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError_.data());
+    // libcurl takes the chunks apart; the compressed codings are expanded
+    // here, within the limit and with the end of the compressed stream
+    // checked (libcurl takes a gzip stream cut at its end as whole).
+    static curl_slist* const fields = curl_slist_append(nullptr, "Accept-Encoding: gzip, deflate");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, fields);
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    // A proxy's answer to CONNECT is not the host's head.
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
+    if (!caFile_.isEmpty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.toLocal8Bit().constData());
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &CurlCallbacks::tlsContext);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    if (probe_)
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlCallbacks::head);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCallbacks::body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlCallbacks::progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    restartIdle();
+    CurlDriver::instance().add(this);
 }
 
-void Download::readAnswer()
+bool Download::headArrived()
 {
-    if (ended_ || !socket_)
-        return;
-    idle_->start(std::max(1, limits_.timeoutMs));
-    const bool hadHead = answer_.headComplete();
-    const QTcpSocket* socket = socket_;
-    QByteArray body;
-    const bool readable = answer_.feed(socket_->readAll(), body);
-    if (!hadHead && answer_.headComplete()) {
-        headArrived();
-        if (ended_ || socket_ != socket)
-            return;  // ended, or gone on to a redirect
-    }
-    if (!body.isEmpty()) {
-        const QString why = take(body);
-        if (!why.isEmpty()) {
-            end(why);
-            return;
-        }
-        if (progress_)
-            progress_(result_.bytes, std::max<qint64>(0, answer_.contentLength()));
-    }
-    if (!readable) {
-        end(answer_.error());
-        return;
-    }
-    if (answer_.complete()) {
-        end(decoder_ && !decoder_->finish() ? decoder_->error() : QString());
-    }
-}
-
-void Download::connectionClosed()
-{
-    if (ended_ || !socket_)
-        return;
-    readAnswer();
-    if (ended_)
-        return;
-    if (!answer_.finishAtClose()) {
-        end(answer_.error());
-        return;
-    }
-    end(decoder_ && !decoder_->finish() ? decoder_->error() : QString());
-}
-
-void Download::headArrived()
-{
-    result_.httpStatus = answer_.status();
-    if (followRedirect())
-        return;
-    // A redirect still standing was not followed: one past the last
-    // followed, or to an address that is not fetched.
-    const int status = answer_.status();
-    const QByteArray location = answer_.field("Location");
-    if (status >= 300 && status <= 399 && !location.isEmpty()) {
+    CURL* easy = static_cast<CURL*>(easy_);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    result_.httpStatus = int(status);
+    headDone_ = true;
+    if (probe_)
+        return true;
+    const QByteArray location = answerField(easy, "Location");
+    if (isRedirectStatus(status) && !location.isEmpty()) {
         const QUrl target = address_.resolved(QUrl(QString::fromUtf8(location)));
-        end(isWebAddress(target) ? QStringLiteral("more than %1 redirects").arg(kMaxRedirects)
-                                 : QStringLiteral("refused redirect to ") + target.toString());
-        return;
+        if (!isWebAddress(target))
+            failure_ = QStringLiteral("refused redirect to ") + target.toString();
+        else if (isSecureAddress(address_) && !isSecureAddress(target))
+            failure_ = QStringLiteral("refused redirect from https to http: ") + target.toString();
+        else if (redirects_ >= kMaxRedirects)
+            failure_ = QStringLiteral("more than %1 redirects").arg(kMaxRedirects);
+        else
+            redirect_ = target;
+        return false;
     }
     if (status < 200 || status > 299) {
-        end(QStringLiteral("HTTP status %1").arg(status));
-        return;
+        failure_ = QStringLiteral("HTTP status %1").arg(status);
+        return false;
     }
-    if (answer_.contentLength() > limits_.maxBytes) {
-        end(QStringLiteral("body larger than the limit"));
-        return;
+    if (status == 204) {
+        failure_ = QStringLiteral("empty answer");
+        return false;
     }
-    decoder_ = std::make_unique<ContentDecoder>(answer_.field("Content-Encoding"), limits_.maxBytes);
-    if (!decoder_->error().isEmpty())
-        end(decoder_->error());
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    announced_ = std::max<qint64>(0, length);
+    if (announced_ > limits_.maxBytes) {
+        failure_ = QStringLiteral("body larger than the limit");
+        return false;
+    }
+    // The transfer codings: chunked, which libcurl takes apart, and at most
+    // one compression before it.
+    QByteArray compression;
+    bool chunked = false;
+    for (const QByteArray& part : answerField(easy, "Transfer-Encoding").split(',')) {
+        const QByteArray name = part.trimmed().toLower();
+        chunked = chunked || name == "chunked";
+        if (name.isEmpty() || name == "chunked" || name == "identity")
+            continue;
+        if (!compression.isEmpty() || ContentDecoder::codingOf(name) == ContentDecoder::Coding::Unsupported) {
+            failure_ = QStringLiteral("transfer coding refused: ") + QString::fromLatin1(name.left(40));
+            return false;
+        }
+        compression = name;
+    }
+    long version = 0;
+    curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+    closeDelimited_ = isSecureAddress(address_) && length < 0 && !chunked && version != CURL_HTTP_VERSION_2_0
+                      && version != CURL_HTTP_VERSION_3;
+    if (!compression.isEmpty())
+        transferDecoder_ = std::make_unique<ContentDecoder>(compression, limits_.maxBytes);
+    const QByteArray contentCoding = answerField(easy, "Content-Encoding");
+    if (ContentDecoder::codingOf(contentCoding) != ContentDecoder::Coding::Identity) {
+        decoder_ = std::make_unique<ContentDecoder>(contentCoding, limits_.maxBytes);
+        if (!decoder_->error().isEmpty()) {
+            failure_ = decoder_->error();
+            return false;
+        }
+    }
+    if (toMemory_ && announced_ > 0 && !decoder_ && !transferDecoder_)
+        body_.reserve(announced_);
+    return true;
 }
 
-bool Download::followRedirect()
+void Download::transferDone(int Code)
 {
-    const int status = answer_.status();
-    const QByteArray location = answer_.field("Location");
-    if (status < 300 || status > 399 || location.isEmpty() || redirects_ >= kMaxRedirects)
-        return false;
-    const QUrl next = address_.resolved(QUrl(QString::fromUtf8(location)));
-    if (!isWebAddress(next))
-        return false;  // refused by headArrived(), which names it
-    ++redirects_;
-    QObject::disconnect(socket_, nullptr, this, nullptr);
-    socket_->abort();
-    socket_->deleteLater();
-    socket_ = nullptr;
-    result_.httpStatus = 0;
-    send(next);
-    return true;
+    if (ended_)
+        return;
+    CURL* easy = static_cast<CURL*>(easy_);
+    curl_off_t received = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    counted_ = std::max<qint64>(counted_, received);
+    if (redirect_.isValid()) {
+        const QUrl next = redirect_;
+        ++redirects_;
+        dropConnection();
+        counted_ = 0;
+        stored_ = 0;
+        announced_ = 0;
+        send(next);
+        return;
+    }
+    if (!failure_.isEmpty()) {
+        end(failure_);
+        return;
+    }
+    if (Code != CURLE_OK) {
+        end(transferError(CURLcode(Code), curlError_.data()));
+        return;
+    }
+    if (probe_) {
+        end(result_.httpStatus > 0 ? QString() : QStringLiteral("no answer"));
+        return;
+    }
+    if (!headDone_) {
+        end(QStringLiteral("no answer"));
+        return;
+    }
+    if (closeDelimited_ && !tlsCloseRead_) {
+        end(QStringLiteral("connection closed without the TLS close message (%1 bytes received)").arg(counted_));
+        return;
+    }
+    for (ContentDecoder* decoder : {transferDecoder_.get(), decoder_.get()})
+        if (decoder && !decoder->finish()) {
+            end(decoder->error());
+            return;
+        }
+    end(stored_ == 0 ? QStringLiteral("empty answer") : QString());
 }
 
 Download* Network::start(Download* job, const QString& url, const DownloadLimits& givenLimits)
@@ -429,6 +468,7 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
     if (deadlineCapMs > 0)
         limits.deadlineMs = std::min(limits.deadlineMs, deadlineCapMs);
     job->limits_ = limits;
+    job->caFile_ = caFile;
     job->address_ = QUrl(url.trimmed(), QUrl::StrictMode);
     if (offline_) {
         job->failNow(QStringLiteral("working offline"));
@@ -448,18 +488,18 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
     QObject::connect(job->idle_, &QTimer::timeout, job, [job] {
         job->end(QStringLiteral("no data for %1 s (%2 bytes received)")
                      .arg(QString::number(job->limits_.timeoutMs / 1000.0, 'g', 4))
-                     .arg(job->result_.bytes));
+                     .arg(job->bytesSoFar()));
     });
-    job->send(job->address_);
     // However slowly the bytes come, the download ends at its deadline.
     job->deadline_ = new QTimer(job);
     job->deadline_->setSingleShot(true);
     QObject::connect(job->deadline_, &QTimer::timeout, job, [job] {
-        job->stop(QStringLiteral("no complete answer within %1 s (%2 bytes received)")
-                      .arg(QString::number(job->limits_.deadlineMs / 1000.0, 'g', 4))
-                      .arg(job->result_.bytes));
+        job->end(QStringLiteral("no complete answer within %1 s (%2 bytes received)")
+                     .arg(QString::number(job->limits_.deadlineMs / 1000.0, 'g', 4))
+                     .arg(job->bytesSoFar()));
     });
     job->deadline_->start(std::max(1, limits.deadlineMs));
+    job->send(job->address_);
     return job;
 }
 
@@ -470,6 +510,14 @@ Download* Network::download(const QString& url, QObject* owner, DownloadDoneFn d
     job->done_ = std::move(done);
     job->progress_ = std::move(progress);
     return start(job, url, limits);
+}
+
+Download* Network::probe(const QString& url, DownloadDoneFn done, int timeoutMs)
+{
+    auto* job = new Download(nullptr);
+    job->done_ = std::move(done);
+    job->probe_ = true;
+    return start(job, url, {timeoutMs, 0, timeoutMs});
 }
 
 Download* Network::downloadToFile(const QString& url, const QString& path, QObject* owner, DownloadDoneFn done,
@@ -483,35 +531,6 @@ Download* Network::downloadToFile(const QString& url, const QString& path, QObje
     job->file_ = new QSaveFile(resolvePath(path), job);
     job->file_->setDirectWriteFallback(false);
     return start(job, url, limits);
-}
-
-ReachResult Network::reach(const QString& host, int port, int timeoutMs)
-{
-    if (offline_ || host.isEmpty())
-        return {};
-    const QHostAddress address = resolveIPv4(host, timeoutMs);
-    if (address.isNull())
-        return {};
-    if (icmpAllowed) {
-        bool tried = false;
-        ReachResult echo = icmpEcho(address, timeoutMs, tried);
-        if (tried)
-            return echo;
-    }
-    return tcpConnect(address, port, timeoutMs);
-}
-
-QString ReplyText(const ReachResult& reply, int port)
-{
-    if (!reply.reached)
-        return {};
-    const QString sign = reply.roundTripMs == 0 ? QStringLiteral("< 1") : QStringLiteral("=");
-    if (reply.icmp)
-        return QString::asprintf("%d bytes from %s: icmp_seq=%d ttl=%d time%s%d ms", reply.bytesReceived,
-                                 qPrintable(reply.fromAddress), reply.sequence, reply.ttl, qPrintable(sign),
-                                 reply.roundTripMs);
-    return QString::asprintf("connected to %s port %d: time%s%d ms", qPrintable(reply.fromAddress), port,
-                             qPrintable(sign), reply.roundTripMs);
 }
 
 } // namespace qv

@@ -8,24 +8,25 @@
 #include <QString>
 #include <QUrl>
 
-#include "platform/http_response.h"
+#include <array>
 
 class QSaveFile;
-class QTcpSocket;
 class QTimer;
 
 // HTTP(S) downloads and the reachability test of a host. A download is
 // asynchronous: it is started, the window goes on, and its completion is
 // called from the event loop when it ends. It ends at its no-data
 // time-out, at its overall deadline, or as soon as the body (or its
-// announced length) passes the size limit. The answer is read off the
-// connection by the download itself (HttpResponseReader), so a body is
-// complete only when its own framing says so: a chunked body after its last
-// chunk, a told length at that length; a connection that closes before is
-// a failure, however the close is noticed.
+// announced length) passes the size limit. libcurl speaks HTTP, driven from
+// the program's event loop: it follows the user's proxy settings, checks
+// TLS and reports every cut body (a close before the told length or the
+// last chunk, a reset, a TLS close without its close message). The body's
+// content coding is expanded here, within the limit.
 namespace qv {
 
 class ContentDecoder;
+class CurlDriver;
+struct CurlCallbacks;
 
 struct DownloadLimits {
     int timeoutMs = 30000;                  // no byte for this long ends the download
@@ -68,49 +69,65 @@ public:
 
 private:
     friend class Network;
+    friend class CurlDriver;
+    friend struct CurlCallbacks;
     explicit Download(QObject* Owner);
     void complete();
-    // Connects to Address and asks for it.
+    // Asks libcurl for Address.
     void send(const QUrl& Address);
-    // Reads what the connection holds; at its close, whether the answer was whole.
-    void readAnswer();
-    void connectionClosed();
-    // The answer's head has come: its status, length and redirect.
-    void headArrived();
-    // Follows the redirect the answer names; false when there is none to follow.
-    bool followRedirect();
+    // The answer's head has come: its status, length, codings and
+    // redirect; false when the transfer must stop.
+    bool headArrived();
+    // Counts, decodes and keeps a piece of the body as it came; false when
+    // the download must stop (failure_ says why).
+    bool take(const char* Data, qsizetype Size);
+    // libcurl has ended the transfer with Code.
+    void transferDone(int Code);
     void failNow(const QString& Why);
     // Ends the transfer, with Why as the failure or empty for success; the
     // completion follows from the event loop.
     void end(const QString& Why);
-    void stop(const QString& Why) { end(Why); }
     // Keeps a piece of the body; false when it could not be written.
-    bool store(const QByteArray& Chunk);
-    // Counts, decodes and keeps a piece of the body as it came; the reason
-    // the download must end, or empty.
-    QString take(const QByteArray& Chunk);
+    bool store(const char* Data, qsizetype Size);
     void dropConnection();
+    void restartIdle();
+    // The body bytes as sent, counted so far.
+    qint64 bytesSoFar() const;
 
-    QTcpSocket* socket_ = nullptr;
-    HttpResponseReader answer_;
+    void* easy_ = nullptr;  // the libcurl transfer under way
+    std::array<char, 256> curlError_{};
     QTimer* deadline_ = nullptr;
     QTimer* idle_ = nullptr;   // no byte for the no-data time-out
     QSaveFile* file_ = nullptr;
-    std::unique_ptr<ContentDecoder> decoder_;  // made when the answer's head has come
+    // Made when the answer's head has come, for a coded body: the transfer
+    // coding's (gzip or deflate before the chunks), then the content coding's.
+    std::unique_ptr<ContentDecoder> transferDecoder_;
+    std::unique_ptr<ContentDecoder> decoder_;
     QString path_;
     QByteArray body_;
     bool toMemory_ = true;
+    bool probe_ = false;     // a reachability check: any answer of the host will do
     DownloadLimits limits_;
     DownloadResult result_;
     DownloadDoneFn done_;
     DownloadProgressFn progress_;
     bool ended_ = false;      // the outcome is decided
     bool completed_ = false;  // the completion has run, or never will
+    bool headDone_ = false;   // the final answer's head has come
+    bool progressDue_ = false;
+    bool closeDelimited_ = false;  // an https body that ends at the connection's close
+    bool tlsCloseRead_ = false;    // the server's TLS close message came
+    qint64 counted_ = 0;      // body bytes as sent (the chunks' framing aside)
+    qint64 stored_ = 0;       // body bytes as kept
+    qint64 announced_ = 0;    // the length the server told, 0 when none
+    QString failure_;         // why a callback stopped the transfer
+    QUrl redirect_;           // where the answer sends the download next
     int redirects_ = 0;  // followed so far
-    bool counted_ = true;
+    bool active_counted_ = true;
     static inline int active_ = 0;
     void uncount();
     QUrl address_;   // the address asked for now, after the redirects followed
+    QString caFile_;
 };
 
 struct ReachResult {
@@ -139,10 +156,17 @@ public:
     Download* downloadToFile(const QString& url, const QString& path, QObject* owner, DownloadDoneFn done,
                              const DownloadLimits& limits = {}, DownloadProgressFn progress = {});
 
-    // One ICMP echo with an empty payload where the system allows
-    // unprivileged ICMP sockets, otherwise a TCP connection to the port.
+    // Asks for the head of url, within timeoutMs; ok when the host (or the
+    // proxy on its way) gave any answer at all.
+    Download* probe(const QString& url, DownloadDoneFn done, int timeoutMs);
+
+    // With a proxy set for the host (the user's http_proxy, https_proxy,
+    // all_proxy and no_proxy), a request to the host through that proxy, by
+    // the scheme given (without one: https for any port but 80). Else one ICMP echo with an empty payload
+    // where the system allows unprivileged ICMP sockets, otherwise a TCP
+    // connection to the port.
     // Virtual, so that a test can count the checks a schedule makes.
-    virtual ReachResult reach(const QString& host, int port, int timeoutMs = 2500);
+    virtual ReachResult reach(const QString& host, int port, int timeoutMs = 2500, const QString& scheme = QString());
 
     // The program's own work-offline mode; while it is on nothing is
     // downloaded and no host counts as reached.
@@ -150,16 +174,28 @@ public:
     void setWorkOffline(bool offline) { offline_ = offline; }
 
     // Whether ICMP is tried at all (tests switch it off to test the TCP way).
+    // With a proxy set for the host, the check asks through the proxy and
+    // this does not matter.
     bool icmpAllowed = true;
     // When above 0, every download's no-data time-out and overall deadline
     // are cut to at most these (tests run a slow server in a second or two).
     int timeoutCapMs = 0;
     int deadlineCapMs = 0;
+    // When set, the certificate authorities an https download trusts
+    // instead of the system's (tests trust their own).
+    QString caFile;
 
 private:
     Download* start(Download* job, const QString& url, const DownloadLimits& limits);
     bool offline_ = false;
 };
+
+// The proxy the user's environment sets for Address, as libcurl reads it:
+// <scheme>_proxy (for https also HTTPS_PROXY), else all_proxy or ALL_PROXY,
+// unless no_proxy or NO_PROXY names the host ("*" for every host, a domain
+// for it and its subdomains, an address or an address range). Empty when
+// the address goes direct.
+QString ProxyFor(const QUrl& Address);
 
 // The one-line account of a reply, "%d bytes from %s: icmp_seq=%d ttl=%d
 // time%s%d ms" for an echo ("< 1" for 0 ms, else "="), "connected to %s

@@ -38,6 +38,8 @@
 #include "support/await_download.h"
 #include "support/compressed_body.h"
 #include "support/file_checks.h"
+#include "support/local_proxy.h"
+#include "support/proxy_environment.h"
 #include "support/local_http_server.h"
 #include "support/thread_time.h"
 #include "../calendar/select_date.h"
@@ -595,4 +597,82 @@ TEST_F(DownloadBehaviours, AChunkedBodyCutBeforeItsLastChunkFailsEveryTime)
         EXPECT_TRUE(r.ok) << r.error.toStdString();
         EXPECT_EQ(body, document);
     }
+}
+
+// A user behind a proxy that alone reaches the maker's site, the weather,
+// the feeds and the rates: every check of the site asks through the proxy
+// and finds it, every download comes through it, and the connection is
+// said to be one through a proxy.
+TEST_F(DownloadBehaviours, WithOnlyTheProxyReachingTheSitesEveryDownloadComesThroughIt)
+{
+    QString kind;
+    {
+        test::ProxyEnvironment none;
+        ASSERT_TRUE(form.online().GetConnectionType(kind));
+        EXPECT_EQ(kind, "LAN");
+    }
+    test::LocalProxy proxy;
+    // A port where nothing listens: the proxy alone reaches the server there.
+    const int hidden = QUrl(LocalHttpServer::refusingAddress()).port();
+    ASSERT_GT(hidden, 0);
+    proxy.mapPort(hidden, server.port());
+    proxy.tunnelPorts = {443};
+    test::ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}};
+    // Without ICMP, a direct check would connect to that port and fail.
+    platform.network.icmpAllowed = false;
+    const QString site = QStringLiteral("http://127.0.0.1:%1").arg(hidden);
+    {
+        IniFile index(platform.path("news2014a.ini"));
+        index.writeString("Web", "Site", site);
+        index.writeString("Web", "WeatherRSS1", site + "/forecastrss/");
+        IniFile feeds(platform.path("BLOGS2012b.TXT"));
+        feeds.writeString("RSS", "RSS01C", site + "/world.xml");
+    }
+    form.online().ReadNewsIndexAtStart();
+    State().Options.ConverterRatesAddress = site + "/eurofxref-daily.xml";
+    ASSERT_TRUE(form.online().GetConnectionType(kind));
+    EXPECT_EQ(kind, "Proxy");
+
+    for (const Downloader& d : downloaders()) {
+        if (QByteArray(d.name) == "feed")
+            continue;  // below, as "Download Feeds" asks for it
+        server.route(d.path, route(Answer::Correct, d.good));
+        const QByteArray before = d.kept();
+        proxy.log.clear();
+        EXPECT_TRUE(d.run()) << d.name;
+        EXPECT_NE(d.kept(), before) << d.name;
+        EXPECT_TRUE(proxy.log.contains("GET " + site.toUtf8() + d.path + " HTTP/1.1")) << d.name;
+        if (QByteArray(d.name) == "news index" || QByteArray(d.name) == "weather") {
+            EXPECT_TRUE(proxy.log.contains("HEAD " + site.toUtf8() + "/ HTTP/1.1")) << d.name << ": the site's check";
+        }
+    }
+    // The feeds check and download.
+    server.route("/world.xml", route(Answer::Correct, sourceFile("online/data/rss/world_news.xml")));
+    platform.messages.clear();
+    proxy.log.clear();
+    form.weatherFeeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.shown.value(0).text.toStdString();
+    EXPECT_EQ(form.weatherFeeds().Lv->topLevelItemCount(), 3);
+    EXPECT_TRUE(proxy.log.contains("GET " + site.toUtf8() + "/world.xml HTTP/1.1"));
+    EXPECT_TRUE(proxy.log.contains("HEAD " + site.toUtf8() + "/ HTTP/1.1")) << "the feed host's check";
+}
+
+// A newsletter whose connection closed in the middle (its body ran to the
+// close, so nothing in HTTP tells the cut) does not read as whole rich
+// text and leaves the newsletter that was there.
+TEST_F(DownloadBehaviours, ACutNewsletterKeepsTheOldOne)
+{
+    ASSERT_TRUE(writeFile(platform.path("news2014.rtf"), "{\\rtf1 the old newsletter}"));
+    const QByteArray whole = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 This month's news \\{braces\\}.\\par}";
+    for (const qsizetype cut : {whole.size() / 2, whole.size() - 1, qsizetype(20)}) {
+        server.route("/news2014.rtf", {200, whole.left(cut), Behaviour::CloseDelimited, {}, 0, "application/rtf", 0});
+        EXPECT_FALSE(test::Await<bool>([this](std::function<void(bool)> done) { form.online().downloadNewsletter(done); }))
+            << cut;
+        EXPECT_EQ(test::fileBytes(platform.path("news2014.rtf")), "{\\rtf1 the old newsletter}") << cut;
+        EXPECT_TRUE(test::fileBytes(ErrorLogPath()).contains("news2014.rtf kept")) << cut;
+    }
+    server.route("/news2014.rtf", {200, whole, Behaviour::CloseDelimited, {}, 0, "application/rtf", 0});
+    EXPECT_TRUE(test::Await<bool>([this](std::function<void(bool)> done) { form.online().downloadNewsletter(done); }));
+    EXPECT_EQ(test::fileBytes(platform.path("news2014.rtf")), whole);
 }

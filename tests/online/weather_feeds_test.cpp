@@ -50,10 +50,10 @@ QByteArray onlineFixture(const QString& name)
 class CountingNetwork : public Network {
 public:
     int checks = 0;
-    ReachResult reach(const QString& host, int port, int timeoutMs) override
+    ReachResult reach(const QString& host, int port, int timeoutMs, const QString& scheme) override
     {
         ++checks;
-        return Network::reach(host, port, timeoutMs);
+        return Network::reach(host, port, timeoutMs, scheme);
     }
 };
 
@@ -338,6 +338,10 @@ TEST_F(WeatherFeedsTest, WithoutAWeatherAddressTheBannerSaysNoSourceIsSet)
         const WeatherOutcome outcome =
             test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(false, done); });
         EXPECT_EQ(outcome.Result, WeatherResult::NotReachable) << second;
+        // The first attempt of a request says it too, whatever the connection.
+        const WeatherOutcome first =
+            test::Await<WeatherOutcome>([&](std::function<void(WeatherOutcome)> done) { feeds().DownloadWeather(true, done); });
+        EXPECT_EQ(first.Result, WeatherResult::NotReachable) << second;
         WeatherDisplay display;
         display.PanelShown = true;
         display.PromptShown = true;
@@ -639,7 +643,8 @@ TEST_F(RssTabTest, HostileFeedsKeepTheList)
         QString message;
         bool whole = true;  // else the message's start
     } cases[] = {
-        {{200, {}, LocalHttpServer::Behaviour::Normal, {}, 0}, FeedFailureMessage(FeedError::NotWellFormed)},
+        // An empty answer is no download at all.
+        {{200, {}, LocalHttpServer::Behaviour::Normal, {}, 0}, unavailable + "empty answer" + chooseAnother},
         {{200, good, LocalHttpServer::Behaviour::Truncate, {}, 0}, unavailable, false},
         {{200, good.left(good.size() / 2), LocalHttpServer::Behaviour::Normal, {}, 0},
          FeedFailureMessage(FeedError::NotWellFormed)},

@@ -3,30 +3,115 @@
 #include <algorithm>
 #include <memory>
 
+#include <QFile>
 #include <QHostAddress>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
-namespace qv::test {
+#include <sys/socket.h>
 
-LocalHttpServer::LocalHttpServer()
+namespace qv::test {
+namespace {
+
+bool runOpenssl(const QStringList& arguments, const QString& folder)
 {
-    server_.listen(QHostAddress::LocalHost, 0);
-    connect(&server_, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            open_.append(socket);
-            auto buffer = std::make_shared<QByteArray>();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                buffer->append(socket->readAll());
-                if (!buffer->contains("\r\n\r\n"))
-                    return;
-                const QList<QByteArray> words = buffer->left(buffer->indexOf("\r\n")).split(' ');
-                requested.append(words.value(1));
-                buffer->clear();
-                socket->setProperty("path", words.value(1));
-                answer(socket);
-            });
-        }
+    QProcess openssl;
+    openssl.setWorkingDirectory(folder);
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"), arguments);
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
+}
+
+TestCertificates makeCertificates(const QString& folder)
+{
+    TestCertificates made;
+    const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                         QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    made.made = runOpenssl(QStringList{"req", "-x509"} + ec
+                               + QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
+                                             "/CN=QV2015 test authority"},
+                           folder)
+                && runOpenssl(QStringList{"req"} + ec
+                                  + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1",
+                                                "-addext", "subjectAltName=IP:127.0.0.1,IP:::1,DNS:localhost"},
+                              folder)
+                && runOpenssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial",
+                               "-out", "server.pem", "-days", "2", "-copy_extensions", "copy"},
+                              folder);
+    made.authorityFile = folder + QStringLiteral("/ca.pem");
+    made.certificateFile = folder + QStringLiteral("/server.pem");
+    made.keyFile = folder + QStringLiteral("/server.key");
+    return made;
+}
+
+QByteArray pemBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A reset instead of an orderly close: no lingering, so the close sends RST.
+void resetConnection(QTcpSocket* socket)
+{
+    socket->flush();
+    const linger none{1, 0};
+    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &none, sizeof none);
+    socket->abort();
+}
+
+} // namespace
+
+const TestCertificates& TestAuthority()
+{
+    static QTemporaryDir folder;
+    static const TestCertificates made = makeCertificates(folder.path());
+    return made;
+}
+
+LocalHttpServer::LocalHttpServer(bool Tls) : tls_(Tls && TestAuthority().made)
+{
+    if (tls_) {
+        auto* secure = new QSslServer;
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(QSslCertificate(pemBytes(TestAuthority().certificateFile)));
+        config.setPrivateKey(QSslKey(pemBytes(TestAuthority().keyFile), QSsl::Ec));
+        config.setPeerVerifyMode(QSslSocket::VerifyNone);
+        secure->setSslConfiguration(config);
+        server_.reset(secure);
+    } else {
+        server_ = std::make_unique<QTcpServer>();
+    }
+    server_->listen(QHostAddress::LocalHost, 0);
+    connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+        while (QTcpSocket* socket = server_->nextPendingConnection())
+            handle(socket);
     });
+}
+
+void LocalHttpServer::handle(QTcpSocket* socket)
+{
+    open_.append(socket);
+    auto buffer = std::make_shared<QByteArray>();
+    const auto readRequest = [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        if (!buffer->contains("\r\n\r\n"))
+            return;
+        const QList<QByteArray> words = buffer->left(buffer->indexOf("\r\n")).split(' ');
+        requested.append(words.value(1));
+        requestHeads.append(*buffer);
+        buffer->clear();
+        socket->setProperty("path", words.value(1));
+        answer(socket);
+    };
+    connect(socket, &QTcpSocket::readyRead, socket, readRequest);
+    if (socket->bytesAvailable() > 0)
+        readRequest();
 }
 
 LocalHttpServer::~LocalHttpServer()
@@ -38,7 +123,7 @@ LocalHttpServer::~LocalHttpServer()
 
 QString LocalHttpServer::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? "https" : "http").arg(port()).arg(path);
 }
 
 QString LocalHttpServer::refusingAddress()
@@ -56,9 +141,16 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     const QByteArray path = socket->property("path").toByteArray();
     const auto found = routes_.constFind(path);
     const Route r = found != routes_.constEnd() ? *found : Route{404, QByteArray("not here"), Behaviour::Normal, {}, 0, "text/plain", 0};
-    if (r.behaviour == Behaviour::Raw) {
+    if (r.behaviour == Behaviour::Raw || r.behaviour == Behaviour::RawReset) {
         socket->write(r.body);
-        socket->disconnectFromHost();
+        if (r.behaviour == Behaviour::RawReset)
+            resetConnection(socket);
+        else
+            socket->disconnectFromHost();
+        return;
+    }
+    if (r.behaviour == Behaviour::ResetBeforeHead) {
+        resetConnection(socket);
         return;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Other") + "\r\n";
@@ -83,8 +175,12 @@ void LocalHttpServer::answer(QTcpSocket* socket)
         sendRepeated(socket, r.body.isEmpty() ? QByteArray(65536, 'x') : r.body, r.chunkedBytes, false);
         return;
     }
-    head += "Content-Type: " + r.contentType + "\r\nContent-Length: " + QByteArray::number(r.body.size())
-            + "\r\nConnection: close\r\n\r\n";
+    const bool delimitedByClose = r.behaviour == Behaviour::CloseDelimited || r.behaviour == Behaviour::ResetAfterHead
+                                  || r.behaviour == Behaviour::TlsCut;
+    head += "Content-Type: " + r.contentType;
+    if (!delimitedByClose)
+        head += "\r\nContent-Length: " + QByteArray::number(r.body.size());
+    head += "\r\nConnection: close\r\n\r\n";
     socket->write(head);
     if (r.behaviour == Behaviour::Trickle) {
         auto* timer = new QTimer(socket);
@@ -109,6 +205,17 @@ void LocalHttpServer::answer(QTcpSocket* socket)
         socket->write(half);
         socket->flush();
         socket->disconnectFromHost();
+        return;
+    case Behaviour::ResetAfterHead:
+        socket->write(half);
+        resetConnection(socket);
+        return;
+    case Behaviour::TlsCut:
+        // The TCP connection closes; the TLS close message is never sent.
+        socket->write(half);
+        socket->flush();
+        ::shutdown(int(socket->socketDescriptor()), SHUT_RDWR);
+        socket->abort();
         return;
     default:
         break;

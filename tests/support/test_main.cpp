@@ -1,7 +1,8 @@
 // Entry of every test program: widget tests need a QApplication, and all
 // of them run on Qt's offscreen platform unless told otherwise. The user's
 // own configuration (the registry store among it) and data folder are never
-// touched: the tests get folders of their own.
+// touched: the tests get folders of their own, and no proxy of the
+// machine's user is used.
 //
 // Every test program sees the machine a fresh install has, whatever this
 // one has: the suite's own font configuration (the fonts of the packages
@@ -34,6 +35,10 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qunsetenv("QV2015_REGISTRY_DIR");
+    // No proxy of this machine's user: a test that wants one sets it.
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                             "no_proxy", "NO_PROXY"})
+        qunsetenv(name);
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
