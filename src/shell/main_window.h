@@ -1720,6 +1720,13 @@ public:
     void createWindowsTools();
     void ToolItemClick(const QString& Item);
     void HideDesktopIconsInMenuClick(QObject* Sender);
+    // The right clicks of the desktop icon tools: the diary Save button
+    // (shortcuts to the device, disk and defragmentation tools), the
+    // "Weekly Diary" button (the desktop icons hidden or shown) and the
+    // Help tab's revision notes button (the shortcut arrow).
+    void JvToolButton53AMouseDown(Qt::MouseButton Button);
+    void JvToolButton58MouseDown(Qt::MouseButton Button);
+    void RevisionButtonMouseDown(Qt::MouseButton Button);
     void CreateShortcut1Click(QObject* Sender);
     void ActivateScreenSaverClick(QObject* Sender);
     void PreventScreenSaver1Click(QObject* Sender);

@@ -378,8 +378,4 @@ void TForm1::ApplyToolsMenuVisibility(int VersionCode)
     for (const QString& name : m.show)
         if (QAction* a = item(name))
             a->setVisible(true);
-    // The desktop's file manager owns its icons here: like Save and Restore
-    // Desktop, the item that would hide them is not offered.
-    if (QAction* a = item(QStringLiteral("HideDesktopIconsInMenu")))
-        a->setVisible(false);
 }
