@@ -158,6 +158,8 @@ void TForm1::createCalendarViews()
     new qv::MousePressFilter(Label3New, [this](const QMouseEvent& press) { Label3NewMouseDown(press.button()); });
     new qv::MousePressFilter(JvToolButton56,
                              [this](const QMouseEvent& press) { JvToolButton56MouseDown(press.button()); });
+    // The right button hides or shows the desktop icons.
+    qv::OnMousePressKeepingRight(JvToolButton58, [this](Qt::MouseButton b) { JvToolButton58MouseDown(b); });
 
     auto* caption = new QLabel(QStringLiteral("Mini Calendar ..."), PreferencesTabSheet);
     caption->setObjectName(QStringLiteral("MiniCalendarCaption"));

@@ -23,6 +23,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/window_client_placement.h"
 
 namespace {
 
@@ -409,7 +410,8 @@ void TForm1::Label447MouseDown(Qt::MouseButton Button)
     if (Button == Qt::RightButton) {
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         if (screen)
-            move((screen->geometry().width() - 236) / 2, (screen->geometry().height() - height()) / 2);
+            qv::PlaceClientArea(*this, QPoint((screen->geometry().width() - 236) / 2,
+                                              (screen->geometry().height() - height()) / 2));
         return;
     }
     const bool showToolbar = !Panel11->isVisibleTo(this);

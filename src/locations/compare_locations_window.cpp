@@ -13,6 +13,7 @@
 #include "shell/app_state.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
+#include "shell/window_client_placement.h"
 #include "shell/mouse_press_filter.h"
 
 namespace {
@@ -131,9 +132,13 @@ void TForm4::closeEvent(QCloseEvent* event)
 void TForm4::Button1Click()
 {
     hide();
-    const QSize screen = CompareScreenSize();
-    if (qv::State().Options.AutoCentreWindows && screen.width() >= 1024)
-        form_->move((screen.width() - 576) / 2, (screen.height() + qv::State().Beat.TaskbarTopOffset - 480) / 2);
+    CentreMainWindowAfterOk(CompareScreenSize());
+}
+
+void TForm4::CentreMainWindowAfterOk(const QSize& Screen)
+{
+    if (qv::State().Options.AutoCentreWindows && Screen.width() >= 1024)
+        qv::PlaceClientArea(*form_, form_->MainWindowHome());
 }
 
 void TForm1::CreateCompareLocationsWindow()

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QSize>
 #include <QWidget>
 
 class QFrame;
@@ -29,6 +30,10 @@ public:
     QPushButton* Button1 = nullptr;        // "Ok"
 
     void Button1Click();
+    // What Ok does to the main window on a screen of this size: with
+    // "Auto-Centre View" on a screen at least 1024 pixels wide, the window
+    // goes back where the page's showing centres it (by its client area).
+    void CentreMainWindowAfterOk(const QSize& Screen);
 
 protected:
     void closeEvent(class QCloseEvent* event) override;

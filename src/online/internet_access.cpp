@@ -14,6 +14,7 @@
 #include "platform/text_file.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
+#include "shell/window_client_placement.h"
 #include "shell/system_helpers.h"
 
 namespace qv {
@@ -324,9 +325,8 @@ void OnlineServices::ShowHelpTab()
     form_.showNormal();
     form_.raise();
     form_.activateWindow();
-    const QScreen* s = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
-    const int screenHeight = s ? s->geometry().height() : 480;
-    form_.move(form_.x(), (screenHeight + form_.TaskbarTopOffset - 480) / 2);
+    // Down the screen where the start places the window, by its client area.
+    PlaceClientArea(form_, QPoint(form_.geometry().x(), form_.MainWindowHome().y()));
 }
 
 } // namespace qv

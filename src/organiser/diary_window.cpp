@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/mouse_press_filter.h"
 #include "shell/program_icon.h"
 #include "shell/read_only_look.h"
 
@@ -103,6 +104,8 @@ void TForm1::createDiaryControls()
     // no control lies over it.
     JvToolButton53A->setGeometry(qv::SidePanelLeft - 27, 38, 24, 24);
     connect(JvToolButton53A, &QToolButton::clicked, this, [this] { JvToolButton53AClick(JvToolButton53A); });
+    // The right button puts the system tools on the desktop.
+    qv::OnMousePressKeepingRight(JvToolButton53A, [this](Qt::MouseButton b) { JvToolButton53AMouseDown(b); });
     // However the page changes, from the tab strip or from code. (Tied to the
     // day memo, so that the pages' removal as the window is destroyed no
     // longer reaches it.)

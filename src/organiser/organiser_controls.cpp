@@ -256,7 +256,9 @@ void TForm1::createOrganiserControls()
         {"JvImgBtn42", "Dial Fax Number", qv::ContactFax, QStyle::SP_MediaPlay, &TForm1::JvImgBtn42Click},
         {"JvImgBtn43", "Send E-Mail", qv::ContactEMail1, QStyle::SP_ArrowForward, &TForm1::JvImgBtn43Click},
         {"JvImgBtn44", "Send E-Mail", qv::ContactEMail2, QStyle::SP_ArrowForward, &TForm1::JvImgBtn44Click},
-        {"JvImgBtn45", "Outlook Contacts", qv::ContactTitle, QStyle::SP_DirOpenIcon, &TForm1::JvImgBtn45Click},
+        // It opens the desktop's address book program.
+        {"JvImgBtn45", "Open the Desktop's Address Book", qv::ContactTitle, QStyle::SP_DirOpenIcon,
+         &TForm1::JvImgBtn45Click},
         {"JvImgBtn46", "Copy Address (right click: with the company)", qv::ContactAddress1,
          QStyle::SP_FileDialogContentsView, nullptr},
         {"JvImgBtn47", "Export Contacts", qv::ContactSurname, QStyle::SP_DialogSaveButton, &TForm1::JvImgBtn47Click},

@@ -86,9 +86,4 @@ bool SetDisplayMode(const DisplayMode&)
     return false;
 }
 
-bool SetDesktopIconsHidden(bool)
-{
-    return false;
-}
-
 } // namespace qv

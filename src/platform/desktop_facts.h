@@ -28,9 +28,4 @@ DisplayMode CurrentDisplayMode();
 // server owns it. Always false; nothing is changed.
 bool SetDisplayMode(const DisplayMode& mode);
 
-// Hiding the icons of the desktop is not available on this system: the
-// desktop's file manager owns them and has no common switch. Always false;
-// nothing is changed.
-bool SetDesktopIconsHidden(bool hidden);
-
 } // namespace qv

@@ -22,11 +22,13 @@ Services makeSystemServices()
     static DesktopNotificationArea notificationArea;
     static SystemClockSetter clockSetter;
     static Network network;
+    static X11DesktopIcons desktopIcons;
     Services s{&clock, &keyboard, &windows, &messages, &sound, &shell, &system, &registry, {}};
     s.notificationArea = &notificationArea;
     s.clockSetter = &clockSetter;
     s.network = &network;
     s.pointer = &pointer;
+    s.desktopIcons = &desktopIcons;
     s.workFolder = WorkFolder(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
                                                            : QDir::currentPath());
     return s;

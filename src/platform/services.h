@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/clock_setter.h"
+#include "platform/desktop_icons.h"
 #include "platform/keyboard.h"
 #include "platform/message_boxes.h"
 #include "platform/network.h"
@@ -37,6 +38,7 @@ struct Services {
     // system's zone stands in).
     const HomeState* home = nullptr;
     Pointer* pointer = nullptr;  // the mouse buttons held; none: not known
+    DesktopIcons* desktopIcons = nullptr;  // none: the desktop has no icons to hide
 };
 
 // The services in force: the Linux implementations unless replaced.

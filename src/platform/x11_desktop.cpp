@@ -1,12 +1,14 @@
 // The keys and mouse buttons held and the top-level windows, read from the X
 // display the program runs on. Without an X display (Qt's offscreen
 // platform, a console) no key is held, the buttons held are not known and
-// only the program's own windows are listed.
+// only the program's own windows are listed. The desktop's icon window is
+// hidden and shown here too.
 #include <algorithm>
 
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/desktop_icons.h"
 #include "platform/system_info.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
@@ -164,7 +166,77 @@ std::vector<Window> stackedWindows(Display* d)
     return windows;
 }
 
+
+// Whether a window says it is the desktop (its _NET_WM_WINDOW_TYPE list
+// holds _NET_WM_WINDOW_TYPE_DESKTOP).
+bool isDesktopTypeWindow(Display* d, Window w, Atom windowType, Atom desktopType)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool desktop = false;
+    if (XGetWindowProperty(d, w, windowType, 0, 32, False, XA_ATOM, &type, &format, &count, &after, &data) == Success
+        && data && type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        desktop = std::find(atoms, atoms + count, desktopType) != atoms + count;
+    }
+    if (data)
+        XFree(data);
+    return desktop;
+}
+
+// The desktop-type windows among the root's children and their
+// descendants to a few levels (a window manager may have framed them),
+// mapped or not: a hidden one is no longer in the window manager's lists.
+void collectDesktopWindows(Display* d, Window parent, int depth, Atom windowType, Atom desktopType,
+                           std::vector<Window>& found)
+{
+    Window rootReturn = 0, parentReturn = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(d, parent, &rootReturn, &parentReturn, &children, &count) || !children)
+        return;
+    const std::vector<Window> list(children, children + count);
+    XFree(children);
+    for (Window w : list) {
+        if (isDesktopTypeWindow(d, w, windowType, desktopType))
+            found.push_back(w);
+        else if (depth > 1)
+            collectDesktopWindows(d, w, depth - 1, windowType, desktopType, found);
+    }
+}
+
 } // namespace
+
+bool X11DesktopIcons::setHidden(bool hidden)
+{
+    if (display_.isEmpty() && !runsOnXDisplay())
+        return false;
+    Display* d = XOpenDisplay(display_.isEmpty() ? nullptr : display_.constData());
+    if (!d)
+        return false;
+    std::vector<Window> desktops;
+    {
+        XErrorTrap trap(d);
+        const Atom windowType = XInternAtom(d, "_NET_WM_WINDOW_TYPE", True);
+        const Atom desktopType = XInternAtom(d, "_NET_WM_WINDOW_TYPE_DESKTOP", True);
+        if (windowType != None && desktopType != None)
+            for (int screen = 0; screen < ScreenCount(d); ++screen)
+                collectDesktopWindows(d, RootWindow(d, screen), 3, windowType, desktopType, desktops);
+        for (Window w : desktops) {
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(d, w, &attributes))
+                continue;
+            if (hidden && attributes.map_state != IsUnmapped)
+                XUnmapWindow(d, w);
+            else if (!hidden && attributes.map_state == IsUnmapped)
+                XMapWindow(d, w);
+        }
+    }
+    XCloseDisplay(d);
+    return !desktops.empty();
+}
 
 HeldKeys X11Keyboard::heldKeys() const
 {
@@ -242,6 +314,11 @@ bool LinuxSystemInfo::screenSaverEnabled() const
 }
 
 #else
+
+bool X11DesktopIcons::setHidden(bool)
+{
+    return false;
+}
 
 bool LinuxSystemInfo::screenSaverEnabled() const
 {

@@ -46,9 +46,7 @@ void TForm1::JvImgBtn54MouseDown(Qt::MouseButton Button)
     if (Button == Qt::LeftButton) {
         createFileOperationsWindow();
         Form5->Restore6->setChecked(true);
-        Form5->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        Form5->show();
-        Form5->raise();
+        Form5->ShowCentred();
         return;
     }
     // The favourites are the bookmark stores of the user's browsers.

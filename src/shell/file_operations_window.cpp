@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +16,7 @@
 #include "shell/end_sequence.h"
 #include "shell/factory_restore.h"
 #include "shell/main_window.h"
+#include "shell/window_client_placement.h"
 
 TForm5::TForm5(TForm1* owner) : QDialog(owner), owner_(owner)
 {
@@ -50,6 +53,22 @@ TForm5::TForm5(TForm1* owner) : QDialog(owner), owner_(owner)
     layout->addLayout(buttons);
     connect(Button1, &QPushButton::clicked, this, &QDialog::hide);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+}
+
+void TForm5::ShowCentred()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Its size comes from its layout, which is settled before it is placed.
+    layout()->activate();
+    adjustSize();
+    const QScreen* screen = owner_->screen() ? owner_->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        qv::PlaceClientArea(*this, QPoint(area.x() + (area.width() - width()) / 2,
+                                          area.y() + (area.height() - height()) / 2));
+    }
+    show();
+    raise();
 }
 
 void TForm5::Button2Click(QObject* /*Sender*/)

@@ -23,6 +23,9 @@ public:
 
     // Runs the chosen action.
     void Button2Click(QObject* Sender);
+    // Shows the window, kept above the others, centred on the screen by
+    // its client area: the same place the first time as every time after.
+    void ShowCentred();
 
 private:
     void backupDataToHardDisk();

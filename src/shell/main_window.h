@@ -343,6 +343,12 @@ public:
     // icon once one has appeared.
     void WatchNotificationArea();
     void FormShow();
+    // Where the program puts the window's client area when it brings the
+    // window back in view: where the start places it, or with "Auto-Centre
+    // View" where the page in view centres it. A second start, Compare
+    // Locations' Ok and the Help tab's opening for the news all place the
+    // window there (by its client area, as the start does).
+    QPoint MainWindowHome() const;
     // Gives the active page its client size and the window the size that
     // holds it with the tab strip (one row on the Mini page) and frame.
     void ApplyPageSize();
@@ -1720,6 +1726,13 @@ public:
     void createWindowsTools();
     void ToolItemClick(const QString& Item);
     void HideDesktopIconsInMenuClick(QObject* Sender);
+    // The right clicks of the desktop icon tools: the diary Save button
+    // (shortcuts to the device, disk and defragmentation tools), the
+    // "Weekly Diary" button (the desktop icons hidden or shown) and the
+    // Help tab's revision notes button (the shortcut arrow).
+    void JvToolButton53AMouseDown(Qt::MouseButton Button);
+    void JvToolButton58MouseDown(Qt::MouseButton Button);
+    void RevisionButtonMouseDown(Qt::MouseButton Button);
     void CreateShortcut1Click(QObject* Sender);
     void ActivateScreenSaverClick(QObject* Sender);
     void PreventScreenSaver1Click(QObject* Sender);

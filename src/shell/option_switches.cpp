@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 
-#include "platform/desktop_facts.h"
 #include "platform/services.h"
 #include "shell/alarm_time_format.h"
 #include "shell/app_state.h"
@@ -127,9 +126,11 @@ void TForm1::CheckBox1Click(QObject* /*Sender*/)
     qv::AppState& state = qv::State();
     const bool hide = CheckBox1->isChecked();
     state.Options.HideDesktopIcons = hide;
-    // The desktop's icons stay as they are on this system; the setting and
-    // the captions are kept so that the choice survives a save.
-    const bool done = qv::SetDesktopIconsHidden(hide);
+    // The desktop's icon window is hidden or shown where the desktop has
+    // one; elsewhere the setting and the captions are kept all the same, so
+    // that the choice survives a save.
+    qv::DesktopIcons* icons = qv::services().desktopIcons;
+    const bool done = icons && icons->setHidden(hide);
     const QString caption = hide ? QStringLiteral("Show Desktop Icons") : QStringLiteral("Hide Desktop Icons");
     for (const char* name : {"HideDesktopIconsInMenu", "HideDesktopIcons1"})
         for (QAction* item : findChildren<QAction*>(QString::fromLatin1(name)))

@@ -11,6 +11,7 @@
 #include "core/calendar.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/window_client_placement.h"
 #include "shell/mouse_press_filter.h"
 #include "shell/page_placement.h"
 
@@ -128,7 +129,9 @@ void TForm1::StarSignImageMouseDown(Qt::MouseButton Button)
     if (Button != Qt::RightButton)
         return;
     const QSize screen = screenSizeOf(*this);
-    move(qv::CentredLeft(screen.width(), width()), qv::CentredTop(screen.height(), TaskbarTopOffset, false));
+    // By its client area, as the start and the pages place the window.
+    qv::PlaceClientArea(*this, QPoint(qv::CentredLeft(screen.width(), width()),
+                                      qv::CentredTop(screen.height(), TaskbarTopOffset, false)));
 }
 
 void TForm1::FormDblClick(QObject*)

@@ -12,6 +12,8 @@ inline constexpr int MiniPlacementWidth = 236;
 inline constexpr int PlacementScreenHeight = 480;
 // The Nature page is narrower than the window's client area.
 inline constexpr int CatalogPageWidth = 536;
+// The start centres the window for an area 536 pixels wide.
+inline constexpr int StartPlacementWidth = 536;
 
 constexpr int CentredLeft(int ScreenWidth, int PageWidth)
 {

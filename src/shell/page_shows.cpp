@@ -84,6 +84,16 @@ void setCaption(QWidget& window, const QString& caption)
 
 } // namespace
 
+QPoint TForm1::MainWindowHome() const
+{
+    const QSize screen = pageScreenSize(*this);
+    int width = qv::StartPlacementWidth;
+    if (qv::State().Options.AutoCentreWindows)
+        width = PageControl1 && PageControl1->currentIndex() == PageMini ? qv::MiniPlacementWidth
+                                                                          : qv::PagePlacementWidth;
+    return {qv::CentredLeft(screen.width(), width), qv::CentredTop(screen.height(), TaskbarTopOffset, false)};
+}
+
 void TForm1::connectPageSwitching()
 {
     using Show = void (TForm1::*)(QObject*);

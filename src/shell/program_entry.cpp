@@ -9,6 +9,7 @@
 #include "shell/factory_restore.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "shell/window_client_placement.h"
 #include "shell/system_helpers.h"
 
 namespace qv {
@@ -162,12 +163,10 @@ bool BringMainWindowForward()
 {
     if (!Form1 || State().Run.ShuttingDown)
         return false;
-    // A window minimised to the taskbar (no notification area) comes back too.
+    // A window minimised to the taskbar (no notification area) comes back
+    // too, where the start put it (by its client area, as the start does).
     Form1->showNormal();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        Form1->move((area.width() - 576) / 2, (area.height() - 480) / 2);
-    }
+    PlaceClientArea(*Form1, Form1->MainWindowHome());
     Form1->raise();
     Form1->activateWindow();
     Form1->update();

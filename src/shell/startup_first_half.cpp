@@ -28,6 +28,7 @@
 #include "shell/first_backups.h"
 #include "shell/install_values.h"
 #include "shell/main_window.h"
+#include "shell/page_placement.h"
 #include "shell/program_font.h"
 #include "shell/settings_files.h"
 #include "shell/startup_repairs.h"
@@ -188,7 +189,8 @@ void TForm1::FormCreate(QObject* /*Sender*/)
     heartbeat().Start(now);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        qv::PlaceClientArea(*this, QPoint((area.width() - 536) / 2, (area.height() + TaskbarTopOffset - 480) / 2));
+        qv::PlaceClientArea(*this, QPoint(qv::CentredLeft(area.width(), qv::StartPlacementWidth),
+                                          qv::CentredTop(area.height(), TaskbarTopOffset, false)));
     }
     Trace("APPEND_MAINMENU1_ITEMS");
 
@@ -380,8 +382,4 @@ void TForm1::ApplyToolsMenuVisibility(int VersionCode)
     for (const QString& name : m.show)
         if (QAction* a = item(name))
             a->setVisible(true);
-    // The desktop's file manager owns its icons here: like Save and Restore
-    // Desktop, the item that would hide them is not offered.
-    if (QAction* a = item(QStringLiteral("HideDesktopIconsInMenu")))
-        a->setVisible(false);
 }

@@ -86,8 +86,12 @@ void TForm1::ApplyOptionSwitchesAtStart()
     qv::AppState& state = qv::State();
     qv::Settings& s = state.Options;
 
-    // A check box runs its handler when its state changes.
+    // A check box runs its handler when its state changes. The desktop's
+    // icons follow the stored choice either way: shown again when they were
+    // left hidden.
     CheckBox1->setChecked(s.HideDesktopIcons);
+    if (!s.HideDesktopIcons && qv::services().desktopIcons)
+        qv::services().desktopIcons->setHidden(false);
     CheckBox19->setChecked(s.HideTitleBar);
     CheckBox4->setChecked(s.RunAtStartup);
     CheckBox3->setChecked(s.ShowAtStartup);

@@ -73,9 +73,6 @@ constexpr TrayItem TrayItems[] = {
     {"Exit", "About1"},
 };
 
-// The height of the area the window is centred in, as the program always
-// placed it: 480 pixels.
-constexpr int PlacementHeight = 480;
 // The window's height in the compact Location view, as its showing sets it.
 constexpr int CompactLocationHeight = 172;
 
@@ -208,9 +205,7 @@ void TForm1::Details1Click(QObject* /*Sender*/)
     activateWindow();
     // The enlarged Sundial's full-screen layout places the window itself.
     if (!(PageControl1 && PageControl1->currentIndex() == PageSundial && LargeSundial)) {
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        const int screenHeight = s ? s->geometry().height() : PlacementHeight;
-        qv::PlaceClientArea(*this, QPoint(geometry().x(), (screenHeight - PlacementHeight + TaskbarTopOffset) / 2));
+        qv::PlaceClientArea(*this, QPoint(geometry().x(), MainWindowHome().y()));
     }
     if (!qv::State().Beat.UpdateCheckDone)
         online().FetchNewsIndexOnShow();

@@ -15,6 +15,7 @@
 #include "locations/world_locations_panel.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
+#include "shell/window_client_placement.h"
 #include "shell/page_control.h"
 #include "shell/page_placement.h"
 #include "shell/pages.h"
@@ -94,8 +95,9 @@ void TForm1::LargeSundialButton2010Click(QObject* /*Sender*/)
             window = PageControl1->sizeAroundPage(QSize(576, 454));
         setFixedSize(window);
         move(0, edge == 1 && !small ? t - 2 : 0);
-        if (small)
-            move(CentredLeft(screenSize.width(), 576), CentredTop(screenSize.height(), TaskbarTopOffset, false));
+        if (small)  // centred by its client area, as the pages centre the window
+            PlaceClientArea(*this, QPoint(CentredLeft(screenSize.width(), 576),
+                                          CentredTop(screenSize.height(), TaskbarTopOffset, false)));
         const QSize page = window - margins;
         const int globeHeight = page.height() - 24 - 24;
         tab.Globe41View->setGeometry(0, 24, page.width() - 14, globeHeight);
@@ -128,9 +130,9 @@ void TForm1::LargeSundialButton2010Click(QObject* /*Sender*/)
         tab.sbtime->move(tab.sbtime->x(), kNormalMapTop + 240);
         tab.sbdate->move(tab.sbdate->x(), kNormalMapTop + 240);
         ApplyPageSize();
-        if (State().Options.AutoCentreWindows)
-            move(CentredLeft(screenSize.width(), PagePlacementWidth),
-                 CentredTop(screenSize.height(), TaskbarTopOffset, false));
+        if (State().Options.AutoCentreWindows)  // where the pages centre it, by its client area
+            PlaceClientArea(*this, QPoint(CentredLeft(screenSize.width(), PagePlacementWidth),
+                                          CentredTop(screenSize.height(), TaskbarTopOffset, false)));
     }
     // The view for the new size; an ocean view becomes the home view.
     int& region = State().Options.SundialRegion;

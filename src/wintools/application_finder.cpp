@@ -1,5 +1,6 @@
 #include "wintools/application_finder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 
 #include "platform/xdg_folders.h"
 #include "wintools/desktop_entry.h"
+#include "wintools/desktop_shortcuts.h"
 
 namespace qv {
 
@@ -25,12 +27,14 @@ QStringList XdgApplicationFolders()
 
 ApplicationFinder::ApplicationFinder()
     : ApplicationFinder(XdgApplicationFolders(),
-                        qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+                        qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts),
+                        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString())
 {
 }
 
-ApplicationFinder::ApplicationFinder(QStringList applicationFolders, QStringList pathFolders)
-    : applicationFolders_(std::move(applicationFolders)), pathFolders_(std::move(pathFolders))
+ApplicationFinder::ApplicationFinder(QStringList applicationFolders, QStringList pathFolders, QString ownProgram)
+    : applicationFolders_(std::move(applicationFolders)), pathFolders_(std::move(pathFolders)),
+      ownProgram_(std::move(ownProgram))
 {
 }
 
@@ -58,7 +62,7 @@ std::optional<ProgramStart> ApplicationFinder::startOf(const QString& entryPath)
     if (args.isEmpty())
         return std::nullopt;
     const QString program = findProgram(args.takeFirst());
-    if (program.isEmpty())
+    if (program.isEmpty() || IsOwnDesktopEntry(QFileInfo(entryPath).fileName(), program, ownProgram_))
         return std::nullopt;
     return ProgramStart{program, args, entryPath};
 }

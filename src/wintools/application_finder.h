@@ -21,13 +21,17 @@ struct ProgramStart {
 
 class ApplicationFinder {
 public:
-    // The folders from the environment.
+    // The folders from the environment; the running program is this one.
     ApplicationFinder();
-    ApplicationFinder(QStringList applicationFolders, QStringList pathFolders);
+    // `ownProgram`: the program file whose entries are never taken for
+    // another program (the program's own entries are known by their names
+    // as well).
+    ApplicationFinder(QStringList applicationFolders, QStringList pathFolders, QString ownProgram = {});
 
     // The program of the first installed entry among the ids (file names
     // such as "org.gnome.Calculator.desktop"), then of the first entry whose
-    // categories hold `category` (when given).
+    // categories hold `category` (when given). This program's own entries
+    // are never among them.
     std::optional<ProgramStart> fromDesktopEntries(const QStringList& ids, const QString& category) const;
     // A program found on the search path ("" when none).
     QString findProgram(const QString& name) const;
@@ -38,6 +42,7 @@ private:
     std::optional<ProgramStart> startOf(const QString& entryPath) const;
     QStringList applicationFolders_;
     QStringList pathFolders_;
+    QString ownProgram_;
 };
 
 // $XDG_DATA_HOME (or ~/.local/share) and $XDG_DATA_DIRS (or

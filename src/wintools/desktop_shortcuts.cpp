@@ -11,6 +11,7 @@
 #include "shell/autostart.h"
 #include "wintools/application_finder.h"
 #include "wintools/desktop_entry.h"
+#include "wintools/tool_launcher.h"
 
 namespace qv {
 
@@ -40,13 +41,30 @@ struct Shortcut {
     QString url;            // for a link
 };
 
-bool WriteShortcut(const QString& folder, const Shortcut& s, const QString& programPath, const QString& workFolder,
-                   QStringList& written)
+bool WriteEntryFile(const QString& folder, const QString& fileName, const DesktopEntry& entry, QStringList& written)
+{
+    const QString path = folder + QLatin1Char('/') + fileName;
+    if (!entry.writeFile(path))
+        return false;
+    // The desktop starts only entries that are marked as programs.
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
+    written.append(path);
+    return true;
+}
+
+DesktopEntry NewEntry(const QString& type, const QString& name)
 {
     DesktopEntry entry = DesktopEntry::parse("[Desktop Entry]\n");
     entry.setValue(QStringLiteral("Version"), QStringLiteral("1.0"));
-    entry.setValue(QStringLiteral("Type"), s.url.isEmpty() ? QStringLiteral("Application") : QStringLiteral("Link"));
-    entry.setValue(QStringLiteral("Name"), s.name);
+    entry.setValue(QStringLiteral("Type"), type);
+    entry.setValue(QStringLiteral("Name"), name);
+    return entry;
+}
+
+bool WriteShortcut(const QString& folder, const Shortcut& s, const QString& programPath, const QString& workFolder,
+                   QStringList& written)
+{
+    DesktopEntry entry = NewEntry(s.url.isEmpty() ? QStringLiteral("Application") : QStringLiteral("Link"), s.name);
     entry.setValue(QStringLiteral("Comment"), ShortcutDescription);
     if (s.url.isEmpty()) {
         entry.setRawValue(QStringLiteral("Exec"), DesktopExecLine(programPath, s.arguments));
@@ -57,13 +75,7 @@ bool WriteShortcut(const QString& folder, const Shortcut& s, const QString& prog
         entry.setValue(QStringLiteral("URL"), s.url);
         entry.setValue(QStringLiteral("Icon"), QStringLiteral("text-html"));
     }
-    const QString path = folder + QLatin1Char('/') + s.fileName;
-    if (!entry.writeFile(path))
-        return false;
-    // The desktop starts only entries that are marked as programs.
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
-    written.append(path);
-    return true;
+    return WriteEntryFile(folder, s.fileName, entry, written);
 }
 
 // The web address of the work folder's Internet shortcut file, when it
@@ -90,6 +102,16 @@ QString ReadMeAddress(const QString& workFolder)
 
 } // namespace
 
+bool IsOwnDesktopEntry(const QString& entryFileName, const QString& entryProgram, const QString& ownProgram)
+{
+    if (entryFileName.startsWith(OwnEntryPrefix, Qt::CaseInsensitive))
+        return true;
+    if (ownProgram.isEmpty() || entryProgram.isEmpty())
+        return false;
+    const QString own = QFileInfo(ownProgram).canonicalFilePath();
+    return !own.isEmpty() && QFileInfo(entryProgram).canonicalFilePath() == own;
+}
+
 ShortcutFolders UserShortcutFolders()
 {
     return {XdgDataHome() + QStringLiteral("/applications"), UserDesktopFolder()};
@@ -101,7 +123,7 @@ QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString&
     QStringList written;
     const QString readMeUrl = ReadMeAddress(workFolder);
     const QString onlineUrl = OnlinePageAddress(workFolder);
-    const Shortcut program{QStringLiteral("quen-vradik-2015.desktop"), QStringLiteral("Quen Vradik 2015"), {}, {}};
+    const Shortcut program{OwnEntryPrefix + QStringLiteral(".desktop"), QStringLiteral("Quen Vradik 2015"), {}, {}};
     if (QDir().mkpath(folders.applications)) {
         QList<Shortcut> menu{
             program,
@@ -128,6 +150,55 @@ QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString&
                           programPath, workFolder, written);
     }
     return written;
+}
+
+const QList<SystemToolShortcut>& SystemToolShortcuts()
+{
+    static const QList<SystemToolShortcut> tools{
+        {QStringLiteral("MicrosoftConfig1"), QStringLiteral("Device Manager")},
+        {QStringLiteral("DiskManagement1"), QStringLiteral("Disk Manager")},
+        {QString(), QStringLiteral("Disk Defragmenter")},
+    };
+    return tools;
+}
+
+SystemToolShortcutsResult WriteSystemToolShortcuts(const QString& desktopFolder, const ApplicationFinder& finder)
+{
+    SystemToolShortcutsResult result;
+    QStringList notes;
+    const bool folderThere = !desktopFolder.isEmpty() && QFileInfo(desktopFolder).isDir();
+    for (const SystemToolShortcut& shortcut : SystemToolShortcuts()) {
+        const ToolCounterpart* tool = ToolCounterpartOf(shortcut.item);
+        if (!tool) {
+            notes.append(NotAvailableText(shortcut.title));
+            continue;
+        }
+        const ToolResolution r = ResolveTool(*tool, finder);
+        if (r.answer != ToolAnswer::Found) {
+            notes.append(r.answer == ToolAnswer::NotInstalled ? ToolNotInstalledText(*tool)
+                                                              : NotAvailableText(shortcut.title));
+            continue;
+        }
+        if (!folderThere)
+            continue;
+        // Named after the program it starts, as the desktop names its
+        // programs' entries; with the icon of the program's own entry.
+        DesktopEntry entry = NewEntry(QStringLiteral("Application"), shortcut.title);
+        entry.setRawValue(QStringLiteral("Exec"), DesktopExecLine(r.start.program, r.start.arguments));
+        const QString icon = r.start.source.isEmpty()
+                                 ? QString()
+                                 : DesktopEntry::readFile(r.start.source).value(QStringLiteral("Icon"));
+        entry.setValue(QStringLiteral("Icon"), icon.isEmpty() ? QStringLiteral("applications-system") : icon);
+        const QString fileName = QFileInfo(r.start.program).fileName() + QStringLiteral(".desktop");
+        if (!WriteEntryFile(desktopFolder, fileName, entry, result.written))
+            notes.append(shortcut.title + QStringLiteral(": the shortcut could not be written to ") + desktopFolder +
+                         QLatin1Char('.'));
+    }
+    if (!folderThere)
+        notes.prepend(QStringLiteral("No shortcuts were created: the desktop folder ") + desktopFolder +
+                      QStringLiteral(" does not exist."));
+    result.message = notes.join(QStringLiteral("\r\r"));
+    return result;
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,14 @@ struct ShortcutFolders {
 // The user's folders from the environment and ~/.config/user-dirs.dirs.
 ShortcutFolders UserShortcutFolders();
 
+// The file names of the program's own entries begin so.
+inline const QString OwnEntryPrefix = QStringLiteral("quen-vradik-2015");
+
+// Whether an application entry is one of this program's own: one the
+// shortcut writer named, or one that starts `ownProgram` (when given). The
+// program is never the desktop's calendar or address book.
+bool IsOwnDesktopEntry(const QString& entryFileName, const QString& entryProgram, const QString& ownProgram);
+
 // The description the shortcuts carry.
 inline const QString ShortcutDescription = QStringLiteral("v1.02 Build 1 - 1st June 2015");
 
@@ -25,5 +34,27 @@ inline const QString ShortcutDescription = QStringLiteral("v1.02 Build 1 - 1st J
 // the read-me when `readMe`). Returns the files written.
 QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString& programPath,
                                   const QString& workFolder, bool readMe);
+
+class ApplicationFinder;
+
+// The tools the diary Save button's right click puts on the desktop: the
+// device, disk and defragmentation tools, each found as the tools launcher
+// finds the program of its menu item ("" for a tool with no counterpart).
+struct SystemToolShortcut {
+    QString item;
+    QString title;
+};
+const QList<SystemToolShortcut>& SystemToolShortcuts();
+
+struct SystemToolShortcutsResult {
+    QStringList written;  // the shortcut files written
+    QString message;      // "" when every tool has its shortcut
+};
+
+// Writes a desktop shortcut (into the desktop folder, when it exists) for
+// each tool whose program is installed, named after that program's file;
+// the one message names each tool that has no counterpart here or is not
+// installed.
+SystemToolShortcutsResult WriteSystemToolShortcuts(const QString& desktopFolder, const ApplicationFinder& finder);
 
 } // namespace qv

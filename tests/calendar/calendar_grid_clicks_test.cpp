@@ -26,6 +26,7 @@
 #include "shell/colours.h"
 #include "shell/main_window.h"
 #include "support/fake_platform.h"
+#include "wintools/desktop_shortcuts.h"
 #include "wintools/fake_desktop.h"
 #include "wintools/personal_programs.h"
 
@@ -288,8 +289,16 @@ TEST(DayDetails, AgreeWithTheReferenceTable)
 TEST_F(CalendarGridClicks, WithCalendarAccessADoubleClickOpensTheCalendarProgramOnTheDay)
 {
     qv::test::FakeDesktop desktop;
+    // The program's own menu entries, as its first start writes them, come
+    // first in the user's folder and name the calendar category: they are
+    // never the calendar program ("Restore Factory Settings" among them).
+    ASSERT_FALSE(qv::WriteProgramShortcuts({desktop.userApplications(), {}}, QCoreApplication::applicationFilePath(),
+                                           platform.workFolder().folder(), true)
+                     .isEmpty());
+    form.FindOutlookPath();
+    EXPECT_FALSE(form.OutlookAvailable);
     const QString suite = desktop.installProgram("evolution");
-    qv::test::FakeDesktop::writeEntry(desktop.userApplications(), "suite.desktop",
+    qv::test::FakeDesktop::writeEntry(desktop.systemApplications(), "suite.desktop",
                                       "Exec=evolution %U\nCategories=Office;Calendar;\n");
     form.FindOutlookPath();
     ASSERT_TRUE(form.OutlookAvailable);

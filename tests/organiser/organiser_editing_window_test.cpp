@@ -100,8 +100,11 @@ TEST_F(OrganiserEditing, ContactsAreAddedSortedEditedAndDeletedToNone)
     ASSERT_EQ(platform.shell.requests.size(), 1);
     EXPECT_EQ(platform.shell.requests[0].target, "mailto:cy@example.org%3Fattach%3Dx");
     // The contacts button opens the desktop's address book, or says that
-    // none is installed.
+    // none is installed; its tip names what it opens.
     {
+        const auto* button = form.findChild<QToolButton*>("JvImgBtn45");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), "Open the Desktop's Address Book");
         test::FakeDesktop desktop;
         platform.shell.requests.clear();
         platform.messages.clear();

@@ -36,7 +36,9 @@
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/startup_fixture.h"
+#include "wintools/desktop_shortcuts.h"
 #include "wintools/fake_desktop.h"
+#include "wintools/personal_programs.h"
 
 using namespace qv;
 
@@ -475,6 +477,11 @@ TEST_F(OrganiserPages, TheNaturePageIs536Wide)
 TEST_F(OrganiserPages, OutlookCalendarAccessFollowsTheCalendarProgramFound)
 {
     test::FakeDesktop desktop;
+    // The program's own menu entries, as its first start writes them: they
+    // are in the calendar category, and are no calendar program.
+    ASSERT_FALSE(WriteProgramShortcuts({desktop.userApplications(), {}}, QCoreApplication::applicationFilePath(),
+                                       platform.workFolder().folder(), true)
+                     .isEmpty());
     IniFile(platform.path("DU2005.INI")).writeString("Location", "Outlook:", "1");
     TForm1 form;
     start(form);
@@ -483,15 +490,24 @@ TEST_F(OrganiserPages, OutlookCalendarAccessFollowsTheCalendarProgramFound)
     EXPECT_FALSE(State().Options.OutlookCalendarAccess);
     EXPECT_FALSE(form.OutLook_Checkbox->isChecked());
     EXPECT_EQ(form.OutLook_Checkbox->text(), "Outlook Calendar Access");
+    // Ticking the box says in one box what to install, as the contacts
+    // button does, and the box stays off.
+    platform.messages.clear();
     form.OutLook_Checkbox->click();
     EXPECT_FALSE(State().Options.OutlookCalendarAccess);
     EXPECT_FALSE(form.OutLook_Checkbox->isChecked());
-    // One installed since the start is found when the box is ticked, and the
-    // box then switches the option.
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList{"Calendar: no program for this is installed on this system.\r\rIt needs " +
+                          CalendarProgram().need + "."});
+    // One installed since the start (for all users, below the program's own
+    // entries) is found when the box is ticked, and the box then switches
+    // the option.
     const QString calendar = desktop.installProgram("day-planner");
-    test::FakeDesktop::writeEntry(desktop.userApplications(), "planner.desktop",
+    test::FakeDesktop::writeEntry(desktop.systemApplications(), "planner.desktop",
                                   "Exec=" + calendar.toUtf8() + "\nCategories=Office;Calendar;\n");
+    platform.messages.clear();
     form.OutLook_Checkbox->click();
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
     EXPECT_TRUE(form.OutlookAvailable);
     EXPECT_TRUE(State().Options.OutlookCalendarAccess);
     EXPECT_TRUE(form.OutLook_Checkbox->isChecked());

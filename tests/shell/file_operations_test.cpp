@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QDateEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -404,3 +407,36 @@ TEST_P(StartsAfterAFactoryRestore, KeepTheDayTextsTheUserSavedAndAreNoInstallati
 
 INSTANTIATE_TEST_SUITE_P(Ways, StartsAfterAFactoryRestore, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "ByArgument" : "ByWindow"); });
+
+// The Backup button opens the window centred on the screen by its client
+// area, at the same place the first time as every time after, so a click
+// aimed at one of its rows lands on that row.
+TEST_F(FileOperationsWindow, TheWindowOpensAtTheSamePlaceEveryTime)
+{
+    TForm1 form;
+    start(form);
+    form.show();
+    QApplication::processEvents();
+    form.JvImgBtn54MouseDown(Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_NE(form.Form5, nullptr);
+    TForm5& window = *form.Form5;
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_NE(window.frameGeometry().topLeft(), window.geometry().topLeft()) << "the platform frames windows";
+    const QRect first = window.geometry();
+    const QRect firstFrame = window.frameGeometry();
+    const QSize screen = window.screen()->geometry().size();
+    EXPECT_EQ(first.topLeft(),
+              QPoint((screen.width() - first.width()) / 2, (screen.height() - first.height()) / 2));
+    EXPECT_TRUE(window.Restore6->isChecked());
+    for (int again = 0; again < 2; ++again) {
+        window.Button1->click();  // Cancel
+        QApplication::processEvents();
+        ASSERT_FALSE(window.isVisible());
+        form.JvImgBtn54MouseDown(Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(window.geometry(), first) << again;
+        EXPECT_EQ(window.frameGeometry(), firstFrame) << again;
+    }
+    window.hide();
+}

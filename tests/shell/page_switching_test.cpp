@@ -2,6 +2,7 @@
 // page's showing runs, the tab marks, the window's sizes and places, and the
 // page jumps.
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,10 +15,14 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar.h"
+#include "locations/compare_locations_window.h"
+#include "online/online_services.h"
+#include "platform/ini_file.h"
 #include "shell/app_state.h"
 #include "printing/preview_form.h"
 #include "shell/main_window.h"
 #include "shell/page_placement.h"
+#include "shell/program_entry.h"
 #include "support/startup_fixture.h"
 #include "support/user_input.h"
 
@@ -61,6 +66,20 @@ protected:
         form.show();
         QApplication::processEvents();
         form.RefreshStepLog = &steps;
+    }
+
+    // A start of its own, shown on the screen with or without "Auto-Centre
+    // View"; the platform frames it.
+    void startFramed(TForm1& started, bool centring)
+    {
+        qv::IniFile(platform.path("DI600.INI")).writeBool("Settings", "Auto Centre: ", centring);
+        start(started);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(qv::State().Options.AutoCentreWindows, centring);
+        started.TaskbarTopOffset = 0;
+        started.show();
+        QApplication::processEvents();
+        ASSERT_NE(started.frameGeometry().topLeft(), started.geometry().topLeft()) << "the platform frames windows";
     }
 
     std::vector<int> highlighted() const
@@ -302,14 +321,9 @@ TEST_F(PageSwitching, TheFirstPageChangeLeavesTheWindowWhereTheStartPlacedIt)
     for (bool centring : {false, true}) {
         SCOPED_TRACE(centring);
         TForm1 started;
-        start(started);
+        startFramed(started, centring);
         ASSERT_FALSE(HasFatalFailure());
-        qv::State().Options.AutoCentreWindows = centring;
-        started.TaskbarTopOffset = 0;
-        started.show();
-        QApplication::processEvents();
         const QSize screen = started.screen()->geometry().size();
-        ASSERT_NE(started.frameGeometry().topLeft(), started.geometry().topLeft()) << "the platform frames windows";
         const QPoint placed = started.geometry().topLeft();
         EXPECT_EQ(placed.y(), (screen.height() - 480) / 2);
         const QPoint frame = started.frameGeometry().topLeft();
@@ -320,6 +334,46 @@ TEST_F(PageSwitching, TheFirstPageChangeLeavesTheWindowWhereTheStartPlacedIt)
         if (!centring) {
             EXPECT_EQ(started.frameGeometry().topLeft(), frame);
         }
+    }
+}
+
+// Every path that brings the window back in view places it by its client
+// area where the start (or, with "Auto-Centre View", the page's showing)
+// put it: a second start, Compare Locations' Ok, the Help tab's opening for
+// the news. None moves it by its title bar.
+TEST_F(PageSwitching, EveryPathThatBringsTheWindowBackLeavesItWhereItWas)
+{
+    for (bool centring : {false, true}) {
+        SCOPED_TRACE(centring);
+        TForm1 started;
+        startFramed(started, centring);
+        ASSERT_FALSE(HasFatalFailure());
+        started.PageControl1->setCurrentIndex(PageClocks);
+        QApplication::processEvents();
+        const QSize screen = started.screen()->geometry().size();
+        const QPoint placed = started.geometry().topLeft();
+        EXPECT_EQ(placed, QPoint((screen.width() - (centring ? 576 : 536)) / 2, (screen.height() - 480) / 2));
+        const QPoint frame = started.frameGeometry().topLeft();
+        const std::pair<const char*, std::function<void()>> paths[] = {
+            {"a second start", [] { qv::BringMainWindowForward(); }},
+            {"Compare Locations' Ok", [&] { started.Form4->CentreMainWindowAfterOk(QSize(1280, 1024)); }},
+            {"the Help tab for the news", [&] { started.online().ShowHelpTab(); }},
+        };
+        for (const auto& [name, path] : paths) {
+            SCOPED_TRACE(name);
+            path();
+            QApplication::processEvents();
+            EXPECT_EQ(started.geometry().topLeft(), placed);
+            EXPECT_EQ(started.frameGeometry().topLeft(), frame);
+            started.PageControl1->setCurrentIndex(PageClocks);
+            QApplication::processEvents();
+        }
+        // Compare Locations' Ok itself, whatever the screen: the window is
+        // where it was.
+        started.Form4->show();
+        started.Form4->Button1Click();
+        EXPECT_FALSE(started.Form4->isVisible());
+        EXPECT_EQ(started.geometry().topLeft(), placed);
     }
 }
 
@@ -353,7 +407,7 @@ TEST_F(PageSwitching, AutoCentreViewPlacesTheWindowForThePage)
     // click on the form moves it to half its client size.
     form.PageControl1->setCurrentIndex(PageCalendar);
     form.StarSignImageMouseDown(Qt::RightButton);
-    EXPECT_EQ(form.pos(), QPoint((screen.width() - form.width()) / 2, (screen.height() - 480) / 2));
+    EXPECT_EQ(form.geometry().topLeft(), QPoint((screen.width() - form.width()) / 2, (screen.height() - 480) / 2));
     form.FormDblClick(&form);
     EXPECT_EQ(form.pos(), QPoint(form.width() / 2, form.height() / 2));
 }

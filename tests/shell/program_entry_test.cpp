@@ -342,8 +342,9 @@ TEST_F(ProgramEntryTest, ASecondStartBringsTheRunningWindowForward)
     EXPECT_FALSE(State().Run.MainWindowHidden);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     // The window's own size per page is the window tests' concern; here only
-    // the placement the running copy gives it.
-    EXPECT_EQ(form.pos(), QPoint((screen.width() - 576) / 2, (screen.height() - 480) / 2));
+    // the placement the running copy gives it: its client area where the
+    // start places it.
+    EXPECT_EQ(form.geometry().topLeft(), QPoint((screen.width() - 536) / 2, (screen.height() - 480) / 2));
 }
 
 TEST_F(ProgramEntryTest, ALockLeftByACopyThatDiedIsTakenOver)

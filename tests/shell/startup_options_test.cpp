@@ -161,9 +161,9 @@ TEST_F(StartupOptionsTest, TheReportsPageIsNeverTheStartPageAndOtherValuesGoBack
     EXPECT_TRUE(form.PageControl1->MultiLine());
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_EQ(form.HideDesktopIconsInMenu->text(), "Hide Desktop Icons");
-    // The desktop's icons are the file manager's here: like Save and
-    // Restore Desktop, the menu does not offer to hide them.
-    EXPECT_FALSE(form.HideDesktopIconsInMenu->isVisible());
+    // The menu offers to hide the desktop's icon window; Save and Restore
+    // Desktop (the icons' positions) have no counterpart here.
+    EXPECT_TRUE(form.HideDesktopIconsInMenu->isVisible());
     for (const char* hidden : {"SaveDesktop1", "RestoreDesktop1"})
         EXPECT_FALSE(form.PopupMenu1->findChild<QAction*>(hidden)->isVisible()) << hidden;
     EXPECT_TRUE(form.DPIBut1->isChecked());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_platform.h"
+#include "wintools/desktop_shortcuts.h"
 #include "wintools/fake_desktop.h"
 #include "wintools/personal_programs.h"
 
@@ -120,4 +121,47 @@ TEST_F(PersonalProgramsTest, TheCalendarTakesTheDayOnlyWhereItsDateFormIsKnown)
     EXPECT_TRUE(open(false));
     ASSERT_EQ(platform.shell.requests.size(), 1);
     EXPECT_EQ(platform.shell.requests[0].arguments, QStringList{"--component=contacts"});
+}
+
+// The program's own menu entries, as its first start writes them, name the
+// calendar category and come first in the user's folder: they are never
+// taken for the desktop's calendar or address book, nor is any entry that
+// starts the program itself.
+TEST_F(PersonalProgramsTest, TheProgramsOwnEntriesAreNeverTheDesktopsCalendar)
+{
+    const QString own = desktop.installProgram("QV2015");
+    const QStringList written =
+        WriteProgramShortcuts({desktop.userApplications(), {}}, own, desktop.dir.path(), true);
+    ASSERT_GE(written.size(), 3);
+    // Under another name, and started as the running program is.
+    test::FakeDesktop::writeEntry(desktop.userApplications(), "a-copy.desktop",
+                                  "Exec=" + own.toUtf8() + " RESINI\nCategories=Office;Calendar;ContactManagement;\n");
+    const ApplicationFinder finder({desktop.userApplications(), desktop.systemApplications()}, {desktop.bin()}, own);
+    EXPECT_FALSE(CalendarProgramInstalled(finder));
+    platform.messages.clear();
+    EXPECT_FALSE(OpenCalendarOn(QDate(2026, 12, 24), finder, platform.shell, platform.messages));
+    EXPECT_TRUE(platform.shell.requests.isEmpty());
+    EXPECT_EQ(platform.messages.texts(),
+              QStringList{"Calendar: no program for this is installed on this system.\r\rIt needs " +
+                          CalendarProgram().need + "."});
+    platform.messages.clear();
+    EXPECT_FALSE(OpenAddressBook(finder, platform.shell, platform.messages));
+    EXPECT_TRUE(platform.shell.requests.isEmpty());
+
+    // A calendar program installed for all users is found beside them.
+    const QString calendar = desktop.installProgram("orage");
+    test::FakeDesktop::writeEntry(desktop.systemApplications(), "org.xfce.orage.desktop",
+                                  "Exec=" + calendar.toUtf8() + "\nCategories=Office;Calendar;\n");
+    EXPECT_TRUE(CalendarProgramInstalled(finder));
+    platform.messages.clear();
+    EXPECT_TRUE(OpenCalendarOn(QDate(2026, 12, 24), finder, platform.shell, platform.messages));
+    ASSERT_EQ(platform.shell.requests.size(), 1);
+    EXPECT_EQ(platform.shell.requests[0].target, calendar);
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+
+    // Each rule on its own: the entries' names, and the program they start.
+    EXPECT_TRUE(IsOwnDesktopEntry("quen-vradik-2015-restore-factory-settings.desktop", calendar, {}));
+    EXPECT_TRUE(IsOwnDesktopEntry("a-copy.desktop", own, own));
+    EXPECT_FALSE(IsOwnDesktopEntry("org.xfce.orage.desktop", calendar, own));
+    EXPECT_FALSE(IsOwnDesktopEntry("a-copy.desktop", own, {}));
 }

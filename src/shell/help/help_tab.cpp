@@ -60,6 +60,9 @@ void TForm1::createHelpTabControls()
     qv::OnMousePress(Button23, [this](Qt::MouseButton b) { Button23MouseDown(b); });
     qv::OnMousePress(JvImgBtn54, [this](Qt::MouseButton b) { JvImgBtn54MouseDown(b); });
     qv::OnMousePress(JvBitBtn31, [this](Qt::MouseButton b) { JvBitBtn31MouseDown(b); });
+    // The revision notes' button: its right button asks about the desktop
+    // icons' shortcut arrow.
+    qv::OnMousePressKeepingRight(Button10, [this](Qt::MouseButton b) { RevisionButtonMouseDown(b); });
     // The right button starts the system-information program.
     qv::OnMousePress(JvImgBtn53, [](Qt::MouseButton b) {
         if (b == Qt::RightButton) {

@@ -1,0 +1,39 @@
+// The desktop's icons hidden and shown on an X display of the test's own:
+// the window of type _NET_WM_WINDOW_TYPE_DESKTOP, in which the desktops
+// that draw icons draw them, is unmapped and mapped again; other windows
+// are left alone, and a display without such a window says so.
+#include <gtest/gtest.h>
+
+#include "platform/desktop_icons.h"
+#include "support/virtual_x_display.h"
+
+using namespace qv;
+
+TEST(DesktopIcons, TheDesktopWindowIsHiddenAndShownAgain)
+{
+    QV_VIRTUAL_X_DISPLAY(x);
+    X11DesktopIcons icons(x.name());
+    const unsigned long normal = x.createWindow(false);
+    ASSERT_TRUE(x.mapped(normal));
+    // No desktop window (a desktop without icons): nothing changes.
+    EXPECT_FALSE(icons.setHidden(true));
+    EXPECT_TRUE(x.mapped(normal));
+
+    const unsigned long desktop = x.createWindow(true);
+    ASSERT_TRUE(x.mapped(desktop));
+    for (bool hidden : {true, true, false, false, true, false}) {
+        SCOPED_TRACE(hidden);
+        EXPECT_TRUE(icons.setHidden(hidden));
+        EXPECT_EQ(x.mapped(desktop), !hidden);
+        EXPECT_TRUE(x.mapped(normal));
+    }
+}
+
+// On a platform that is no X display (here Qt's offscreen one) the program
+// touches no display, whatever $DISPLAY names.
+TEST(DesktopIcons, WithoutAnXDisplayNothingIsHidden)
+{
+    X11DesktopIcons icons;
+    EXPECT_FALSE(icons.setHidden(true));
+    EXPECT_FALSE(icons.setHidden(false));
+}
