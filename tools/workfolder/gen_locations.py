@@ -400,6 +400,8 @@ def main():
             if trailing or i < 7:
                 lines.append('')
         qvfiles.write_lines('Data/%s_3.TXT' % name, lines)
+        # The factory copy that a restore of the backups reads.
+        qvfiles.write_lines('Backups/Data/%s_3.TXT' % name, lines)
     slot_file('Memorised Locations', FAVOURITES, FAVOURITE_RANKS, True)
     slot_file('User Defined', USER_DEFINED, [1, 2, 3, 4, 5, 6, 7, 8], False)
 
