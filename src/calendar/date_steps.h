@@ -5,10 +5,12 @@
 // month and year that keeps the date between 1 January 1753 and
 // 31 December 2150 by clamping, and lowers a day beyond the new month's
 // length to the month's last day.
+#include "core/program_years.h"
+
 namespace qv {
 
-inline constexpr int FirstNavigableYear = 1753;
-inline constexpr int LastNavigableYear = 2150;
+inline constexpr int FirstNavigableYear = FirstProgramYear;
+inline constexpr int LastNavigableYear = LastProgramYear;
 
 struct CalendarDate {
     int Year = FirstNavigableYear;

@@ -33,28 +33,12 @@ std::string_view leadingCharacters(std::string_view text, int count)
     return text.substr(0, end);
 }
 
-void monthAfter(int& year, int& month, int steps)
-{
-    month += steps;
-    while (month > 12) {
-        month -= 12;
-        ++year;
-    }
-    while (month < 1) {
-        month += 12;
-        --year;
-    }
-}
-
 } // namespace
 
 MiniMonths MiniCalendarMonths(int ViewMode, int SelectedYear, int SelectedMonth)
 {
-    MiniMonths months{SelectedYear, SelectedMonth, SelectedYear, SelectedMonth};
-    const bool aroundSelected = ViewMode == 1;
-    monthAfter(months.Year1, months.Month1, aroundSelected ? -1 : 1);
-    monthAfter(months.Year2, months.Month2, aroundSelected ? 1 : 2);
-    return months;
+    const SideMonthPair side = SideMonthsOf(SelectedYear, SelectedMonth, ViewMode == 1);
+    return {side.First.Year, side.First.Month, side.Second.Year, side.Second.Month};
 }
 
 void MiniCalendarHeaders(const LocaleNames& Locale, std::string_view Language, bool WeekStartsSunday,

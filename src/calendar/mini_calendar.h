@@ -10,6 +10,7 @@
 
 #include "core/date_texts.h"
 #include "core/month_grid.h"
+#include "core/program_years.h"
 
 namespace qv {
 
@@ -22,7 +23,9 @@ struct MiniMonths {
 };
 
 // View mode 1 shows the months before and after the selected one; every
-// other mode the two months after it.
+// other mode the two months after it. Both keep to the program's years: at
+// their ends the selected month and its two small months move inwards as
+// one run (December 2150 shows October and November 2150).
 MiniMonths MiniCalendarMonths(int ViewMode, int SelectedYear, int SelectedMonth);
 
 // The weekday headers of a mini calendar: their texts, columns 1 to 7, and

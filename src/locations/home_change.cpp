@@ -88,6 +88,10 @@ void TForm1::UseButtonClick(QObject* /*Sender*/)
 
 void TForm1::FavouriteMenuItemClick(int Item)
 {
+    // An empty favourite slot holds no place to make home.
+    const qv::WorldLocationSlots& world = qv::State().Locations.World;
+    if (Item < 0 || Item >= qv::SlotCount || !qv::SlotHoldsLocation(world.Slots[std::size_t(Item + 1)]))
+        return;
     createCityListControls();
     if (Item >= 0 && Item < CityCombo->count())
         CityCombo->setCurrentIndex(Item);  // loads the city and runs CityComboChange

@@ -258,7 +258,12 @@ void TForm1::UpdateWorldClocks()
     for (int n = 1; n <= WorldClockCount; ++n) {
         const WorldClockTime& t = g_times[n];
         const int i = n - 1;
-        if (!SlotHoldsLocation(world.Slots[n])) {
+        // An empty slot shows no clock face: there is no place whose time it
+        // could tell.
+        const bool holds = SlotHoldsLocation(world.Slots[n]);
+        if (AnalogClocks[i]->isHidden() == holds)
+            AnalogClocks[i]->setVisible(holds);
+        if (!holds) {
             const WorldLocationControls c = WorldClockSlotControls(*this, n);
             for (QLabel* label : {ClockDateLabels[i], ClockTimeLabels[i], c.DateTime, c.TimeB})
                 SetText(label, QString());

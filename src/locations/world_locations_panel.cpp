@@ -212,9 +212,14 @@ void TForm1::UpdateWorldLocations()
     const int selected = world.SelectedLocation;
 
     // Popup menus: the eight names, the selected location checked.
+    // An empty slot has no item: there is no place to choose.
     for (int n = 1; n <= SlotCount; ++n) {
-        CheckAction(view.PopupMenu2Items[n], world.Slots[n].SlotName, n == selected);
-        CheckAction(view.FavouriteItems[n], world.Slots[n].SlotName, n == selected);
+        const bool holds = SlotHoldsLocation(world.Slots[n]);
+        for (QAction* item : {view.PopupMenu2Items[n], view.FavouriteItems[n]}) {
+            CheckAction(item, world.Slots[n].SlotName, n == selected);
+            if (item && item->isVisible() != holds)
+                item->setVisible(holds);
+        }
     }
 
     // Today as the heartbeat last decoded it; before the first tick, the clock's.

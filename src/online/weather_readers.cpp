@@ -362,7 +362,17 @@ QString TextBetween(const QString& Text, const QString& StartMark, const QString
     return Text.mid(from - 1, count);
 }
 
-WeatherDay FirstProviderForecastDay(const QString& TidiedLine, const QDate& Today, int K, const QString& Code)
+namespace {
+
+// Where the day's High and Low stand in a tidied forecast line: each from
+// its first character to the blank after it (or the line's end); -1 when
+// the line ends before the field.
+struct ForecastFieldSpans {
+    qsizetype HighFrom = -1, HighEnd = -1, LowFrom = -1, LowEnd = -1;
+};
+
+WeatherDay forecastDayFields(const QString& TidiedLine, const QDate& Today, int K, const QString& Code,
+                             ForecastFieldSpans& Spans)
 {
     WeatherDay day;
     day.Code = Code;
@@ -380,6 +390,8 @@ WeatherDay FirstProviderForecastDay(const QString& TidiedLine, const QDate& Toda
         return day;
     const qsizetype blank = t.indexOf(QLatin1Char(' '), highFrom);
     day.High = t.mid(highFrom, blank < 0 ? -1 : blank - highFrom).left(WeatherTextLength);
+    Spans.HighFrom = highFrom;
+    Spans.HighEnd = blank < 0 ? t.size() : blank;
     if (blank < 0)
         return day;
     const qsizetype lowFrom = blank + 6;
@@ -387,7 +399,31 @@ WeatherDay FirstProviderForecastDay(const QString& TidiedLine, const QDate& Toda
         return day;
     const qsizetype lowEnd = t.indexOf(QLatin1Char(' '), lowFrom);
     day.Low = t.mid(lowFrom, lowEnd < 0 ? -1 : lowEnd - lowFrom).left(WeatherTextLength);
+    Spans.LowFrom = lowFrom;
+    Spans.LowEnd = lowEnd < 0 ? t.size() : lowEnd;
     return day;
+}
+
+// The forecast line as the panel shows it: the day's High and Low as the
+// one number reader read them ("N/A" for one it could not read or that lies
+// outside a temperature's range), so that the line never shows a number the
+// day's fields do not.
+QString lineWithReadTemperatures(const QString& TidiedLine, const ForecastFieldSpans& Spans, const WeatherDay& Day)
+{
+    QString line = TidiedLine;
+    if (Spans.LowFrom >= 0)
+        line.replace(Spans.LowFrom, Spans.LowEnd - Spans.LowFrom, Day.Low);
+    if (Spans.HighFrom >= 0)
+        line.replace(Spans.HighFrom, Spans.HighEnd - Spans.HighFrom, Day.High);
+    return line;
+}
+
+} // namespace
+
+WeatherDay FirstProviderForecastDay(const QString& TidiedLine, const QDate& Today, int K, const QString& Code)
+{
+    ForecastFieldSpans spans;
+    return forecastDayFields(TidiedLine, Today, K, Code, spans);
 }
 
 int NightWeatherIcon(int Icon)
@@ -478,10 +514,11 @@ WeatherReading ReadFirstProviderFeed(const QByteArray& Feed, const WeatherUnits&
         const qsizetype at = 5 + k;
         const QString whole = tidiedForecastLine(at < lines.size() ? lines[at] : QString(), Units.TemperatureUnitText);
         WeatherDay& day = r.Days[std::size_t(k)];
-        day = FirstProviderForecastDay(whole, Today, k, codes[std::size_t(k)]);
+        ForecastFieldSpans spans;
+        day = forecastDayFields(whole, Today, k, codes[std::size_t(k)], spans);
         day.High = knownTemperature(day.High);
         day.Low = knownTemperature(day.Low);
-        tidied[std::size_t(k)] = whole.left(WeatherTextLength);
+        tidied[std::size_t(k)] = lineWithReadTemperatures(whole, spans, day).left(WeatherTextLength);
     }
 
     speed = convertedSpeed(speed, Units);

@@ -158,8 +158,9 @@ void TForm1::JvImgBtn50Click(QObject* /*Sender*/)
         qv::services().messages->warning(QStringLiteral("Maximum of %1 Event Schemes allowed!").arg(qv::LastSchemeNumber));
         return;
     }
-    SchemeBox->setCurrentIndex(0);
-    SchemeBoxChange(SchemeBox);
+    // The name first: the editor behind the question stays on the scheme it
+    // shows until the name is given; then the new scheme starts as a copy of
+    // the master's events.
     const std::optional<QString> answer =
         SchemeNameInput(QStringLiteral("New Event Scheme"), QStringLiteral("Scheme Name"), QStringLiteral("My Scheme Name"));
     if (!answer)
@@ -169,6 +170,8 @@ void TForm1::JvImgBtn50Click(QObject* /*Sender*/)
         qv::services().messages->error(problem);
         return;
     }
+    SchemeBox->setCurrentIndex(0);
+    SchemeBoxChange(SchemeBox);
     const QString name = answer->left(qv::EventTextLimit);
     const int slot = options.SchemeCount + 1;
     // The master's events become the new scheme's file first, and only then

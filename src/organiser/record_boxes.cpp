@@ -8,6 +8,7 @@
 #include <QValidator>
 
 #include "organiser/record_text.h"
+#include "platform/message_boxes.h"
 
 namespace qv {
 
@@ -79,16 +80,23 @@ void LimitToRecord(QPlainTextEdit* box, KeptLength kept)
                      });
 }
 
-std::optional<QString> AskRecordText(QWidget* parent, const QString& title, const QString& prompt,
-                                     const QString& text, qsizetype limit)
+void PrepareRecordTextDialog(QInputDialog& dialog, const QString& title, const QString& prompt, const QString& text,
+                             qsizetype limit)
 {
-    QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(text.left(limit));
     if (auto* box = dialog.findChild<QLineEdit*>())
         LimitToRecord(box, KeepsCharacters(limit));
+    FitTitleBar(dialog);
+}
+
+std::optional<QString> AskRecordText(QWidget* parent, const QString& title, const QString& prompt,
+                                     const QString& text, qsizetype limit)
+{
+    QInputDialog dialog(parent);
+    PrepareRecordTextDialog(dialog, title, prompt, text, limit);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

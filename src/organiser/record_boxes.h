@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class QInputDialog;
 class QLineEdit;
 class QWidget;
 class QPlainTextEdit;
@@ -24,6 +25,11 @@ KeptLength KeepsCharacters(qsizetype limit);
 void LimitToRecord(QLineEdit* box, KeptLength kept);
 void LimitToRecord(QPlainTextEdit* box, KeptLength kept);
 
+// The dialog AskRecordText shows: its title (with room for it in the title
+// bar), prompt and box, the box holding `text` and taking no more than
+// `limit` characters (as KeepsCharacters).
+void PrepareRecordTextDialog(QInputDialog& dialog, const QString& title, const QString& prompt, const QString& text,
+                             qsizetype limit);
 // Asks for a line of text in a box that takes no more than `limit`
 // characters (as KeepsCharacters); no value when the user cancels.
 std::optional<QString> AskRecordText(QWidget* parent, const QString& title, const QString& prompt,

@@ -1,8 +1,14 @@
 #include "platform/message_boxes.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace qv {
 namespace {
@@ -93,13 +99,77 @@ ModalResult MessageBoxes::show(MessageRequest request)
     return present(request);
 }
 
-ModalResult QtMessageBoxes::present(const MessageRequest& request)
+int TitleBarWidth(const QString& Title)
 {
-    QWidget* window = askingWindow(request.owner);
-    QMessageBox box(window);
-    // Above its window also when that window stays on top of the others.
-    if (window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // A desktop draws titles bold and larger than the program's 11 pixels;
+    // beside them the window's icon and its three buttons, with the gaps.
+    constexpr int TitleFontPixels = 14;
+    constexpr int TitleBarFurniture = 130;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPixelSize(std::max(TitleFontPixels, font.pixelSize()));
+    return QFontMetrics(font).horizontalAdvance(Title) + TitleBarFurniture;
+}
+
+namespace {
+
+// Makes a layout at least Width wide: a row of no height that wide.
+void addTitleRoom(QLayout& layout, int width)
+{
+    const QMargins margins = layout.contentsMargins();
+    auto* room = new QSpacerItem(std::max(0, width - margins.left() - margins.right()), 0, QSizePolicy::Minimum,
+                                 QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(&layout))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        layout.addItem(room);
+    layout.invalidate();
+}
+
+// A dialog that builds its layout only when it is shown (an input dialog)
+// gets the title's room then, before it is first drawn.
+class TitleRoomAtShow : public QObject {
+public:
+    TitleRoomAtShow(QDialog& dialog, int width) : QObject(&dialog), width_(width) { dialog.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* dialog = static_cast<QDialog*>(watched);
+        dialog->removeEventFilter(this);
+        if (QLayout* layout = dialog->layout()) {
+            addTitleRoom(*layout, width_);
+            layout->activate();
+        }
+        dialog->setMinimumWidth(std::max(dialog->minimumWidth(), width_));
+        if (dialog->width() < width_)
+            dialog->resize(width_, dialog->height());
+        deleteLater();
+        return false;
+    }
+
+private:
+    int width_;
+};
+
+} // namespace
+
+void FitTitleBar(QDialog& Dialog)
+{
+    const int needed = TitleBarWidth(Dialog.windowTitle());
+    // A message box sizes itself from its layout at every showing: the room
+    // goes into that layout.
+    if (qobject_cast<QMessageBox*>(&Dialog) && Dialog.layout()) {
+        addTitleRoom(*Dialog.layout(), needed);
+        return;
+    }
+    Dialog.setMinimumWidth(std::max(Dialog.minimumWidth(), needed));
+    new TitleRoomAtShow(Dialog, needed);
+}
+
+QList<QPushButton*> PrepareMessageBox(QMessageBox& box, const MessageRequest& request)
+{
     box.setWindowTitle(request.caption);
     box.setTextFormat(Qt::PlainText);
     box.setText(displayText(request.text));
@@ -126,7 +196,20 @@ ModalResult QtMessageBoxes::present(const MessageRequest& request)
             break;
         }
     }
+    FitTitleBar(box);
+    return pushButtons;
+}
+
+ModalResult QtMessageBoxes::present(const MessageRequest& request)
+{
+    QWidget* window = askingWindow(request.owner);
+    QMessageBox box(window);
+    // Above its window also when that window stays on top of the others.
+    if (window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const QList<QPushButton*> pushButtons = PrepareMessageBox(box, request);
     box.exec();
+    const QList<MessageButton> order = buttonsInOrder(request.buttons);
     const qsizetype pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return pressed >= 0 ? resultOf(order[pressed]) : mrCancel;
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+class QMessageBox;
+class QPushButton;
 class QWidget;
 
 // The program's message dialogs. Texts use "\r" for a line break, as the
@@ -93,6 +96,18 @@ protected:
     // `request` has its caption filled in.
     virtual ModalResult present(const MessageRequest& request) = 0;
 };
+
+// The width a dialog needs for its title bar to show Title whole: the title
+// in the program's face, bold as title bars draw it, beside the icon and the
+// three buttons a title bar holds.
+int TitleBarWidth(const QString& Title);
+// Widens a dialog to TitleBarWidth of its title; a message box, which sizes
+// itself from its layout at every showing, through that layout.
+void FitTitleBar(QDialog& Dialog);
+// A message box as the dialogs show a request: caption (the request's
+// caption as given), text, icon and buttons in their order (returned), wide
+// enough for its caption; not yet shown.
+QList<QPushButton*> PrepareMessageBox(QMessageBox& Box, const MessageRequest& Request);
 
 class QtMessageBoxes : public MessageBoxes {
 protected:

@@ -1,6 +1,7 @@
 #include "printing/monthly_gazette.h"
 
 #include "core/calendar.h"
+#include "core/program_years.h"
 #include "printing/report_page_kit.h"
 
 namespace qv {
@@ -168,10 +169,10 @@ void DrawMonthlyGazette(PagePainter& canvas, const ReportOrigin& origin, const R
     const ReportNames names = options.names();
     const int X0 = origin.Left;
     const int Y0 = origin.Top;
-    const int previousMonth = data.Month == 1 ? 12 : data.Month - 1;
-    const int previousYear = data.Month == 1 ? data.Year - 1 : data.Year;
-    const int nextMonth = data.Month == 12 ? 1 : data.Month + 1;
-    const int nextYear = data.Month == 12 ? data.Year + 1 : data.Year;
+    // The side columns: the month before and the month after; one beyond
+    // the program's years stays an empty ruled column.
+    const YearAndMonth previous = MonthsAfter(data.Year, data.Month, -1);
+    const YearAndMonth next = MonthsAfter(data.Year, data.Month, 1);
     const int length = MonthLength(data.Month, data.Year);
 
     canvas.clearBrush();  // texts stay transparent over the shaded weekends and the picture
@@ -187,12 +188,17 @@ void DrawMonthlyGazette(PagePainter& canvas, const ReportOrigin& origin, const R
     DrawMonthlyTitle(canvas, origin, MonthlyTitleText(names, data.Month, data.Year), true, Y0 + m.TitleRise);
 
     canvas.setFontSize(m.LabelSize);
-    const QString leftLabel = gazetteCapitals(names.monthShortName(previousMonth));
-    const QString rightLabel = gazetteCapitals(names.monthShortName(nextMonth));
-    canvas.textOut(X0 + (200 - canvas.textWidth(leftLabel)) / 2 - 2, Y0 - m.LabelDrop, leftLabel);
-    canvas.textOut(X0 + 1740 + (200 - canvas.textWidth(rightLabel)) / 2, Y0 - m.LabelDrop, rightLabel);
+    if (MonthInProgramYears(previous.Year, previous.Month)) {
+        const QString leftLabel = gazetteCapitals(names.monthShortName(previous.Month));
+        canvas.textOut(X0 + (200 - canvas.textWidth(leftLabel)) / 2 - 2, Y0 - m.LabelDrop, leftLabel);
+    }
+    if (MonthInProgramYears(next.Year, next.Month)) {
+        const QString rightLabel = gazetteCapitals(names.monthShortName(next.Month));
+        canvas.textOut(X0 + 1740 + (200 - canvas.textWidth(rightLabel)) / 2, Y0 - m.LabelDrop, rightLabel);
+    }
 
-    gazetteSideColumn(canvas, origin, names, m, X0, previousMonth, previousYear);
+    if (MonthInProgramYears(previous.Year, previous.Month))
+        gazetteSideColumn(canvas, origin, names, m, X0, previous.Month, previous.Year);
 
     gazetteDayNumbers(canvas, origin, data, m, 1, 16, X0 + 247);
     gazetteDayRows(canvas, origin, options, data, m, 1, 16, false);
@@ -212,7 +218,8 @@ void DrawMonthlyGazette(PagePainter& canvas, const ReportOrigin& origin, const R
         }
     }
 
-    gazetteSideColumn(canvas, origin, names, m, X0 + 1740, nextMonth, nextYear);
+    if (MonthInProgramYears(next.Year, next.Month))
+        gazetteSideColumn(canvas, origin, names, m, X0 + 1740, next.Month, next.Year);
     gazetteSideHorizontals(canvas, origin, m, X0 + 1740);
 
     const int boxBottom = Y0 - m.BoxBottomDrop;

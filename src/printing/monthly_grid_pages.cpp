@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calendar/date_steps.h"
+#include "core/program_years.h"
 #include "printing/report_month_grid.h"
 
 namespace qv {
@@ -92,17 +92,8 @@ void DrawPictureAndOneMonth(PagePainter& canvas, const ReportOrigin& origin, con
 
 MonthlySmallMonths SmallMonthsOf(int month, int year, int calendarViewMode)
 {
-    // The page's three months, as months since year 0, from `first`: the month before in view
-    // mode 1, else the page's own; kept inside the program's years.
-    const int page = year * 12 + (month - 1);
-    const int first =
-        std::clamp(page - (calendarViewMode == 1 ? 1 : 0), FirstNavigableYear * 12, LastNavigableYear * 12 + 9);
-    int small[2] = {first, first + 1};
-    int found = 0;
-    for (int index = first; index <= first + 2 && found < 2; ++index)
-        if (index != page)
-            small[found++] = index;
-    return {small[0] % 12 + 1, small[0] / 12, small[1] % 12 + 1, small[1] / 12};
+    const SideMonthPair side = SideMonthsOf(year, month, calendarViewMode == 1);
+    return {side.First.Month, side.First.Year, side.Second.Month, side.Second.Year};
 }
 
 const MonthGrid& SmallMonthGrid(int month, int year, int calendarViewMode, int which, const MonthGrid& shown,

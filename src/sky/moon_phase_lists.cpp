@@ -4,6 +4,7 @@
 
 #include "core/calendar.h"
 #include "core/daylight_saving.h"
+#include "core/program_years.h"
 #include "core/season_texts.h"
 
 namespace qv {
@@ -173,12 +174,18 @@ AstroCallStatus CalendarMonthPhaseRows(const HomeState& Home, const AstroLibrary
     return {};
 }
 
+YearAndMonth ThreeMonthListStart(int Month, int Year)
+{
+    return FirstMonthOfRun(Year, Month, 0, 3);
+}
+
 AstroCallStatus ThreeMonthPhaseRows(const HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale,
                                     int Month, int Year, MoonPhaseTable& Result)
 {
     Result = MoonPhaseTable{};
     Result.Mode = MoonListMode::ThreeMonths;
-    int month = Month, year = Year;
+    const YearAndMonth first = ThreeMonthListStart(Month, Year);
+    int month = first.Month, year = first.Year;
     for (int block = 0; block < 3; ++block) {
         MonthPhaseSlots monthSlots;
         const AstroCallStatus status = FetchMonthPhases(Home, Library, month, year, monthSlots);
@@ -187,6 +194,8 @@ AstroCallStatus ThreeMonthPhaseRows(const HomeState& Home, const AstroLibrary& L
         for (int i = 0; i < monthSlots.Count; ++i) {
             const std::size_t row = std::size_t(block * 5 + i);
             const LocalPhaseTime phase = slotInLocalTime(Home, monthSlots, i, month, year);
+            if (!MonthInProgramYears(phase.Year, phase.Month))
+                continue;  // carried past the last day of 2150 by summer time
             Result.Rows[row] = tabRow(Home, Locale, phase, "  ");
             // The row jumps to the day it shows.
             Result.Entries[row] = {phase.Day, phase.Month, phase.Year};
@@ -213,11 +222,13 @@ AstroCallStatus YearPhaseRows(const HomeState& Home, const AstroLibrary& Library
         for (int i = 0; i < monthSlots.Count && listed < 13; ++i) {
             if (monthSlots.Kinds[i] != Kind)
                 continue;
+            const LocalPhaseTime phase = slotInLocalTime(Home, monthSlots, i, month, Year);
+            if (!MonthInProgramYears(phase.Year, phase.Month))
+                continue;  // carried past the last day of 2150 by summer time
             ++listed;
             // Rows 1-4, 6-9 and 11-15: rows 5 and 10 separate the thirds of the year.
             const int rowNumber = listed <= 4 ? listed : listed <= 8 ? listed + 1 : listed + 2;
             const std::size_t row = std::size_t(rowNumber - 1);
-            const LocalPhaseTime phase = slotInLocalTime(Home, monthSlots, i, month, Year);
             Result.Rows[row] = tabRow(Home, Locale, phase, " ");
             Result.Entries[row] = {phase.Day, phase.Month, phase.Year};
         }

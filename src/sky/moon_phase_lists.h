@@ -11,6 +11,7 @@
 #include "core/astro_library_abi.h"
 #include "core/date_texts.h"
 #include "core/home_state.h"
+#include "core/program_years.h"
 
 namespace qv {
 
@@ -79,7 +80,13 @@ struct MoonPhaseTable {
     std::array<MoonListRow, MoonPhaseRowCount> Rows{};
     MoonPhaseEntryList Entries{};
 };
-// The selected month and the two after it, in blocks of rows 1-5, 6-10 and 11-15.
+// The first of the three months the list shows for a selected month: the
+// month itself, or at the end of the program's years the month that keeps
+// all three in them (October for December 2150).
+YearAndMonth ThreeMonthListStart(int Month, int Year);
+// The selected month and the two after it, in blocks of rows 1-5, 6-10 and 11-15; at the end of
+// the program's years the last three months of 2150. A phase that summer time carries past
+// 31 December 2150 is left out.
 AstroCallStatus ThreeMonthPhaseRows(const HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale,
                                     int Month, int Year, MoonPhaseTable& Result);
 // The new moons (Kind 0) or full moons (Kind 2) of a year in rows 1-4, 6-9 and 11-15.

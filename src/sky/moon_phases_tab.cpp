@@ -327,8 +327,9 @@ void TForm1::MoonPhaseDisplayA()
     // The Moon Phases tab's first block is the month's too; out of view it
     // is filled when the tab comes into view.
     const bool tabInView = PageFillDue(PageMoonPhases);
-    pages.TabMonth = month;
-    pages.TabYear = year;
+    const qv::YearAndMonth tabFirst = qv::ThreeMonthListStart(month, year);
+    pages.TabMonth = tabFirst.Month;
+    pages.TabYear = tabFirst.Year;
     qv::MonthPhaseRows rows;
     const qv::AstroCallStatus status =
         qv::CalendarMonthPhaseRows(state.Home, state.AstroLib, DesktopLocale, month, year, rows);
@@ -344,8 +345,14 @@ void TForm1::MoonPhaseDisplayA()
             box.DateTime->setText(moonText(row.Date));
         }
     }
-    if (tabInView)
+    if (!tabInView)
+        return;
+    // At the end of the program's years the tab's first month is not the
+    // selected one.
+    if (tabFirst.Month == month && tabFirst.Year == year)
         showMonthPhasesOnMoonTab(rows);
+    else
+        fillMoonTabMonthPhases();
 }
 
 void TForm1::showMonthPhasesOnMoonTab(const qv::MonthPhaseRows& rows)

@@ -128,6 +128,12 @@ TEST_F(CalendarViews, TheRefreshBuildsTheMiniMonthsOfTheViewMode)
         {2, 2015, 11, "December 2015", "January 2016", "30", "28", "49", "53"},
         {2, 2015, 12, "January 2016", "February 2016", "28", "1", "53", "5"},
         {0, 2015, 12, "January 2016", "February 2016", "28", "1", "53", "5"},
+        // At the ends of the program's years the mini months move inwards:
+        // never January 2151 or December 1752.
+        {2, 2150, 12, "October 2150", "November 2150", "28", "26", "40", "44"},
+        {1, 2150, 12, "October 2150", "November 2150", "28", "26", "40", "44"},
+        {1, 1753, 1, "February 1753", "March 1753", "29", "26", "5", "9"},
+        {2, 1753, 1, "February 1753", "March 1753", "29", "26", "5", "9"},
     };
     for (const MiniCase& c : cases) {
         qv::State().Options.CalendarViewMode = c.mode;

@@ -31,6 +31,16 @@ TEST(MiniCalendarMonths, AroundOrAfterTheSelectedMonthAcrossYearEnds)
         {0, 2015, 12, {2016, 1, 2016, 2}},
         {3, 2015, 3, {2015, 4, 2015, 5}},
         {4, 2015, 3, {2015, 4, 2015, 5}},
+        // At the ends of the program's years the three months move inwards
+        // together, so that no mini calendar shows 1752 or 2151.
+        {2, 2150, 12, {2150, 10, 2150, 11}},
+        {1, 2150, 12, {2150, 10, 2150, 11}},
+        {2, 2150, 11, {2150, 10, 2150, 12}},
+        {1, 2150, 11, {2150, 10, 2150, 12}},
+        {2, 2150, 10, {2150, 11, 2150, 12}},
+        {1, 1753, 1, {1753, 2, 1753, 3}},
+        {2, 1753, 1, {1753, 2, 1753, 3}},
+        {1, 1753, 2, {1753, 1, 1753, 3}},
     };
     for (const MonthsCase& c : cases)
         EXPECT_EQ(qv::MiniCalendarMonths(c.mode, c.year, c.month), c.expected)

@@ -126,17 +126,29 @@ void checkSlotFile(const CityList& list, int zoneCount)
 
 }  // namespace
 
+// The zone list: a line for each standard offset, ascending, then the
+// lines of the offsets' other summer-time rules, ascending too, each at an
+// offset of the first lines (a record keeps its zone as a line number, so
+// the list grows only at its end).
 TEST(LocationFiles, TimeZoneListHasAscendingRealOffsets)
 {
     const QList<double> offsets = zoneOffsets();
     ASSERT_GE(offsets.size(), 30);
+    int firstRun = 1;  // the lines of the first run, one per offset
+    while (firstRun < offsets.size() && offsets[firstRun - 1] < offsets[firstRun])
+        ++firstRun;
+    ASSERT_GE(firstRun, 30);
+    const QList<double> perOffset = offsets.mid(0, firstRun);
     for (int i = 0; i < offsets.size(); ++i) {
         EXPECT_GE(offsets[i], -12.0);
         EXPECT_LE(offsets[i], 14.0);
         // quarter hours at most
         EXPECT_DOUBLE_EQ(offsets[i] * 4, std::round(offsets[i] * 4));
-        if (i) {
-            EXPECT_LT(offsets[i - 1], offsets[i]) << "line " << i + 1;
+        if (i >= firstRun) {
+            EXPECT_TRUE(perOffset.contains(offsets[i])) << "line " << i + 1;
+            if (i > firstRun) {
+                EXPECT_LE(offsets[i - 1], offsets[i]) << "line " << i + 1;
+            }
         }
     }
 }

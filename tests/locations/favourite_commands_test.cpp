@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include "locations/favourite_files.h"
 #include "locations/new_city_dialog.h"
 #include "locations/replace_favourite_dialog.h"
+#include "locations/analog_clock.h"
+#include "locations/world_locations_panel.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
@@ -32,6 +35,7 @@
 #include "shell/main_window.h"
 #include "sky/sundial_globe_view.h"
 #include "sky/sundial_tab.h"
+#include "support/shipped_zones.h"
 #include "support/startup_fixture.h"
 #include "support/user_input.h"
 
@@ -46,7 +50,7 @@ protected:
         const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
         return label ? label->text() : QStringLiteral("<missing>");
     }
-    std::vector<CityFields> favourites() const { return ReadFavouritesFile(37).Records; }
+    std::vector<CityFields> favourites() const { return ReadFavouritesFile(test::ShippedZoneCount()).Records; }
     static QStringList names(const std::vector<CityFields>& records)
     {
         QStringList out;
@@ -64,7 +68,7 @@ protected:
     // Replaces favourite record Index (0-based) of the work folder's file.
     void replaceFavourite(int Index, const CityFields& City)
     {
-        SeparatedRecords file = ReadSeparatedRecords(readTextLines(FavouritesFilePath()), 37);
+        SeparatedRecords file = ReadSeparatedRecords(readTextLines(FavouritesFilePath()), test::ShippedZoneCount());
         const QString rank = file.Records[std::size_t(Index)][16];
         file.Records[std::size_t(Index)] = City;
         file.Records[std::size_t(Index)][16] = rank;
@@ -257,7 +261,7 @@ TEST_F(FavouriteCommandsTest, ANewLocationAddedAndStoredAmongTheFavourites)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(platform.messages.texts(), QStringList({"Do you wish to add this location to your favourites?"}));
     const SeparatedRecords user =
-        ReadSeparatedRecords(readTextLines(platform.path("Data\\User Defined_3.TXT")), 37);
+        ReadSeparatedRecords(readTextLines(platform.path("Data\\User Defined_3.TXT")), test::ShippedZoneCount());
     ASSERT_EQ(user.Records.size(), 8u);
     const auto bergen = std::find_if(user.Records.begin(), user.Records.end(),
                                      [](const CityFields& r) { return r[0] == "Bergen"; });
@@ -736,4 +740,53 @@ TEST_F(FavouriteCommandsTest, TheExportAndMasterImportModesOfTheLists)
     EXPECT_FALSE(QFile::exists(made + "/Europe_3.TXT"));
     // The Data folder's own lists stay as they were.
     EXPECT_GT(readTextLines(platform.path("Data\\UK_3.TXT")).value(0).toInt(), 1);
+}
+
+// A favourites file of seven places leaves the eighth slot empty: the Clocks
+// tab draws no face there, the area menu has no item for it, and making it
+// home (the menu's handler called as its item would) answers nothing and
+// changes nothing, where it answered "already the default home location".
+TEST_F(FavouriteCommandsTest, AnEmptyFavouriteSlotShowsAndAnswersAsEmpty)
+{
+    SeparatedRecords file = ReadSeparatedRecords(readTextLines(FavouritesFilePath()), test::ShippedZoneCount());
+    ASSERT_EQ(file.Records.size(), 8u);
+    const auto notHome = std::find_if(file.Records.rbegin(), file.Records.rend(),
+                                      [](const CityFields& r) { return r[16] != QString::number(HomeRank); });
+    file.Records.erase(std::next(notHome).base());
+    file.CountLine = QStringLiteral("7");
+    ASSERT_TRUE(writeTextLines(FavouritesFilePath(), SeparatedRecordLines(file, true)));
+
+    TForm1 form;
+    start(form);
+    const WorldLocationSlots& world = State().Locations.World;
+    ASSERT_FALSE(SlotHoldsLocation(world.Slots[8]));
+    form.PageControl1->setCurrentIndex(PageClocks);
+    form.UpdateWorldLocations();
+    form.UpdateWorldClocks();
+    for (int n = 1; n <= SlotCount; ++n) {
+        const bool holds = SlotHoldsLocation(world.Slots[std::size_t(n)]);
+        EXPECT_EQ(holds, n <= 7) << n;
+        EXPECT_EQ(form.AnalogClocks[std::size_t(n - 1)]->isHidden(), !holds) << "the face of slot " << n;
+        QAction* item = form.worldLocationsView().FavouriteItems[std::size_t(n)];
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->isVisible(), holds) << "the menu item of slot " << n;
+        EXPECT_EQ(form.worldLocationsView().PopupMenu2Items[std::size_t(n)]->isVisible(), holds) << n;
+    }
+
+    if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        form.show();
+        form.grab().save(shots + "/clocks-empty-slot.png");
+    }
+    const QString home = State().Locations.Home.Name;
+    const QByteArray favouritesBefore = [] {
+        QFile f(FavouritesFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    platform.messages.clear();
+    form.Test81Click(nullptr);
+    EXPECT_EQ(platform.messages.texts(), QStringList());
+    EXPECT_EQ(State().Locations.Home.Name, home);
+    QFile after(FavouritesFilePath());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), favouritesBefore);
 }

@@ -2,13 +2,16 @@
 // into a favourite slot, the home rank moved, user-defined locations added
 // and amended, the New Location dialog's checks, the list export and the
 // master files' conversion.
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "locations/location_records.h"
 #include "locations/master_import.h"
 #include "locations/new_city_entry.h"
+#include "platform/text_file.h"
 #include "shell/startup_locations.h"
 
 using namespace qv;
@@ -499,4 +502,52 @@ TEST(CityLists, MasterLinesBecomeListFileLines)
 {
     const QStringList list = MasterListLines({"Ayr,UK,55.4,N,4.6,W", "", "Bath,UK,51.3,N,2.3,W"}, 4);
     EXPECT_EQ(list, QStringList({"2", "", "Ayr", "UK", "55.4", "N", "", "Bath", "UK", "51.3", "N"}));
+}
+
+// The zone list names, on each line, cities that keep one clock: every city a
+// line names is listed with that line and with the same daylight-saving rule
+// as every other city listed with it. A city's zone box then names places
+// that keep its own clock (Sydney's line is not Brisbane's, which keeps no
+// summer time; Tromsø's is not Kinshasa's).
+TEST(LocationData, EachZoneLineNamesCitiesThatKeepTheClockOfTheCitiesListedWithIt)
+{
+    const QString data = QStringLiteral(QV_DATA_DIR "/Data/");
+    const QStringList zones = readTextLines(data + "TimeZones.TXT");
+    ASSERT_GT(zones.size(), 30);
+    const CityList all = ReadCityList(readTextLines(data + "ALPHA_3.TXT"), 12, int(zones.size()));
+    ASSERT_GT(all.Records.size(), 5000u);
+    ASSERT_TRUE(all.Problems.isEmpty()) << all.Problems.value(0).toStdString();
+    const auto clockOf = [](const CityFields& city) { return city.mid(7, 9).join('|').toStdString(); };
+    std::map<QString, const CityFields*> byName;
+    std::map<int, const CityFields*> firstOnLine;  // a city listed with each line
+    QStringList mixed;  // lines whose cities keep different clocks, once each
+    for (const CityFields& city : all.Records) {
+        byName[city[0]] = &city;
+        const int line = city[6].toInt();
+        ASSERT_TRUE(line >= 1 && line <= zones.size()) << city[0].toStdString();
+        const CityFields& first = *firstOnLine.emplace(line, &city).first->second;
+        const QString what = zones[line - 1] + ": " + first[0] + " and " + city[0];
+        if (clockOf(first) != clockOf(city) && !mixed.contains(zones[line - 1], Qt::CaseSensitive) &&
+            std::none_of(mixed.begin(), mixed.end(), [&](const QString& m) { return m.startsWith(zones[line - 1]); }))
+            mixed << what;
+    }
+    EXPECT_TRUE(mixed.isEmpty()) << mixed.join('\n').toStdString();
+    int checked = 0;
+    for (qsizetype i = 0; i < zones.size(); ++i) {
+        // "(+10.00) UTC+10:00 Canberra, Melbourne, Newcastle, Sydney"
+        const QString names = zones[i].section(' ', 2);
+        for (const QString& name : names.split(QStringLiteral(", "))) {
+            const auto found = byName.find(name);
+            if (found == byName.end())
+                continue;  // a place of the tz database that no list holds
+            ++checked;
+            const CityFields& city = *found->second;
+            if (city[6].toInt() != i + 1)
+                ADD_FAILURE() << name.toStdString() << " is named on " << zones[i].toStdString()
+                              << " but listed with " << zones.value(city[6].toInt() - 1).toStdString();
+            EXPECT_EQ(ZoneOffsetText(zones[i]).toStdString(), ZoneOffsetText(zones.value(city[6].toInt() - 1)).toStdString())
+                << name.toStdString();
+        }
+    }
+    EXPECT_GT(checked, 100);
 }

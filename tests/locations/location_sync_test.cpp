@@ -7,13 +7,14 @@
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "support/shipped_zones.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
 
 namespace {
 
-constexpr int Zones = 37;
+const int Zones = test::ShippedZoneCount();
 
 QStringList ShippedFavourites()
 {
@@ -100,7 +101,9 @@ TEST(LocationSync, DamagedDatabaseRecordsAreSkippedAndTheRestIsUsed)
         {"latitude", {cairo, "C", "north", "N", "1", "E", "16", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
         {"latitude side", {cairo, "C", "10", "X", "1", "E", "16", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
         {"longitude", {cairo, "C", "10", "N", "181", "E", "16", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
-        {"time zone", {cairo, "C", "10", "N", "1", "E", "38", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
+        // One past the zone list's last line.
+        {"time zone", {cairo, "C", "10", "N", "1", "E", QString::number(Zones + 1), "No", "0", "0", "0", "00:00", "0",
+                       "0", "0", "00:00"}},
         {"time zone", {cairo, "C", "10", "N", "1", "E", "0", "No", "0", "0", "0", "00:00", "0", "0", "0", "00:00"}},
         // A zone the favourites reader would not read: the text stops at no NUL.
         {"time zone", {cairo, "C", "10", "N", "1", "E", QString("1") + QChar(u'\0') + "6", "No", "0", "0", "0", "00:00",

@@ -243,6 +243,37 @@ TEST_F(LocationTabTest, TheCoordinateFormatSwitchesEveryCoordinateText)
     }
 }
 
+// The zone box of a city names places that keep its clock: Sydney's line is
+// not that of Brisbane, which keeps no summer time, and Tromsø's is not that
+// of Kinshasa.
+TEST_F(LocationTabTest, EachCityShowsItsOwnZone)
+{
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentIndex(PageLocation);
+    CityDetailsView& view = form.cityDetails();
+    struct Case {
+        int list;
+        const char* city;
+        const char* named;     // a place of the same zone and rule
+        const char* notNamed;  // one of the same offset without that rule
+    } cases[] = {
+        {7, "Sydney", "Sydney", "Brisbane"},
+        {7, "Brisbane", "Brisbane", "Sydney"},
+        {1, "Tromsø", "Paris", "Kinshasa"},
+        {4, "Kinshasa", "Kinshasa", "Paris"},
+    };
+    for (const Case& c : cases) {
+        choose(form, c.list, QString::fromUtf8(c.city));
+        const QString box = form.TimeZoneCombo->currentText();
+        EXPECT_EQ(view.TimeZoneEdit->text(), box) << c.city;
+        EXPECT_TRUE(box.contains(QLatin1String(c.named))) << c.city << ": " << box.toStdString();
+        EXPECT_FALSE(box.contains(QLatin1String(c.notNamed))) << c.city << ": " << box.toStdString();
+        if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty())
+            form.grab().save(shots + "/location-" + QString::fromUtf8(c.city) + ".png");
+    }
+}
+
 TEST_F(LocationTabTest, ChoosingACityFillsItsDetails)
 {
     TForm1 form;

@@ -289,6 +289,9 @@ TEST(WeatherReaders, ANumberThatCannotBeReadIsShownAsNotKnown)
     const Field line1 = [](const WeatherReading& r) { return r.Line1; };
     const Field humidity = [](const WeatherReading& r) { return r.HumidityLine; };
     const Field refusal = [](const WeatherReading& r) { return r.Refusal; };
+    const Field forecastDay = [](const WeatherReading& r) {
+        return r.Days[1].High + "|" + r.Days[1].Low + "|" + r.Day1Line.trimmed();
+    };
     struct Number {
         const char* what;
         bool first;        // the first provider's feed, else the second's page
@@ -310,10 +313,11 @@ TEST(WeatherReaders, ANumberThatCannotBeReadIsShownAsNotKnown)
          "N/A Humidity on Sun, 14 Jun 2015 3:50 pm BST"},
         {"current temperature", true, false, "temp=\"", "12", "\"", "700", refusal,
          "no temperature in the weather condition"},
-        {"forecast high", true, false, "High: ", "13", " Low: 8", "999",
-         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "N/A|8°C"},
-        {"forecast low", true, false, "High: 13 Low: ", "8", "<br", "-999",
-         [](const WeatherReading& r) { return r.Days[1].High + "|" + r.Days[1].Low; }, "13°C|N/A"},
+        // The day's fields, and the panel's forecast line that shows them.
+        {"forecast high", true, false, "High: ", "13", " Low: 8", "999", forecastDay,
+         "N/A|8°C|Sun - Showers. High: N/A Low: 8°C"},
+        {"forecast low", true, false, "High: 13 Low: ", "8", "<br", "-999", forecastDay,
+         "13°C|N/A|Sun - Showers. High: 13°C Low: N/A"},
         {"page's current temperature", false, false, "Now. ", "12", "&deg;C", "700", refusal,
          "no temperature in the weather"},
         {"page's humidity", false, false, "Humidity:", "77", "%", "150", humidity,

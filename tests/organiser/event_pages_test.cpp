@@ -408,6 +408,40 @@ TEST_F(EventPages, NewRenameAndDeleteSchemes)
     EXPECT_EQ(qv::IniFile(platform.path("Data\\SCHEMES.INI")).readString("Events", "Scheme Name: 3", "x"), "");
 }
 
+// The New Event Scheme question stands over the scheme the editor shows: the
+// editor turns to the master's events only once a name is given, and a
+// cancelled question leaves it where it was.
+TEST_F(EventPages, ANewSchemesNameIsAskedOverTheSchemeShown)
+{
+    form.PopupMenu7->actions()[2]->trigger();
+    ASSERT_EQ(form.SchemeBox->currentIndex(), 2);
+    const QString shownPath = form.EventScheme.SchemeFilePath;
+    const int shownCount = form.EventEditorListBox->count();
+    int asked = 0;
+    std::optional<QString> answer;
+    form.SchemeNameInput = [&](const QString& title, const QString&, const QString&) {
+        ++asked;
+        EXPECT_EQ(title, "New Event Scheme");
+        EXPECT_EQ(form.SchemeBox->currentIndex(), 2) << "the editor turned before the name was given";
+        EXPECT_EQ(form.EventScheme.SchemeFilePath, shownPath);
+        EXPECT_EQ(form.EventEditorListBox->count(), shownCount);
+        return answer;
+    };
+    form.JvImgBtn50Click(&form);  // cancelled
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(form.SchemeBox->currentIndex(), 2);
+    EXPECT_EQ(qv::State().Options.SchemeChosen, 2);
+    EXPECT_EQ(form.EventScheme.SchemeFilePath, shownPath);
+    EXPECT_EQ(qv::State().Options.SchemeCount, 2);
+
+    answer = QStringLiteral("Mine");
+    form.JvImgBtn50Click(&form);
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(qv::State().Options.SchemeCount, 3);
+    EXPECT_EQ(form.SchemeBox->currentIndex(), 3);
+    EXPECT_EQ(readBack(schemePath(3)).EventCount, readBack(schemePath(0)).EventCount);
+}
+
 TEST_F(EventPages, CalculatedAndMasterEventsAreNotDeleted)
 {
     showEventEditor();

@@ -22,6 +22,7 @@
 #include "printing/monthly_grid_pages.h"
 #include "printing/report_month_grid.h"
 #include "printing/monthly_samples.h"
+#include "printing/page_text_recorder.h"
 #include "support/london_home.h"
 #include "support/report_layout_render.h"
 
@@ -104,6 +105,40 @@ TEST_F(MonthlyPagesTest, EveryPageStaysOnTheSheetInThreeMonths)
                 sheet.save(QStringLiteral("/tmp/sheet-%1-%2-%3.png").arg(QLatin1String(page.Name)).arg(m.Month).arg(m.Year));
             // Something was drawn on the sheet.
             EXPECT_GT(recorded.size(), 1000u) << page.Name;
+        }
+    }
+}
+
+// The monthly pages of December 2150 and January 1753 print only months of
+// the program's years: the gazettes' side columns of January 2151 and
+// December 1752 stay empty in all three layouts, while the column of the
+// month on the other side is printed.
+TEST_F(MonthlyPagesTest, TheEndsOfTheProgramsYearsPrintNoMonthBeyondThem)
+{
+    const struct {
+        int Month, Year;
+        const char* BeyondLabel;  // the gazette's side label of the month beyond the years
+        const char* BeyondYear;   // in any month title or date
+        const char* Inside;       // the gazette's label of the month on the other side
+    } ends[] = {{12, 2150, "JAN", "2151", "NOV"}, {1, 1753, "DEC", "1752", "FEB"}};
+    for (const auto& end : ends) {
+        for (const test::MonthlyPageCase& page : test::MonthlyPages()) {
+            const MonthlyPageData data = pageData(end.Month, end.Year, test::MonthlyOverPictureColours(page));
+            const RecordedPage recorded = record(page, optionsFor(page.Dpi, page.TopMarginCm), data);
+            QStringList texts;
+            for (const test::DrawnText& t : test::RecordedTexts(recorded))
+                texts.push_back(t.Text);
+            const std::string where = std::string(page.Name) + " " + std::to_string(end.Month) + "/" +
+                                      std::to_string(end.Year);
+            ASSERT_FALSE(texts.isEmpty()) << where;
+            EXPECT_FALSE(texts.contains(QLatin1String(end.BeyondLabel))) << where;
+            for (const QString& text : texts)
+                EXPECT_FALSE(text.contains(QLatin1String(end.BeyondYear))) << where << ": " << text.toStdString();
+            if (QByteArray(page.Name).startsWith("gazette")) {
+                EXPECT_TRUE(texts.contains(QLatin1String(end.Inside))) << where;
+                // The month's own days, and the other side column's.
+                EXPECT_GE(texts.count(QStringLiteral("28")), 2) << where;
+            }
         }
     }
 }

@@ -31,6 +31,7 @@
 #include "shell/settings_files.h"
 #include "shell/startup_repairs.h"
 #include "support/file_checks.h"
+#include "support/shipped_zones.h"
 #include "support/startup_fixture.h"
 #include "user_file_saves.h"
 
@@ -384,7 +385,7 @@ int recordsIn(Save save, const QString& path, bool* counted)
         break;
     }
     case Save::StoreFavourite: {
-        const SeparatedRecords file = ReadSeparatedRecords(lines, 37);
+        const SeparatedRecords file = ReadSeparatedRecords(lines, test::ShippedZoneCount());
         records = int(file.Records.size());
         countLine = file.CountLine;
         *counted = file.Problems.isEmpty() && file.Replaced.empty();

@@ -238,11 +238,15 @@ TEST(LocationNumbers, AFavouritesFileOfHugeNumbersKeepsItsHome)
             EXPECT_EQ(state.Options.HomeCityIndex, 1) << c.what;
             EXPECT_EQ(state.Locations.World.Slots[8].SlotLabel, factory[2 + 7 * 19]) << c.what;
             EXPECT_TRUE(state.Run.ReplacedValues.empty()) << c.what;
-            // London's coordinates as the file has them; its zone the one at
-            // UTC, the zone it has in the factory file.
+            // London's coordinates as the file has them; its zone the one it
+            // has in the factory file, or the first at UTC for a zone that
+            // is no line of the list.
             EXPECT_EQ(state.Locations.Home.LatitudeText, "51.50") << c.what;
             EXPECT_EQ(state.Locations.Home.LongitudeText, "0.12") << c.what;
-            EXPECT_EQ(state.Locations.Home.TimeZoneIndex, 14) << c.what;
+            ASSERT_EQ(factory[2 + 19], "London");
+            const int londonZone = c.fields.contains(6) ? DefaultZoneIndex(zones) : factory[2 + 19 + 6].toInt();
+            EXPECT_TRUE(zones.value(londonZone - 1).startsWith("(+00.00)")) << c.what;
+            EXPECT_EQ(state.Locations.Home.TimeZoneIndex, londonZone) << c.what;
             EXPECT_TRUE(state.Locations.Home.HomeCaption.startsWith("London, United Kingdom [51.50° N, 0.12° W], TZ: +00.00"))
                 << c.what << ": " << state.Locations.Home.HomeCaption.toStdString();
             // The count line, which names no number of records the file

@@ -28,9 +28,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -42,6 +45,10 @@
 #include <QToolButton>
 
 #include "locations/desk_clock.h"
+#include "organiser/contacts.h"
+#include "organiser/event_scheme.h"
+#include "organiser/record_boxes.h"
+#include "platform/message_boxes.h"
 #include "shell/elided_label.h"
 #include "shell/page_placement.h"
 #include "support/startup_fixture.h"
@@ -423,6 +430,47 @@ private:
     QStringList misfits_;
 };
 
+// The title of a window of its own fits its title bar: the caption in the
+// program's face beside the icon and the three buttons a title bar holds.
+constexpr int TitleBarFurniture = 110;
+
+// A dialog as it is shown, measured against its title: empty when the title
+// fits its title bar. A desktop draws a dialog's title bold and larger than
+// the program's face (13 pixels here), beside the icon and three buttons.
+QString DialogTitleMisfit(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::processEvents();
+    // QV_SCREENSHOT_DIR=folder: the dialog, to look at.
+    if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty())
+        dialog.grab().save(shots + "/dialog-" + dialog.windowTitle() + ".png");
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(13);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + TitleBarFurniture;
+    const int width = dialog.width();
+    dialog.hide();
+    if (needed <= width)
+        return {};
+    return QStringLiteral("the dialog \"%1\" needs %2 for its caption, is %3 wide")
+        .arg(dialog.windowTitle())
+        .arg(needed)
+        .arg(width);
+}
+
+// Every message box a test recorded, built as the dialogs show it.
+QStringList MessageTitleMisfits(const QList<MessageRequest>& shown)
+{
+    QStringList misfits;
+    for (const MessageRequest& request : shown) {
+        QMessageBox box;
+        PrepareMessageBox(box, request);
+        if (const QString misfit = DialogTitleMisfit(box); !misfit.isEmpty())
+            misfits << misfit;
+    }
+    return misfits;
+}
+
 class TextFitTest : public test::StartupFixture {};
 
 // Today is a Wednesday in September, the longest weekday and month names:
@@ -494,6 +542,48 @@ TEST_F(TextFitTest, TheOptionsDateLineShowsTheLongestDateWhole)
     EXPECT_EQ(qobject_cast<ElidedLabel*>(form.Label70), nullptr) << "a cut would go unseen by the fit check";
 }
 
+// The dialogs' titles fit their title bars: a message box and a name
+// question whose text is shorter than their title are as wide as the title
+// needs (they showed "Delet...ntact" and "New E... heme").
+TEST_F(TextFitTest, EveryDialogTitleFitsItsTitleBar)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    form.show();
+    QStringList misfits;
+
+    // Delete Contact, on a contact of the book.
+    form.PageControl1->setCurrentIndex(PagePIM);
+    QApplication::processEvents();
+    form.AllBut->click();
+    form.NewContactButton2010->click();
+    form.ContactEdits[ContactSurname]->setText(QStringLiteral("Brown"));
+    form.ContactEdits[ContactChristianName]->setText(QStringLiteral("Ann"));
+    form.NewContactButton2010->click();
+    platform.messages.clear();
+    platform.messages.answers = {mrNo};
+    form.DeleteContactButton2010->click();
+    ASSERT_FALSE(platform.messages.shown.isEmpty());
+    EXPECT_EQ(platform.messages.shown.last().caption, "Delete Contact");
+
+    // New Event Scheme: its name question as the program builds it.
+    int asked = 0;
+    form.SchemeNameInput = [&](const QString& title, const QString& prompt, const QString& text) {
+        ++asked;
+        QInputDialog dialog(&form);
+        PrepareRecordTextDialog(dialog, title, prompt, text, EventTextLimit);
+        if (const QString misfit = DialogTitleMisfit(dialog); !misfit.isEmpty())
+            misfits << misfit;
+        return std::optional<QString>();
+    };
+    form.JvImgBtn50Click(&form);
+    EXPECT_EQ(asked, 1);
+
+    misfits << MessageTitleMisfits(platform.messages.shown);
+    EXPECT_TRUE(misfits.isEmpty()) << misfits.join(u'\n').toStdString();
+}
+
 TEST_F(TextFitTest, TheDeskClockInEveryLayoutAndWithItsPanel)
 {
     TForm1 form;
@@ -526,10 +616,6 @@ TEST_F(TextFitTest, TheDeskClockInEveryLayoutAndWithItsPanel)
 }
 
 class TextFitViews : public test::WholeWindowFixture {};
-
-// The title of a window of its own fits its title bar: the caption in the
-// program's face beside the icon and the three buttons a title bar holds.
-constexpr int TitleBarFurniture = 110;
 
 // Every page in every view mode, the calculators, at both starts; then the
 // pages again with the 12-hour clock; and the captions of the windows the
@@ -565,6 +651,8 @@ TEST_F(TextFitViews, EveryViewModeAndThe12HourClockShowEveryTextWhole)
                            .arg(needed)
                            .arg(window->width());
     }
+    // The message boxes the walk raised.
+    misfits << MessageTitleMisfits(platform.messages.shown);
     misfits.removeDuplicates();
     // The "fits" lines are met across this file's three tests (the desk
     // clock's only in its own), so no one of them can tell a stale line.

@@ -79,6 +79,61 @@ TEST_F(MoonPagesTest, EveryControlOfAFilledRowJumpsToItsPhase)
     }
 }
 
+// December 2150 and January 1753 list only phases of the program's years:
+// the three months move inwards at their end (October to December 2150),
+// the first block written by the Calendar's refresh among them, and every
+// row jumps to the day it shows.
+TEST_F(MoonPagesTest, AtTheEndsOfTheProgramsYearsTheTabListsOnlyTheirMonths)
+{
+    const struct {
+        QDate selected;
+        int firstMonth, year;
+    } ends[] = {{QDate(2150, 12, 15), 10, 2150}, {QDate(1753, 1, 15), 1, 1753}};
+    for (const auto& end : ends) {
+        const std::string where = end.selected.toString(Qt::ISODate).toStdString();
+        form->PageControl1->setCurrentIndex(PageCalendar);
+        form->DateTimePicker1->setDate(end.selected);
+        form->DateTimePicker1Change(nullptr);
+        form->PageControl1->setCurrentIndex(PageMoonPhases);
+        form->MoonPhaseDisplayA();  // the Calendar's box, and the tab's first block in view
+        int filled = 0;
+        for (int row = 0; row < MoonPhaseRowCount; ++row) {
+            const MoonPhaseEntry entry = pages->MoonPhaseEntries[std::size_t(row)];
+            const QString yearTime = pages->Rows[std::size_t(row)].YearTime->text();
+            if (entry.Day == 0) {
+                EXPECT_TRUE(yearTime.isEmpty()) << where << " row " << row + 1;
+                continue;
+            }
+            ++filled;
+            EXPECT_EQ(entry.Year, end.year) << where << " row " << row + 1;
+            EXPECT_EQ(entry.Month, end.firstMonth + row / 5) << where << " row " << row + 1;
+            EXPECT_TRUE(yearTime.startsWith(QString::number(end.year))) << where << ": " << yearTime.toStdString();
+            // The date column, which the Calendar's refresh writes too in the first block.
+            std::string month;
+            ShortMonthName(form->DesktopLocale, entry.Month, month);
+            EXPECT_TRUE(pages->Rows[std::size_t(row)].Date->text().contains(QString::fromStdString(month)))
+                << where << " row " << row + 1 << ": " << pages->Rows[std::size_t(row)].Date->text().toStdString();
+        }
+        EXPECT_GE(filled, 11) << where;
+        // QV_SCREENSHOT_DIR=folder: the tab and the Calendar tab beside it, to look at.
+        if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty()) {
+            const QString stem = shots + "/" + end.selected.toString(Qt::ISODate);
+            form->grab().save(stem + "-moon-phases.png");
+            form->PageControl1->setCurrentIndex(PageCalendar);
+            form->JvToolButton57Click(nullptr);  // "Next Two Months"
+            form->grab().save(stem + "-calendar.png");
+            form->PageControl1->setCurrentIndex(PageMoonPhases);
+        }
+        // A click on the last row of the list puts the Calendar on its phase's day.
+        int last = MoonPhaseRowCount - 1;
+        while (last > 0 && pages->MoonPhaseEntries[std::size_t(last)].Day == 0)
+            --last;
+        const MoonPhaseEntry entry = pages->MoonPhaseEntries[std::size_t(last)];
+        test::Press(pages->Rows[std::size_t(last)].Date, Qt::LeftButton);
+        EXPECT_EQ(form->DateTimePicker1->date(), QDate(entry.Year, entry.Month, entry.Day)) << where;
+    }
+}
+
 TEST_F(MoonPagesTest, YearListsAndTheirBlankRows)
 {
     // Black pictures, as the shipped ones are; the blank row's one among them.

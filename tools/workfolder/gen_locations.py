@@ -218,9 +218,11 @@ class ZoneRule:
         if not (ok1 and ok2):
             self.note = 'approximate'
 
+    NO_RULE = ['No', '0', '0', '0', '00:00', '0', '0', '0', '00:00']
+
     def fields(self):
         if not self.dst:
-            return ['No', '0', '0', '0', '00:00', '0', '0', '0', '00:00']
+            return list(self.NO_RULE)
         (sc, sw, sm), (ec, ew, em) = self.start, self.end
         return ['Yes', str(sc), str(sw), str(sm), self.start_time,
                 str(ec), str(ew), str(em), self.end_time]
@@ -297,10 +299,17 @@ def main():
             rules[c['timezone']] = ZoneRule(c['timezone'])
         c['rule'] = rules[c['timezone']]
 
-    # Time-zone list: one line per standard offset, named by its largest cities.
-    by_offset = collections.defaultdict(list)
+    # Time-zone list: a line for each standard offset and daylight-saving
+    # rule of the listed cities, named by its largest cities, so that each
+    # city's zone box names places that keep its own clock. The list grew
+    # from one line per offset: a line's number is what the user's own
+    # records keep, so the first lines stay one per offset, in the order
+    # of the offsets, and name the places without summer time there where
+    # there are any (else those of the offset's most populous rule); the
+    # offsets' other rules follow them, in the order of offset and rule.
+    by_zone = collections.defaultdict(list)
     for c in cities:
-        by_offset[c['rule'].std].append(c)
+        by_zone[(c['rule'].std, tuple(c['rule'].fields()))].append(c)
     # Standard offsets of the tz database that no listed city uses still get
     # a line, so that the user can add a place there; they are named by zone.
     zone_names = collections.defaultdict(list)
@@ -313,10 +322,25 @@ def main():
         zone = zoneinfo.ZoneInfo(name)
         off = min(offset_at(zone, jan), offset_at(zone, jul)) / 3600
         zone_names[off].append(name.split('/')[-1].replace('_', ' '))
+    no_rule = tuple(ZoneRule.NO_RULE)
+
+    def population(key):
+        return sum(c['pop'] for c in by_zone[key])
+
+    offsets = sorted({off for off, _ in by_zone} | set(zone_names))
+    first_keys = []
+    for off in offsets:
+        keys = [k for k in by_zone if k[0] == off]
+        if (off, no_rule) in by_zone or not keys:
+            first_keys.append((off, no_rule))
+        else:
+            first_keys.append(max(keys, key=lambda k: (population(k), k)))
+    other_keys = sorted(set(by_zone) - set(first_keys))
     zone_lines, zone_index = [], {}
-    for i, off in enumerate(sorted(set(by_offset) | set(zone_names))):
+    for i, key in enumerate(first_keys + other_keys):
+        off = key[0]
         big = []
-        for c in sorted(by_offset.get(off, []), key=lambda c: -c['pop']):
+        for c in sorted(by_zone.get(key, []), key=lambda c: -c['pop']):
             if c['name'] not in big:
                 big.append(c['name'])
             if len(big) == 4:
@@ -325,7 +349,7 @@ def main():
         h, m = divmod(round(abs(off) * 60), 60)
         label = 'UTC%s%02d:%02d' % ('-' if off < 0 else '+', h, m)
         zone_lines.append('(%s) %s %s' % (zone_text(off), label, ', '.join(sorted(big))))
-        zone_index[off] = i + 1
+        zone_index[key] = i + 1
     qvfiles.write_lines('Data/TimeZones.TXT', zone_lines)
 
     def record(c, first=None, second=None):
@@ -333,7 +357,7 @@ def main():
         return ([first or c['name'], second or c['country'],
                  coord(lat), 'S' if lat < 0 else 'N',
                  coord(lng), 'E' if lng > 0 else 'W',
-                 str(zone_index[c['rule'].std])] + c['rule'].fields())
+                 str(zone_index[(c['rule'].std, tuple(c['rule'].fields()))])] + c['rule'].fields())
 
     def list_file(name, recs):
         lines = [str(len(recs)), '']
@@ -376,6 +400,8 @@ def main():
             if trailing or i < 7:
                 lines.append('')
         qvfiles.write_lines('Data/%s_3.TXT' % name, lines)
+        # The factory copy that a restore of the backups reads.
+        qvfiles.write_lines('Backups/Data/%s_3.TXT' % name, lines)
     slot_file('Memorised Locations', FAVOURITES, FAVOURITE_RANKS, True)
     slot_file('User Defined', USER_DEFINED, [1, 2, 3, 4, 5, 6, 7, 8], False)
 
