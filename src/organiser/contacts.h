@@ -42,6 +42,15 @@ struct ContactKeptAsRead {
     qsizetype Line = 0;  // its first line in the file, from 1
 };
 
+// A field longer than the ContactTextLimit characters the file keeps: read
+// cut, and written so by the next save.
+struct ContactFieldCut {
+    int Slot = 0;        // from 1
+    int Field = 0;       // a ContactField
+    qsizetype Line = 0;  // its line in the file, from 1
+    QString Text;        // the field as the file holds it
+};
+
 struct ContactsRead {
     std::vector<ContactRecord> ContactTable;  // slots 1..ContactCount at 0..ContactCount − 1
     int ContactCount = 0;
@@ -51,7 +60,12 @@ struct ContactsRead {
     bool CountBelowContacts = false; // line 1 names fewer contacts than the file holds: all of them read
     bool CountAboveContacts = false; // ... more than it holds: empty contacts follow them
     std::vector<ContactKeptAsRead> KeptAsRead;  // in slot order
+    std::vector<ContactFieldCut> FieldsCut;     // in file order
 };
+
+// Where a cut field is, for the start's notice: "line 45, the comments of
+// contact 2 (Bell, Bea)".
+QString ContactFieldCutPlace(const ContactFieldCut& cut, const ContactRecord& record);
 
 // What a contact kept as read is, for the start's notice:
 // "20 lines where a contact has 21: Ames, Ann".
