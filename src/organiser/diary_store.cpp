@@ -1,9 +1,12 @@
 #include "organiser/diary_store.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/date_time.h"
 #include "organiser/record_text.h"
@@ -173,14 +176,45 @@ bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year, Replac
     return true;
 }
 
+namespace {
+
+// The lines of a diary file that belong to no day: day 366 of the common
+// years it holds (the decade's years, or the year its name gives). Empty when
+// the file's years have none (a leap year's own file).
+std::vector<qsizetype> diaryLinesOfNoDay(const QString& path, int days)
+{
+    std::vector<qsizetype> none;
+    if (days == DiaryDays * DiaryDecadeYears) {
+        for (int k = 0; k < DiaryDecadeYears; ++k)
+            if (DiaryYearLength(2000 + k) < DiaryDays)
+                none.push_back(qsizetype(DiaryDays - 1) * DiaryDecadeYears + k);
+    } else if (days == DiaryDays) {
+        static const QRegularExpression yearFile(QStringLiteral("_(\\d{4})\\.TXT$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch year = yearFile.match(path);
+        if (year.hasMatch() && DiaryYearLength(year.captured(1).toInt()) < DiaryDays)
+            none.push_back(DiaryDays - 1);
+    }
+    return none;
+}
+
+} // namespace
+
 qsizetype MisshapenDiaryLines(const QString& path, int days)
 {
     QStringList lines;
     if (!readTextLines(path, lines) || lines.isEmpty() || lines.size() == days)
         return 0;
-    // The empty line an editor leaves after the last day holds no day.
-    if (lines.size() == days + 1 && lines.last().isEmpty())
-        return 0;
+    // An empty line after the last day, as an editor leaves it, holds no day.
+    // A line added inside the file looks the same when its last line is
+    // empty, but then moves a day's text onto a line of no day (day 366 of a
+    // common year): only a file whose lines of no day are all empty, and
+    // that has such lines, is taken as in shape.
+    if (lines.size() == days + 1 && lines.last().isEmpty()) {
+        const std::vector<qsizetype> noDay = diaryLinesOfNoDay(path, days);
+        if (!noDay.empty() && std::all_of(noDay.begin(), noDay.end(), [&](qsizetype i) { return lines[i].isEmpty(); }))
+            return 0;
+    }
     return lines.size();
 }
 

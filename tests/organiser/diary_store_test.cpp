@@ -203,8 +203,10 @@ TEST(DiaryFileShape, ALineTooFewOrTooManyKeepsTheFileFromWrites)
     EXPECT_FALSE(store.yearUnreadable(2015));
 }
 
-// One empty line after the last day, as many editors leave, holds no day: the
-// file is in shape. More lines, or a last line with text, are not.
+// One empty line after the last day, as many editors leave, holds no day:
+// the file is in shape. A line added inside the file, whose last line is
+// empty too, moves the text of 31 December onto day 366, which 2010 lacks:
+// that file is not. More lines, or a last line with text, are not either.
 TEST(DiaryFileShape, OneEmptyLineAfterTheLastDayIsNoDamage)
 {
     QTemporaryDir dir;
@@ -213,15 +215,21 @@ TEST(DiaryFileShape, OneEmptyLineAfterTheLastDayIsNoDamage)
         QStringList lines;
         qsizetype misshapen;
     } rows[] = {
-        {QStringList(366, "a day") << "", 0},
-        {QStringList(366, "a day") << "" << "", 368},
-        {QStringList(366, "a day") << "text", 367},
+        {QStringList(365, "a day") << "" << "", 0},
+        {QStringList(366, "a day") << "", 367},
+        {QStringList(365, "a day") << "" << "" << "", 368},
+        {QStringList(365, "a day") << "" << "text", 367},
         {QStringList(364, "a day") << "", 365},
     };
     for (const auto& row : rows) {
         ASSERT_TRUE(test::writeBytes(path, linesOf(row.lines)));
         EXPECT_EQ(MisshapenDiaryLines(path, DiaryDays), row.misshapen) << row.lines.size();
     }
+    // A leap year's own file has no line of no day to tell the two apart:
+    // the file is kept from writes.
+    const QString leap = dir.filePath("DIARY_2012.TXT");
+    ASSERT_TRUE(test::writeBytes(leap, linesOf(QStringList(366, "a day") << "")));
+    EXPECT_EQ(MisshapenDiaryLines(leap, DiaryDays), 367);
 }
 
 // A line longer than a day's text keeps is read cut and named: its file,
