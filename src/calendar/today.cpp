@@ -55,6 +55,10 @@ void TForm1::SelectToday()
             DateTimePicker3->setDate(today);
         }
         setNamedProperty(*this, "OnThisDayPicker", "dateTime", now);
+        // The page on screen shows the new day's text with its date (at
+        // midnight too); a page not on screen follows when it is shown.
+        if (PageControl1->currentIndex() == PageOnThisDay)
+            OnThisDayFollowPicker();
         JvToolButton55->setEnabled(qv::IsDiaryYear(today.year()));
         JvToolButton58->setEnabled(qv::IsDiaryYear(today.year()));
         if (PageControl1->currentIndex() == PageCalendar)

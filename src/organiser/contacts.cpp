@@ -115,8 +115,12 @@ ContactsRead ReadContactsLines(const QStringList& lines)
         if (!anyText)
             return;  // empty lines between contacts are none
         ContactRecord record;
-        for (qsizetype k = first; k < end && k - first < ContactFieldCount; ++k)
+        for (qsizetype k = first; k < end && k - first < ContactFieldCount; ++k) {
             record.Fields[std::size_t(k - first)] = cutRecordText(lines[k], ContactTextLimit);
+            // A contact kept as read is written back as read: nothing of it is cut.
+            if (lines[k].size() > ContactTextLimit && !keptAsRead)
+                out.FieldsCut.push_back({int(out.ContactTable.size()) + 1, int(k - first), k + 1, lines[k]});
+        }
         if (keptAsRead) {
             record.LinesAsRead = lines.mid(first, end - first);
             out.KeptAsRead.push_back({int(out.ContactTable.size()) + 1, first + 1});
@@ -230,6 +234,22 @@ QString ContactDeleteQuestion(const ContactRecord& record)
                                      "are deleted with it.")
                           .arg(record.LinesAsRead.size())
                           .arg(ContactFieldCount);
+}
+
+QString ContactFieldCutPlace(const ContactFieldCut& cut, const ContactRecord& record)
+{
+    static const char* const names[ContactFieldCount] = {
+        "title", "surname", "christian name", "company", "job title", "web site", "address line 1",
+        "address line 2", "address line 3", "address line 4", "address line 5", "address line 6", "home phone",
+        "mobile phone", "work phone", "extension", "fax", "first e-mail address", "second e-mail address",
+        "comments", "type"};
+    const QString field = cut.Field >= 0 && cut.Field < ContactFieldCount ? QString::fromLatin1(names[cut.Field])
+                                                                           : QStringLiteral("field");
+    return QStringLiteral("line %1, the %2 of contact %3 (%4, %5)")
+        .arg(cut.Line)
+        .arg(field)
+        .arg(cut.Slot)
+        .arg(record[ContactSurname], record[ContactChristianName]);
 }
 
 ContactList FilterContacts(const std::vector<ContactRecord>& table, ContactGroup group)

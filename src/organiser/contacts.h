@@ -45,6 +45,15 @@ struct ContactKeptAsRead {
     qsizetype Line = 0;  // its first line in the file, from 1
 };
 
+// A field longer than the ContactTextLimit characters the file keeps: read
+// cut, and written so by the next save.
+struct ContactFieldCut {
+    int Slot = 0;        // from 1
+    int Field = 0;       // a ContactField
+    qsizetype Line = 0;  // its line in the file, from 1
+    QString Text;        // the field as the file holds it
+};
+
 struct ContactsRead {
     std::vector<ContactRecord> ContactTable;  // slots 1..ContactCount at 0..ContactCount − 1
     int ContactCount = 0;
@@ -57,6 +66,7 @@ struct ContactsRead {
     // Contacts (slots from 1) read whole whose empty line after them was
     // missing, 0 for the empty line 2; a write puts each back.
     std::vector<int> SeparatorsMissing;
+    std::vector<ContactFieldCut> FieldsCut;     // in file order
 };
 
 // What the start says of the file beyond its contacts kept as read: a count
@@ -64,6 +74,10 @@ struct ContactsRead {
 // now 2, as the file holds 2 contacts") and each empty line missing after a
 // contact, which the next write puts back.
 std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path);
+
+// Where a cut field is, for the start's notice: "line 45, the comments of
+// contact 2 (Bell, Bea)".
+QString ContactFieldCutPlace(const ContactFieldCut& cut, const ContactRecord& record);
 
 // What a contact kept as read is, for the start's notice:
 // "20 lines where a contact has 21: Ames, Ann".

@@ -62,18 +62,18 @@ QStringList WriteDiaryFiles(const DiaryStore& store, const std::vector<int>& yea
 {
     const WorkFolder& folder = services().workFolder;
     QStringList failures;
-    const QString unread = QStringLiteral("it could not be read, so it was not overwritten");
     QString error;
 
     const QString decade = folder.path(QStringLiteral("DATA\\DIARY.TXT"));
     if (store.DecadeUnreadable)
-        noteDiaryFailure(failures, decade, unread);
+        noteDiaryFailure(failures, decade,
+                         DiaryFileHeldReason(store.DecadeMisshapen, DiaryDays * DiaryDecadeYears));
     else if (!WriteDiaryDecade(decade, store.DiaryDecade, &error))
         noteDiaryFailure(failures, decade, error);
 
     const QString path2010 = folder.path(QStringLiteral("DATA\\DIARY_2010.TXT"));
     if (store.Diary2010Unreadable)
-        noteDiaryFailure(failures, path2010, unread);
+        noteDiaryFailure(failures, path2010, DiaryFileHeldReason(store.Diary2010Misshapen, DiaryDays));
     else if (!WriteDiaryYearFile(path2010, store.Diary2010, false, &error))
         noteDiaryFailure(failures, path2010, error);
 
@@ -83,7 +83,7 @@ QStringList WriteDiaryFiles(const DiaryStore& store, const std::vector<int>& yea
             continue;
         const QString path = DiaryYearPath(year);
         if (store.yearUnreadable(year))
-            noteDiaryFailure(failures, path, unread);
+            noteDiaryFailure(failures, path, DiaryFileHeldReason(store.yearMisshapen(year), DiaryDays));
         else if (!WriteDiaryYear(year, *buffer, &error))
             noteDiaryFailure(failures, path, error);
     }

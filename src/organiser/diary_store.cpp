@@ -1,8 +1,12 @@
 #include "organiser/diary_store.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include <QDate>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/date_time.h"
 #include "organiser/record_text.h"
@@ -103,49 +107,125 @@ bool DiaryStore::setText(int year, int day, const QString& text)
     return true;
 }
 
-void DiaryStore::loadYearBuffers(int selectedYear)
+qsizetype DiaryStore::yearMisshapen(int year) const
 {
-    DiaryYear* const buffers[] = {&DiaryPrevYear, &DiarySelectedYear, &DiaryNextYear};
-    for (int i = 0; i < 3; ++i) {
-        bool loaded = false;
-        LoadDiaryYear(selectedYear - 1 + i, *buffers[i], loaded);
-        const QString path = DiaryYearPath(selectedYear - 1 + i);
-        YearUnreadable[std::size_t(i)] =
-            (!loaded && QFileInfo::exists(path)) || (loaded && MisshapenDiaryLines(path, DiaryDays) > 0);
-    }
-    BuffersYear = selectedYear;
+    const int slot = year - BuffersYear + 1;
+    return BuffersYear != 0 && slot >= 0 && slot < 3 ? YearMisshapen[std::size_t(slot)] : 0;
 }
 
-bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade)
+ReplacedValues DiaryStore::loadYearBuffers(int selectedYear)
+{
+    DiaryYear* const buffers[] = {&DiaryPrevYear, &DiarySelectedYear, &DiaryNextYear};
+    ReplacedValues cut;
+    for (int i = 0; i < 3; ++i) {
+        bool loaded = false;
+        LoadDiaryYear(selectedYear - 1 + i, *buffers[i], loaded, &cut);
+        const QString path = DiaryYearPath(selectedYear - 1 + i);
+        YearMisshapen[std::size_t(i)] = loaded ? MisshapenDiaryLines(path, DiaryDays) : 0;
+        YearUnreadable[std::size_t(i)] = (!loaded && QFileInfo::exists(path)) || YearMisshapen[std::size_t(i)] > 0;
+    }
+    BuffersYear = selectedYear;
+    return cut;
+}
+
+namespace {
+
+// A line longer than the diary keeps, noted with its line and day.
+void noteDiaryLineCut(ReplacedValues* cut, const QString& path, qsizetype index, int year, int day,
+                      const QString& line)
+{
+    if (!cut || line.size() <= DiaryTextLimit)
+        return;
+    QString place = QStringLiteral("line %1").arg(index + 1);
+    if (year > 0)
+        place += QStringLiteral(", the text of ") +
+                 QDate(year, 1, 1).addDays(day - 1).toString(QStringLiteral("d MMMM yyyy"));
+    cut->push_back({path, place, line,
+                    QStringLiteral("its first %1 characters, as the diary keeps no more").arg(DiaryTextLimit)});
+}
+
+} // namespace
+
+bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* cut)
 {
     decade.clear();
     QStringList lines;
     if (!readTextLines(path, lines))
         return false;
     const int n = int(std::min<qsizetype>(lines.size(), qsizetype(DiaryDays) * DiaryDecadeYears));
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        const int day = i / DiaryDecadeYears + 1;
+        const int year = 2000 + i % DiaryDecadeYears;
+        noteDiaryLineCut(cut, path, i, day <= DiaryYearLength(year) ? year : 0, day, lines[i]);
         decade[i / DiaryDecadeYears][std::size_t(i % DiaryDecadeYears)] = storableLineText(lines[i]);
+    }
     return true;
 }
 
-bool ReadDiaryYearFile(const QString& path, DiaryYear& entries)
+bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year, ReplacedValues* cut)
 {
     entries.clear();
     QStringList lines;
     if (!readTextLines(path, lines))
         return false;
     const int n = int(std::min<qsizetype>(lines.size(), DiaryDays));
-    for (int d = 1; d <= n; ++d)
+    for (int d = 1; d <= n; ++d) {
+        noteDiaryLineCut(cut, path, d - 1, year > 0 && d <= DiaryYearLength(year) ? year : 0, d, lines[d - 1]);
         entries.setText(d, lines[d - 1]);
+    }
     return true;
 }
+
+namespace {
+
+// The lines of a diary file that belong to no day: day 366 of the common
+// years it holds (the decade's years, or the year its name gives). Empty when
+// the file's years have none (a leap year's own file).
+std::vector<qsizetype> diaryLinesOfNoDay(const QString& path, int days)
+{
+    std::vector<qsizetype> none;
+    if (days == DiaryDays * DiaryDecadeYears) {
+        for (int k = 0; k < DiaryDecadeYears; ++k)
+            if (DiaryYearLength(2000 + k) < DiaryDays)
+                none.push_back(qsizetype(DiaryDays - 1) * DiaryDecadeYears + k);
+    } else if (days == DiaryDays) {
+        static const QRegularExpression yearFile(QStringLiteral("_(\\d{4})\\.TXT$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch year = yearFile.match(path);
+        if (year.hasMatch() && DiaryYearLength(year.captured(1).toInt()) < DiaryDays)
+            none.push_back(DiaryDays - 1);
+    }
+    return none;
+}
+
+} // namespace
 
 qsizetype MisshapenDiaryLines(const QString& path, int days)
 {
     QStringList lines;
     if (!readTextLines(path, lines) || lines.isEmpty() || lines.size() == days)
         return 0;
+    // An empty line after the last day, as an editor leaves it, holds no day.
+    // A line added inside the file looks the same when its last line is
+    // empty, but then moves a day's text onto a line of no day (day 366 of a
+    // common year): only a file whose lines of no day are all empty, and
+    // that has such lines, is taken as in shape.
+    if (lines.size() == days + 1 && lines.last().isEmpty()) {
+        const std::vector<qsizetype> noDay = diaryLinesOfNoDay(path, days);
+        if (!noDay.empty() && std::all_of(noDay.begin(), noDay.end(), [&](qsizetype i) { return lines[i].isEmpty(); }))
+            return 0;
+    }
     return lines.size();
+}
+
+QString DiaryFileHeldReason(qsizetype misshapenLines, int days)
+{
+    if (misshapenLines > 0)
+        return QStringLiteral("it holds %1 lines where %2 belong, one a day, so it was not overwritten (the texts "
+                              "after a lost or added line would go to other days)")
+            .arg(misshapenLines)
+            .arg(days);
+    return QStringLiteral("it could not be read, so it was not overwritten");
 }
 
 QString MisshapenDiaryMessage(const QString& path, qsizetype lines, int days)
@@ -193,7 +273,7 @@ QString DiaryYearPath(int year)
                                       QStringLiteral(".TXT"));
 }
 
-void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded)
+void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded, ReplacedValues* cut)
 {
     loaded = false;
     const QString path = DiaryYearPath(year);
@@ -201,7 +281,7 @@ void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded)
         entries.clear();
         return;
     }
-    loaded = ReadDiaryYearFile(path, entries);
+    loaded = ReadDiaryYearFile(path, entries, year, cut);
 }
 
 bool WriteDiaryYear(int year, const DiaryYear& entries, QString* error)

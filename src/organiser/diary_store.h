@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "platform/replaced_values.h"
+
 // The diary: one text of at most 255 characters per day of the years 2000
 // to 2020, held in memory in three parts by year:
 //   2000..2009  DATA\DIARY.TXT, 3,660 lines, day-major: line 10 × (d − 1) + k + 1
@@ -69,6 +71,11 @@ struct DiaryStore {
     bool DecadeUnreadable = false;
     bool Diary2010Unreadable = false;
     std::array<bool, 3> YearUnreadable{}; // previous, selected, next year
+    // Of those, the files that were read but hold another number of lines
+    // than one a day: the lines they hold (0 for the others).
+    qsizetype DecadeMisshapen = 0;
+    qsizetype Diary2010Misshapen = 0;
+    std::array<qsizetype, 3> YearMisshapen{};
 
     // The text of day `day` of `year` as the views read it: the decade and
     // 2010 from their own buffers, later years from the year buffer that
@@ -86,21 +93,27 @@ struct DiaryStore {
     const DiaryYear* yearBuffer(int year) const;
     // Whether the buffer of `year` came from a file that could not be read.
     bool yearUnreadable(int year) const;
-    // Reloads the three year buffers around `selectedYear` from their files.
-    void loadYearBuffers(int selectedYear);
+    // The lines of the file of `year` when it was read but misshapen, else 0.
+    qsizetype yearMisshapen(int year) const;
+    // Reloads the three year buffers around `selectedYear` from their files;
+    // returns the lines read cut to the DiaryTextLimit (see ReadDiaryYearFile).
+    ReplacedValues loadYearBuffers(int selectedYear);
 };
 
 // Empties every block, then reads the decade file into the first 366 blocks;
-// false when the file could not be read.
-bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade);
+// false when the file could not be read. A line longer than the
+// DiaryTextLimit is read cut and, with `cut`, named there (its line, its
+// day and the text as the file holds it).
+bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* cut = nullptr);
 // Empties the year, then reads up to 366 lines into days 1..366; false when
-// the file could not be read.
-bool ReadDiaryYearFile(const QString& path, DiaryYear& entries);
+// the file could not be read. Cut lines as above, their days of `year`.
+bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year = 0, ReplacedValues* cut = nullptr);
 
 // The lines of a diary file that is there with some other number of lines
 // than `days` (a line lost or added moves every later text to another day,
 // so such a file is read but never written); 0 for a file of that many
-// lines, an empty one or one that can't be read.
+// lines, an empty one or one that can't be read. One empty line after the
+// last day (which many editors leave) is no line of the diary.
 qsizetype MisshapenDiaryLines(const QString& path, int days);
 // The start's words for such a file.
 QString MisshapenDiaryMessage(const QString& path, qsizetype lines, int days);
@@ -109,6 +122,10 @@ QString MisshapenDiaryMessage(const QString& path, qsizetype lines, int days);
 // (day 366 of a common year `leapYear` false written empty).
 QStringList DiaryDecadeLines(const DiaryBlocks& decade);
 QStringList DiaryYearLines(const DiaryYear& entries, bool leapYear);
+
+// Why a file the store holds from writes is not written: read but misshapen
+// (`misshapenLines` > 0) or not read.
+QString DiaryFileHeldReason(qsizetype misshapenLines, int days);
 
 // Rewrites a file whole; false, with the reason in *error, when it could not
 // be written (the old file is then left as it was).
@@ -120,7 +137,7 @@ QStringList DiaryYearLines(const DiaryYear& entries, bool leapYear);
 QString DiaryYearPath(int year);
 // A year's own file into `entries`; a missing file gives 366 empty texts and
 // Loaded false.
-void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded);
+void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded, ReplacedValues* cut = nullptr);
 // Writes a year's own file (the folder must exist); a year outside
 // 2011..2021 has no file and is not written.
 [[nodiscard]] bool WriteDiaryYear(int year, const DiaryYear& entries, QString* error = nullptr);

@@ -21,6 +21,7 @@
 #include "shell/mouse_press_filter.h"
 #include "shell/program_icon.h"
 #include "shell/read_only_look.h"
+#include "shell/startup_repairs.h"
 
 namespace {
 
@@ -61,6 +62,21 @@ QString diaryHeading(const qv::LocaleNames& locale, const qv::DiaryDay& day, int
     qv::LongMonthName(locale, day.Month, month);
     return qv::DiaryWeekdayWord(weekday, weekView) + QString::number(day.DayOfMonth) + u' ' +
            QString::fromStdString(month) + u' ' + QString::number(day.Year);
+}
+
+// The year buffers around `year`; lines cut as they were read are said at
+// once (at the start, by the start's notice).
+void loadDiaryYearBuffers(qv::DiaryStore& diary, int year)
+{
+    qv::ReplacedValues cut = diary.loadYearBuffers(year);
+    if (cut.empty())
+        return;
+    if (qv::State().Run.StartupInProgress) {
+        for (qv::ReplacedValue& value : cut)
+            qv::noteReplacedValue(std::move(value));
+    } else if (qv::services().messages) {
+        qv::services().messages->warning(qv::ReplacedValuesMessage(cut));
+    }
 }
 
 } // namespace
@@ -145,7 +161,7 @@ void TForm1::FillDiaryViews()
     // The year buffers keep what was saved; they are read again only for a
     // new year.
     if (diary.BuffersYear != s.SelectedYear)
-        diary.loadYearBuffers(s.SelectedYear);
+        loadDiaryYearBuffers(diary, s.SelectedYear);
     if (mode == 3) {
         showDayHeading();
         TransMemo2_2010->setReadOnly(false);
@@ -222,7 +238,7 @@ std::vector<int> storeShownDiaryTexts(TForm1& form, qv::DiaryStore& diary)
     // The buffers hold the years around the day the memos were filled for.
     const qv::DiaryDay& middle = form.DiaryShownDays[form.DiaryShownDays.size() / 2];
     if (middle.Year >= 2011 && !diary.yearBuffer(middle.Year))
-        diary.loadYearBuffers(middle.Year);
+        loadDiaryYearBuffers(diary, middle.Year);
     QStringList texts;
     for (QPlainTextEdit* memo : memos) {
         texts << memo->toPlainText();

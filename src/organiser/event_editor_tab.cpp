@@ -246,7 +246,7 @@ void TForm1::EventEditorListBoxDblClick(QObject* /*Sender*/)
     EditEventButton2010Click(EventEditorListBox);
 }
 
-bool TForm1::WriteEventsToDisk(bool fillEditorList)
+bool TForm1::WriteEventsTo(const QString& path)
 {
     qv::EventSchemeState& s = EventScheme;
     QString error;
@@ -255,16 +255,22 @@ bool TForm1::WriteEventsToDisk(bool fillEditorList)
         error = QStringLiteral("The file was not read whole, and writing it would lose the events it could not hold.");
     } else {
         qv::nameSeasonEvents(s.Table);
-        written = qv::writeTextLines(s.SchemeFilePath, qv::schemeFileLines(s.Table), &error);
+        written = qv::writeTextLines(path, qv::schemeFileLines(s.Table), &error);
         qv::ForgetCachedEventScheme();
     }
     if (!written)
-        qv::services().messages->error(QStringLiteral("The event scheme file could not be written:\r") +
-                                       s.SchemeFilePath + QStringLiteral("\r") + error +
+        qv::services().messages->error(QStringLiteral("The event scheme file could not be written:\r") + path +
+                                       QStringLiteral("\r") + error +
                                        QStringLiteral("\r\rIt was left as it was; the change was not stored."));
+    return written;
+}
+
+bool TForm1::WriteEventsToDisk(bool fillEditorList)
+{
+    const bool written = WriteEventsTo(EventScheme.SchemeFilePath);
     // The table is the file again: the new content, or the old after a failure
     // (read anew, the table in memory having been changed).
-    s.LastRead.reset();
+    EventScheme.LastRead.reset();
     ReadEvents(fillEditorList || !written);
     return written;
 }

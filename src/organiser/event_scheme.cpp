@@ -69,13 +69,17 @@ bool onlyEmptyLines(const QStringList& lines, qsizetype first, qsizetype end)
 // lines of an event whose empty line is missing are an event; empty lines
 // alone are nothing. After a stretch, the next event is one that follows an
 // empty line (or that stretch of eleven lines): a line added inside an event
-// never makes the rest of it read as an event of its own.
+// never makes the rest of it read as an event of its own. Line 3, the empty
+// line after the count, is such a stretch too when it holds text; the first
+// event then follows it on line 4 (or, with line 3 gone, is on line 3).
 std::vector<qsizetype> schemeEventStarts(const QStringList& lines, SchemeFileProblems& problems)
 {
+    constexpr qsizetype HeaderEnd = 2;  // the empty line 3
     std::vector<qsizetype> starts;
     const qsizetype n = lines.size();
-    // The first event follows the empty line 3; with that line gone it is on line 3.
-    qsizetype at = n > 2 && !lines[2].isEmpty() && schemeEventAt(lines, 2) ? 2 : 3;
+    // An empty line 3 is the header's own, never the empty name of an event
+    // that lost a line.
+    qsizetype at = n > HeaderEnd && lines[HeaderEnd].isEmpty() ? HeaderEnd + 1 : HeaderEnd;
     while (at < n) {
         if (schemeEventAt(lines, at)) {
             starts.push_back(at);
@@ -85,16 +89,20 @@ std::vector<qsizetype> schemeEventStarts(const QStringList& lines, SchemeFilePro
         const bool fieldsHere = eventFieldsAt(lines, at);
         qsizetype next = at + 1;
         while (next < n && !(schemeEventAt(lines, next) &&
-                             (lines[next - 1].isEmpty() || (next - at == EventLineCount && fieldsHere))))
+                             (lines[next - 1].isEmpty() || next - 1 == HeaderEnd ||
+                              (next - at == EventLineCount && fieldsHere))))
             ++next;
         if (next - at == EventLineCount && fieldsHere) {
             starts.push_back(at);
             problems.SeparatorsMissing << int(starts.size());
         } else if (!onlyEmptyLines(lines, at, next)) {
+            qsizetype first = at;
+            while (lines[first].isEmpty())
+                ++first;
             qsizetype last = next;
             while (lines[last - 1].isEmpty())
                 --last;
-            problems.UnreadLines.append({at + 1, last});
+            problems.UnreadLines.append({first + 1, last});
         }
         at = next;
     }
@@ -186,8 +194,12 @@ void parseSchemeFile(const QStringList& lines, EventTable& table, QString& versi
         QString* fields[EventLineCount] = {&r.Name,          &r.Day,    &r.Weekday,    &r.Month,
                                            &r.WeekendMove,   &r.MoveExclusion, &r.Active,
                                            &r.Calculated,    &r.Category,      &r.OneYearOnly, &r.Year};
-        for (int i = 0; i < EventLineCount; ++i)
-            *fields[i] = cut(lines[first + i]);
+        for (int i = 0; i < EventLineCount; ++i) {
+            const QString& line = lines[first + i];
+            if (line.size() > EventTextLimit)
+                problems.CutLines.append({first + i + 1, line.size()});
+            *fields[i] = cut(line);
+        }
         if (upgrade)
             upgradeOldEvent(r);
     }
@@ -235,6 +247,14 @@ QString SchemeFileProblems::message(const QString& path) const
     if (!readWhole())
         text += QStringLiteral("\rThe file is kept as it is: no change to this scheme is stored until the file is "
                                "mended.");
+    for (int i = 0; i < CutLines.size() && i < piecesShown; ++i)
+        text += QStringLiteral("\rLine %1 holds %2 characters where an event's line keeps %3; it was read cut, and "
+                               "the next change stores its first %3.")
+                    .arg(CutLines[i].first)
+                    .arg(CutLines[i].second)
+                    .arg(EventTextLimit);
+    if (CutLines.size() > piecesShown)
+        text += QStringLiteral("\r... and %1 more such lines.").arg(CutLines.size() - piecesShown);
     for (int event : SeparatorsMissing.mid(0, piecesShown))
         text += QStringLiteral("\rThe empty line after event %1 is missing; the next change puts it back.").arg(event);
     constexpr int shownLimit = 10;

@@ -63,12 +63,16 @@ struct SchemeFileProblems {
     // Events (from 1) read whole whose empty line after them was missing; a
     // write puts it back.
     QList<int> SeparatorsMissing;
+    // Lines of events (from 1) longer than the EventTextLimit characters a
+    // field keeps, with their lengths: read cut, and written so by the next
+    // change.
+    QList<std::pair<qsizetype, qsizetype>> CutLines;
     QStringList BadEvents;         // one text per event skipped or corrected
 
     bool any() const
     {
         return CountNotNumber || CountAboveTable || ShortFile || CountBelowEvents || !UnreadLines.isEmpty() ||
-               !SeparatorsMissing.isEmpty() || !BadEvents.isEmpty();
+               !SeparatorsMissing.isEmpty() || !CutLines.isEmpty() || !BadEvents.isEmpty();
     }
     // Every event the file holds is in the table: a write loses none.
     bool readWhole() const { return !CountNotNumber && !CountAboveTable && !ShortFile && UnreadLines.isEmpty(); }

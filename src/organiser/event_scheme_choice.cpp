@@ -175,14 +175,16 @@ void TForm1::JvImgBtn50Click(QObject* /*Sender*/)
     const QString name = answer->left(qv::EventTextLimit);
     const int slot = options.SchemeCount + 1;
     // The master's events become the new scheme's file first, and only then
-    // does the index name it: without its file the scheme is not added.
-    const QString masterPath = EventScheme.SchemeFilePath;
-    EventScheme.SchemeFilePath = schemeSlotPath(slot);
-    if (qv::SchemeSlotFileExists(qv::services().workFolder, slot) || !WriteEventsToDisk()) {
-        EventScheme.SchemeFilePath = masterPath;
+    // does the index name it: without its file the scheme is not added, and
+    // the master scheme stays shown.
+    if (qv::SchemeSlotFileExists(qv::services().workFolder, slot) || !WriteEventsTo(schemeSlotPath(slot))) {
+        EventScheme.LastRead.reset();
         ReadEvents(true);
         return;
     }
+    EventScheme.SchemeFilePath = schemeSlotPath(slot);
+    EventScheme.LastRead.reset();
+    ReadEvents(false);
     setSchemeSlotName(slot, name);
     options.SchemeCount = slot;
     options.SchemeChosen = slot;

@@ -57,16 +57,56 @@ void TForm1::OnThisDayPickerChange(QObject* /*Sender*/)
     s.SelectedDay = date.day();
     if (!Memo1)
         return;
-    KeepTypedOnThisDay();
-    OnThisDayBase = qv::services().workFolder.path(QStringLiteral("On This Day\\") +
-                                                   qv::OnThisDayFileName(date.day(), date.month(), date.year()));
-    // A day file that is missing (the split of the first start did not
-    // run or failed) shows no text; the program goes on.
-    ShowOnThisDayText();
+    ShowOnThisDayOf(date);
     if (QSpinBox* year = findChild<QSpinBox*>(QStringLiteral("UpDown12"))) {
         const QSignalBlocker quiet(year);
         year->setValue(date.year());
     }
+}
+
+namespace {
+
+QString onThisDayBaseOf(const QDate& date)
+{
+    return qv::services().workFolder.path(QStringLiteral("On This Day\\") +
+                                          qv::OnThisDayFileName(date.day(), date.month(), date.year()));
+}
+
+} // namespace
+
+bool TForm1::ShowOnThisDayOf(const QDate& date)
+{
+    KeepTypedOnThisDay();
+    if (Memo1->document()->isModified()) {
+        // The text typed for the day shown could not be saved: the page
+        // stays on that day, so nothing typed is lost and a save goes on
+        // writing the day the box shows.
+        if (OnThisDayPicker && OnThisDayShownDate.isValid()) {
+            const QSignalBlocker quiet(OnThisDayPicker);
+            OnThisDayPicker->setDate(OnThisDayShownDate);
+        }
+        return false;
+    }
+    OnThisDayBase = onThisDayBaseOf(date);
+    OnThisDayShownDate = date;
+    // A day file that is missing (the split of the first start did not
+    // run or failed) shows no text; the program goes on.
+    ShowOnThisDayText();
+    return true;
+}
+
+void TForm1::OnThisDayFollowPicker()
+{
+    if (!Memo1 || !OnThisDayPicker)
+        return;
+    const QDate date = OnThisDayPicker->date();
+    if (!date.isValid())
+        return;
+    if (onThisDayBaseOf(date) == OnThisDayBase) {
+        OnThisDayShownDate = date;
+        return;
+    }
+    ShowOnThisDayOf(date);
 }
 
 void TForm1::Button13Click(QObject* /*Sender*/)

@@ -48,24 +48,32 @@ void TForm1::LoadDiaryBuffersAtStart()
     qv::DiaryStore& diary = Organiser.Diary;
     const qv::WorkFolder& folder = qv::services().workFolder;
     const QString decade = folder.path(QStringLiteral("DATA\\DIARY.TXT"));
-    diary.DecadeUnreadable = !qv::ReadDiaryDecade(decade, diary.DiaryDecade) && QFileInfo::exists(decade);
+    // Lines longer than a day's text keeps are said in the start's notice.
+    qv::ReplacedValues cut;
+    diary.DecadeUnreadable = !qv::ReadDiaryDecade(decade, diary.DiaryDecade, &cut) && QFileInfo::exists(decade);
     const QString path2010 = folder.path(QStringLiteral("DATA\\DIARY_2010.TXT"));
     qv::FileError(path2010);
-    diary.Diary2010Unreadable = !qv::ReadDiaryYearFile(path2010, diary.Diary2010);
+    diary.Diary2010Unreadable = !qv::ReadDiaryYearFile(path2010, diary.Diary2010, 2010, &cut);
+    for (qv::ReplacedValue& value : cut)
+        qv::noteReplacedValue(std::move(value));
     const struct {
         const QString& path;
         int days;
         bool& held;
-    } files[] = {{decade, qv::DiaryDays * qv::DiaryDecadeYears, diary.DecadeUnreadable},
-                 {path2010, qv::DiaryDays, diary.Diary2010Unreadable}};
+        qsizetype& misshapen;
+    } files[] = {{decade, qv::DiaryDays * qv::DiaryDecadeYears, diary.DecadeUnreadable, diary.DecadeMisshapen},
+                 {path2010, qv::DiaryDays, diary.Diary2010Unreadable, diary.Diary2010Misshapen}};
     for (const auto& file : files) {
+        file.misshapen = 0;
         if (const qsizetype lines = qv::MisshapenDiaryLines(file.path, file.days); lines > 0) {
             file.held = true;
+            file.misshapen = lines;
             if (qv::services().messages)
                 qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, lines, file.days));
         }
     }
-    diary.loadYearBuffers(qv::State().Selected.SelectedYear);
+    for (qv::ReplacedValue& value : diary.loadYearBuffers(qv::State().Selected.SelectedYear))
+        qv::noteReplacedValue(std::move(value));
 
     qv::SeedDiaryToolBarBuffer(diary.DiaryDecade, diary.ToolBarBuffer);
 }
@@ -94,6 +102,13 @@ void TForm1::ShowQuotationAndContactsAtStart()
         qv::State().Run.ReplacedValues.push_back(
             {path, QStringLiteral("number of contacts on line 1"), contacts.CountLine,
              QStringLiteral("none read; the file is kept as it is until that line holds a number")});
+    // A field longer than the file keeps is said with its contact and line.
+    for (const qv::ContactFieldCut& cut : contacts.FieldsCut)
+        if (cut.Slot >= 1 && cut.Slot <= int(contacts.ContactTable.size()))
+            qv::State().Run.ReplacedValues.push_back(
+                {path, qv::ContactFieldCutPlace(cut, contacts.ContactTable[std::size_t(cut.Slot - 1)]), cut.Text,
+                 QStringLiteral("its first %1 characters, as a contact's field keeps no more")
+                     .arg(qv::ContactTextLimit)});
     // A contact of a line too few or too many is said once, with its first line.
     for (const qv::ContactKeptAsRead& kept : contacts.KeptAsRead)
         qv::State().Run.RecordsKeptAsRead.push_back(
@@ -109,6 +124,8 @@ void TForm1::ShowQuotationAndContactsAtStart()
 void TForm1::LoadOnThisDayMemoAtStart()
 {
     OnThisDayBase = qv::services().workFolder.path(QStringLiteral("On This Day\\") + OnThisDayFileName);
+    const qv::SelectedDateState& s = qv::State().Selected;
+    OnThisDayShownDate = QDate(s.SelectedYear, s.SelectedMonth, s.SelectedDay);
     ShowOnThisDayText();
 }
 

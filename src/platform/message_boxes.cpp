@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/error_log.h"
+
 namespace qv {
 namespace {
 
@@ -96,6 +98,13 @@ ModalResult MessageBoxes::show(MessageRequest request)
 {
     if (request.caption.isEmpty())
         request.caption = defaultCaption(request.kind);
+    if (unattended_) {
+        QString line = request.caption + QStringLiteral(": ") + request.text;
+        line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+        appendErrorLogLine(line);
+        const MessageButtons buttons = request.buttons;
+        return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
+    }
     return present(request);
 }
 

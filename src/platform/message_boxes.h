@@ -67,8 +67,15 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
 
-    // Shows the dialog modally and returns the answer.
+    // Shows the dialog modally and returns the answer. While unattended, no
+    // dialog is shown: its text goes to the error log and the answer is the
+    // one that changes nothing (Cancel, else No, else OK).
     ModalResult show(MessageRequest request);
+
+    // Unattended from the start of a session's end on: no one is there to
+    // answer, and the session waits for no box.
+    void setUnattended(bool on) { unattended_ = on; }
+    bool unattended() const { return unattended_; }
 
     // The common forms; `owner` is the window that asks (see MessageRequest).
     ModalResult showMessage(const QString& text, QWidget* owner = nullptr)
@@ -95,6 +102,9 @@ public:
 protected:
     // `request` has its caption filled in.
     virtual ModalResult present(const MessageRequest& request) = 0;
+
+private:
+    bool unattended_ = false;
 };
 
 // The width a dialog needs for its title bar to show Title whole: the title

@@ -58,7 +58,46 @@ int utf8SequenceLength(const unsigned char* p, qsizetype n, char32_t& cp)
     return len;
 }
 
+// Writes every byte to `fd`; 0, or the errno of the write that failed.
+int writeAllBytes(int fd, const QByteArray& bytes)
+{
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ENOSPC;
+        at += n;
+        left -= n;
+    }
+    return 0;
+}
+
 } // namespace
+
+QString fileWriteErrorText(int errnum)
+{
+    // A file size limit is where a full disk is simulated, and a full quota
+    // is the user's disk being full.
+    if (errnum == ENOSPC || errnum == EDQUOT || errnum == EFBIG)
+        return QStringLiteral("The disk is full");
+    return QString::fromLocal8Bit(std::strerror(errnum));
+}
+
+QString folderWriteProblem(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/.qv-probe-XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    // More than a lock file or a small setting holds, so a disk that takes
+    // no more says so.
+    const int failed = writeAllBytes(probe.handle(), QByteArray(4096, ' '));
+    return failed != 0 ? fileWriteErrorText(failed) : QString();
+}
 
 QString decodeText(const QByteArray& bytes)
 {
@@ -196,19 +235,21 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
             *error = file.errorString();
         return false;
     }
-    // A disk that fills takes part of the bytes: the buffered write reports
-    // the loss only to this flush (the rename would put the short file over
-    // the old one), and the size on disk must be all of them.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+    // A disk that fills takes part of the bytes: every byte is written
+    // straight to the file, so the failed write's own reason is known (the
+    // rename would put the short file over the old one).
+    const int writeFailure = writeAllBytes(file.handle(), bytes);
+    if (writeFailure != 0) {
         if (error)
-            *error = file.error() == QFileDevice::NoError ? QStringLiteral("The disk is full") : file.errorString();
+            *error = fileWriteErrorText(writeFailure);
         return false;  // the temporary file goes with the object
     }
     // The bytes are on the disk before the name points at them, and the
     // file keeps the permissions it had (a new one those of a new file).
     if (::fsync(file.handle()) != 0) {
         if (error)
-            *error = QStringLiteral("The file could not be written to the disk");
+            *error = errno == ENOSPC || errno == EDQUOT ? fileWriteErrorText(errno)
+                                                        : QStringLiteral("The file could not be written to the disk");
         return false;
     }
     file.setPermissions(existing.exists() ? existing.permissions()
@@ -220,7 +261,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
     file.close();
     if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0) {
         if (error)
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+            *error = fileWriteErrorText(errno);
         return false;  // the temporary file goes with the object
     }
     file.setAutoRemove(false);

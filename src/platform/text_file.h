@@ -52,6 +52,14 @@ QByteArray encodeLines(const QStringList& lines);
 // could not be read or the target not written (the target then as it was).
 [[nodiscard]] bool copyFileAtomically(const QString& source, const QString& target, QString* error = nullptr);
 
+// The words for a failed write's errno: "The disk is full" for a disk, quota
+// or file size that is full, else the system's own.
+QString fileWriteErrorText(int errnum);
+
+// Why a file cannot be written in `folder`, found by writing (and removing) a
+// small file there: fileWriteErrorText's words; empty when it can be.
+QString folderWriteProblem(const QString& folder);
+
 // Called with the file's path each time writeFileAtomically has put a file
 // in place (none by default). A test stops a command of several writes there
 // to see the folder that an interruption between two of them leaves.

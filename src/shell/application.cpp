@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/autostart.h"
 #include "shell/end_sequence.h"
@@ -103,11 +104,24 @@ void WMQueryEndSession()
     WriteRunEntryOnFirstRun();
 }
 
+namespace {
+
+// A session's end waits for no box: what cannot be saved is logged and left
+// as it was.
+void EndUnattended()
+{
+    if (MessageBoxes* boxes = services().messages)
+        boxes->setUnattended(true);
+}
+
+} // namespace
+
 void EndOnSignal()
 {
-    // As the Exit command ends the program.
+    // As the Exit command ends the program, but with no one to answer a box.
     if (State().Run.ShuttingDown)
         return;
+    EndUnattended();
     BeginShutdown();
     WriteRunEntryOnFirstRun();
     FinishShutdown(ExitOrdered);
@@ -115,6 +129,7 @@ void EndOnSignal()
 
 void WMEndSession()
 {
+    EndUnattended();
     BeginShutdown();
     FinishShutdown(ExitOrdered);
 }

@@ -1,5 +1,11 @@
 #include "shell/data_backup.h"
 
+#include <climits>
+#include <cstdio>
+#include <vector>
+
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +69,26 @@ QString BackupNotice(const BackupRecord& record)
            record.Time + QStringLiteral("\rClick the OK button to overwrite this previous backup of your data.");
 }
 
+bool CopyLinkAs(const QString& link, const QString& target)
+{
+    std::vector<char> text(PATH_MAX + 1);
+    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), text.data(), text.size() - 1);
+    if (length < 0)
+        return false;
+    text[std::size_t(length)] = '\0';
+    // Made beside the target and renamed over it: an older copy's link goes,
+    // a folder there stays (the rename fails).
+    const QByteArray made = QFile::encodeName(target + QStringLiteral(".qv-partial-link"));
+    ::unlink(made.constData());
+    if (::symlink(text.data(), made.constData()) != 0)
+        return false;
+    if (::rename(made.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(made.constData());
+        return false;
+    }
+    return true;
+}
+
 bool CopyFolderInto(const QString& source, const QString& destinationParent)
 {
     const QFileInfo info(source);
@@ -74,7 +100,9 @@ bool CopyFolderInto(const QString& source, const QString& destinationParent)
     bool ok = true;
     const QDir dir(source);
     for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (entry.isDir())
+        if (entry.isDir() && entry.isSymLink())
+            ok = CopyLinkAs(entry.absoluteFilePath(), target + QLatin1Char('/') + entry.fileName()) && ok;
+        else if (entry.isDir())
             ok = CopyFolderInto(entry.absoluteFilePath(), target) && ok;
         else
             ok = CopyFileWhole(entry.absoluteFilePath(), target + QLatin1Char('/') + entry.fileName()) && ok;

@@ -42,10 +42,17 @@ bool CopyFileWhole(const QString& source, const QString& target);
 // `name`: a second copy on one day goes into the same folder.
 QString DatedCopyFolder(const WorkFolder& work, const QString& name, const QDateTime& now);
 
+// Makes `target` a link that says what the link `link` says (a relative link
+// stays relative), over an older link or file there; false when that could
+// not be made (a folder there stays).
+bool CopyLinkAs(const QString& link, const QString& target);
+
 // Copies a folder with everything below it into `destinationParent` (giving
 // destinationParent/<its name>), creating what is missing. Each file is
 // written beside its target and renamed over it, so a failed copy leaves the
-// older file whole. False when anything could not be copied.
+// older file whole. A link to a folder is copied as a link, never followed
+// (one to a folder above it would copy without end); a link to a file gives
+// a copy of the file. False when anything could not be copied.
 bool CopyFolderInto(const QString& source, const QString& destinationParent);
 
 struct BackupOutcome {

@@ -283,6 +283,10 @@ public:
     // as it was) and reads it again; false, after one message, when the file
     // could not be written.
     bool WriteEventsToDisk(bool fillEditorList = false);
+    // Writes the table to the scheme file at `path` (replaced whole or left
+    // as it was), without reading it again; false, after one message naming
+    // the reason, when it could not be written.
+    bool WriteEventsTo(const QString& path);
     void NewEventButton2010Click(QObject* Sender);
     void EditEventButton2010Click(QObject* Sender);
     void DeleteEventButton2010Click(QObject* Sender);
@@ -1143,6 +1147,7 @@ public:
     // On This Day tab: the day's text and the day file shown, without ".TXT".
     QPlainTextEdit* Memo1 = nullptr;
     QString OnThisDayBase;
+    QDate OnThisDayShownDate;  // a date of that day file
     // Its date picker, "Today" and the text's undo, restore and save buttons.
     QDateEdit* OnThisDayPicker = nullptr;
     QPushButton* Button13 = nullptr;
@@ -1162,6 +1167,14 @@ public:
     // (without its sound) before another day is shown and when the program
     // ends; nothing when nothing was typed since the text was shown.
     void KeepTypedOnThisDay();
+    // Shows the day file of `date`, after keeping what was typed for the day
+    // shown. False when that text could not be saved: it stays shown, and so
+    // does its day.
+    bool ShowOnThisDayOf(const QDate& date);
+    // The text follows the date box after the date was set from elsewhere
+    // (Today, the day's change at midnight): the box and the text always
+    // show one day, and a save writes that day's file.
+    void OnThisDayFollowPicker();
     // The famous-people picture: a press on a portrait opens the person's
     // encyclopaedia article.
     QLabel* OnThisDayImg = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/program_entry.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -24,6 +25,8 @@ const QString AlreadyRunningRestoreLocations = QStringLiteral(
 const QString AlreadyRunning = QStringLiteral(
     "Quen Vradik is already running in your TaskBar!\r\rClick the Quen Vradik icon in your TaskBar to access "
     "the program.");
+const QString CannotStart = QStringLiteral(
+    "Quen Vradik could not start: the file that tells a second start it runs could not be made in %1.");
 const QString LeftShiftQuestion = QStringLiteral(
     "Quen Vradik has not been loaded as the left SHIFT key was depressed!\r\rClick the Yes button to prevent "
     "Run At Startup or No to return to the desktop!");
@@ -114,8 +117,15 @@ EntryDecision RunProgramEntry(const QString& argument, const QString& programPat
     // program on Linux runs as its user: nothing is written and the program
     // never starts itself again.
 
-    if (!instance.acquire())
+    if (!instance.acquire()) {
+        if (!instance.failure().isEmpty()) {
+            services().messages->error(EntryTexts::CannotStart.arg(QDir::toNativeSeparators(instance.folder())) +
+                                           QStringLiteral("\r\r") + instance.failure() + QStringLiteral("."),
+                                       mbOK);
+            return EntryDecision::End;
+        }
         return alreadyRunning(firstArgument, instance);
+    }
 
     const HeldKeys keys = services().keyboard ? services().keyboard->heldKeys() : HeldKeys{};
     // No display name is set: the window system would append it to every

@@ -30,6 +30,8 @@ namespace EntryTexts {
 extern const QString AlreadyRunningRestoreSettings;
 extern const QString AlreadyRunningRestoreLocations;
 extern const QString AlreadyRunning;
+// With the runtime folder; followed by the reason ("The disk is full").
+extern const QString CannotStart;
 extern const QString LeftShiftQuestion;
 extern const QString RunAtStartupDisabled;
 extern const QString DiagnosticQuestion;

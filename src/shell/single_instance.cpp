@@ -9,6 +9,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 
+#include "platform/text_file.h"
+
 namespace qv {
 namespace {
 
@@ -72,8 +74,20 @@ bool SingleInstance::acquire()
     // The lock is stale only when the copy that took it is gone, however
     // long it has been held.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    failure_.clear();
+    if (!lock->tryLock(0)) {
+        // Only a lock another copy holds means that copy runs; a lock that
+        // could not be made (a full disk, a folder that takes no file) says
+        // why.
+        if (lock->error() != QLockFile::LockFailedError) {
+            failure_ = folderWriteProblem(folder_);
+            if (failure_.isEmpty())
+                failure_ = lock->error() == QLockFile::PermissionError
+                               ? QStringLiteral("The folder %1 takes no new file").arg(folder_)
+                               : QStringLiteral("The lock file %1 could not be made").arg(lockPath());
+        }
         return false;
+    }
     lock_ = std::move(lock);
 
     // A socket file left by a copy that died would block the listen.

@@ -31,8 +31,12 @@ public:
     static QString defaultFolder();
 
     // True when this process is now the running copy (it holds the lock and
-    // listens); false when another copy holds the lock.
+    // listens); false when another copy holds the lock, or when the lock
+    // could not be made (failure() then says why).
     bool acquire();
+    // Why the last acquire could not make the lock ("The disk is full"); empty
+    // when it was made or another copy holds it.
+    QString failure() const { return failure_; }
     // Asks the running copy to show its window; true when it did.
     bool askRunningCopyToShow(int timeoutMs = 3000) const;
 
@@ -41,6 +45,7 @@ public:
 
     void setShowRequest(ShowRequest handler) { showRequest_ = std::move(handler); }
 
+    QString folder() const { return folder_; }
     QString serverName() const;
     QString lockPath() const;
 
@@ -51,6 +56,7 @@ private:
     QString name_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
+    QString failure_;
     ShowRequest showRequest_;
 };
 

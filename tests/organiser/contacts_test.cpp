@@ -390,4 +390,29 @@ TEST(ContactsQuestions, NameTheLinesAnEditOrADeleteLeavesOut)
     EXPECT_EQ(many.count("\ry"), 5);
     EXPECT_TRUE(many.contains("\r... and 2 more\r")) << many.toStdString();
     EXPECT_TRUE(many.contains("these lines are left out")) << many.toStdString();
+
+// A field longer than the file keeps is read cut and named with its line and
+// contact; a contact kept as read is written back whole, so nothing of it is
+// named.
+TEST_F(ContactsFile, AFieldLongerThanTheFileKeepsIsNamedWithItsContact)
+{
+    QByteArray bell = contact("Bell", "Bea", "0");
+    bell.replace("\r\n\r\n0\r\n", "\r\n" + QByteArray(300, 'c') + "\r\n0\r\n");
+    const ContactsRead r = read("2\r\n\r\n" + contact("Ames", "Ann", "1") + bell);
+    ASSERT_EQ(r.ContactCount, 2);
+    EXPECT_EQ(r.ContactTable[1][ContactComments], QString(255, u'c'));
+    ASSERT_EQ(r.FieldsCut.size(), 1u);
+    const ContactFieldCut& cut = r.FieldsCut[0];
+    EXPECT_EQ(cut.Slot, 2);
+    EXPECT_EQ(cut.Field, int(ContactComments));
+    EXPECT_EQ(cut.Line, 2 + 22 + 20);
+    EXPECT_EQ(cut.Text, QString(300, u'c'));
+    EXPECT_EQ(ContactFieldCutPlace(cut, r.ContactTable[1]), "line 44, the comments of contact 2 (Bell, Bea)");
+
+    // The same field in a contact of a line too many.
+    QByteArray longer = bell;
+    longer.insert(0, "an added line\r\n");
+    const ContactsRead kept = read("1\r\n\r\n" + longer);
+    ASSERT_EQ(kept.KeptAsRead.size(), 1u);
+    EXPECT_TRUE(kept.FieldsCut.empty());
 }

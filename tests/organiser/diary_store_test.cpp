@@ -202,3 +202,66 @@ TEST(DiaryFileShape, ALineTooFewOrTooManyKeepsTheFileFromWrites)
     EXPECT_TRUE(store.yearUnreadable(2014));
     EXPECT_FALSE(store.yearUnreadable(2015));
 }
+
+// One empty line after the last day, as many editors leave, holds no day:
+// the file is in shape. A line added inside the file, whose last line is
+// empty too, moves the text of 31 December onto day 366, which 2010 lacks:
+// that file is not. More lines, or a last line with text, are not either.
+TEST(DiaryFileShape, OneEmptyLineAfterTheLastDayIsNoDamage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("DIARY_2010.TXT");
+    const struct {
+        QStringList lines;
+        qsizetype misshapen;
+    } rows[] = {
+        {QStringList(365, "a day") << "" << "", 0},
+        {QStringList(366, "a day") << "", 367},
+        {QStringList(365, "a day") << "" << "" << "", 368},
+        {QStringList(365, "a day") << "" << "text", 367},
+        {QStringList(364, "a day") << "", 365},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(test::writeBytes(path, linesOf(row.lines)));
+        EXPECT_EQ(MisshapenDiaryLines(path, DiaryDays), row.misshapen) << row.lines.size();
+    }
+    // A leap year's own file has no line of no day to tell the two apart:
+    // the file is kept from writes.
+    const QString leap = dir.filePath("DIARY_2012.TXT");
+    ASSERT_TRUE(test::writeBytes(leap, linesOf(QStringList(366, "a day") << "")));
+    EXPECT_EQ(MisshapenDiaryLines(leap, DiaryDays), 367);
+}
+
+// A line longer than a day's text keeps is read cut and named: its file,
+// line and day, and the line as the file holds it, 1 MB too.
+TEST(DiaryLines, ALineLongerThanADayKeepsIsNamedWithItsDay)
+{
+    QTemporaryDir dir;
+    const QString decadePath = dir.filePath("DIARY.TXT");
+    QStringList decadeLines(3660);
+    decadeLines[21] = QString(300, u'x');         // day 3 of 2001
+    decadeLines[3659] = QString(1 << 20, u'y');   // day 366 of 2009, no day
+    decadeLines[5] = QString(255, u'z');          // as long as a day keeps
+    ASSERT_TRUE(test::writeBytes(decadePath, linesOf(decadeLines)));
+    DiaryBlocks decade;
+    ReplacedValues cut;
+    ASSERT_TRUE(ReadDiaryDecade(decadePath, decade, &cut));
+    ASSERT_EQ(cut.size(), 2u);
+    EXPECT_EQ(cut[0].File, decadePath);
+    EXPECT_EQ(cut[0].Key, "line 22, the text of 3 January 2001");
+    EXPECT_EQ(cut[0].Text, QString(300, u'x'));
+    EXPECT_EQ(cut[1].Key, "line 3660");
+    EXPECT_EQ(cut[1].Text.size(), 1 << 20);
+    EXPECT_EQ(decade[2][1], QString(255, u'x'));
+
+    const QString yearPath = dir.filePath("DIARY_2014.TXT");
+    QStringList yearLines(366);
+    yearLines[59] = QString(256, u'w');  // 1 March 2014
+    ASSERT_TRUE(test::writeBytes(yearPath, linesOf(yearLines)));
+    DiaryYear year;
+    cut.clear();
+    ASSERT_TRUE(ReadDiaryYearFile(yearPath, year, 2014, &cut));
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].Key, "line 60, the text of 1 March 2014");
+    EXPECT_EQ(year.text(60), QString(255, u'w'));
+}

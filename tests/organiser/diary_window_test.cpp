@@ -22,6 +22,7 @@
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/file_checks.h"
+#include "support/full_disk.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -336,4 +337,61 @@ TEST_F(TypedDiary, TextTypedIsKeptWhenTheProgramEnds)
         EXPECT_EQ(e.code, 0);
     }
     EXPECT_EQ(stored2015(358), "typed before Exit");
+}
+
+// The diary's files as an editor leaves them, as damage leaves them and on a
+// full disk: an empty line after the last day is no damage, and each save
+// that cannot write a file says its own reason.
+TEST_F(DiaryWindow, AnEmptyLastLineIsNoDamageAndARefusalSaysItsRealReason)
+{
+    const QString decade = file("Data/DIARY.TXT");
+    QStringList lines(3660);
+    lines[13] = "2 January 2003";  // day 2, year 2003
+    // A line as an older version or an edit by hand leaves it.
+    lines[21] = QString(300, u'x');  // day 3, year 2001
+    ASSERT_TRUE(test::writeBytes(decade, encodeLines(lines + QStringList{QString()})));
+    auto form = std::make_unique<TForm1>();
+    startForm(*form);
+    // The long line is said at the start, with its file, line and day.
+    ASSERT_EQ(platform.messages.shown.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    const QString notice = platform.messages.texts()[0];
+    EXPECT_TRUE(notice.contains("DIARY.TXT\rline 22, the text of 3 January 2001: " + QString(64, u'x') + "..."))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains("now its first 255 characters")) << notice.toStdString();
+    platform.messages.clear();
+    select(*form, 2003, 1, 2);
+    view(form->JvToolButton55);
+    EXPECT_EQ(form->TransMemo2_2010->toPlainText(), "2 January 2003");
+    form->TransMemo2_2010->setPlainText("saved past an editor's empty line");
+    form->JvToolButton53A->click();
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(readTextLines(decade).value(13), "saved past an editor's empty line");
+
+    // A full disk: the refusal says so.
+    form->TransMemo2_2010->setPlainText("on a full disk");
+    {
+        test::FileSizeLimit full(100);
+        ASSERT_TRUE(full.ok());
+        form->JvToolButton53A->click();
+    }
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.texts()[0].contains("DIARY.TXT: The disk is full"))
+        << platform.messages.texts()[0].toStdString();
+    EXPECT_EQ(readTextLines(decade).value(13), "saved past an editor's empty line");
+
+    // A line lost: the refusal says that, not that the file could not be read.
+    QStringList lost = readTextLines(decade);
+    lost.removeAt(5);
+    ASSERT_TRUE(test::writeBytes(decade, encodeLines(lost)));
+    restart(form);
+    form->DesktopLocale = EnglishLocaleNames();
+    platform.messages.clear();
+    select(*form, 2003, 1, 2);
+    view(form->JvToolButton55);
+    form->TransMemo2_2010->setPlainText("not saved");
+    form->JvToolButton53A->click();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    const QString refusal = platform.messages.texts()[0];
+    EXPECT_TRUE(refusal.contains("DIARY.TXT: it holds 3659 lines where 3660 belong")) << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains("could not be read")) << refusal.toStdString();
 }

@@ -168,7 +168,8 @@ TEST_F(SchemeFile, FaultyFilesAreReadWithoutEnding)
         {"more than 50 active", schemeLines("52", active), 52, 50, true},
         {"31 April", schemeLines("1", {eventLines("A", "True", "31", "3")}), 1, 1, true},
         {"month N/A", schemeLines("2", {eventLines("A", "True", "5", "N/A"), eventLines("B")}), 2, 1, true},
-        {"long name", schemeLines("1", {eventLines(longName)}), 1, 1, false},
+        // Read cut, and said: the next change stores it cut.
+        {"long name", schemeLines("1", {eventLines(longName)}), 1, 1, true},
     };
     for (const Case& c : cases) {
         write(c.lines);
@@ -360,6 +361,73 @@ TEST_F(SchemeFile, OneLineMoreOrLessMovesNoEvent)
             EXPECT_FALSE(again.any()) << c.what;
         }
     }
+}
+
+// A stray line between the count and the first event is named by its line
+// and keeps the file from writes, as every other stretch that is no event:
+// the next change cannot drop it unsaid.
+TEST_F(SchemeFile, AStrayLineBeforeTheFirstEventIsNamedAndKept)
+{
+    const QByteArray shipped = fileBytes(QStringLiteral(QV_SOURCE_DIR "/data/Data/Scheme601.TXT"));
+    SchemeFileProblems clean;
+    const std::vector<EventRecord> original = recordsOf(splitLines(QString::fromUtf8(shipped)), clean);
+    ASSERT_EQ(original.size(), 40u);
+    struct Case {
+        const char* what;
+        std::function<void(QList<QByteArray>&)> edit;
+        int eventsRead;
+        const char* named;
+    } const cases[] = {
+        {"text in place of the empty line 3", [](QList<QByteArray>& l) { l[2] = "a note"; }, 40,
+         "\rLine 3 is no whole event"},
+        {"a line before the empty line 3", [](QList<QByteArray>& l) { l.insert(2, "a note"); }, 40,
+         "\rLine 3 is no whole event"},
+        {"two lines before the empty line 3", [](QList<QByteArray>& l) { l.insert(2, "b"); l.insert(2, "a"); }, 40,
+         "\rLines 3 to 4 are no whole event"},
+        // Read by its shape alone, a line before an event's name is a line
+        // added inside it: that event is left out with the line.
+        {"a line after the empty line 3", [](QList<QByteArray>& l) { l.insert(3, "a note"); }, 39,
+         "\rLines 4 to 15 are no whole event"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray damaged = editedLines(shipped, c.edit);
+        ASSERT_TRUE(test::writeBytes(path(), damaged)) << c.what;
+        ForgetCachedEventScheme();
+        const auto r = read();
+        EXPECT_EQ(r->table.EventCount, c.eventsRead) << c.what;
+        SchemeFileProblems problems;
+        const std::vector<EventRecord> events = recordsOf(readTextLines(path()), problems);
+        if (c.eventsRead == 40) {
+            EXPECT_EQ(events, original) << c.what;
+        }
+        EXPECT_FALSE(r->read.Problems.readWhole()) << c.what;
+        const QString message = r->read.Problems.message(path());
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.named))) << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains("The file is kept as it is")) << c.what;
+        EXPECT_EQ(test::fileBytes(path()), damaged) << c.what;
+    }
+}
+
+// An event's line longer than a field keeps (a name from an older version
+// or an edit by hand) is read cut and said with its line: the next change
+// stores it cut, and the start has said so.
+TEST_F(SchemeFile, ALineLongerThanAFieldKeepsIsSaid)
+{
+    write(schemeLines("2", {eventLines("Ames Day"), eventLines(QString(300, u'n'))}));
+    const auto r = read();
+    ASSERT_EQ(r->table.EventCount, 2);
+    EXPECT_EQ(r->table[2].Name, QString(255, u'n'));
+    EXPECT_EQ(r->read.Problems.CutLines, (QList<std::pair<qsizetype, qsizetype>>{{16, 300}}));
+    EXPECT_TRUE(r->read.Problems.readWhole());
+    const QString message = r->read.Problems.message(path());
+    EXPECT_TRUE(message.startsWith("The event scheme file " + path() + " has faults:")) << message.toStdString();
+    EXPECT_TRUE(message.contains("\rLine 16 holds 300 characters where an event's line keeps 255; it was read cut, "
+                                 "and the next change stores its first 255."))
+        << message.toStdString();
+
+    write(schemeLines("1", {eventLines(QString(255, u'n'))}));
+    ForgetCachedEventScheme();
+    EXPECT_FALSE(read()->read.Problems.any());
 }
 
 TEST_F(SchemeFile, MissingFile)

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -14,6 +15,7 @@
 #include "organiser/on_this_day.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/file_checks.h"
@@ -162,4 +164,91 @@ TEST_F(OnThisDayEditing, TypedTextIsSavedWhenAnotherDayIsPickedAndAtExit)
         EXPECT_EQ(e.code, 0);
     }
     EXPECT_EQ(readTextLines(march + "/065MAR05.TXT"), QStringList{"today and typed before Exit"});
+}
+
+// At midnight, with the page open, the date box and the text move to the new
+// day together: what was typed before goes into the day it was typed for, and
+// a note saved after it into the new day's file.
+TEST_F(OnThisDayEditing, AtMidnightTheBoxAndTheTextShowTheNewDayAndSaveItsFile)
+{
+    ASSERT_TRUE(test::writeBytes(march + "/066MAR06.TXT", "the sixth\r\n"));
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentIndex(PageOnThisDay);
+    pick(form, 2026, 3, 5);
+    ASSERT_EQ(form.Memo1->toPlainText(), "today");
+    form.Memo1->moveCursor(QTextCursor::End);
+    form.Memo1->insertPlainText(" and typed before midnight");
+
+    platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59)));
+    form.heartbeat().Start(platform.clock.now());
+    platform.clock.set(QDateTime(QDate(2026, 3, 6), QTime(0, 0, 0)));
+    form.Timer1Timer(&form);
+
+    EXPECT_EQ(form.OnThisDayPicker->date(), QDate(2026, 3, 6));
+    EXPECT_EQ(form.OnThisDayBase, march + "/066MAR06");
+    EXPECT_EQ(form.Memo1->toPlainText(), "the sixth");
+    EXPECT_EQ(readTextLines(march + "/065MAR05.TXT"), QStringList{"today and typed before midnight"});
+    form.Memo1->setPlainText("noted after midnight");
+    form.JvImgBtn33Click(form.JvImgBtn33);
+    EXPECT_EQ(readTextLines(march + "/066MAR06.TXT"), QStringList{"noted after midnight"});
+    EXPECT_EQ(readTextLines(march + "/065MAR05.TXT"), QStringList{"today and typed before midnight"});
+    State().Beat = HeartbeatState{};
+}
+
+// Text typed for a day whose file could not be read cannot be saved: at
+// midnight the page stays on that day, the box showing its date, so the text
+// is neither lost nor saved into another day's file.
+TEST_F(OnThisDayEditing, AtMidnightTextThatCannotBeSavedStaysWithItsDay)
+{
+    ASSERT_TRUE(QDir().remove(march + "/065MAR05.TXT"));
+    ASSERT_TRUE(QDir().mkpath(march + "/065MAR05.TXT"));  // a folder reads as nothing
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentIndex(PageOnThisDay);
+    pick(form, 2026, 3, 5);
+    form.Memo1->setPlainText("typed over a file that could not be read");
+    form.Memo1->document()->setModified(true);
+
+    platform.clock.set(QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59)));
+    form.heartbeat().Start(platform.clock.now());
+    platform.messages.clear();
+    platform.clock.set(QDateTime(QDate(2026, 3, 6), QTime(0, 0, 0)));
+    form.Timer1Timer(&form);
+
+    EXPECT_EQ(form.OnThisDayPicker->date(), QDate(2026, 3, 5));
+    EXPECT_EQ(form.OnThisDayBase, march + "/065MAR05");
+    EXPECT_EQ(form.Memo1->toPlainText(), "typed over a file that could not be read");
+    EXPECT_FALSE(QFileInfo::exists(march + "/066MAR06.TXT"));
+    ASSERT_FALSE(platform.messages.texts().isEmpty());
+    EXPECT_TRUE(platform.messages.texts().last().contains("could not be read"));
+    State().Beat = HeartbeatState{};
+}
+
+// A session's end (SIGTERM) with text typed for a day whose file could not be
+// read: no box waits for an answer; the reason goes to the error log, the day
+// file stays as it was and the program ends with 0.
+TEST_F(OnThisDayEditing, ASessionEndWaitsForNoBoxAndLogsWhatCouldNotBeSaved)
+{
+    TForm1 form;
+    start(form);
+    pick(form, 2013, 3, 1);
+    ASSERT_TRUE(QDir().remove(march + "/061MAR01.TXT"));
+    ASSERT_TRUE(QDir().mkpath(march + "/061MAR01.TXT"));  // a folder reads as nothing
+    form.Memo1->setPlainText("typed before the session ended");
+    form.Memo1->document()->setModified(true);
+    platform.messages.clear();
+    try {
+        EndOnSignal();
+        FAIL() << "the session's end did not end the program";
+    } catch (const Ended& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(march + "/061MAR01.TXT").isDir());
+    const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().startsWith("Error: The On This Day text could not be saved to " + march + "/061MAR01.TXT"))
+        << log.last().toStdString();
+    EXPECT_TRUE(log.last().contains("could not be read")) << log.last().toStdString();
 }

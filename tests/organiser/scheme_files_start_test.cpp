@@ -17,6 +17,7 @@
 #include "shell/app_state.h"
 #include "shell/file_operations_window.h"
 #include "support/file_checks.h"
+#include "support/full_disk.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -295,3 +296,33 @@ TEST_F(SchemeFilesAtStart, DeleteEventSchemeMovesTheLastIntoTheFreedSlot)
 }
 
 } // namespace
+
+// A new scheme on a full disk: one message that says the disk is full, no
+// second one about the new slot's file, the list and index as they were and
+// the master scheme still shown.
+TEST_F(SchemeFilesAtStart, ANewSchemeOnAFullDiskSaysSoOnce)
+{
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    // The master scheme chosen first: the new scheme's own choice of it then
+    // writes nothing.
+    form->SchemeBox->setCurrentIndex(0);
+    form->SchemeBoxChange(form->SchemeBox);
+    const int count = State().Options.SchemeCount;
+    const QByteArray indexBefore = test::fileBytes(platform.path("Data\\SCHEMES.INI"));
+    platform.messages.clear();
+    {
+        test::FileSizeLimit full(100);
+        ASSERT_TRUE(full.ok());
+        newScheme(*form, "On a full disk");
+    }
+    ASSERT_EQ(platform.messages.shown.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    const QString message = platform.messages.texts()[0];
+    EXPECT_TRUE(message.contains(schemeFile(count + 1) + "\rThe disk is full\r")) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(schemeFile(count + 1)));
+    EXPECT_EQ(State().Options.SchemeCount, count);
+    EXPECT_EQ(form->SchemeBox->count(), count + 1);
+    EXPECT_EQ(form->SchemeBox->currentIndex(), 0);
+    EXPECT_EQ(form->EventScheme.SchemeFilePath, platform.path(SchemeSlotFile(0)));
+    EXPECT_EQ(test::fileBytes(platform.path("Data\\SCHEMES.INI")), indexBefore);
+}

@@ -240,7 +240,15 @@ TEST(TextFile, ADiskThatFillsDuringTheWriteLeavesTheOldFile)
         // A file that fits is still written.
         EXPECT_TRUE(writeFileAtomically(dir.filePath("small.txt"), QByteArray(50, 'y')));
     }
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, "The disk is full");  // never "Unknown error"
     EXPECT_EQ(test::fileBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"DIARY.TXT", "small.txt"}));
+    // A folder that takes no more says so as well.
+    {
+        test::FileSizeLimit full(100);
+        ASSERT_TRUE(full.ok());
+        EXPECT_EQ(folderWriteProblem(dir.path()), "The disk is full");
+    }
+    EXPECT_EQ(folderWriteProblem(dir.path()), "");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"DIARY.TXT", "small.txt"}));
 }

@@ -111,3 +111,38 @@ TEST_F(DataBackupTest, ARecordWithoutItsKeysReadsAsNow)
     EXPECT_EQ(ReadBackupRecord(backup, FirstBackup, EnglishLocaleNames()).Date, "Thursday, 05 March 2026");
     EXPECT_FALSE(ReadBackupRecord(windows + "elsewhere", FirstBackup, EnglishLocaleNames()).Found);
 }
+
+// A link to a folder inside Data is copied as the link it is, never followed:
+// one to a folder above Data would otherwise copy without end, and one to a
+// folder elsewhere would put a copy of another folder into the backup. A
+// link to a file gives a copy of the file, as before.
+TEST_F(DataBackupTest, ALinkToAFolderIsCopiedAsALink)
+{
+    const QString data = platform.path("Data");
+    const QString elsewhere = platform.dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(test::writeBytes(elsewhere + "/other.txt", "not the user's data"));
+    ASSERT_TRUE(QFile::link(elsewhere, data + "/Linked"));
+    ASSERT_TRUE(QFile::link("..", data + "/Up"));             // the work folder
+    ASSERT_TRUE(QFile::link(data, data + "/Itself"));
+    ASSERT_TRUE(QFile::link(data + "/DIARY.TXT", data + "/DIARY LINK.TXT"));
+
+    ASSERT_EQ(run(FirstBackup, true).Result, BackupOutcome::Done);
+    const QString copy = backup + "Data/";
+    for (const char* name : {"Linked", "Itself"}) {
+        const QFileInfo link(copy + name);
+        EXPECT_TRUE(link.isSymLink()) << name;
+        EXPECT_EQ(link.symLinkTarget(), QFileInfo(data + "/" + name).symLinkTarget()) << name;
+    }
+    // A relative link stays relative: in the copy it names the folder above the copy.
+    EXPECT_TRUE(QFileInfo(copy + "Up").isSymLink());
+    EXPECT_EQ(QFileInfo(copy + "Up").symLinkTarget(), QDir::cleanPath(backup));
+    EXPECT_FALSE(QFileInfo(copy + "DIARY LINK.TXT").isSymLink());
+    EXPECT_EQ(test::fileBytes(copy + "DIARY LINK.TXT"), test::fileBytes(data + "/DIARY.TXT"));
+
+    // The second backup puts the links into Previous and over the first's.
+    ASSERT_EQ(run(SecondBackup, true).Result, BackupOutcome::Done);
+    EXPECT_TRUE(QFileInfo(backup + "Previous/Data/Up").isSymLink());
+    EXPECT_TRUE(QFileInfo(copy + "Up").isSymLink());
+    EXPECT_EQ(QDir(copy).entryList(QStringList{"*.qv-partial-link"}, QDir::AllEntries | QDir::System), QStringList{});
+}

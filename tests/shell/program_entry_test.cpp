@@ -20,6 +20,7 @@
 #include "shell/single_instance.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
+#include "support/full_disk.h"
 
 using namespace qv;
 
@@ -356,4 +357,29 @@ TEST_F(ProgramEntryTest, ALockLeftByACopyThatDiedIsTakenOver)
                                  "999999999\nQV2015\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
     SingleInstance instance(run);
     EXPECT_TRUE(instance.acquire());
+}
+
+// A runtime folder on a full disk: the lock cannot be made, and the start
+// says that the disk is full, never that the program already runs.
+TEST_F(ProgramEntryTest, ALockThatCannotBeMadeOnAFullDiskSaysSo)
+{
+    const QString run = platform.dir.filePath("full");
+    QDir().mkpath(run);
+    SingleInstance instance(run);
+    EntryDecision decision = EntryDecision::CreateMainWindow;
+    {
+        test::FileSizeLimit full(4);
+        ASSERT_TRUE(full.ok());
+        decision = RunProgramEntry("", program, instance);
+    }
+    EXPECT_EQ(decision, EntryDecision::End);
+    ASSERT_EQ(platform.messages.shown.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    const QString text = platform.messages.texts()[0];
+    EXPECT_EQ(text, EntryTexts::CannotStart.arg(QDir::toNativeSeparators(run)) + "\r\rThe disk is full.");
+    EXPECT_FALSE(text.contains("already running"));
+    EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(QDir(run).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    // With room on the disk the same folder takes the lock.
+    EXPECT_TRUE(instance.acquire());
+    EXPECT_TRUE(instance.failure().isEmpty());
 }
