@@ -390,6 +390,7 @@ TEST(ContactsQuestions, NameTheLinesAnEditOrADeleteLeavesOut)
     EXPECT_EQ(many.count("\ry"), 5);
     EXPECT_TRUE(many.contains("\r... and 2 more\r")) << many.toStdString();
     EXPECT_TRUE(many.contains("these lines are left out")) << many.toStdString();
+}
 
 // A field longer than the file keeps is read cut and named with its line and
 // contact; a contact kept as read is written back whole, so nothing of it is
