@@ -132,6 +132,8 @@ ContactsRead ReadContactsLines(const QStringList& lines)
     const bool typeOnLine22 = used > ContactFieldCount && (lines[ContactFieldCount] == QLatin1String("0") ||
                                                            lines[ContactFieldCount] == QLatin1String("1"));
     const qsizetype first = !lines.value(1).isEmpty() && typeOnLine22 ? 1 : 2;
+    if (first == 2 && !lines.value(1).isEmpty())
+        out.Line2Skipped = lines[1];
     const std::vector<ContactPiece> pieces = contactPieces(lines, first, used);
     if (first == 1 && !pieces.empty() && pieces[0].InShape)
         out.SeparatorsMissing.push_back(0);
@@ -181,6 +183,9 @@ std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QSt
                          read.ContactCount == 1
                              ? QStringLiteral("1, as the file holds 1 contact")
                              : QStringLiteral("%1, as the file holds %1 contacts").arg(read.ContactCount)});
+    if (!read.Line2Skipped.isEmpty())
+        notes.push_back({path, QStringLiteral("line 2, which the file keeps empty"), read.Line2Skipped,
+                         QStringLiteral("skipped; the next change writes the empty line")});
     for (const int slot : read.SeparatorsMissing) {
         if (slot == 0) {
             notes.push_back({path, QStringLiteral("the empty line after the number of contacts"),
@@ -199,8 +204,9 @@ std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QSt
 
 QString ContactKeptAsReadText(const ContactRecord& record)
 {
-    return QStringLiteral("%1 lines where a contact has %2: %3, %4")
-        .arg(record.LinesAsRead.size())
+    return QStringLiteral("%1 where a contact has %2: %3, %4")
+        .arg(record.LinesAsRead.size() == 1 ? QStringLiteral("1 line")
+                                             : QStringLiteral("%1 lines").arg(record.LinesAsRead.size()))
         .arg(ContactFieldCount)
         .arg(record[ContactSurname], record[ContactChristianName]);
 }

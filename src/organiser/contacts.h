@@ -67,12 +67,15 @@ struct ContactsRead {
     // missing, 0 for the empty line 2; a write puts each back.
     std::vector<int> SeparatorsMissing;
     std::vector<ContactFieldCut> FieldsCut;     // in file order
+    // Text on line 2, where the file keeps an empty line: skipped, and said
+    // at the start (the next write puts the empty line back).
+    QString Line2Skipped;
 };
 
 // What the start says of the file beyond its contacts kept as read: a count
 // line other than the contacts it holds ("number of contacts on line 1: 3,
-// now 2, as the file holds 2 contacts") and each empty line missing after a
-// contact, which the next write puts back.
+// now 2, as the file holds 2 contacts"), text on line 2, and each empty line
+// missing after a contact, which the next write puts back.
 std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path);
 
 // Where a cut field is, for the start's notice: "line 45, the comments of

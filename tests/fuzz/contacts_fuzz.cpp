@@ -3,8 +3,23 @@
 #include "fuzz_support.h"
 
 #include "organiser/contacts.h"
+#include "organiser/record_text.h"
 
 using namespace qv;
+
+namespace {
+
+// The lines after the count that hold something, as a contact's field keeps them.
+QStringList textLines(const QStringList& lines)
+{
+    QStringList text;
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        if (!lines[k].isEmpty())
+            text << storableLineText(lines[k], ContactTextLimit);
+    return text;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -26,16 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int slot : read.SeparatorsMissing)
         fuzz::require(slot >= 0 && slot <= read.ContactCount);
     (void)ContactsReadNotes(read, QStringLiteral("CONTACTS.TXT"));
-    // What a save writes reads back as the same contacts (a control
-    // character as a blank), each kept one with the lines it was read from.
+    // A save loses no line of text: the lines after the count, empty ones
+    // aside, are written in their order, each as a field holds it (a control
+    // character as a blank, cut to 255, both said at the start). Saved, read
+    // again and saved, the same holds; which contact owns which lines may
+    // differ there where the file, damaged, has two readings that leave as
+    // many lines out of shape.
+    if (read.CountNotNumber)
+        return 0;  // nothing read, and the file is not written
     const QStringList written = ContactsFileLines(read.ContactTable);
-    const ContactsRead again = ReadContactsLines(written);
-    fuzz::require(!again.CountBelowContacts && again.ContactCount == read.ContactCount);
-    for (size_t k = 0; k < read.ContactTable.size(); ++k) {
-        const ContactRecord& before = read.ContactTable[k];
-        const ContactRecord& after = again.ContactTable[k];
-        fuzz::require(after.LinesAsRead == before.LinesAsRead);
-        fuzz::require(after.Fields == (before.LinesAsRead.isEmpty() ? StorableContact(before) : before).Fields);
-    }
+    QStringList lines = fuzz::linesOf(data, size);
+    if (!read.Line2Skipped.isEmpty())
+        lines[1].clear();  // said at the start; the file is kept before the next write
+    const QStringList text = textLines(lines);
+    fuzz::require(textLines(written) == text);
+    fuzz::require(textLines(ContactsFileLines(ReadContactsLines(written).ContactTable)) == text);
     return 0;
 }

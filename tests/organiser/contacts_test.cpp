@@ -50,6 +50,12 @@ TEST_F(ContactsFile, FilterByGroup)
     EXPECT_EQ(r.ContactCount, 4);
     ASSERT_EQ(r.ContactTable.size(), 4u);
     EXPECT_EQ(r.ContactTable[0][ContactEMail1], "ann@example.org");
+    // The text on line 2 is skipped, and the start says so.
+    EXPECT_EQ(r.Line2Skipped, "anything");
+    const std::vector<ReplacedValue> notes = ContactsReadNotes(r, path);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].Key, "line 2, which the file keeps empty");
+    EXPECT_EQ(notes[0].Text, "anything");
 
     const ContactList business = FilterContacts(r.ContactTable, ContactGroup::Business);
     EXPECT_EQ(business.Rows, (QStringList{"Brown, Ann", "Adams, Cy"}));  // file order, not sorted
@@ -366,6 +372,11 @@ TEST(ContactsNotes, SayWhatTheFileHolds)
     EXPECT_EQ(ContactsReadNotes(r, "C.TXT").at(0).Used, "1, as the file holds 1 contact");
     r.CountBelowContacts = false;
     EXPECT_TRUE(ContactsReadNotes(r, "C.TXT").empty());
+
+    ContactRecord stray;
+    stray.LinesAsRead = {"call Bea back"};
+    stray[ContactTitle] = "call Bea back";
+    EXPECT_EQ(ContactKeptAsReadText(stray), "1 line where a contact has 21: , ");
 }
 
 // The questions before a contact kept as read is edited or deleted name the
