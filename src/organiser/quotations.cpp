@@ -8,6 +8,7 @@
 #include "organiser/record_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 
@@ -95,6 +96,10 @@ bool QuotationsFile::open(const QString& path)
     if (!file_.open(QIODevice::ReadWrite) && !file_.open(QIODevice::ReadOnly))
         return false;
     position_ = 0;
+    // Bytes after the last whole record are kept as read: the file's next
+    // write keeps it as it was first.
+    if (file_.size() % QuotationRecordSize != 0)
+        MarkUserFileDamaged(file_.fileName());
     return true;
 }
 
@@ -156,7 +161,7 @@ bool QuotationsFile::rewrite(Change change, QString* error)
     change(bytes);
     bytes += tail;
     const QString path = file_.fileName();
-    if (!writeFileAtomically(path, bytes, error))
+    if (!WriteUserFile(path, bytes, error))
         return false;
     // The file is a new one now: open it again.
     file_.close();

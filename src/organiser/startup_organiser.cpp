@@ -11,6 +11,7 @@
 #include "organiser/on_this_day.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -53,6 +54,7 @@ void TForm1::LoadDiaryBuffersAtStart()
     for (const auto& file : files) {
         if (const qsizetype lines = qv::MisshapenDiaryLines(file.path, file.days); lines > 0) {
             file.held = true;
+            qv::MarkUserFileDamaged(file.path);
             if (qv::services().messages)
                 qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, lines, file.days));
         }

@@ -12,6 +12,7 @@
 #include "platform/paths.h"
 #include "platform/platform_error.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 namespace {
@@ -142,7 +143,7 @@ QStringList IniFile::load() const
     if (it != cache().end() && it->stamp == stamp)
         return it->lines;
     QStringList lines;
-    if (!readTextLines(path_, lines))
+    if (!readSettingsLines(path_, lines))
         return {};
     cache().insert(path_, CachedFile{stamp, lines});
     return lines;
@@ -158,8 +159,11 @@ void IniFile::save(const QStringList& lines)
         QMutexLocker lock(&cacheMutex);
         cache().remove(path_);
     }
-    if (!writeTextLines(path_, lines))
-        throw PlatformError(QStringLiteral("Unable to write to %1").arg(path_));
+    // A settings file is the user's: it is written through the net.
+    const UserFileWrite write = WriteUserFileLines(path_, lines);
+    if (!write.Written)
+        throw PlatformError(QStringLiteral("Unable to write to %1").arg(path_) +
+                            (write.KeepFailed ? QStringLiteral("\r") + write.Error : QString()));
 }
 
 void IniFile::beginUpdate()
@@ -222,9 +226,12 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     const std::optional<int> value = integerOf(text);
     if (value && *value >= lowest && *value <= highest)
         return *value;
-    if (replaced)
+    if (replaced) {
         replaced->push_back(
             {path_, u'[' + trimmed(section).toString() + QLatin1String("] ") + trimmed(key).toString(), text, {}});
+        if (!inMemory_)
+            MarkUserFileDamaged(path_);  // its next write keeps it as it was first
+    }
     return defaultValue;
 }
 
@@ -339,8 +346,12 @@ void IniFile::dropUnreadableLines()
             inSection = true;
         }
     }
-    if (changed)
-        save(kept);
+    if (!changed)
+        return;
+    // The lines left out are the user's: the write keeps the file first.
+    if (!inMemory_)
+        MarkUserFileDamaged(path_);
+    save(kept);
 }
 
 bool IniFile::sectionExists(const QString& section) const
