@@ -138,8 +138,8 @@ bool writesBackAsRead(const QByteArray& bytes)
             i += 2;
             continue;
         }
-        if (b == '\n')
-            return false;  // a line end without its CR
+        if (b == '\n' || b == 0)
+            return false;  // a line end without its CR; a NUL, which the readers take out
         if (b < 0x80) {
             ++i;
             continue;
@@ -150,7 +150,8 @@ bool writesBackAsRead(const QByteArray& bytes)
             return false;  // read as Windows-1252, written as UTF-8
         i += len;
     }
-    return n == 0 || p[n - 1] == '\n';  // the last line ended
+    // The last line ended, and not empty (the readers drop an empty last line).
+    return n == 0 || (p[n - 1] == '\n' && !(n >= 4 && p[n - 3] == '\n'));
 }
 
 namespace {
