@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 
@@ -17,48 +18,27 @@ QString ReplacedFilesFolder(const QString& workFolder, const QDateTime& when)
            QLatin1Char('/');
 }
 
-KeptCopy KeepReplacedFile(const QString& workFolder, const QDateTime& when, const QString& target,
-                          const QByteArray& newBytes)
-{
-    const QFileInfo info(target);
-    if (!info.isFile())
-        return KeptCopy::NotNeeded;
-    QFile file(target);
-    if (!file.open(QIODevice::ReadOnly))
-        return KeptCopy::Failed;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return KeptCopy::Failed;
-    if (bytes == newBytes)
-        return KeptCopy::NotNeeded;
-    const QString base = QDir(workFolder).absolutePath() + QLatin1Char('/');
-    const QString path = info.absoluteFilePath();
-    const QString relative = path.startsWith(base) ? path.mid(base.size()) : info.fileName();
-    const QString copy = ReplacedFilesFolder(workFolder, when) + relative;
-    if (QFileInfo::exists(copy))
-        return KeptCopy::Kept;
-    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes))
-        return KeptCopy::Failed;
-    return KeptCopy::Kept;
-}
-
 bool WriteTextKeepingReplaced(const QString& workFolder, const QDateTime& when, const QString& target,
                               const QStringList& lines, QString* keptFolder, QString* error)
 {
     if (keptFolder)
         keptFolder->clear();
-    switch (KeepReplacedFile(workFolder, when, target, encodeLines(lines))) {
+    const UserFileCommand command(workFolder, when);
+    const QByteArray bytes = encodeLines(lines);
+    switch (KeepUserFileBeforeReplacing(target, bytes)) {
     case KeptCopy::NotNeeded: break;
     case KeptCopy::Kept:
-        if (keptFolder)
-            *keptFolder = ReplacedFilesFolder(workFolder, when);
+        if (keptFolder) {
+            *keptFolder = CurrentKeptFolder();
+            (void)TakeKeptFilesNote();  // the caller's message names the folder
+        }
         break;
     case KeptCopy::Failed:
         if (error)
             *error = QStringLiteral("The file there could not be kept, so it was not replaced.");
         return false;
     }
-    return writeTextLines(target, lines, error);
+    return WriteUserFile(target, bytes, error);
 }
 
 QString ReplacedFilesNote(const QString& keptFolder)

@@ -10,7 +10,9 @@
 // the work folder, so a file the user made can always be got back.
 namespace qv {
 
-// The folder of the copies a command run at `when` keeps; with a trailing '/'.
+// The name of the folder of the copies a command run at `when` keeps, with a
+// trailing '/'. A command never keeps into a folder that is there already:
+// the second command of a second takes "... (2)" (see user_file_net.h).
 QString ReplacedFilesFolder(const QString& workFolder, const QDateTime& when);
 
 enum class KeptCopy {
@@ -19,17 +21,13 @@ enum class KeptCopy {
     Failed,     // could not be copied: the file must not be replaced
 };
 
-// Keeps `target`, a file below `workFolder`, before it is replaced by
-// `newBytes`. The first copy of a file in one folder is the user's: a later
-// one of the same command leaves it.
-KeptCopy KeepReplacedFile(const QString& workFolder, const QDateTime& when, const QString& target,
-                          const QByteArray& newBytes);
-
 // Writes `lines` as the text file `target` below `workFolder`, first keeping
-// the file there (KeepReplacedFile) when it holds other bytes. False, with
-// the reason in *error, when the old file could not be kept (it is then left
-// as it is) or the new one not written; *keptFolder is the folder of the
-// copy when one was kept, else empty.
+// the file there (KeepUserFileBeforeReplacing, in the folder of the command
+// in force, or of one of its own made at `when`) when it holds other bytes.
+// False, with the reason in *error, when the old file could not be kept (it
+// is then left as it is) or the new one not written. *keptFolder is the
+// folder of the copies when one was kept, else empty; a caller that asks for
+// it names it in its message (the copy counts as told).
 bool WriteTextKeepingReplaced(const QString& workFolder, const QDateTime& when, const QString& target,
                               const QStringList& lines, QString* keptFolder, QString* error);
 

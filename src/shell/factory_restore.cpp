@@ -9,6 +9,7 @@
 #include "platform/replaced_files.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 
@@ -25,7 +26,8 @@ QString RestoreFolder(const QString& programPath)
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-FactoryRestore::FactoryRestore(const QString& folder, const QDateTime& when) : folder_(folder), when_(when)
+FactoryRestore::FactoryRestore(const QString& folder, const QDateTime& when)
+    : folder_(folder), when_(when), command_(folder, when)
 {
     if (!folder_.endsWith(QLatin1Char('/')))
         folder_ += QLatin1Char('/');
@@ -33,17 +35,20 @@ FactoryRestore::FactoryRestore(const QString& folder, const QDateTime& when) : f
 
 QString FactoryRestore::keptFolder() const
 {
-    return ReplacedFilesFolder(folder_, when_);
+    return command_.keptFolder();
 }
 
 QString FactoryRestore::keptNote() const
 {
-    return kept_.isEmpty() ? QString() : QStringLiteral("\r\r") + ReplacedFilesNote(keptFolder());
+    // The note names every copy of the command, the net's among them; a
+    // second message of the same restore names the folder again.
+    const QString note = TakeKeptFilesNote();
+    return note.isEmpty() && !kept_.isEmpty() ? QStringLiteral("\r\r") + ReplacedFilesNote(keptFolder()) : note;
 }
 
 bool FactoryRestore::keepCopy(const QString& target, const QByteArray& newBytes)
 {
-    switch (KeepReplacedFile(folder_, when_, target, newBytes)) {
+    switch (KeepUserFileBeforeReplacing(target, newBytes)) {
     case KeptCopy::NotNeeded:
         return true;
     case KeptCopy::Kept: {
@@ -69,7 +74,7 @@ void FactoryRestore::copyOver(const QString& source, const QString& target)
     // A file that can't be kept is not replaced.
     if (!keepCopy(target, bytes))
         return;
-    (void)writeFileAtomically(target, bytes);
+    (void)WriteUserFile(target, bytes, nullptr);
 }
 
 void FactoryRestore::planFile(RestorePlan& plan, const QString& source, const QString& target,

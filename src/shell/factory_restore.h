@@ -4,11 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/user_file_net.h"
+
 // The restores: the factory settings, locations and event schemes copied
 // back from the Backups folder of the work folder, and the diary files from
 // the data backup. Every file they replace is first copied, as it was, into
-// a folder "Backups\Replaced <date> <time>\" with its place in the work
-// folder (KeepReplacedFile), so a user's own files can always be got back,
+// a folder "Backups\Replaced <date> <time>\" made for that restore alone,
+// with its place in the work folder (KeepUserFileBeforeReplacing), so a user's own files can always be got back,
 // and the closing message says where. Files are replaced through a temporary
 // file and a rename; the settings that name a file are written after the
 // file is put in place, and before a record they name goes.
@@ -76,7 +78,7 @@ public:
     // Chosen:" and the ten [Events] "Scheme Name: " n.
     void writeSchemeKeys(const QStringList& names, int count, int chosen);
 
-    // The folder the replaced files were kept in.
+    // The folder the replaced files were kept in; empty while none is.
     QString keptFolder() const;
     // The sentence for the end of the restore's message that says where the
     // replaced files are, after an empty line; empty when none was kept.
@@ -96,6 +98,8 @@ private:
 
     QString folder_;
     QDateTime when_;
+    // The restore is one command: its copies go into one folder of its own.
+    UserFileCommand command_;
     QStringList kept_;
 };
 

@@ -218,6 +218,28 @@ TEST_F(ProgramEntryTest, RestoringTheFactorySettingsKeepsADatedCopyOfWhatItRepla
     EXPECT_FALSE(QFileInfo::exists(kept("QV2004.INI")));
 }
 
+// A restore, a new contact, a restore again in the same second of the clock
+// (a clock set back, the hour that repeats at the end of summer time, two
+// scripted restores): the second restore keeps the file with the contact in
+// a folder of its own and names that folder.
+TEST_F(ProgramEntryTest, TwoRestoresInTheSameSecondEachKeepWhatTheyReplace)
+{
+    prepareWorkFolder();
+    platform.messages.answers = {mrYes};
+    EXPECT_EQ(enter("RESINI"), EntryDecision::End);
+    EXPECT_EQ(test::fileBytes(kept("Data/Notes.txt")), "my notes");
+    write("Data/Notes.txt", "my notes\r\nBell, a new contact");
+    platform.messages.clear();
+    platform.messages.answers = {mrYes};
+    EXPECT_EQ(enter("RESINI"), EntryDecision::End);
+    const QString second = work + "Backups/Replaced 2015-06-01 09.30.05 (2)/";
+    EXPECT_EQ(platform.messages.texts().last(),
+              EntryTexts::SettingsRestored + "\r\rThe files it replaced are kept in:\r" + second);
+    EXPECT_EQ(test::fileBytes(second + "Data/Notes.txt"), "my notes\r\nBell, a new contact");
+    EXPECT_EQ(test::fileBytes(kept("Data/Notes.txt")), "my notes");
+    EXPECT_EQ(bytes("Data/Notes.txt"), "factory notes");
+}
+
 TEST_F(ProgramEntryTest, RestoringTheFactoryLocations)
 {
     prepareWorkFolder();

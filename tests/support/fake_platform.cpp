@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/user_file_net.h"
+
 namespace qv::test {
 namespace {
 
@@ -41,9 +43,17 @@ FakePlatform::FakePlatform() : registry(dir.filePath("registry"))
                WorkFolder(dir.filePath("work")), &notificationArea, &clockSetter, &network};
     s.pointer = &pointer;
     scope_ = std::make_unique<ScopedServices>(s);
+    // Each test starts with no file marked and no command of an earlier one.
+    EndImplicitUserFileCommand();
+    ClearUserFileMarks();
 }
 
-FakePlatform::~FakePlatform() = default;
+FakePlatform::~FakePlatform()
+{
+    // A command the test left open is told to these doubles, not the next test's.
+    EndImplicitUserFileCommand();
+    ClearUserFileMarks();
+}
 
 bool FakePlatform::copyData(const QStringList& relativePaths)
 {

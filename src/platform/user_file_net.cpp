@@ -1,0 +1,359 @@
+#include "platform/user_file_net.h"
+
+#include <cerrno>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+
+#include <sys/stat.h>
+
+#include "platform/error_log.h"
+#include "platform/paths.h"
+#include "platform/services.h"
+#include "platform/text_file.h"
+
+namespace qv {
+namespace {
+
+// The command in force and its copies.
+struct NetCommand {
+    bool active = false;
+    int depth = 0;              // UserFileCommand objects alive
+    bool implicitOpen = false;  // started by a write, ends when the event loop runs
+    QString workFolder;         // with a trailing '/'; empty: none set (the folder of the first file kept)
+    QDateTime when;
+    QString folder;             // made at the first copy, with a trailing '/'
+    QStringList kept;           // relative paths
+    bool told = true;           // every kept copy named by a message
+};
+
+QMutex netMutex;
+QSet<QString> marks;
+NetCommand command;
+
+// The file a path names, as the writer replaces it: resolved without regard
+// to case, a link followed, absolute and clean.
+QString netKey(const QString& path)
+{
+    const QFileInfo named(resolvePath(path));
+    const QFileInfo target = named.isSymLink() ? QFileInfo(named.symLinkTarget()) : named;
+    return QDir::cleanPath(target.absoluteFilePath());
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+// Starts a command when none is in force (netMutex held).
+void startCommand(const QString& workFolder, const QDateTime& when)
+{
+    if (command.active)
+        return;
+    command = NetCommand{};
+    command.active = true;
+    const QString folder = workFolder.isEmpty() ? services().workFolder.folder() : workFolder;
+    command.workFolder = folder.isEmpty() ? QString() : withSlash(QDir(folder).absolutePath());
+    command.when = when;
+}
+
+// Makes the command's own folder: the first name that is not there yet,
+// made by this call (a folder that is there already is never used).
+bool makeCommandFolder()
+{
+    if (!command.folder.isEmpty())
+        return true;
+    if (!command.when.isValid())
+        command.when = Now();
+    QString base = ReplacedFilesFolder(command.workFolder, command.when);
+    base.chop(1);
+    if (!QDir().mkpath(QFileInfo(base).absolutePath()))
+        return false;
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
+        if (::mkdir(QFile::encodeName(name).constData(), 0777) == 0) {
+            command.folder = name + QLatin1Char('/');
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// Keeps `bytes`, the file `key` as it is, in the command's folder (netMutex
+// held, a command in force).
+bool keepInCommand(const QString& key, const QByteArray& bytes)
+{
+    // With no work folder (a tool, a test of one file), Backups beside the file.
+    if (command.workFolder.isEmpty())
+        command.workFolder = withSlash(QFileInfo(key).absolutePath());
+    const QString relative = key.startsWith(command.workFolder) ? key.mid(command.workFolder.size())
+                                                                 : QFileInfo(key).fileName();
+    if (command.kept.contains(relative))
+        return true;  // the command's first copy is the user's
+    if (!makeCommandFolder())
+        return false;
+    const QString copy = command.folder + relative;
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes))
+        return false;
+    command.kept.append(relative);
+    command.told = false;
+    return true;
+}
+
+// The copies the command kept and no message named, taken for its box.
+struct Untold {
+    QString folder;
+    QStringList files;
+};
+
+Untold finishCommand()
+{
+    Untold untold;
+    // The program's commands run on a work folder; with none set there is
+    // no program window to tell, and the copy lies beside the file.
+    const bool program = !services().workFolder.isEmpty();
+    if (program && !command.told && !command.kept.isEmpty())
+        untold = {command.folder, command.kept};
+    command = NetCommand{};
+    return untold;
+}
+
+void tell(const Untold& untold)
+{
+    if (untold.files.isEmpty())
+        return;
+    const QString text = KeptFilesMessage(untold.folder, untold.files);
+    if (services().messages)
+        services().messages->information(text);
+    else
+        appendErrorLogLine(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+}
+
+// A command started by a write ends when the event loop runs again; with no
+// event loop, with the write.
+void openImplicitCommand()
+{
+    if (command.active)
+        return;
+    startCommand({}, {});
+    command.implicitOpen = true;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] { EndImplicitUserFileCommand(); }, Qt::QueuedConnection);
+}
+
+void endImplicitWithoutEventLoop()
+{
+    if (QCoreApplication::instance())
+        return;
+    EndImplicitUserFileCommand();
+}
+
+bool readWhole(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+void MarkUserFileDamaged(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QString key = netKey(path);
+    QMutexLocker lock(&netMutex);
+    marks.insert(key);
+}
+
+bool IsUserFileMarked(const QString& path)
+{
+    QMutexLocker lock(&netMutex);
+    if (marks.isEmpty())
+        return false;
+    lock.unlock();
+    const QString key = netKey(path);
+    lock.relock();
+    return marks.contains(key);
+}
+
+void ClearUserFileMarks()
+{
+    QMutexLocker lock(&netMutex);
+    marks.clear();
+}
+
+UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
+{
+    UserFileWrite result;
+    QMutexLocker lock(&netMutex);
+    if (!marks.isEmpty()) {
+        const QString key = netKey(path);
+        if (marks.contains(key)) {
+            QByteArray old;
+            if (!QFileInfo(key).isFile()) {
+                marks.remove(key);  // nothing there to keep
+            } else if (!readWhole(key, old)) {
+                result.Error = QStringLiteral("The file as it was could not be read to be kept first, so it was "
+                                              "not written.");
+                result.KeepFailed = true;
+                return result;
+            } else if (old != bytes) {
+                openImplicitCommand();
+                if (!keepInCommand(key, old)) {
+                    const QString where = command.folder.isEmpty()
+                                              ? QDir::toNativeSeparators(command.workFolder + QStringLiteral("Backups"))
+                                              : QDir::toNativeSeparators(command.folder);
+                    result.Error = QStringLiteral("The file as it was could not be kept in %1 first, so it was not "
+                                                  "written.")
+                                       .arg(where);
+                    result.KeepFailed = true;
+                    lock.unlock();
+                    endImplicitWithoutEventLoop();
+                    return result;
+                }
+                marks.remove(key);
+                result.KeptFolder = command.folder;
+            }
+        }
+    }
+    lock.unlock();
+    result.Written = writeFileAtomically(path, bytes, &result.Error, &result.Unchanged);
+    if (result.Written)
+        result.Error.clear();
+    if (!result.KeptFolder.isEmpty())
+        endImplicitWithoutEventLoop();
+    return result;
+}
+
+UserFileWrite WriteUserFileLines(const QString& path, const QStringList& lines)
+{
+    return WriteUserFile(path, encodeLines(lines));
+}
+
+bool WriteUserFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const UserFileWrite write = WriteUserFile(path, bytes);
+    if (!write.Written && error)
+        *error = write.Error;
+    return write.Written;
+}
+
+bool WriteUserFileLines(const QString& path, const QStringList& lines, QString* error)
+{
+    return WriteUserFile(path, encodeLines(lines), error);
+}
+
+bool CopyUserFile(const QString& source, const QString& target, QString* error)
+{
+    QFile from(source);
+    QByteArray bytes;
+    if (!from.open(QIODevice::ReadOnly) || (bytes = from.readAll(), from.error() != QFileDevice::NoError)) {
+        if (error)
+            *error = from.errorString();
+        return false;
+    }
+    return WriteUserFile(target, bytes, error);
+}
+
+KeptCopy KeepUserFileBeforeReplacing(const QString& target, const QByteArray& newBytes)
+{
+    const QString key = netKey(target);
+    if (!QFileInfo(key).isFile())
+        return KeptCopy::NotNeeded;
+    QByteArray old;
+    if (!readWhole(key, old))
+        return KeptCopy::Failed;
+    if (old == newBytes)
+        return KeptCopy::NotNeeded;
+    QMutexLocker lock(&netMutex);
+    openImplicitCommand();
+    const bool kept = keepInCommand(key, old);
+    if (kept)
+        marks.remove(key);
+    lock.unlock();
+    endImplicitWithoutEventLoop();
+    return kept ? KeptCopy::Kept : KeptCopy::Failed;
+}
+
+QString TakeKeptFilesNote()
+{
+    QMutexLocker lock(&netMutex);
+    if (!command.active || command.kept.isEmpty() || command.told)
+        return {};
+    command.told = true;
+    return QStringLiteral("\r\r") + ReplacedFilesNote(command.folder);
+}
+
+QString CurrentKeptFolder()
+{
+    QMutexLocker lock(&netMutex);
+    return command.active ? command.folder : QString();
+}
+
+UserFileCommand::UserFileCommand(const QString& workFolder, const QDateTime& when)
+{
+    QMutexLocker lock(&netMutex);
+    startCommand(workFolder, when.isValid() ? when : Now());
+    ++command.depth;
+}
+
+UserFileCommand::~UserFileCommand()
+{
+    QMutexLocker lock(&netMutex);
+    if (--command.depth > 0 || command.implicitOpen)
+        return;
+    const Untold untold = finishCommand();
+    lock.unlock();
+    tell(untold);
+}
+
+QString UserFileCommand::keptFolder() const
+{
+    return CurrentKeptFolder();
+}
+
+QStringList UserFileCommand::keptFiles() const
+{
+    QMutexLocker lock(&netMutex);
+    return command.kept;
+}
+
+QString UserFileCommand::takeNote()
+{
+    return TakeKeptFilesNote();
+}
+
+void EndImplicitUserFileCommand()
+{
+    QMutexLocker lock(&netMutex);
+    if (!command.implicitOpen)
+        return;
+    command.implicitOpen = false;
+    if (command.depth > 0)
+        return;  // a UserFileCommand holds it on
+    const Untold untold = finishCommand();
+    lock.unlock();
+    tell(untold);
+}
+
+QString KeptFilesMessage(const QString& keptFolder, const QStringList& files)
+{
+    QStringList shown;
+    for (const QString& file : files)
+        shown.append(QDir::toNativeSeparators(file));
+    return QStringLiteral("Before this change, these files were kept as they were:\r\r") +
+           shown.join(QLatin1Char('\r')) + QStringLiteral("\r\r") + ReplacedFilesNote(keptFolder);
+}
+
+} // namespace qv

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/replaced_files.h"
+#include "platform/text_file.h"
+#include "platform/user_file_net.h"
+#include "support/fake_platform.h"
+#include "support/file_checks.h"
+
+using namespace qv;
+
+namespace {
+
+// The folders of Backups, by name.
+QStringList backupFolders(const test::FakePlatform& platform)
+{
+    return QDir(platform.workFolder().folder() + QStringLiteral("Backups"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Bytes no text reader gives back as they are: a byte-order mark, a NUL,
+// mixed line ends, a byte that is not UTF-8, no line end at the end.
+const QByteArray kDamaged = QByteArrayLiteral("\xEF\xBB\xBF[Settings]\r\nA=1\nB\0=2\r\r\nC=\xE9\xFF");
+
+class UserFileNet : public ::testing::Test {
+protected:
+    UserFileNet()
+    {
+        platform.clock.set(QDateTime(QDate(2015, 10, 25), QTime(2, 30, 15)));
+        QDir().mkpath(platform.workFolder().folder() + QStringLiteral("Data"));
+        file = platform.workFolder().folder() + QStringLiteral("Data/SCHEMES.INI");
+        EXPECT_TRUE(test::writeBytes(file, kDamaged));
+    }
+
+    test::FakePlatform platform;
+    QString file;
+};
+
+} // namespace
+
+TEST_F(UserFileNet, MarkedFileFirstWriteKeepsItByteForByteInANewFolderTheMessageNames)
+{
+    // The reader names the file as the program spells it; the disk has another case.
+    MarkUserFileDamaged(platform.workFolder().folder() + QStringLiteral("data\\Schemes.ini"));
+    EXPECT_TRUE(IsUserFileMarked(file));
+    QString note;
+    QString folder;
+    {
+        UserFileCommand command;
+        const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]"), QStringLiteral("A=2")});
+        ASSERT_TRUE(write.Written) << write.Error.toStdString();
+        folder = write.KeptFolder;
+        EXPECT_EQ(command.keptFiles(), QStringList{QStringLiteral("Data/SCHEMES.INI")});
+        note = command.takeNote();
+    }
+    EXPECT_EQ(folder, ReplacedFilesFolder(platform.workFolder().folder(), Now()));
+    EXPECT_EQ(test::fileBytes(folder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
+    EXPECT_EQ(test::fileBytes(file), QByteArray("[Settings]\r\nA=2\r\n"));
+    EXPECT_EQ(note, QStringLiteral("\r\r") + ReplacedFilesNote(folder));
+    // Its message named the folder: no box besides.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+    EXPECT_FALSE(IsUserFileMarked(file));
+
+    // The second write keeps nothing: the file as read is kept already.
+    platform.clock.advanceSeconds(5);
+    {
+        UserFileCommand command;
+        const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]"), QStringLiteral("A=3")});
+        EXPECT_TRUE(write.Written);
+        EXPECT_TRUE(write.KeptFolder.isEmpty());
+        EXPECT_TRUE(command.takeNote().isEmpty());
+    }
+    EXPECT_EQ(backupFolders(platform), QStringList{QFileInfo(folder.chopped(1)).fileName()});
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
+TEST_F(UserFileNet, UnmarkedFileIsWrittenWithNoCopy)
+{
+    MarkUserFileDamaged(platform.workFolder().folder() + QStringLiteral("Data/OTHER.INI"));
+    const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    EXPECT_TRUE(write.Written);
+    EXPECT_TRUE(write.KeptFolder.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(platform.workFolder().folder() + QStringLiteral("Backups")));
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
+TEST_F(UserFileNet, AWriteOfTheBytesTheFileHoldsKeepsNothingAndTheMarkStays)
+{
+    MarkUserFileDamaged(file);
+    EXPECT_TRUE(WriteUserFile(file, kDamaged).Written);
+    EXPECT_TRUE(IsUserFileMarked(file));
+    EXPECT_FALSE(QFileInfo::exists(platform.workFolder().folder() + QStringLiteral("Backups")));
+}
+
+TEST_F(UserFileNet, AFailedCopyLeavesTheFileUnwrittenAndSaysSo)
+{
+    // Backups is a file: no folder can be made in it.
+    ASSERT_TRUE(test::writeBytes(platform.workFolder().folder() + QStringLiteral("Backups"), "not a folder"));
+    MarkUserFileDamaged(file);
+    QString error;
+    EXPECT_FALSE(WriteUserFileLines(file, {QStringLiteral("[Settings]")}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("could not be kept"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("so it was not written"))) << error.toStdString();
+    EXPECT_EQ(test::fileBytes(file), kDamaged);
+    EXPECT_TRUE(IsUserFileMarked(file));  // the next write tries again
+}
+
+TEST_F(UserFileNet, ACommandWithoutAMessageTellsOfItsCopiesInOneBoxAndKeepsThemInOneFolder)
+{
+    const QString other = platform.workFolder().folder() + QStringLiteral("DI600.INI");
+    ASSERT_TRUE(test::writeBytes(other, "[Settings\r\n"));
+    MarkUserFileDamaged(file);
+    MarkUserFileDamaged(other);
+    // No UserFileCommand: the command lasts until the event loop runs.
+    const UserFileWrite first = WriteUserFileLines(file, {QStringLiteral("[Events]")});
+    const UserFileWrite second = WriteUserFileLines(other, {QStringLiteral("[Settings]")});
+    ASSERT_TRUE(first.Written && second.Written);
+    EXPECT_EQ(first.KeptFolder, second.KeptFolder);
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Information);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              KeptFilesMessage(first.KeptFolder, {QStringLiteral("Data/SCHEMES.INI"), QStringLiteral("DI600.INI")}));
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(QDir::toNativeSeparators(first.KeptFolder)));
+    EXPECT_EQ(test::fileBytes(first.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
+    EXPECT_EQ(test::fileBytes(first.KeptFolder + QStringLiteral("DI600.INI")), QByteArray("[Settings\r\n"));
+    EXPECT_EQ(backupFolders(platform).size(), 1);
+}
+
+// Two commands in one second of the clock (a clock set back, the hour that
+// repeats at the end of summer time, two scripted restores): each keeps its
+// own copy in a folder of its own, and never one that was there already.
+TEST_F(UserFileNet, TwoCommandsInTheSameSecondEachKeepTheirCopyInAFolderOfTheirOwn)
+{
+    const QString name = ReplacedFilesFolder(platform.workFolder().folder(), Now());
+    const QByteArray restored = "[Settings]\r\nA=0\r\n";
+    QStringList folders;
+    for (const QByteArray& before : {kDamaged, QByteArray("[Settings]\r\nA=0\r\nContact=Bell\r\n")}) {
+        ASSERT_TRUE(test::writeBytes(file, before));
+        UserFileCommand restore;
+        EXPECT_EQ(KeepUserFileBeforeReplacing(file, restored), KeptCopy::Kept);
+        ASSERT_TRUE(WriteUserFile(file, restored).Written);
+        folders.append(restore.keptFolder());
+        EXPECT_EQ(test::fileBytes(restore.keptFolder() + QStringLiteral("Data/SCHEMES.INI")), before);
+        (void)restore.takeNote();
+    }
+    EXPECT_EQ(folders, (QStringList{name, name.chopped(1) + QStringLiteral(" (2)/")}));
+
+    // A folder of that name made by someone else is not used either.
+    QDir().mkpath(name.chopped(1) + QStringLiteral(" (3)"));
+    ASSERT_TRUE(test::writeBytes(file, "third"));
+    UserFileCommand third;
+    EXPECT_EQ(KeepUserFileBeforeReplacing(file, restored), KeptCopy::Kept);
+    EXPECT_EQ(third.keptFolder(), name.chopped(1) + QStringLiteral(" (4)/"));
+    (void)third.takeNote();
+}
