@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/calendar.h"
+#include "core/program_years.h"
 #include "organiser/saints.h"
 
 namespace qv {
@@ -147,7 +148,10 @@ DayEventTexts dayEventTexts(const EventList& List, int Count, int Year, int Mont
 
     // With no event left in the year (always so on its last day), the next
     // event is New Year's Day.
-    if (next == 0 || selectedDay == yearLength) {
+    if ((next == 0 || selectedDay == yearLength) && Year >= LastProgramYear) {
+        // New Year's Day of the year after the program's last is no date it shows.
+        out.NextEvent = QStringLiteral("Next event - N/A");
+    } else if (next == 0 || selectedDay == yearLength) {
         out.NextEvent = newYearLine(Year, yearLength - selectedDay + 1, Locale);
     } else {
         const EventListEntry& n = List[std::size_t(next)];

@@ -91,6 +91,8 @@ EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& year
     // no event) is not rewritten: that would lose the events that could not
     // be read.
     if (isOldSchemeVersion(read.Version) && read.Problems.readWhole()) {
+        // Brought up to date, the file changes: it is kept as it was first.
+        MarkUserFileDamaged(path);
         read.Rewritten = WriteUserFileLines(path, schemeFileLines(Table), &read.WriteError);
         ForgetCachedEventScheme();
     }

@@ -189,8 +189,9 @@ bool writesBackAsRead(const QByteArray& bytes)
             return false;  // read as Windows-1252, written as UTF-8
         i += len;
     }
-    // The last line ended, and not empty (the readers drop an empty last line).
-    return n == 0 || (p[n - 1] == '\n' && !(n >= 4 && p[n - 3] == '\n'));
+    // The last line ended. An empty last line is no damage: the program's
+    // own files end with one (the empty line after the last record).
+    return n == 0 || p[n - 1] == '\n';
 }
 
 namespace {

@@ -176,4 +176,17 @@ TEST(EventList, EventsTabCaption)
 }
 
 } // namespace
+
+// The year after the program's last is no date it shows: in 2150 the line
+// names no New Year's Day of 2151, while an event left in the year is named.
+TEST(EventList, NoNextEventBeyondTheProgramsLastYear)
+{
+    const EventList list = sortedList({eventListRow("Christmas Day", dated(25, 12, 4), 14, en)});
+    EXPECT_EQ(dayEventTexts(list, 1, 2150, 12, 26, false, en).NextEvent, "Next event - N/A");
+    EXPECT_EQ(dayEventTexts(list, 1, 2150, 12, 31, false, en).NextEvent, "Next event - N/A");
+    EXPECT_EQ(dayEventTexts(list, 1, 2150, 12, 24, false, en).NextEvent,
+              "Next event in 1 day >> Christmas Day: Fri, 25 Dec, 2150");
+    EXPECT_EQ(dayEventTexts(list, 1, 2149, 12, 26, false, en).NextEvent.left(24), "Next event in 6 days >> ");
+}
+
 } // namespace qv

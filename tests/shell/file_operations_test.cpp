@@ -17,6 +17,7 @@
 #include "online/online_services.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/file_operations_window.h"
 #include "shell/program_entry.h"
@@ -168,6 +169,17 @@ void ResetFilesBelow(const QString& folder, const QMap<QString, QByteArray>& sna
     }
 }
 
+// Whether `file` is kept with `bytes` in a restore's folder of its own
+// ("Backups/Replaced <date> <time>", " (2)" and on when that is taken).
+bool keptInAFolderOfItsOwn(const QMap<QString, QByteArray>& files, const QString& file, const QByteArray& bytes)
+{
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (it.key().startsWith(QLatin1String("Backups/Replaced ")) && it.key().endsWith(u'/' + file) &&
+            it.key().count(u'/') == file.count(u'/') + 2 && it.value() == bytes)
+            return true;
+    return false;
+}
+
 class InterruptedRestore : public FileOperationsBase, public ::testing::WithParamInterface<RestoreCase> {
 protected:
     void TearDown() override
@@ -178,6 +190,9 @@ protected:
     // Runs the restore with the hook; true when the hook stopped it.
     bool runStopped(TForm1& form, int writes)
     {
+        // Whatever the start wrote was a command of its own, ended when the
+        // event loop ran.
+        EndImplicitUserFileCommand();
         writesBeforeStop = writes;
         writesCounted = 0;
         setFileWrittenHook(&StopAfterWrites);
@@ -188,6 +203,8 @@ protected:
             stopped = true;
         }
         setFileWrittenHook(nullptr);
+        // The command ends as the event loop would end it.
+        EndImplicitUserFileCommand();
         return stopped;
     }
 };
@@ -215,8 +232,8 @@ TEST_P(InterruptedRestore, StoppedAfterAnyWriteLeavesAFolderTheProgramStartsOnWi
         ASSERT_TRUE(runStopped(*form, k));
         const QMap<QString, QByteArray> after = test::filesBelow(work());
         for (const char* file : c.userFiles)
-            EXPECT_TRUE(after.value(file) == prepared.value(file) || after.value(KeptFolder + file) == prepared.value(file))
-                << file << " is lost";
+            EXPECT_TRUE(after.value(file) == prepared.value(file) || keptInAFolderOfItsOwn(after, file, prepared.value(file)))
+                << file << " is lost; kept: " << after.keys().filter("Backups/Replaced").join(", ").toStdString();
         platform.messages.clear();
         restart(form);
         ASSERT_FALSE(HasFatalFailure());

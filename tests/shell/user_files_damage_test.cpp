@@ -710,6 +710,11 @@ QString firstRecordLost(const FileKind& kind, const FileRecords& before, const s
 const std::set<std::string> kNotYetKept = {
     "SchemeListLineDeleted", "QuotationsBadUtf8", "AlarmsLineDeleted", "AlarmsFieldOver255",
     "SettingsLineDeleted", "SettingsEmptyLineAdded", "PreferencesLineDeleted", "PreferencesFieldOver255",
+    // An empty line between records or at the end holds no text of the
+    // user's; the save leaves it out and keeps no copy of the file for it.
+    "SchemeEmptyLineAdded", "SchemeEmptyLastLine", "ContactsEmptyLineAdded", "ContactsEmptyLastLine",
+    "FavouritesEmptyLineAdded", "FavouritesEmptyLastLine", "DiaryEmptyLastLine", "Diary2010EmptyLastLine",
+    "SettingsEmptyLastLine",
 };
 
 // The folders of kept copies a message names (ReplacedFilesNote).
