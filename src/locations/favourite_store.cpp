@@ -15,6 +15,7 @@
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -61,7 +62,7 @@ bool WriteFavouritesFile(const SeparatedRecords& File)
     const QString path = FavouritesFilePath();
     FileError(path);
     QString error;
-    if (writeTextLines(path, SeparatedRecordLines(File, true, true), &error))
+    if (WriteUserFileLines(path, SeparatedRecordLines(File, true, true), &error))
         return true;
     services().messages->error(QStringLiteral("Unable to write to ") + path + QStringLiteral("\r") + error);
     return false;

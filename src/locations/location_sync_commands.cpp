@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -69,7 +70,7 @@ bool RewriteFavourites(const LocationSyncFiles& files, const QStringList& favour
         return false;
     }
     QString error;
-    if (!qv::writeTextLines(files.Favourites, result.Lines, &error)) {
+    if (!qv::WriteUserFileLines(files.Favourites, result.Lines, &error)) {
         result.Problem = error;
         LogLocationSync(QStringLiteral("Memorised Locations_3.TXT not written: ") + error);
         return false;

@@ -7,6 +7,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/startup_locations.h"
 
 namespace qv {
@@ -64,16 +65,16 @@ QString ImportMasterLocationFiles(const QString& DataFolder, const QString& Stam
     }
     for (int list = 0; list < RegionLists; ++list)
         if (!regions[std::size_t(list)].isEmpty())
-            (void)writeTextLines(folder + QLatin1Char('/') + MasterListName(list) + QStringLiteral("_3.TXT"),
-                                 MasterListLines(regions[std::size_t(list)], MasterRecordValues));
+            (void)WriteUserFileLines(folder + QLatin1Char('/') + MasterListName(list) + QStringLiteral("_3.TXT"),
+                                     MasterListLines(regions[std::size_t(list)], MasterRecordValues), nullptr);
     const struct {
         const QString& master;
         int list;
     } whole[] = {{capitalsFile, 11}, {alphaFile, 12}};
     for (const auto& w : whole)
         if (QFileInfo::exists(w.master))
-            (void)writeTextLines(folder + QLatin1Char('/') + MasterListName(w.list) + QStringLiteral("_3.TXT"),
-                                 MasterListLines(readTextLines(w.master), 0));
+            (void)WriteUserFileLines(folder + QLatin1Char('/') + MasterListName(w.list) + QStringLiteral("_3.TXT"),
+                                     MasterListLines(readTextLines(w.master), 0), nullptr);
     return folder;
 }
 

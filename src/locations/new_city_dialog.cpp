@@ -13,6 +13,7 @@
 #include "locations/location_records.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -333,7 +334,7 @@ void TNewCityForm::Button2Click()
     }
     qv::FileError(path);
     QString error;
-    if (!qv::writeTextLines(path, qv::SeparatedRecordLines(file, false, true), &error)) {
+    if (!qv::WriteUserFileLines(path, qv::SeparatedRecordLines(file, false, true), &error)) {
         messages.error(QStringLiteral("Unable to write to ") + path + QStringLiteral("\r") + error);
         return;
     }

@@ -5,6 +5,7 @@
 #include "organiser/event_scheme.h"
 #include "organiser/record_text.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 
@@ -290,7 +291,7 @@ QStringList ContactsFileLines(const std::vector<ContactRecord>& table)
 
 bool WriteContactsFile(const QString& path, const std::vector<ContactRecord>& table, QString* error)
 {
-    return writeTextLines(path, ContactsFileLines(table), error);
+    return WriteUserFileLines(path, ContactsFileLines(table), error);
 }
 
 ContactRecord StorableContact(const ContactRecord& record)

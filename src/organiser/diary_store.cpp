@@ -12,6 +12,7 @@
 #include "organiser/record_text.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 
 namespace qv {
@@ -259,12 +260,12 @@ QStringList DiaryYearLines(const DiaryYear& entries, bool leapYear)
 
 bool WriteDiaryDecade(const QString& path, const DiaryBlocks& decade, QString* error)
 {
-    return writeTextLines(path, DiaryDecadeLines(decade), error);
+    return WriteUserFileLines(path, DiaryDecadeLines(decade), error);
 }
 
 bool WriteDiaryYearFile(const QString& path, const DiaryYear& entries, bool leapYear, QString* error)
 {
-    return writeTextLines(path, DiaryYearLines(entries, leapYear), error);
+    return WriteUserFileLines(path, DiaryYearLines(entries, leapYear), error);
 }
 
 QString DiaryYearPath(int year)

@@ -16,6 +16,7 @@
 #include "organiser/new_event_dialog.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/elided_label.h"
 #include "shell/end_sequence.h"
@@ -255,7 +256,7 @@ bool TForm1::WriteEventsTo(const QString& path)
         error = QStringLiteral("The file was not read whole, and writing it would lose the events it could not hold.");
     } else {
         qv::nameSeasonEvents(s.Table);
-        written = qv::writeTextLines(path, qv::schemeFileLines(s.Table), &error);
+        written = qv::WriteUserFileLines(path, qv::schemeFileLines(s.Table), &error);
         qv::ForgetCachedEventScheme();
     }
     if (!written)

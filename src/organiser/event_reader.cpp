@@ -3,6 +3,7 @@
 #include "organiser/event_scheme_cache.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 
@@ -41,6 +42,10 @@ EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& year
     }
     read.Version = parsed->Version;
     read.Problems = parsed->Problems;
+    // What the reader could not place or changed is said; the file's next
+    // write keeps it as it was first.
+    if (parsed->Problems.any())
+        MarkUserFileDamaged(path);
     // Dating renames some events (the seasons, the Chinese New Year): each
     // read starts from the records as the file has them. A record the table
     // still holds as the last read of the file left it is not copied again.
@@ -86,7 +91,9 @@ EventSchemeRead readEventScheme(const QString& Path, const EventYearValues& year
     // no event) is not rewritten: that would lose the events that could not
     // be read.
     if (isOldSchemeVersion(read.Version) && read.Problems.readWhole()) {
-        read.Rewritten = writeTextLines(path, schemeFileLines(Table), &read.WriteError);
+        // Brought up to date, the file changes: it is kept as it was first.
+        MarkUserFileDamaged(path);
+        read.Rewritten = WriteUserFileLines(path, schemeFileLines(Table), &read.WriteError);
         ForgetCachedEventScheme();
     }
     return read;

@@ -18,6 +18,7 @@
 #include "platform/platform_error.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -261,9 +262,13 @@ void TForm1::Button26Click(QObject* /*Sender*/)
         // A scheme already in the slot is kept aside, never overwritten.
         if (QFileInfo::exists(target)) {
             const QFileInfo info(target);
-            QFile::rename(target, info.absolutePath() + QStringLiteral("/~") + info.fileName());
+            // A rename never replaces a file: where "~" + its name is taken,
+            // the scheme is kept among the replaced files instead.
+            if (!QFile::rename(target, info.absolutePath() + QStringLiteral("/~") + info.fileName()) &&
+                qv::KeepUserFileBeforeReplacing(target, qv::encodeLines(lines)) == qv::KeptCopy::Failed)
+                continue;
         }
-        if (!qv::writeTextLines(target, lines))
+        if (!qv::WriteUserFileLines(target, lines, nullptr))
             continue;
         qv::ForgetCachedEventScheme();
         EventScheme.SchemeFilePath = target;

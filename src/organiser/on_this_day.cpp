@@ -11,6 +11,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/startup_first_half.h"
 
 namespace qv {
@@ -44,7 +45,7 @@ bool WriteOnThisDayMonths(const QStringList& source, const QString& staging)
         const QString path =
             staging + u'/' + OnThisDayFileName(date.day(), date.month(), date.year()).replace(u'\\', u'/') +
             QStringLiteral(".TXT");
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeTextLines(path, OnThisDayLines(source, n)))
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteUserFileLines(path, OnThisDayLines(source, n), nullptr))
             return false;
     }
     return writeFileAtomically(staging + OnThisDayStagingDone, {});
@@ -120,7 +121,7 @@ bool SaveOnThisDayText(const QString& base, const QString& text, QString* error)
             return false;
         }
     }
-    return writeTextLines(path, text.split(u'\n'), error);
+    return WriteUserFileLines(path, text.split(u'\n'), error);
 }
 
 QString MemoText(const QStringList& lines)

@@ -8,6 +8,7 @@
 #include "organiser/record_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 
@@ -186,7 +187,13 @@ bool QuotationsFile::open(const QString& path)
     if (!file_.open(QIODevice::ReadWrite) && !file_.open(QIODevice::ReadOnly))
         return false;
     position_ = 0;
-    return scan();
+    if (!scan())
+        return false;
+    // A damaged quotation or bytes after the last whole record are kept as
+    // read: the file's next write keeps it as it was first.
+    if (!damaged().empty() || file_.size() % QuotationRecordSize != 0)
+        MarkUserFileDamaged(file_.fileName());
+    return true;
 }
 
 bool QuotationsFile::scan()
@@ -270,7 +277,7 @@ bool QuotationsFile::rewrite(Change change, QString* error)
     // a damaged one and the bytes after the last record stay as read.
     change(bytes);
     const QString path = file_.fileName();
-    if (!writeFileAtomically(path, bytes, error))
+    if (!WriteUserFile(path, bytes, error))
         return false;
     // The file is a new one now: open it again and find its quotations.
     file_.close();

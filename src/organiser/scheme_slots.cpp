@@ -12,6 +12,7 @@
 #include "platform/platform_error.h"
 #include "platform/replaced_values.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/settings.h"
 
 namespace qv {
@@ -189,7 +190,7 @@ SchemeDeletion DeleteSchemeFiles(const WorkFolder& Folder, Settings& Options, in
         const QByteArray bytes = source.readAll();
         if (!mayWrite())
             return done;
-        if (!writeFileAtomically(slotPath(Folder, Slot), bytes, &done.Error))
+        if (!WriteUserFile(slotPath(Folder, Slot), bytes, &done.Error))
             return done;
         ForgetCachedEventScheme();
         ++done.Writes;

@@ -11,6 +11,7 @@
 #include "organiser/on_this_day.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
 #include "shell/main_window.h"
@@ -68,6 +69,7 @@ void TForm1::LoadDiaryBuffersAtStart()
         if (const qsizetype lines = qv::MisshapenDiaryLines(file.path, file.days); lines > 0) {
             file.held = true;
             file.misshapen = lines;
+            qv::MarkUserFileDamaged(file.path);
             if (qv::services().messages)
                 qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, lines, file.days));
         }

@@ -15,6 +15,7 @@
 #include "platform/platform_error.h"
 #include "platform/settings_layouts.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 namespace {
@@ -371,7 +372,7 @@ IniFile::Parsed IniFile::parsed() const
     if (it != cache().end() && it->stamp == stamp && it->layout == layout_)
         return it->parsed;
     QStringList lines;
-    if (!readTextLines(path_, lines))
+    if (!readSettingsLines(path_, lines))
         return {};
     return cache().insert(path_, CachedFile{stamp, layout_, parseIniLines(lines, layout_)})->parsed;
 }
@@ -393,8 +394,11 @@ void IniFile::save(const QStringList& lines)
         QMutexLocker lock(&cacheMutex);
         cache().remove(path_);
     }
-    if (!writeTextLines(path_, lines))
-        throw PlatformError(QStringLiteral("Unable to write to %1").arg(path_));
+    // A settings file is the user's: it is written through the net.
+    const UserFileWrite write = WriteUserFileLines(path_, lines);
+    if (!write.Written)
+        throw PlatformError(QStringLiteral("Unable to write to %1").arg(path_) +
+                            (write.KeepFailed ? QStringLiteral("\r") + write.Error : QString()));
 }
 
 void IniFile::beginUpdate()
@@ -457,9 +461,12 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     const std::optional<int> value = integerOf(text);
     if (value && *value >= lowest && *value <= highest)
         return *value;
-    if (replaced)
+    if (replaced) {
         replaced->push_back(
             {path_, u'[' + trimmed(section).toString() + QLatin1String("] ") + trimmed(key).toString(), text, {}});
+        if (!inMemory_)
+            MarkUserFileDamaged(path_);  // its next write keeps it as it was first
+    }
     return defaultValue;
 }
 
@@ -588,8 +595,12 @@ void IniFile::dropUnreadableLines()
             inSection = true;
         }
     }
-    if (changed)
-        save(kept);
+    if (!changed)
+        return;
+    // The lines left out are the user's: the write keeps the file first.
+    if (!inMemory_)
+        MarkUserFileDamaged(path_);
+    save(kept);
 }
 
 bool IniFile::sectionExists(const QString& section) const

@@ -10,6 +10,7 @@
 #include "platform/replaced_values.h"
 #include "platform/text_file.h"
 #include "platform/xdg_folders.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 namespace {
@@ -279,10 +280,10 @@ bool RegistryStore::save(RegistryRoot root, const Hive& hive) const
 {
     if (!QDir().mkpath(folder_))
         return false;
-    bool unchanged = false;
-    const bool saved = writeFileAtomically(hiveFile(root), formatHive(hive, root), nullptr, &unchanged);
+    const UserFileWrite write = WriteUserFile(hiveFile(root), formatHive(hive, root));
+    const bool saved = write.Written;
     // A file left as it was keeps its stamp and what was parsed from it.
-    if (saved && unchanged)
+    if (saved && write.Unchanged)
         return true;
     // The new file can carry the old one's stamp (a reused inode, the same
     // size, a time within the clock's tick): the parsed trees go.

@@ -5,6 +5,8 @@
 
 #include <QMutex>
 
+#include "platform/user_file_net.h"
+
 namespace qv {
 namespace {
 
@@ -66,6 +68,8 @@ std::optional<int> FileNumberIn(QStringView text, int lowest, int highest)
 
 void noteReplacedValue(ReplacedValue value)
 {
+    // The file's next write keeps it as it was first.
+    MarkUserFileDamaged(value.File);
     QMutexLocker lock(&notesMutex);
     notes().push_back(std::move(value));
 }

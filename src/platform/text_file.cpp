@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/paths.h"
+#include "platform/user_file_net.h"
 
 namespace qv {
 namespace {
@@ -162,14 +163,66 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-bool readTextLines(const QString& path, QStringList& lines)
+bool writesBackAsRead(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF)
+        return false;
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = p[i];
+        if (b == '\r') {
+            if (i + 1 >= n || p[i + 1] != '\n')
+                return false;  // a lone CR
+            i += 2;
+            continue;
+        }
+        if (b == '\n' || b == 0)
+            return false;  // a line end without its CR; a NUL, which the readers take out
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int len = utf8SequenceLength(p + i, n - i, cp);
+        if (len == 0)
+            return false;  // read as Windows-1252, written as UTF-8
+        i += len;
+    }
+    // The last line ended. An empty last line is no damage: the program's
+    // own files end with one (the empty line after the last record).
+    return n == 0 || p[n - 1] == '\n';
+}
+
+namespace {
+
+bool readLines(const QString& path, QStringList& lines, bool recordFields)
 {
     lines.clear();
     QFile file(resolvePath(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    lines = splitLines(decodeText(file.readAll()));
+    const QByteArray bytes = file.readAll();
+    lines = splitLines(decodeText(bytes));
+    // What the next write would change by itself: the file is kept first.
+    bool changed = !writesBackAsRead(bytes);
+    for (qsizetype i = 0; recordFields && !changed && i < lines.size(); ++i)
+        changed = lines[i].size() > kRecordFieldLength;
+    if (changed)
+        MarkUserFileDamaged(file.fileName());
     return true;
+}
+
+} // namespace
+
+bool readTextLines(const QString& path, QStringList& lines)
+{
+    return readLines(path, lines, true);
+}
+
+bool readSettingsLines(const QString& path, QStringList& lines)
+{
+    return readLines(path, lines, false);
 }
 
 QStringList readTextLines(const QString& path)

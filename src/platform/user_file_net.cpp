@@ -24,7 +24,7 @@ struct NetCommand {
     bool active = false;
     int depth = 0;              // UserFileCommand objects alive
     bool implicitOpen = false;  // started by a write, ends when the event loop runs
-    QString workFolder;         // with a trailing '/'
+    QString workFolder;         // with a trailing '/'; empty: none set (the folder of the first file kept)
     QDateTime when;
     QString folder;             // made at the first copy, with a trailing '/'
     QStringList kept;           // relative paths
@@ -58,8 +58,8 @@ void startCommand(const QString& workFolder, const QDateTime& when)
         return;
     command = NetCommand{};
     command.active = true;
-    command.workFolder = withSlash(QDir(workFolder.isEmpty() ? services().workFolder.folder() : workFolder)
-                                       .absolutePath());
+    const QString folder = workFolder.isEmpty() ? services().workFolder.folder() : workFolder;
+    command.workFolder = folder.isEmpty() ? QString() : withSlash(QDir(folder).absolutePath());
     command.when = when;
 }
 
@@ -91,6 +91,9 @@ bool makeCommandFolder()
 // held, a command in force).
 bool keepInCommand(const QString& key, const QByteArray& bytes)
 {
+    // With no work folder (a tool, a test of one file), Backups beside the file.
+    if (command.workFolder.isEmpty())
+        command.workFolder = withSlash(QFileInfo(key).absolutePath());
     const QString relative = key.startsWith(command.workFolder) ? key.mid(command.workFolder.size())
                                                                  : QFileInfo(key).fileName();
     if (command.kept.contains(relative))
@@ -114,7 +117,10 @@ struct Untold {
 Untold finishCommand()
 {
     Untold untold;
-    if (!command.told && !command.kept.isEmpty())
+    // The program's commands run on a work folder; with none set there is
+    // no program window to tell, and the copy lies beside the file.
+    const bool program = !services().workFolder.isEmpty();
+    if (program && !command.told && !command.kept.isEmpty())
         untold = {command.folder, command.kept};
     command = NetCommand{};
     return untold;
@@ -200,6 +206,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
             } else if (!readWhole(key, old)) {
                 result.Error = QStringLiteral("The file as it was could not be read to be kept first, so it was "
                                               "not written.");
+                result.KeepFailed = true;
                 return result;
             } else if (old != bytes) {
                 openImplicitCommand();
@@ -210,6 +217,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
                     result.Error = QStringLiteral("The file as it was could not be kept in %1 first, so it was not "
                                                   "written.")
                                        .arg(where);
+                    result.KeepFailed = true;
                     lock.unlock();
                     endImplicitWithoutEventLoop();
                     return result;
@@ -220,7 +228,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
         }
     }
     lock.unlock();
-    result.Written = writeFileAtomically(path, bytes, &result.Error);
+    result.Written = writeFileAtomically(path, bytes, &result.Error, &result.Unchanged);
     if (result.Written)
         result.Error.clear();
     if (!result.KeptFolder.isEmpty())

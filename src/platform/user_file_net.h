@@ -32,6 +32,17 @@
 // are in one information box of its own, so no copy is ever made silently.
 namespace qv {
 
+// Whether the lines of `bytes` written back (encodeLines) give these bytes
+// again: UTF-8 throughout, no byte-order mark, every line ended by CRLF.
+// readTextLines marks a file whose bytes would not, or that has a line
+// longer than the kRecordFieldLength characters a record's field keeps
+// (a save would cut it): its next write keeps it first.
+bool writesBackAsRead(const QByteArray& bytes);
+inline constexpr qsizetype kRecordFieldLength = 255;
+// readTextLines for a settings file, whose long lines are its own (a value
+// is never cut): only lines that would not be written back as read mark it.
+bool readSettingsLines(const QString& path, QStringList& lines);
+
 // Says that the read of `path` found something it could not place, had to
 // change or left out: its next write keeps it first. The path is resolved as
 // the program resolves every path (letter case, links).
@@ -46,6 +57,8 @@ struct UserFileWrite {
     bool Written = false;
     QString Error;       // why not, when not written
     QString KeptFolder;  // the command's folder when this write kept the file there, else empty
+    bool Unchanged = false;   // the file held these bytes already and was left as it was
+    bool KeepFailed = false;  // a marked file could not be kept first, so it was not written
 };
 
 // Writes `bytes` as the user file `path` (through a temporary file and a

@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/platform_error.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/clock_texts.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ QString recordFile(const QString& folder)
 
 bool CopyFileWhole(const QString& source, const QString& target)
 {
-    return copyFileAtomically(source, target);
+    return CopyUserFile(source, target);
 }
 
 QString DatedCopyFolder(const WorkFolder& work, const QString& name, const QDateTime& now)

@@ -10,6 +10,7 @@
 #include "platform/registry_store.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 
 namespace qv {
@@ -183,13 +184,21 @@ void ShowReplacedValuesNotice()
     RunState& run = State().Run;
     ReplacedValues values = takeReplacedValues();
     values.insert(values.end(), run.ReplacedValues.begin(), run.ReplacedValues.end());
+    // Each file the notice names was read otherwise than it stands: its next
+    // write keeps it as it was first.
+    for (const ReplacedValue& value : values)
+        MarkUserFileDamaged(value.File);
+    for (const auto* lines : {&run.SkippedLines, &run.RecordsKeptAsRead})
+        for (const SkippedLine& line : *lines)
+            MarkUserFileDamaged(line.File);
     run.ReplacedValues.clear();
     QStringList parts = {ReplacedValuesMessage(values), SkippedLinesMessage(run.SkippedLines),
                          RecordsKeptAsReadMessage(run.RecordsKeptAsRead)};
     run.SkippedLines.clear();
     run.RecordsKeptAsRead.clear();
     parts.removeAll(QString());
-    const QString text = parts.join(QStringLiteral("\r\r"));
+    // The start's own writes that kept a damaged file first say where.
+    const QString text = parts.isEmpty() ? QString() : parts.join(QStringLiteral("\r\r")) + TakeKeptFilesNote();
     if (!text.isEmpty() && services().messages)
         services().messages->warning(text);
 }

@@ -127,8 +127,13 @@ TEST_F(SchemeFilesAtStart, AfterARestoreOfTheEventSchemesTheUsersFilesJoinTheLis
 
     platform.messages.clear();
     restart(form);
-    EXPECT_EQ(warnings(), SchemeFilesAddedHeading + "\r\r" + platform.path("Data\\SCHEMES.INI") +
-                              "\rScheme Count: 6, now 7, as the scheme files Scheme607.TXT are there");
+    // The index the start changes is kept first, and the notice says where.
+    const QString said = SchemeFilesAddedHeading + "\r\r" + platform.path("Data\\SCHEMES.INI") +
+                         "\rScheme Count: 6, now 7, as the scheme files Scheme607.TXT are there";
+    EXPECT_TRUE(warnings().startsWith(said)) << warnings().toStdString();
+    EXPECT_TRUE(warnings().mid(said.size()).isEmpty() ||
+                warnings().mid(said.size()).startsWith("\r\rThe files it replaced are kept in:\r"))
+        << warnings().toStdString();
     EXPECT_EQ(State().Options.SchemeCount, 7);
 }
 

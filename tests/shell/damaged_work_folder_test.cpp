@@ -332,6 +332,10 @@ const Row kRows[] = {
 // This Day).
 bool isKeptFile(const QString& relative)
 {
+    // The copies a write keeps of a damaged file before it replaces it are
+    // new folders of their own; the backups that were there stay as they were.
+    if (relative.startsWith(QLatin1String("Backups/Replaced "), Qt::CaseInsensitive))
+        return false;
     static const char* const kept[] = {
         "Backups/", "Data/DIARY", "Data/CONTACTS.TXT", "Data/Memorised Locations_3.TXT",
         "Data/User Defined_3.TXT", "Data/QUOTES.DAT", "Data/Scheme6", "On This Day/",

@@ -190,6 +190,9 @@ protected:
     // Runs the restore with the hook; true when the hook stopped it.
     bool runStopped(TForm1& form, int writes)
     {
+        // Whatever the start wrote was a command of its own, ended when the
+        // event loop ran.
+        EndImplicitUserFileCommand();
         writesBeforeStop = writes;
         writesCounted = 0;
         setFileWrittenHook(&StopAfterWrites);

@@ -302,8 +302,12 @@ TEST_F(SaveSettingsRestartTest, AFileThatIsNoSettingsFileIsSaidSo)
     ASSERT_TRUE(test::writeBytes(di600, bytes + "Times QV Used:=12\r\n"));
     platform.messages.clear();
     restart(form);
-    EXPECT_EQ(platform.messages.texts(),
+    EXPECT_EQ(platform.messages.texts().join("|").toStdString(),
               QStringList{"Lines that are not settings were skipped; the next save of the settings leaves them "
                           "out:\r\r" + di600 + "\rline 2: stray 1\rline 3: stray 2\rline 4: stray 3"
-                          "\rline 5: stray 4\rline 6: stray 5\r... and 2 more"});
+                          "\rline 5: stray 4\rline 6: stray 5\r... and 2 more"
+                          "\r\rThe files it replaced are kept in:\r" +
+                          QFileInfo(di600).absolutePath() + "/Backups/Replaced 2026-03-05 09.30.00/"}
+                  .join("|")
+                  .toStdString());
 }

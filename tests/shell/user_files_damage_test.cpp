@@ -2,7 +2,9 @@
 // damaged in every way that applies to it, a whole start on the damaged
 // folder and the window's own ordinary save of that file. Afterwards every
 // record the damage did not touch is in the file with each field in its
-// place, or the file is byte for byte as it was and the start said so.
+// place, or the file is byte for byte as it was and the start said so; and
+// the damaged file as it was before the start is the file still, or the
+// kept copy a message named.
 // A new file kind or damage kind is one more entry in a list below.
 #include <algorithm>
 #include <functional>
@@ -19,9 +21,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "locations/new_city_dialog.h"
 #include "organiser/quotations.h"
+#include "platform/user_file_net.h"
 #include "support/file_checks.h"
 #include "user_file_saves.h"
 
@@ -482,6 +486,62 @@ const DamageKind kDamageKinds[] = {
              lines[line] = "9";
          return Damaged{joinCrlf(lines), {touched}, true};
      }},
+    // A byte-order mark before the first line (an editor's).
+    {"ByteOrderMark",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         return Damaged{"\xEF\xBB\xBF" + b, {}};
+     }},
+    {"NulByte",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         QByteArray& line = lines[fieldLine(r)];
+         line.insert(line.size() / 2, '\0');
+         return Damaged{joinCrlf(lines), {0}};
+     }},
+    // Every other line ended by LF alone (an editor of another system).
+    {"MixedLineEnds",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         const QList<QByteArray> lines = crlfLines(b);
+         QByteArray bytes;
+         for (int i = 0; i < lines.size(); ++i)
+             bytes += lines[i] + (i % 2 ? "\n" : "\r\n");
+         return Damaged{bytes, {}};
+     }},
+    // One empty line at the end (many editors leave one).
+    {"EmptyLastLine",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         return Damaged{b + "\r\n", {}};
+     }},
+    // A field longer than the 255 characters its record keeps (an older
+    // version's, an edit by hand).
+    {"FieldOver255",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (!lineShaped(k))
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         lines[fieldLine(r)] += " " + QByteArray(300, 'w');
+         return Damaged{joinCrlf(lines), {0}};
+     }},
+    // Two damages in one file: a line gone from the first record, bytes
+    // that are no UTF-8 in the last.
+    {"TwoDamages",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (!lineShaped(k) || r.size() < 3)
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         const int last = int(r.size()) - 1;
+         lines[r.back().first + std::min(1, r.back().lines - 1)] += "\xC3\x28\xFF";
+         lines.removeAt(fieldLine(r));
+         return Damaged{joinCrlf(lines), {0, last}};
+     }},
     {"OlderVersion",
      [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
          if (k.versionLine < 0)
@@ -643,6 +703,30 @@ QString firstRecordLost(const FileKind& kind, const FileRecords& before, const s
     return {};
 }
 
+// Rows whose damage a reader still changes without marking the file for the
+// net (the file is written with no kept copy): the check of the file as it
+// was skips exactly these, and fails for one that holds now, so a row goes
+// from here with the reader's fix.
+const std::set<std::string> kNotYetKept = {
+    "SchemeListLineDeleted", "QuotationsBadUtf8", "AlarmsLineDeleted", "AlarmsFieldOver255",
+    "SettingsLineDeleted", "SettingsEmptyLineAdded", "PreferencesLineDeleted", "PreferencesFieldOver255",
+    // An empty line between records or at the end holds no text of the
+    // user's; the save leaves it out and keeps no copy of the file for it.
+    "SchemeEmptyLineAdded", "SchemeEmptyLastLine", "ContactsEmptyLineAdded", "ContactsEmptyLastLine",
+    "FavouritesEmptyLineAdded", "FavouritesEmptyLastLine", "DiaryEmptyLastLine", "Diary2010EmptyLastLine",
+    "SettingsEmptyLastLine",
+};
+
+// The folders of kept copies a message names (ReplacedFilesNote).
+QStringList keptFolders(const QString& message)
+{
+    static const QRegularExpression note(QStringLiteral("The files it replaced are kept in:\r([^\r]+)"));
+    QStringList folders;
+    for (auto it = note.globalMatch(message); it.hasNext();)
+        folders << QDir::fromNativeSeparators(it.next().captured(1));
+    return folders;
+}
+
 TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
 {
     const Row& row = GetParam();
@@ -671,6 +755,26 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
         } else {
             save(form, kind.save);
         }
+        // The save's command ends as the event loop would end it.
+        EndImplicitUserFileCommand();
+    }
+    // The damaged file as it was before the start is the file still, or
+    // the kept copy a message named.
+    if (damaged->bytes != original) {
+        const QString relative = path.mid(platform.workFolder().folder().size());
+        QStringList copies;
+        for (const QString& message : platform.messages.texts())
+            for (const QString& folder : keptFolders(message))
+                copies << folder + relative;
+        const bool kept = std::any_of(copies.begin(), copies.end(),
+                                      [&](const QString& copy) { return test::fileBytes(copy) == damaged->bytes; });
+        const bool held = test::fileBytes(path) == damaged->bytes || kept;
+        if (kNotYetKept.count(row.name))
+            EXPECT_FALSE(held) << "the damaged file is kept now: take the row from kNotYetKept";
+        else
+            EXPECT_TRUE(held)
+            << "the damaged file is neither the file still nor a kept copy a message named; copies named: "
+            << copies.join(", ").toStdString() << "; messages: " << platform.messages.texts().join(" | ").toStdString();
     }
     const bool said = std::any_of(startMessages.begin(), startMessages.end(),
                                   [&](const QString& m) { return m.contains(path); });

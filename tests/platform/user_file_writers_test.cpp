@@ -1,0 +1,170 @@
+// Every write of a user file goes through the net (platform/user_file_net.h).
+// This test reads the program's sources and finds every call of a low-level
+// writer: each must be the net itself, a primitive's own definition, or a
+// writer listed below as one that writes no user file, with the reason. A new
+// writer that bypasses the net, or one more call in a listed file, fails
+// here until it goes through the net or is listed with its reason.
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace {
+
+// The low-level ways to put bytes in a file, or a file in place of another.
+const char* const kPrimitives[] = {
+    "writeTextLines(", "writeFileAtomically(", "copyFileAtomically(", "QSaveFile", "QIODevice::WriteOnly",
+    "QIODevice::ReadWrite", "QIODevice::Append", "QFile::copy(", "QFile::rename(", ".rename(", "::rename(",
+    "std::ofstream", "fopen(", "::open(", "::write(",
+};
+
+struct Exempt {
+    const char* file;       // below src/
+    const char* primitive;  // one of kPrimitives
+    int calls;              // how many times the file uses it
+    const char* reason;     // why that is no write of a user file
+};
+
+// The writers of files that are not the user's, and the net's own.
+const Exempt kExempt[] = {
+    {"platform/text_file.h", "writeTextLines(", 1, "the primitive's declaration"},
+    {"platform/text_file.h", "writeFileAtomically(", 1, "the primitive's declaration"},
+    {"platform/text_file.h", "copyFileAtomically(", 1, "the primitive's declaration"},
+    {"platform/text_file.cpp", "writeTextLines(", 1, "the primitive's definition"},
+    {"platform/text_file.cpp", "writeFileAtomically(", 3, "the primitive's definition and its use by the other two"},
+    {"platform/text_file.cpp", "copyFileAtomically(", 1, "the primitive's definition"},
+    {"platform/text_file.cpp", "::rename(", 1, "the replacement of the primitive"},
+    {"platform/text_file.cpp", "::write(", 1, "the primitive's own write of the temporary file, which names a full disk"},
+    {"platform/user_file_net.cpp", "writeFileAtomically(", 2, "the net: its copy into Backups and its write"},
+    {"platform/network.h", "QSaveFile", 2, "a download into a file (declaration)"},
+    {"platform/network.cpp", "QSaveFile", 2, "a download replaces its file only when complete"},
+    {"platform/network.cpp", "QIODevice::WriteOnly", 1, "a download into a file"},
+    {"platform/error_log.cpp", "QIODevice::Append", 1, "the program's error log"},
+    {"platform/error_log.cpp", "QIODevice::WriteOnly", 1, "the same"},
+    {"shell/data_backup.cpp", "::rename(", 1, "Backup Data copies a link to a folder as a link, into the backup only"},
+    {"shell/application.cpp", "::write(", 1, "a byte into the pipe that wakes the event loop at a signal"},
+    {"locations/time_server_window.cpp", "QIODevice::Append", 1, "the log of the clock settings"},
+    {"locations/time_server_window.cpp", "QIODevice::WriteOnly", 1, "the same"},
+    {"locations/time_server_window.cpp", "writeTextLines(", 1,
+     "TIMESTAMP.TXT, the moment of the last clock setting, the program's own"},
+    {"convert/exchange_rates.cpp", "writeTextLines(", 1, "downloaded reference rates that passed their checks"},
+    {"convert/financial_calculator.cpp", "writeTextLines(", 1,
+     "MORTGAGE.TXT, the schedule the calculator shows, made again at each calculation"},
+    {"shell/autostart.cpp", "writeFileAtomically(", 1, "the desktop's autostart entries, made from the settings"},
+    {"shell/first_backups.cpp", "copyFileAtomically(", 1,
+     "the factory copies in Backups, made only where no file of that name is"},
+    {"shell/diagnose/diagnose_button.cpp", "writeFileAtomically(", 1, "the diagnostic report"},
+    {"organiser/quotations_editing.cpp", "writeTextLines(", 1, "a diagnostic dump of the quotations"},
+    {"organiser/quotations.cpp", "QIODevice::ReadWrite", 2,
+     "QUOTES.DAT opened to be read (read-write tells a read-only file); its writes go through the net"},
+    {"organiser/on_this_day.cpp", "writeFileAtomically(", 1,
+     "the empty mark of a finished split in the staging folder"},
+    {"organiser/on_this_day.cpp", "QFile::copy(", 1, "the day's .BAK, made only where none is (a copy never replaces)"},
+    {"organiser/on_this_day.cpp", ".rename(", 1, "a month folder moved into place only where none is"},
+    {"organiser/event_scheme_choice.cpp", "QFile::rename(", 1, "a scheme moved aside (a rename never replaces)"},
+    {"organiser/region_schemes.cpp", "QFile::rename(", 1, "a region scheme moved into a free slot (never replaces)"},
+    {"online/update_checks.cpp", "QSaveFile", 1, "downloads (an unused include)"},
+    {"online/update_checks.cpp", "writeFileAtomically(", 2, "the downloaded update index and news"},
+    {"online/update_downloads.cpp", "QSaveFile", 2,
+     "the location database replaced whole by a downloaded one that passed its checks"},
+    {"online/update_downloads.cpp", "QIODevice::WriteOnly", 1, "the same"},
+    {"online/update_downloads.cpp", "QFile::rename(", 1, "a finished download put in place"},
+    {"online/weather_download.cpp", "writeFileAtomically(", 2, "downloaded weather feeds"},
+    {"online/weather_download.cpp", "writeTextLines(", 1, "the downloaded weather, as read"},
+    {"online/weather_hidden_handlers.cpp", "QIODevice::WriteOnly", 1, "a weather download"},
+    {"wintools/desktop_entry.cpp", "writeFileAtomically(", 1, "the desktop's shortcut files"},
+};
+
+// The calls of each primitive, by file below src/; comments left out.
+QMap<QString, QMap<QString, int>> callsInSources()
+{
+    QMap<QString, QMap<QString, int>> calls;
+    const QString root = QStringLiteral(QV_SOURCE_DIR "/src/");
+    QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    static const QRegularExpression comment(QStringLiteral("//.*$"));
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString relative = path.mid(root.size());
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            QString line = in.readLine();
+            line.remove(comment);
+            for (const char* primitive : kPrimitives) {
+                const QString p = QString::fromLatin1(primitive);
+                qsizetype from = 0;
+                while ((from = line.indexOf(p, from)) >= 0) {
+                    // "::rename(", "::open(" and "::write(" are the C library's
+                    // only without a class before them ("QFile::rename(" is
+                    // its own primitive).
+                    const bool member = p.startsWith(QLatin1String("::")) && from > 0 &&
+                                        (line[from - 1].isLetterOrNumber() || line[from - 1] == QLatin1Char('_'));
+                    if (!member)
+                        ++calls[relative][p];
+                    from += p.size();
+                }
+            }
+        }
+    }
+    return calls;
+}
+
+} // namespace
+
+TEST(UserFileWriters, EveryWriteOfAUserFileGoesThroughTheNet)
+{
+    QMap<QString, QMap<QString, int>> calls = callsInSources();
+    ASSERT_FALSE(calls.isEmpty()) << "the sources were not found in " QV_SOURCE_DIR;
+    for (const Exempt& e : kExempt) {
+        const QString file = QString::fromLatin1(e.file);
+        const QString primitive = QString::fromLatin1(e.primitive);
+        EXPECT_EQ(calls[file].take(primitive), e.calls)
+            << e.file << ": " << e.primitive << " is listed " << e.calls << " times (" << e.reason
+            << "); correct the list";
+    }
+    for (auto file = calls.cbegin(); file != calls.cend(); ++file)
+        for (auto primitive = file->cbegin(); primitive != file->cend(); ++primitive)
+            ADD_FAILURE() << file.key().toStdString() << " uses " << primitive.key().toStdString() << " "
+                          << primitive.value()
+                          << " time(s): write the user's files through WriteUserFile / WriteUserFileLines / "
+                             "CopyUserFile / IniFile, or list it here with the reason it is no user file";
+}
+
+// The writers of the user's files that reach the net, each by its way.
+TEST(UserFileWriters, TheWritersOfTheUsersFilesCallTheNet)
+{
+    struct Writer {
+        const char* file;
+        const char* call;
+    };
+    const Writer writers[] = {
+        {"platform/ini_file.cpp", "WriteUserFileLines("},        // every settings file, SCHEMES.INI, alarms
+        {"platform/registry_store.cpp", "WriteUserFile("},       // the registry store
+        {"platform/replaced_files.cpp", "WriteUserFile("},       // exports over an earlier file
+        {"organiser/contacts.cpp", "WriteUserFileLines("},       // CONTACTS.TXT
+        {"organiser/diary_store.cpp", "WriteUserFileLines("},    // the diary files
+        {"organiser/event_editor_tab.cpp", "WriteUserFileLines("},  // the scheme file's events
+        {"organiser/event_reader.cpp", "WriteUserFileLines("},   // an old scheme file brought up to date
+        {"organiser/event_scheme_choice.cpp", "WriteUserFileLines("},  // schemes of an older version
+        {"organiser/scheme_slots.cpp", "WriteUserFile("},        // a new scheme's file
+        {"organiser/quotations.cpp", "WriteUserFile("},          // QUOTES.DAT
+        {"organiser/on_this_day.cpp", "WriteUserFileLines("},    // the day texts and their split
+        {"locations/favourite_store.cpp", "WriteUserFileLines("},  // the favourites
+        {"locations/location_sync_commands.cpp", "WriteUserFileLines("},
+        {"locations/new_city_dialog.cpp", "WriteUserFileLines("},  // user-defined locations
+        {"locations/master_import.cpp", "WriteUserFileLines("},
+        {"shell/factory_restore.cpp", "WriteUserFile("},         // the restores
+        {"shell/data_backup.cpp", "CopyUserFile("},              // Backup Data
+    };
+    for (const Writer& w : writers) {
+        QFile file(QStringLiteral(QV_SOURCE_DIR "/src/") + QString::fromLatin1(w.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << w.file;
+        EXPECT_TRUE(file.readAll().contains(w.call)) << w.file << " no longer calls " << w.call;
+    }
+}
