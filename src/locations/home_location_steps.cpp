@@ -35,6 +35,8 @@ void noteReadOtherwise(qv::AppState& state, const QString& path, const qv::Separ
 {
     for (qv::ReplacedValue value : file.Replaced) {
         value.File = path;
+        if (value.Heading.isEmpty())
+            value.Heading = qv::RecordFileReadHeading();
         state.Run.ReplacedValues.push_back(std::move(value));
     }
 }

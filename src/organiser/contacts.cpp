@@ -200,6 +200,8 @@ std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QSt
                          QStringLiteral("missing"),
                          QStringLiteral("put back by the next change; it and the next contact were both read")});
     }
+    for (ReplacedValue& note : notes)
+        note.Heading = RecordFileReadHeading();
     return notes;
 }
 

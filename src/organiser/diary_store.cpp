@@ -142,7 +142,8 @@ void noteDiaryLineCut(ReplacedValues* cut, const QString& path, qsizetype index,
         place += QStringLiteral(", the text of ") +
                  QDate(year, 1, 1).addDays(day - 1).toString(QStringLiteral("d MMMM yyyy"));
     cut->push_back({path, place, line,
-                    QStringLiteral("its first %1 characters, as the diary keeps no more").arg(DiaryTextLimit)});
+                    QStringLiteral("its first %1 characters, as the diary keeps no more").arg(DiaryTextLimit),
+                    RecordFileReadHeading()});
 }
 
 } // namespace

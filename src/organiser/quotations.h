@@ -78,6 +78,9 @@ public:
     int count() const;
     // The damaged quotations (by index) with their spans, in file order.
     std::vector<std::pair<int, QuotationSpan>> damaged() const;
+    // The bytes after the last whole record: no quotation, kept at the end
+    // of the file as they are.
+    qint64 tailSize() const { return file_.isOpen() ? file_.size() - layout_.tailAt : 0; }
     // Index of the current quotation (0 for the first).
     int position() const { return position_; }
     // Makes a record current; false, and nothing changes, outside the file.

@@ -32,6 +32,14 @@ void TForm1::OpenQuotationsAtStart()
                           .arg(index + 1)
                           .arg(span.size)
                           .arg(qv::QuotationRecordSize)});
+    // Bytes after the last quotation, too few for one, stay at the end of
+    // the file as they are.
+    if (const qint64 tail = o.Quotes.tailSize(); tail > 0)
+        qv::State().Run.ReplacedValues.push_back(
+            {path, QStringLiteral("the last %1 of the file").arg(tail == 1 ? QStringLiteral("byte") : QStringLiteral("%1 bytes").arg(tail)),
+             QStringLiteral("too few for a quotation (%1 bytes)").arg(qv::QuotationRecordSize),
+             QStringLiteral("kept there as they are"),
+             QStringLiteral("Bytes at the end of a file that make no whole record are kept as they are:")});
     QuotationCount = o.Quotes.count();
     o.QuoteCount = QuotationCount;
     if (o.Quotes.seek(0))
@@ -103,14 +111,16 @@ void TForm1::ShowQuotationAndContactsAtStart()
     if (contacts.CountNotNumber && !contacts.CountLine.isEmpty())
         qv::State().Run.ReplacedValues.push_back(
             {path, QStringLiteral("number of contacts on line 1"), contacts.CountLine,
-             QStringLiteral("none read; the file is kept as it is until that line holds a number")});
+             QStringLiteral("none read; the file is kept as it is until that line holds a number"),
+             qv::RecordFileReadHeading()});
     // A field longer than the file keeps is said with its contact and line.
     for (const qv::ContactFieldCut& cut : contacts.FieldsCut)
         if (cut.Slot >= 1 && cut.Slot <= int(contacts.ContactTable.size()))
             qv::State().Run.ReplacedValues.push_back(
                 {path, qv::ContactFieldCutPlace(cut, contacts.ContactTable[std::size_t(cut.Slot - 1)]), cut.Text,
                  QStringLiteral("its first %1 characters, as a contact's field keeps no more")
-                     .arg(qv::ContactTextLimit)});
+                     .arg(qv::ContactTextLimit),
+                 qv::RecordFileReadHeading()});
     // A contact of a line too few or too many is said once, with its first line.
     for (const qv::ContactKeptAsRead& kept : contacts.KeptAsRead)
         qv::State().Run.RecordsKeptAsRead.push_back(

@@ -25,6 +25,15 @@ struct ReplacedValue {
 
 using ReplacedValues = std::vector<ReplacedValue>;
 
+// The heading of values a file of records (the contacts, the diary, the
+// locations) holds otherwise than its records should: they are no settings,
+// and most are read as they stand rather than replaced by a default.
+inline QString RecordFileReadHeading()
+{
+    return QStringLiteral("Parts of a file were read otherwise than the file holds them; the next change writes "
+                          "them as read:");
+}
+
 // A line of a settings file that is no setting (no section header, comment
 // or key=value line inside a section): reading the file skips it, and the
 // program's next whole write of the file leaves it out.

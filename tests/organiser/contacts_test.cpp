@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "organiser/contacts.h"
+#include "shell/startup_repairs.h"
 #include "support/file_checks.h"
 
 using namespace qv;
@@ -359,11 +360,16 @@ TEST(ContactsNotes, SayWhatTheFileHolds)
     r.SeparatorsMissing = {0, 1};
     const std::vector<ReplacedValue> notes = ContactsReadNotes(r, "C.TXT");
     ASSERT_EQ(notes.size(), 3u);
-    EXPECT_EQ(notes[0], (ReplacedValue{"C.TXT", "number of contacts on line 1", "3", "2, as the file holds 2 contacts"}));
+    // Under a heading of their own: a contacts file holds no settings.
+    const QString heading = RecordFileReadHeading();
+    EXPECT_EQ(notes[0], (ReplacedValue{"C.TXT", "number of contacts on line 1", "3", "2, as the file holds 2 contacts",
+                                       heading}));
     EXPECT_EQ(notes[1], (ReplacedValue{"C.TXT", "the empty line after the number of contacts", "missing",
-                                       "put back by the next change"}));
+                                       "put back by the next change", heading}));
     EXPECT_EQ(notes[2], (ReplacedValue{"C.TXT", "the empty line after the contact Ames, Ames 2", "missing",
-                                       "put back by the next change; it and the next contact were both read"}));
+                                       "put back by the next change; it and the next contact were both read",
+                                       heading}));
+    EXPECT_FALSE(ReplacedValuesMessage(notes).contains("setting"));
     r = {};
     r.CountLine = "0";
     r.CountBelowContacts = true;

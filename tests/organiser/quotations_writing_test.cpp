@@ -165,6 +165,7 @@ TEST(QuotationWrite, APartialLastRecordStaysAsReadThroughEveryChange)
     ASSERT_TRUE(test::writeBytes(path, test::fileBytes(path) + tail));
     ASSERT_TRUE(file.open(path));
     ASSERT_EQ(file.count(), 3);
+    EXPECT_EQ(file.tailSize(), 300);
 
     const auto whole = [](std::initializer_list<int> numbers) {
         QByteArray bytes;

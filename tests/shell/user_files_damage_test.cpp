@@ -474,6 +474,14 @@ const DamageKind kDamageKinds[] = {
              return std::nullopt;
          return Damaged{QByteArray(b).remove(2 * QuotationRecordSize + 3, 1), {2}, true};
      }},
+    // One byte taken out of the last record: the file ends a byte short.
+    {"LastRecordByteRemoved",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (k.shape != Shape::Binary)
+             return std::nullopt;
+         const int last = int(r.size()) - 1;
+         return Damaged{QByteArray(b).remove(qsizetype(last) * QuotationRecordSize + 3, 1), {last}, true};
+     }},
     // The home favourite's rank (8) set to 9.
     {"RankOutside1To8",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
