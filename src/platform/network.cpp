@@ -61,6 +61,11 @@ QString transferError(CURLcode Code, const char* Detail)
         return QStringLiteral("body cut short: ") + detail;
     case CURLE_GOT_NOTHING:
         return QStringLiteral("connection closed before any answer: ") + detail;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        // Only http and https addresses come this far, so libcurl refused
+        // the answer's first line: an HTTP version there is none of
+        // (HTTP/1.9), a status of more than three digits.
+        return QStringLiteral("status line refused: ") + detail;
     case CURLE_RECV_ERROR:
         if (detail.contains(QLatin1String("unexpected eof"), Qt::CaseInsensitive))
             return QStringLiteral("connection closed without the TLS close message: ") + detail;

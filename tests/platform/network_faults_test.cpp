@@ -196,6 +196,24 @@ TEST_F(NetworkFaults, AnswersThatReplaceNothing)
     EXPECT_EQ(memory, "the secure body");
 }
 
+// An answer in an HTTP version there is none of is refused by name, over
+// plain HTTP and TLS, with a told length or a body to the close, and
+// replaces nothing.
+TEST_F(NetworkFaults, AnAnswerInAnUnknownHttpVersionIsRefused)
+{
+    const QByteArray body = "a body that is whole";
+    for (LocalHttpServer* server : {&plain, &secure}) {
+        server->route("/sized", rawRoute("HTTP/1.9 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                                         + "\r\nConnection: close\r\n\r\n" + body));
+        server->route("/to-close", rawRoute("HTTP/1.9 200 OK\r\nConnection: close\r\n\r\n" + body));
+    }
+    for (LocalHttpServer* server : {&plain, &secure})
+        for (const char* path : {"/sized", "/to-close"}) {
+            const QString url = server->url(QString::fromLatin1(path));
+            expectRefused(url.toUtf8().constData(), url, "status line refused: Unsupported HTTP version (1.9)");
+        }
+}
+
 // A server whose certificate no trusted authority signed is refused.
 TEST_F(NetworkFaults, AnUntrustedCertificateIsRefused)
 {
