@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QNetworkInformation>
-#include <QNetworkInterface>
 #include <QScreen>
 #include <QUrl>
 
@@ -72,17 +71,8 @@ OnlineServices::~OnlineServices() = default;
 bool OnlineServices::GetConnectionType(QString& Kind) const
 {
     Kind.clear();
-    bool up = false;
-    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
-        const auto flags = i.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
-            (flags & QNetworkInterface::IsLoopBack))
-            continue;
-        if (!i.addressEntries().isEmpty())
-            up = true;
-    }
     // A web site on this computer is reached without any network.
-    if (!up && !isLoopbackSite(Web.Site))
+    if (!onlineNetwork().interfaceUp() && !isLoopbackSite(Web.Site))
         return false;
     // Through a proxy when the user set one for the maker's site, as its
     // downloads go (a site without a scheme stands for https).

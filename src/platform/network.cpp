@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstring>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -51,6 +52,20 @@ QByteArray answerField(CURL* Easy, const char* Name)
     return value;
 }
 
+// Whether the TLS handshake of the transfer's connection chose HTTP/2, the
+// only way a download comes to speak it.
+bool tlsChoseHttp2(CURL* Easy)
+{
+    curl_tlssessioninfo* info = nullptr;
+    if (curl_easy_getinfo(Easy, CURLINFO_TLS_SSL_PTR, &info) != CURLE_OK || info == nullptr
+        || info->backend != CURLSSLBACKEND_OPENSSL || info->internals == nullptr)
+        return false;
+    const unsigned char* chosen = nullptr;
+    unsigned int length = 0;
+    SSL_get0_alpn_selected(static_cast<SSL*>(info->internals), &chosen, &length);
+    return length == 2 && std::memcmp(chosen, "h2", 2) == 0;
+}
+
 // Why libcurl ended a transfer, for the log: each way a body is cut says
 // what it was.
 QString transferError(CURLcode Code, const char* Detail)
@@ -61,6 +76,11 @@ QString transferError(CURLcode Code, const char* Detail)
         return QStringLiteral("body cut short: ") + detail;
     case CURLE_GOT_NOTHING:
         return QStringLiteral("connection closed before any answer: ") + detail;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        // Only http and https addresses come this far, so libcurl refused
+        // the answer's first line: an HTTP version there is none of
+        // (HTTP/1.9), a status of more than three digits.
+        return QStringLiteral("status line refused: ") + detail;
     case CURLE_RECV_ERROR:
         if (detail.contains(QLatin1String("unexpected eof"), Qt::CaseInsensitive))
             return QStringLiteral("connection closed without the TLS close message: ") + detail;
@@ -352,6 +372,15 @@ bool Download::headArrived()
     headDone_ = true;
     if (probe_)
         return true;
+    // libcurl takes a status line that claims HTTP/2 on a connection that
+    // speaks HTTP/1.1; its body would then end at the close unchecked.
+    long version = 0;
+    curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+    if ((version == CURL_HTTP_VERSION_2_0 && !tlsChoseHttp2(easy)) || version == CURL_HTTP_VERSION_3) {
+        failure_ = QStringLiteral("status line refused: HTTP/%1 on a connection that speaks HTTP/1.1")
+                       .arg(version == CURL_HTTP_VERSION_3 ? 3 : 2);
+        return false;
+    }
     const QByteArray location = answerField(easy, "Location");
     if (isRedirectStatus(status) && !location.isEmpty()) {
         const QUrl target = address_.resolved(QUrl(QString::fromUtf8(location)));
@@ -395,8 +424,6 @@ bool Download::headArrived()
         }
         compression = name;
     }
-    long version = 0;
-    curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
     closeDelimited_ = isSecureAddress(address_) && length < 0 && !chunked && version != CURL_HTTP_VERSION_2_0
                       && version != CURL_HTTP_VERSION_3;
     if (!compression.isEmpty())

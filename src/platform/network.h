@@ -168,6 +168,11 @@ public:
     // Virtual, so that a test can count the checks a schedule makes.
     virtual ReachResult reach(const QString& host, int port, int timeoutMs = 2500, const QString& scheme = QString());
 
+    // Whether this computer is on a network at all: an interface other than
+    // loopback that is up, running and has an address. Virtual, so that a
+    // test can take the computer off every network.
+    virtual bool interfaceUp() const;
+
     // The program's own work-offline mode; while it is on nothing is
     // downloaded and no host counts as reached.
     bool workOffline() const { return offline_; }

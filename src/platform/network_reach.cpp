@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QNetworkInterface>
 #include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
@@ -254,6 +255,17 @@ ReachResult Network::reach(const QString& host, int port, int timeoutMs, const Q
             return echo;
     }
     return tcpConnect(address, port, timeoutMs);
+}
+
+bool Network::interfaceUp() const
+{
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto flags = i.flags();
+        if ((flags & QNetworkInterface::IsUp) && (flags & QNetworkInterface::IsRunning)
+            && !(flags & QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
 }
 
 QString ReplyText(const ReachResult& reply, int port)

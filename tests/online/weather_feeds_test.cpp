@@ -46,15 +46,18 @@ QByteArray onlineFixture(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The network with its reachability checks counted.
+// The network with its reachability checks counted; with offNetwork set,
+// the computer is on no network at all, whatever interfaces it has.
 class CountingNetwork : public Network {
 public:
     int checks = 0;
+    bool offNetwork = false;
     ReachResult reach(const QString& host, int port, int timeoutMs, const QString& scheme) override
     {
         ++checks;
         return Network::reach(host, port, timeoutMs, scheme);
     }
+    bool interfaceUp() const override { return !offNetwork && Network::interfaceUp(); }
 };
 
 const QString kCodes[8] = {"UKXX0085", "FRXX0076", "XXXXXXXX", "USNY0996", "JAXX0085", "ASXX0112", "GMXX0007", "ITXX0067"};
@@ -318,21 +321,42 @@ TEST_F(WeatherFeedsTest, AnUnansweredUnitSwitchChecksTheHostOncePerPass)
     EXPECT_TRUE(feeds().Label3->text().contains("no answer from " + refusing)) << feeds().Label3->text().toStdString();
 }
 
-// A news index without any weather address: nothing is asked of the
-// network, and the banner and the box behind it both say that no weather
-// source is set, not that the network did not answer.
+// A news index without any weather address, on a computer on no network
+// whose maker's site is elsewhere: nothing is asked of the network, and
+// from the heartbeat's first attempt the banner and the box behind it say
+// that no weather source is set, never that the connection is awaited nor
+// that the network did not answer.
 TEST_F(WeatherFeedsTest, WithoutAWeatherAddressTheBannerSaysNoSourceIsSet)
 {
     IniFile index(platform.path("news2014a.ini"));
+    index.writeString("Web", "Site", "https://www.quenvradik.invalid/");
     index.writeString("Web", "WeatherRSS1", "");
     index.writeString("Web", "WeatherRSS2", "");
     form.online().ReadNewsIndexAtStart();
     CountingNetwork counting;
+    counting.offNetwork = true;
     struct NetworkBack {
         Network* saved = services().network;
         ~NetworkBack() { services().network = saved; }
     } back;
     services().network = &counting;
+    QString kind;
+    ASSERT_FALSE(form.online().GetConnectionType(kind)) << "no usable connection: " << kind.toStdString();
+
+    // A request's first pass, on the first tick.
+    State().Beat.UpdateCheckDone = true;
+    form.heartbeat().Start(platform.clock.now());
+    State().Beat.WeatherRequested = true;
+    platform.clock.advanceSeconds(1);
+    form.Timer1Timer(&form);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(State().Beat.WeatherRequested) << "the request is answered, not left waiting for a connection";
+    EXPECT_TRUE(feeds().Panel38->isVisibleTo(form.WeatherTabSheet1));
+    EXPECT_EQ(feeds().Label3->text(),
+              ">>> Weather download failed: no weather source is set (the news index names no weather address) <<<")
+        << feeds().Label3->text().toStdString();
+
     for (const bool second : {false, true}) {
         feeds().WeatherSecondProvider = second;
         const WeatherOutcome outcome =

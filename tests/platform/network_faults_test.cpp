@@ -196,6 +196,35 @@ TEST_F(NetworkFaults, AnswersThatReplaceNothing)
     EXPECT_EQ(memory, "the secure body");
 }
 
+// A status line of an HTTP version there is none of, or of HTTP/2 on a
+// connection that speaks HTTP/1.1 (whose body would end at the close
+// unchecked, cut without the TLS close message here), is refused by name,
+// over plain HTTP and TLS, and replaces nothing.
+TEST_F(NetworkFaults, AStatusLineOfAnotherHttpVersionIsRefused)
+{
+    const QByteArray body = "a body that is whole";
+    const QByteArray sized = " 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    const QByteArray toClose = " 200 OK\r\nConnection: close\r\n\r\n" + body;
+    for (LocalHttpServer* server : {&plain, &secure}) {
+        server->route("/1.9", rawRoute("HTTP/1.9" + sized));
+        server->route("/1.9-to-close", rawRoute("HTTP/1.9" + toClose));
+        server->route("/2", rawRoute("HTTP/2" + sized));
+    }
+    secure.route("/2-cut", rawRoute("HTTP/2" + toClose, Behaviour::RawTlsCut));
+    const char* const unknown = "status line refused: Unsupported HTTP version (1.9)";
+    const char* const http2 = "status line refused: HTTP/2 on a connection that speaks HTTP/1.1";
+    struct Case {
+        QString url;
+        const char* says;
+    } cases[] = {
+        {plain.url("/1.9"), unknown},  {plain.url("/1.9-to-close"), unknown}, {secure.url("/1.9"), unknown},
+        {secure.url("/1.9-to-close"), unknown}, {plain.url("/2"), http2},     {secure.url("/2"), http2},
+        {secure.url("/2-cut"), http2},
+    };
+    for (const Case& c : cases)
+        expectRefused(c.url.toUtf8().constData(), c.url, c.says);
+}
+
 // A server whose certificate no trusted authority signed is refused.
 TEST_F(NetworkFaults, AnUntrustedCertificateIsRefused)
 {

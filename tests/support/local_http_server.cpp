@@ -65,6 +65,14 @@ void resetConnection(QTcpSocket* socket)
     socket->abort();
 }
 
+// The TCP connection closes; the TLS close message is never sent.
+void closeWithoutTlsClose(QTcpSocket* socket)
+{
+    socket->flush();
+    ::shutdown(int(socket->socketDescriptor()), SHUT_RDWR);
+    socket->abort();
+}
+
 } // namespace
 
 const TestCertificates& TestAuthority()
@@ -141,10 +149,12 @@ void LocalHttpServer::answer(QTcpSocket* socket)
     const QByteArray path = socket->property("path").toByteArray();
     const auto found = routes_.constFind(path);
     const Route r = found != routes_.constEnd() ? *found : Route{404, QByteArray("not here"), Behaviour::Normal, {}, 0, "text/plain", 0};
-    if (r.behaviour == Behaviour::Raw || r.behaviour == Behaviour::RawReset) {
+    if (r.behaviour == Behaviour::Raw || r.behaviour == Behaviour::RawReset || r.behaviour == Behaviour::RawTlsCut) {
         socket->write(r.body);
         if (r.behaviour == Behaviour::RawReset)
             resetConnection(socket);
+        else if (r.behaviour == Behaviour::RawTlsCut)
+            closeWithoutTlsClose(socket);
         else
             socket->disconnectFromHost();
         return;
@@ -211,11 +221,8 @@ void LocalHttpServer::answer(QTcpSocket* socket)
         resetConnection(socket);
         return;
     case Behaviour::TlsCut:
-        // The TCP connection closes; the TLS close message is never sent.
         socket->write(half);
-        socket->flush();
-        ::shutdown(int(socket->socketDescriptor()), SHUT_RDWR);
-        socket->abort();
+        closeWithoutTlsClose(socket);
         return;
     default:
         break;

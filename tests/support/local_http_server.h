@@ -44,6 +44,7 @@ public:
         ResetAfterHead,   // headers and half the body, then a reset
         TlsCut,           // headers and half the body, then the TCP close without the TLS close message
         RawReset,         // as Raw, then a reset instead of the close
+        RawTlsCut,        // as Raw, then the TCP close without the TLS close message
     };
     struct Route {
         int status = 200;
