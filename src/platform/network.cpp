@@ -269,12 +269,21 @@ bool Download::store(const char* Data, qsizetype Size)
         return false;
     }
     stored_ += Size;
-    if (toMemory_) {
-        body_.append(Data, Size);
+    body_.append(Data, Size);
+    // libcurl hands the body over in pieces of 16 KiB: a file takes them a
+    // megabyte at a time, not one system call each.
+    constexpr qsizetype fileBlock = 1024 * 1024;
+    if (toMemory_ || body_.size() < fileBlock)
+        return true;
+    return writePending();
+}
+
+bool Download::writePending()
+{
+    if (body_.isEmpty() || file_->write(body_) == body_.size()) {
+        body_.resize(0);
         return true;
     }
-    if (file_->write(Data, Size) == Size)
-        return true;
     failure_ = QStringLiteral("cannot store the body");
     return false;
 }
@@ -286,6 +295,10 @@ void Download::complete()
     completed_ = true;
     dropConnection();
     if (file_) {
+        if (result_.ok && !writePending()) {
+            result_.ok = false;
+            result_.error = failure_;
+        }
         if (!result_.ok) {
             file_->cancelWriting();
         } else if (!file_->commit()) {

@@ -93,6 +93,8 @@ private:
     void restartIdle();
     // The body bytes as sent, counted so far.
     qint64 bytesSoFar() const;
+    // Writes the body bytes held for a file download; false when it cannot.
+    bool writePending();
 
     void* easy_ = nullptr;  // the libcurl transfer under way
     std::array<char, 256> curlError_{};
