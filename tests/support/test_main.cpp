@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/paths.h"
+#include "platform/services.h"
 #include "shell/program_font.h"
 
 int main(int argc, char** argv)
@@ -42,6 +43,11 @@ int main(int argc, char** argv)
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QApplication app(argc, argv);
+    // A test that sets up no platform of its own writes into no folder of the
+    // program and waits on no box: no work folder (a copy the net keeps lies
+    // beside its file) and no message boxes.
+    qv::services().workFolder = qv::WorkFolder();
+    qv::services().messages = nullptr;
     if (const auto missing = qv::LoadProgramFonts(qv::WorkFolder(QStringLiteral(QV_DATA_DIR)))) {
         std::fprintf(stderr, "The program's font %s is missing\n", qPrintable(missing->Path));
         return 1;
