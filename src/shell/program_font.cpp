@@ -25,8 +25,16 @@ struct FontFile {
 };
 
 // Each face name the program asks for maps to the family inside its file.
+// A font file is loaded once: another copy of it (a second start in one
+// process) would stand in for the first, and is drawn from no longer once
+// its folder is gone.
 void LoadFont(const QString& path, const QStringList& faces)
 {
+    static QStringList loaded;
+    const QString name = QFileInfo(path).fileName();
+    if (loaded.contains(name))
+        return;
+    loaded << name;
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty())
