@@ -716,8 +716,8 @@ QString firstRecordLost(const FileKind& kind, const FileRecords& before, const s
 // was skips exactly these, and fails for one that holds now, so a row goes
 // from here with the reader's fix.
 const std::set<std::string> kNotYetKept = {
-    "SchemeListLineDeleted", "QuotationsBadUtf8", "AlarmsLineDeleted", "AlarmsFieldOver255",
-    "SettingsLineDeleted", "SettingsEmptyLineAdded", "PreferencesLineDeleted", "PreferencesFieldOver255",
+    "SchemeListLineDeleted", "QuotationsBadUtf8", "AlarmsLineDeleted",
+    "SettingsLineDeleted", "SettingsEmptyLineAdded", "PreferencesLineDeleted",
     // An empty line between records or at the end holds no text of the
     // user's; the save leaves it out and keeps no copy of the file for it.
     "SchemeEmptyLineAdded", "SchemeEmptyLastLine", "ContactsEmptyLineAdded", "ContactsEmptyLastLine",
