@@ -461,18 +461,39 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     const std::optional<int> value = integerOf(text);
     if (value && *value >= lowest && *value <= highest)
         return *value;
-    if (replaced) {
-        replaced->push_back(
-            {path_, u'[' + trimmed(section).toString() + QLatin1String("] ") + trimmed(key).toString(), text, {}});
-        if (!inMemory_)
-            MarkUserFileDamaged(path_);  // its next write keeps it as it was first
-    }
+    noteReplaced(section, key, text, {}, replaced);
     return defaultValue;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const
 {
     return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue, ReplacedValues* replaced) const
+{
+    const QString text = readString(section, key, QString());
+    if (text.isEmpty())
+        return defaultValue;
+    const std::optional<int> value = integerOf(text);
+    if (!value) {
+        noteReplaced(section, key, text, {}, replaced);
+        return defaultValue;
+    }
+    if (*value != 0 && *value != 1)
+        noteReplaced(section, key, text, QStringLiteral("1"), replaced);
+    return *value != 0;
+}
+
+void IniFile::noteReplaced(const QString& section, const QString& key, const QString& text, const QString& used,
+                           ReplacedValues* replaced) const
+{
+    if (!replaced)
+        return;
+    replaced->push_back(
+        {path_, u'[' + trimmed(section).toString() + QLatin1String("] ") + trimmed(key).toString(), text, used});
+    if (!inMemory_)
+        MarkUserFileDamaged(path_);  // its next write keeps it as it was first
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)

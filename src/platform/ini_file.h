@@ -57,6 +57,11 @@ public:
                     ReplacedValues* replaced) const;
     // Read as an integer (default 1 or 0); any non-zero value is true.
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+    // The same, where a save writes the flag back as 1 or 0: a value that is
+    // there but is no number (the default is used) or a number other than
+    // 1 and 0 (read as true, written as 1) is added to *replaced (when given)
+    // and the file is marked for its next write to keep it first.
+    bool readBool(const QString& section, const QString& key, bool defaultValue, ReplacedValues* replaced) const;
 
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
@@ -105,6 +110,10 @@ private:
     Parsed parsed() const;
     QStringList load() const;
     void save(const QStringList& lines);
+    // Adds a value read otherwise than the file holds it to *replaced (when
+    // given) and marks the file.
+    void noteReplaced(const QString& section, const QString& key, const QString& text, const QString& used,
+                      ReplacedValues* replaced) const;
 
     QString path_;
     const IniLayout* layout_ = nullptr;

@@ -22,11 +22,11 @@
 namespace qv {
 namespace {
 
-// One key of a settings file and the setting it holds.
 // One key of a settings file and the setting it holds (one of the options
 // or of the home state).
 // A number's range is what it can mean: a value outside it (or no number)
-// keeps the value held, and is noted in the run's replaced values.
+// keeps the value held, and is noted in the run's replaced values; so is a
+// flag that is no number, or a number other than 1 and 0 (read as set).
 struct Entry {
     const char* section;
     const char* key;
@@ -67,13 +67,13 @@ void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppSt
         if (e.number)
             s.*e.number = ini.readInteger(section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.flag)
-            s.*e.flag = ini.readBool(section, key, s.*e.flag);
+            s.*e.flag = ini.readBool(section, key, s.*e.flag, replaced);
         else if (e.text)
             s.*e.text = ini.readString(section, key, s.*e.text);
         else if (e.homeNumber)
             h.*e.homeNumber = ini.readInteger(section, key, h.*e.homeNumber, e.lowest, e.highest, replaced);
         else
-            h.*e.homeFlag = ini.readBool(section, key, h.*e.homeFlag);
+            h.*e.homeFlag = ini.readBool(section, key, h.*e.homeFlag, replaced);
     }
 }
 
@@ -224,12 +224,13 @@ void readAlarm(const IniFile& ini, const QString& section, AlarmRecord& a, Repla
     a.Hours = ini.readInteger(section, QStringLiteral("Hours: "), a.Hours, 0, 23, replaced);
     a.Minutes = ini.readInteger(section, QStringLiteral("Minutes: "), a.Minutes, 0, 59, replaced);
     a.Seconds = ini.readInteger(section, QStringLiteral("Seconds: "), a.Seconds, 0, 59, replaced);
-    a.Sound = ini.readInteger(section, QStringLiteral("Sound: "), a.Sound);
+    a.Sound = ini.readInteger(section, QStringLiteral("Sound: "), a.Sound, std::numeric_limits<int>::min(),
+                              std::numeric_limits<int>::max(), replaced);
     a.Path = ini.readString(section, QStringLiteral("Path: "), a.Path);
     a.Note = ini.readString(section, QStringLiteral("Note: "), a.Note);
-    a.AlarmOn = ini.readBool(section, QStringLiteral("Alarm On: "), a.AlarmOn);
-    a.AlarmDate = ini.readBool(section, QStringLiteral("Alarm Date: "), a.AlarmDate);
-    a.AlarmTime = ini.readBool(section, QStringLiteral("Alarm Time: "), a.AlarmTime);
+    a.AlarmOn = ini.readBool(section, QStringLiteral("Alarm On: "), a.AlarmOn, replaced);
+    a.AlarmDate = ini.readBool(section, QStringLiteral("Alarm Date: "), a.AlarmDate, replaced);
+    a.AlarmTime = ini.readBool(section, QStringLiteral("Alarm Time: "), a.AlarmTime, replaced);
 }
 
 void writeAlarm(IniFile& ini, const QString& section, const AlarmRecord& a)
@@ -328,7 +329,7 @@ void ReadZoneAndAlarmSettings(AppState& state, const WorkFolder& folder)
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "QV2004.INI");
     readEntries(ini, kZoneToLocation, state);
-    BritishChangeover = ini.readBool(kJulianCalendar, kAd1752, BritishChangeover);
+    BritishChangeover = ini.readBool(kJulianCalendar, kAd1752, BritishChangeover, &state.Run.ReplacedValues);
     for (int slot = 1; slot < AlarmSlotCount; ++slot)
         readAlarm(ini, alarmSection(slot), s.AlarmSlots[slot], &state.Run.ReplacedValues);
 }
@@ -430,7 +431,7 @@ void ReadStatisticsAndChimeSettings(AppState& state, const WorkFolder& folder)
 {
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "DI600.INI");
-    s.StartAtCurrentDate = ini.readBool(kStatistics, kCurrentDate, s.StartAtCurrentDate);
+    s.StartAtCurrentDate = ini.readBool(kStatistics, kCurrentDate, s.StartAtCurrentDate, &state.Run.ReplacedValues);
     TryParseShortDate(ini.readString(kStatistics, kChosenDate, QString()), s.StartDate);
     readEntries(ini, kChimes, state);
 }

@@ -8,6 +8,7 @@
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "support/file_checks.h"
 
 using namespace qv;
@@ -121,6 +122,44 @@ TEST_F(IniFileTest, ANumberOutsideItsRangeGivesTheDefaultAndIsNoted)
         }
     }
     EXPECT_EQ(ini.readInteger("Location", "neg", 7, -1, -1, nullptr), -1);
+}
+
+// A flag a save writes back as 1 or 0: text that is no number (a value cut
+// short, words after it) gives the default, a number other than 1 and 0
+// reads as set; either is noted and the file marked, as the save changes it.
+TEST_F(IniFileTest, AFlagTheSaveWouldChangeIsNotedAndItsFileMarked)
+{
+    ClearUserFileMarks();
+    const IniFile ini(file("QV2003.INI",
+                           "[Prefs 2003]\r\n"
+                           "yes=1\r\nno=0\r\nspaced= 1 \r\nempty=\r\n"
+                           "long=0 wwwwwwwwww\r\nword=abc\r\nfive=5\r\nminus=-1\r\n"));
+    struct Case {
+        const char* key;
+        bool fallback;
+        bool expected;
+        const char* used;  // nullptr: nothing noted
+    } cases[] = {
+        {"yes", false, true, nullptr},   {"no", true, false, nullptr}, {"spaced", false, true, nullptr},
+        {"empty", true, true, nullptr},  {"missing", false, false, nullptr},
+        {"long", true, true, ""},        {"word", false, false, ""},   {"five", false, true, "1"},
+        {"minus", false, true, "1"},
+    };
+    for (const Case& c : cases) {
+        ReplacedValues replaced;
+        EXPECT_EQ(ini.readBool("prefs 2003", c.key, c.fallback, &replaced), c.expected) << c.key;
+        ASSERT_EQ(replaced.size(), c.used ? 1u : 0u) << c.key;
+        if (c.used) {
+            EXPECT_EQ(replaced[0], (ReplacedValue{ini.fileName(), QString("[prefs 2003] ") + c.key,
+                                                  ini.readString("Prefs 2003", c.key, ""), QString(c.used)}))
+                << c.key;
+        }
+    }
+    EXPECT_TRUE(IsUserFileMarked(ini.fileName()));
+    ClearUserFileMarks();
+    // Without a list to note in, nothing is marked.
+    EXPECT_FALSE(ini.readBool("Prefs 2003", "word", false, nullptr));
+    EXPECT_FALSE(IsUserFileMarked(ini.fileName()));
 }
 
 TEST_F(IniFileTest, WriteReplacesTheLineWhereItStands)

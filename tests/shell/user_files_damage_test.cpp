@@ -711,19 +711,71 @@ QString firstRecordLost(const FileKind& kind, const FileRecords& before, const s
     return {};
 }
 
-// Rows whose damage a reader still changes without marking the file for the
-// net (the file is written with no kept copy): the check of the file as it
-// was skips exactly these, and fails for one that holds now, so a row goes
-// from here with the reader's fix.
+// Rows whose file the save changes with no kept copy, and why it needs none:
+// the read changes nothing the file holds and the save loses nothing of it.
+// The check of the file as it was skips exactly these, and fails for one
+// whose file is kept or unchanged now, so a row goes from here when a reader
+// starts to mark its file. For the settings files and the quotations, the
+// rows check instead that every line of the damaged file holding text (but
+// the keys each start rewrites), or every record of 768 bytes, is in the
+// saved file, in its order.
 const std::set<std::string> kNotYetKept = {
-    "SchemeListLineDeleted", "QuotationsBadUtf8", "AlarmsLineDeleted", "AlarmsFieldOver255",
-    "SettingsLineDeleted", "SettingsEmptyLineAdded", "PreferencesLineDeleted", "PreferencesFieldOver255",
+    // A key=value line missing from a settings file: the key reads as it does
+    // in a file from before the key was added (the default; SCHEMES.INI's
+    // Location Code is set by the start from the home favourite, as at every
+    // start), and the save writes that value into its section. Every line
+    // the file held stays as it was.
+    "SchemeListLineDeleted", "AlarmsLineDeleted", "SettingsLineDeleted", "PreferencesLineDeleted",
+    // The save keeps the empty line; DI600.INI differs only in the keys each
+    // start rewrites (Times QV Used, the home's Location Code and Mem
+    // Location), as it does after an undamaged start.
+    "SettingsEmptyLineAdded",
+    // Bytes that are no UTF-8 read as Windows-1252, as the older files
+    // legitimately are. A save rewrites only its own quotation's 768 bytes,
+    // so the damaged record stays in the file byte for byte; an edit of that
+    // quotation itself writes the text the user saw in it.
+    "QuotationsBadUtf8",
     // An empty line between records or at the end holds no text of the
     // user's; the save leaves it out and keeps no copy of the file for it.
     "SchemeEmptyLineAdded", "SchemeEmptyLastLine", "ContactsEmptyLineAdded", "ContactsEmptyLastLine",
     "FavouritesEmptyLineAdded", "FavouritesEmptyLastLine", "DiaryEmptyLastLine", "Diary2010EmptyLastLine",
     "SettingsEmptyLastLine",
 };
+
+// What of a settings file or the quotations a save must keep: the lines
+// that hold text, but the keys each start rewrites; the records of 768
+// bytes.
+QList<QByteArray> heldUnits(const FileKind& kind, const QByteArray& bytes)
+{
+    QList<QByteArray> units;
+    if (kind.shape == Shape::Binary) {
+        for (qsizetype at = 0; at < bytes.size(); at += QuotationRecordSize)
+            units << bytes.mid(at, QuotationRecordSize);
+        return units;
+    }
+    for (const QByteArray& line : crlfLines(bytes)) {
+        const qsizetype eq = line.indexOf('=');
+        const QString key = QString::fromUtf8(line.left(eq)).trimmed().toLower();
+        if (!line.trimmed().isEmpty() && !(eq > 0 && kind.volatileKeys.contains(key)))
+            units << line;
+    }
+    return units;
+}
+
+// The first unit of `before` that is not in `after` in its order; empty
+// when every one is.
+QByteArray firstUnitLost(const QList<QByteArray>& before, const QList<QByteArray>& after)
+{
+    qsizetype at = 0;
+    for (const QByteArray& unit : before) {
+        while (at < after.size() && after[at] != unit)
+            ++at;
+        if (at == after.size())
+            return unit.isEmpty() ? QByteArray("(empty)") : unit;
+        ++at;
+    }
+    return {};
+}
 
 // The folders of kept copies a message names (ReplacedFilesNote).
 QStringList keptFolders(const QString& message)
@@ -777,12 +829,19 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
         const bool kept = std::any_of(copies.begin(), copies.end(),
                                       [&](const QString& copy) { return test::fileBytes(copy) == damaged->bytes; });
         const bool held = test::fileBytes(path) == damaged->bytes || kept;
-        if (kNotYetKept.count(row.name))
+        if (kNotYetKept.count(row.name)) {
             EXPECT_FALSE(held) << "the damaged file is kept now: take the row from kNotYetKept";
-        else
+            if (kind.shape == Shape::Ini || kind.shape == Shape::Binary) {
+                const QByteArray lost =
+                    firstUnitLost(heldUnits(kind, damaged->bytes), heldUnits(kind, test::fileBytes(path)));
+                EXPECT_TRUE(lost.isEmpty()) << "the save lost this of a file it keeps no copy of: "
+                                            << (kind.shape == Shape::Ini ? lost.left(120) : lost.left(40).toHex(' ')).toStdString();
+            }
+        } else {
             EXPECT_TRUE(held)
-            << "the damaged file is neither the file still nor a kept copy a message named; copies named: "
-            << copies.join(", ").toStdString() << "; messages: " << platform.messages.texts().join(" | ").toStdString();
+                << "the damaged file is neither the file still nor a kept copy a message named; copies named: "
+                << copies.join(", ").toStdString() << "; messages: " << platform.messages.texts().join(" | ").toStdString();
+        }
     }
     const bool said = std::any_of(startMessages.begin(), startMessages.end(),
                                   [&](const QString& m) { return m.contains(path); });
