@@ -719,7 +719,7 @@ QString firstRecordLost(const FileKind& kind, const FileRecords& before, const s
 // rows check instead that every line of the damaged file holding text (but
 // the keys each start rewrites), or every record of 768 bytes, is in the
 // saved file, in its order.
-const std::set<std::string> kNotYetKept = {
+const std::set<std::string> kNeedNoKeptCopy = {
     // A key=value line missing from a settings file: the key reads as it does
     // in a file from before the key was added (the default; SCHEMES.INI's
     // Location Code is set by the start from the home favourite, as at every
@@ -829,8 +829,8 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
         const bool kept = std::any_of(copies.begin(), copies.end(),
                                       [&](const QString& copy) { return test::fileBytes(copy) == damaged->bytes; });
         const bool held = test::fileBytes(path) == damaged->bytes || kept;
-        if (kNotYetKept.count(row.name)) {
-            EXPECT_FALSE(held) << "the damaged file is kept now: take the row from kNotYetKept";
+        if (kNeedNoKeptCopy.count(row.name)) {
+            EXPECT_FALSE(held) << "the damaged file is kept now: take the row from kNeedNoKeptCopy";
             if (kind.shape == Shape::Ini || kind.shape == Shape::Binary) {
                 const QByteArray lost =
                     firstUnitLost(heldUnits(kind, damaged->bytes), heldUnits(kind, test::fileBytes(path)));
