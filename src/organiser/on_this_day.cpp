@@ -45,7 +45,8 @@ bool WriteOnThisDayMonths(const QStringList& source, const QString& staging)
         const QString path =
             staging + u'/' + OnThisDayFileName(date.day(), date.month(), date.year()).replace(u'\\', u'/') +
             QStringLiteral(".TXT");
-        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteUserFileLines(path, OnThisDayLines(source, n), nullptr))
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+            !WriteUserFileLines(path, OnThisDayLines(source, n), nullptr))
             return false;
     }
     return writeFileAtomically(staging + OnThisDayStagingDone, {});
@@ -108,7 +109,7 @@ bool SaveOnThisDayText(const QString& base, const QString& text, QString* error)
         // The page showed nothing of a file it could not read: saving it
         // would put that nothing over the user's texts.
         QStringList lines;
-        if (!readTextLines(path, lines)) {
+        if (!readLinesOfAnyLength(path, lines)) {
             if (error)
                 *error = QStringLiteral("The file could not be read, so it was not overwritten.");
             return false;

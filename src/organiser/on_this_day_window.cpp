@@ -16,6 +16,7 @@
 #include "organiser/on_this_day.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/startup_first_half.h"
@@ -29,7 +30,10 @@ void TForm1::SplitOnThisDay()
 
 void TForm1::ShowOnThisDayText()
 {
-    Memo1->setPlainText(qv::MemoText(qv::readTextLines(OnThisDayBase + QStringLiteral(".TXT"))));
+    // The day's text keeps lines of any length: a long one is no damage.
+    QStringList lines;
+    qv::readLinesOfAnyLength(OnThisDayBase + QStringLiteral(".TXT"), lines);
+    Memo1->setPlainText(qv::MemoText(lines));
     Memo1->document()->setModified(false);
     const qreal margin = Memo1->document()->documentMargin();
     const int width = Memo1->contentsRect().width() - 2 * int(margin);

@@ -36,7 +36,9 @@ void TForm1::OpenQuotationsAtStart()
     // the file as they are.
     if (const qint64 tail = o.Quotes.tailSize(); tail > 0)
         qv::State().Run.ReplacedValues.push_back(
-            {path, QStringLiteral("the last %1 of the file").arg(tail == 1 ? QStringLiteral("byte") : QStringLiteral("%1 bytes").arg(tail)),
+            {path,
+             QStringLiteral("the last %1 of the file")
+                 .arg(tail == 1 ? QStringLiteral("byte") : QStringLiteral("%1 bytes").arg(tail)),
              QStringLiteral("too few for a quotation (%1 bytes)").arg(qv::QuotationRecordSize),
              QStringLiteral("kept there as they are"),
              QStringLiteral("Bytes at the end of a file that make no whole record are kept as they are:")});

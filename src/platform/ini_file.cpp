@@ -372,7 +372,7 @@ IniFile::Parsed IniFile::parsed() const
     if (it != cache().end() && it->stamp == stamp && it->layout == layout_)
         return it->parsed;
     QStringList lines;
-    if (!readSettingsLines(path_, lines))
+    if (!readLinesOfAnyLength(path_, lines))
         return {};
     return cache().insert(path_, CachedFile{stamp, layout_, parseIniLines(lines, layout_)})->parsed;
 }

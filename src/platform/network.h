@@ -106,7 +106,7 @@ private:
     std::unique_ptr<ContentDecoder> transferDecoder_;
     std::unique_ptr<ContentDecoder> decoder_;
     QString path_;
-    QByteArray body_;
+    QByteArray body_;  // the body of a download into memory; of one into a file, the bytes not yet written
     bool toMemory_ = true;
     bool probe_ = false;     // a reachability check: any answer of the host will do
     DownloadLimits limits_;

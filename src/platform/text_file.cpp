@@ -220,7 +220,7 @@ bool readTextLines(const QString& path, QStringList& lines)
     return readLines(path, lines, true);
 }
 
-bool readSettingsLines(const QString& path, QStringList& lines)
+bool readLinesOfAnyLength(const QString& path, QStringList& lines)
 {
     return readLines(path, lines, false);
 }

@@ -39,9 +39,10 @@ namespace qv {
 // (a save would cut it): its next write keeps it first.
 bool writesBackAsRead(const QByteArray& bytes);
 inline constexpr qsizetype kRecordFieldLength = 255;
-// readTextLines for a settings file, whose long lines are its own (a value
-// is never cut): only lines that would not be written back as read mark it.
-bool readSettingsLines(const QString& path, QStringList& lines);
+// readTextLines for a file whose long lines are its own (a settings value,
+// an On This Day text: a save never cuts them): only lines that would not be
+// written back as read mark it.
+bool readLinesOfAnyLength(const QString& path, QStringList& lines);
 
 // Says that the read of `path` found something it could not place, had to
 // change or left out: its next write keeps it first. The path is resolved as

@@ -14,6 +14,7 @@
 
 #include "organiser/on_this_day.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/application.h"
 #include "shell/main_window.h"
@@ -65,6 +66,27 @@ TEST_F(OnThisDayEditing, TheDayFileOfThePickedDateAndTheSelectedDate)
     EXPECT_EQ(form.Memo1->toPlainText(), "leap");
     pick(form, 2012, 3, 1);
     EXPECT_EQ(form.OnThisDayBase, march + "/061MAR01");
+}
+
+// A day's text keeps lines of any length, so a long one is no damage: the
+// save keeps no copy of the file first and says nothing of one.
+TEST_F(OnThisDayEditing, ALongLineOfTheDaysTextIsNoDamage)
+{
+    const QByteArray longLine(300, 'w');
+    ASSERT_TRUE(test::writeBytes(march + "/061MAR01.TXT", longLine + "\r\n"));
+    TForm1 form;
+    start(form);
+    EndImplicitUserFileCommand();
+    platform.messages.clear();
+    pick(form, 2013, 3, 1);
+    EXPECT_EQ(form.Memo1->toPlainText(), QString::fromLatin1(longLine));
+
+    form.Memo1->setPlainText(QString::fromLatin1(longLine) + "\nmore");
+    form.JvImgBtn33Click(form.JvImgBtn33);
+    EndImplicitUserFileCommand();
+    EXPECT_EQ(test::fileBytes(march + "/061MAR01.TXT"), longLine + "\r\nmore\r\n");
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(QDir(platform.workFolder().folder() + "Backups").entryList({"Replaced*"}).isEmpty());
 }
 
 TEST_F(OnThisDayEditing, SaveTwiceThenRestoreGivesTheTextFromBeforeTheFirstSave)
