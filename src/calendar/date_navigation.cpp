@@ -134,12 +134,12 @@ void TForm1::createDateNavigation()
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
 
     left += kStepButtonWidth + 10;
-    UpDown7 = makeUpDown(new QSpinBox(page), "UpDown7", "Change Year", qv::FirstNavigableYear, qv::LastNavigableYear,
+    UpDown7 = makeUpDown(new QSpinBox(page), "UpDown7", "Change Year", qv::FirstProgramYear, qv::LastProgramYear,
                          2001, QRect(left, kNavigationTop, 18, kControlHeight));
     UpDown10 = makeUpDown(new QSpinBox(page), "UpDown10", "Change Month", 0, 13, 8,
                           QRect(left + 22, kNavigationTop, 18, kControlHeight));
-    UpDown12 = makeUpDown(new qv::ReportYearBox(ReportsTabSheet), "UpDown12", "Change Year", qv::FirstNavigableYear,
-                          qv::LastNavigableYear, 2002, QRect(320, 80, 80, kControlHeight));
+    UpDown12 = makeUpDown(new qv::ReportYearBox(ReportsTabSheet), "UpDown12", "Change Year", qv::FirstProgramYear,
+                          qv::LastProgramYear, 2002, QRect(320, 80, 80, kControlHeight));
     UpDown12->setGroupSeparatorShown(false);
     if (auto* edit = UpDown12->findChild<QLineEdit*>())
         edit->setObjectName(QStringLiteral("ReportYearEdit"));
@@ -259,7 +259,7 @@ void TForm1::UpDown10Click(QObject*)
 void TForm1::UpDown12Click(QObject*)
 {
     qv::SelectedDateState& s = qv::State().Selected;
-    s.SelectedYear = std::clamp(UpDown12->value(), qv::FirstNavigableYear, qv::LastNavigableYear);
+    s.SelectedYear = std::clamp(UpDown12->value(), qv::FirstProgramYear, qv::LastProgramYear);
     // The day is lowered by the month it is built with, so the date is
     // always whole.
     const int month = std::clamp(int(s.PickerMonth), 1, 12);

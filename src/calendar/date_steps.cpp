@@ -22,8 +22,8 @@ CalendarDate NextDay(CalendarDate Date)
         return {Date.Year, Date.Month, Date.Day + 1};
     if (Date.Month < 12)
         return {Date.Year, Date.Month + 1, 1};
-    if (Date.Year >= LastNavigableYear)
-        return {LastNavigableYear, 12, 31};
+    if (Date.Year >= LastProgramYear)
+        return {LastProgramYear, 12, 31};
     return {Date.Year + 1, 1, 1};
 }
 
@@ -33,8 +33,8 @@ CalendarDate PreviousDay(CalendarDate Date)
         return {Date.Year, Date.Month, Date.Day - 1};
     if (Date.Month > 1)
         return {Date.Year, Date.Month - 1, MonthLength(Date.Month - 1, Date.Year)};
-    if (Date.Year <= FirstNavigableYear)
-        return {FirstNavigableYear, 1, 1};
+    if (Date.Year <= FirstProgramYear)
+        return {FirstProgramYear, 1, 1};
     return {Date.Year - 1, 12, 31};
 }
 
@@ -42,7 +42,7 @@ CalendarDate NextMonth(CalendarDate Date)
 {
     if (Date.Month < 12)
         return withDayInMonth({Date.Year, Date.Month + 1, Date.Day});
-    if (Date.Year >= LastNavigableYear)
+    if (Date.Year >= LastProgramYear)
         return Date;
     return withDayInMonth({Date.Year + 1, 1, Date.Day});
 }
@@ -51,7 +51,7 @@ CalendarDate PreviousMonth(CalendarDate Date)
 {
     if (Date.Month > 1)
         return withDayInMonth({Date.Year, Date.Month - 1, Date.Day});
-    if (Date.Year <= FirstNavigableYear)
+    if (Date.Year <= FirstProgramYear)
         return Date;
     return withDayInMonth({Date.Year - 1, 12, Date.Day});
 }
@@ -63,21 +63,21 @@ CalendarDate WithMonth(CalendarDate Date, int Month)
 
 CalendarDate WithYear(CalendarDate Date, int Year)
 {
-    return withDayInMonth({std::clamp(Year, FirstNavigableYear, LastNavigableYear), Date.Month, Date.Day});
+    return withDayInMonth({std::clamp(Year, FirstProgramYear, LastProgramYear), Date.Month, Date.Day});
 }
 
 MonthUpDownStep StepMonthUpDown(CalendarDate Date, int Position)
 {
     CalendarDate next = Date;
     if (Position >= 13) {
-        if (Date.Year >= LastNavigableYear) {
+        if (Date.Year >= LastProgramYear) {
             next.Month = 12;
         } else {
             next.Month = 1;
             next.Year = Date.Year + 1;
         }
     } else if (Position <= 0) {
-        if (Date.Year <= FirstNavigableYear) {
+        if (Date.Year <= FirstProgramYear) {
             next.Month = 1;
         } else {
             next.Month = 12;

@@ -9,11 +9,8 @@
 
 namespace qv {
 
-inline constexpr int FirstNavigableYear = FirstProgramYear;
-inline constexpr int LastNavigableYear = LastProgramYear;
-
 struct CalendarDate {
-    int Year = FirstNavigableYear;
+    int Year = FirstProgramYear;
     int Month = 1;
     int Day = 1;
     friend bool operator==(const CalendarDate&, const CalendarDate&) = default;

@@ -173,6 +173,8 @@ void DrawMonthlyGazette(PagePainter& canvas, const ReportOrigin& origin, const R
     // the program's years stays an empty ruled column.
     const YearAndMonth previous = MonthsAfter(data.Year, data.Month, -1);
     const YearAndMonth next = MonthsAfter(data.Year, data.Month, 1);
+    const bool hasPrevious = MonthInProgramYears(previous.Year, previous.Month);
+    const bool hasNext = MonthInProgramYears(next.Year, next.Month);
     const int length = MonthLength(data.Month, data.Year);
 
     canvas.clearBrush();  // texts stay transparent over the shaded weekends and the picture
@@ -188,16 +190,16 @@ void DrawMonthlyGazette(PagePainter& canvas, const ReportOrigin& origin, const R
     DrawMonthlyTitle(canvas, origin, MonthlyTitleText(names, data.Month, data.Year), true, Y0 + m.TitleRise);
 
     canvas.setFontSize(m.LabelSize);
-    if (MonthInProgramYears(previous.Year, previous.Month)) {
+    if (hasPrevious) {
         const QString leftLabel = gazetteCapitals(names.monthShortName(previous.Month));
         canvas.textOut(X0 + (200 - canvas.textWidth(leftLabel)) / 2 - 2, Y0 - m.LabelDrop, leftLabel);
     }
-    if (MonthInProgramYears(next.Year, next.Month)) {
+    if (hasNext) {
         const QString rightLabel = gazetteCapitals(names.monthShortName(next.Month));
         canvas.textOut(X0 + 1740 + (200 - canvas.textWidth(rightLabel)) / 2, Y0 - m.LabelDrop, rightLabel);
     }
 
-    if (MonthInProgramYears(previous.Year, previous.Month))
+    if (hasPrevious)
         gazetteSideColumn(canvas, origin, names, m, X0, previous.Month, previous.Year);
 
     gazetteDayNumbers(canvas, origin, data, m, 1, 16, X0 + 247);
@@ -218,7 +220,7 @@ void DrawMonthlyGazette(PagePainter& canvas, const ReportOrigin& origin, const R
         }
     }
 
-    if (MonthInProgramYears(next.Year, next.Month))
+    if (hasNext)
         gazetteSideColumn(canvas, origin, names, m, X0 + 1740, next.Month, next.Year);
     gazetteSideHorizontals(canvas, origin, m, X0 + 1740);
 

@@ -9,7 +9,7 @@ namespace qv {
 
 int MultiYearFirstYear(int reportYear, int before, int years)
 {
-    return std::clamp(reportYear - before, FirstNavigableYear, LastNavigableYear - years + 1);
+    return std::clamp(reportYear - before, FirstProgramYear, LastProgramYear - years + 1);
 }
 
 int TwoYearPitch(int dpi) { return dpi == 360 ? 42 : 39; }

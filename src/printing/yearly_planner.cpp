@@ -40,7 +40,7 @@ constexpr int kGridRight = 1975;
 
 int PlannerMonthCount(int year, int startMonth, int monthCount)
 {
-    const int monthsLeft = 12 * (LastNavigableYear - year) + 13 - std::clamp(startMonth, 1, 12);
+    const int monthsLeft = 12 * (LastProgramYear - year) + 13 - std::clamp(startMonth, 1, 12);
     return std::clamp(std::min(monthCount, monthsLeft), 1, 12);
 }
 
