@@ -1,6 +1,6 @@
 // A downloaded newsletter before it may replace news2014.rtf: whatever the
-// input, the check ends, and what it accepts begins as rich text and has as
-// many group ends as group starts outside escapes.
+// input, the check ends, and what it accepts begins as rich text and ends
+// with the close of a group, only blanks and NULs after it.
 #include "fuzz_support.h"
 
 #include "online/download_checks.h"
@@ -15,7 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::require(accepted == why.isEmpty());
     if (accepted) {
         fuzz::require(bytes.startsWith("{\\rtf"));
-        fuzz::require(bytes.trimmed().endsWith('}') || bytes.contains('\0'));
+        qsizetype end = bytes.size();
+        while (end > 0 && (QChar::isSpace(uchar(bytes[end - 1])) || bytes[end - 1] == '\0'))
+            --end;
+        fuzz::require(bytes.left(end).endsWith('}'));
     }
     return 0;
 }

@@ -35,6 +35,7 @@
 #include "shell/main_window.h"
 #include "sky/sundial_globe_view.h"
 #include "sky/sundial_tab.h"
+#include "support/file_checks.h"
 #include "support/shipped_zones.h"
 #include "support/startup_fixture.h"
 #include "support/user_input.h"
@@ -773,20 +774,16 @@ TEST_F(FavouriteCommandsTest, AnEmptyFavouriteSlotShowsAndAnswersAsEmpty)
         EXPECT_EQ(form.worldLocationsView().PopupMenu2Items[std::size_t(n)]->isVisible(), holds) << n;
     }
 
-    if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        form.show();
+    // QV_SCREENSHOT_DIR=folder: the Clocks tab, to look at (a picture only:
+    // the window is not shown for it, and the test runs the same).
+    if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty())
         form.grab().save(shots + "/clocks-empty-slot.png");
-    }
     const QString home = State().Locations.Home.Name;
-    const QByteArray favouritesBefore = [] {
-        QFile f(FavouritesFilePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray favouritesBefore = test::fileBytes(FavouritesFilePath());
+    ASSERT_FALSE(favouritesBefore.isEmpty());
     platform.messages.clear();
     form.Test81Click(nullptr);
     EXPECT_EQ(platform.messages.texts(), QStringList());
     EXPECT_EQ(State().Locations.Home.Name, home);
-    QFile after(FavouritesFilePath());
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), favouritesBefore);
+    EXPECT_EQ(test::fileBytes(FavouritesFilePath()), favouritesBefore);
 }

@@ -2,9 +2,9 @@
 // into a favourite slot, the home rank moved, user-defined locations added
 // and amended, the New Location dialog's checks, the list export and the
 // master files' conversion.
-#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -520,16 +520,15 @@ TEST(LocationData, EachZoneLineNamesCitiesThatKeepTheClockOfTheCitiesListedWithI
     const auto clockOf = [](const CityFields& city) { return city.mid(7, 9).join('|').toStdString(); };
     std::map<QString, const CityFields*> byName;
     std::map<int, const CityFields*> firstOnLine;  // a city listed with each line
-    QStringList mixed;  // lines whose cities keep different clocks, once each
+    std::set<int> mixedLines;  // lines whose cities keep different clocks
+    QStringList mixed;         // each of them once, with two of its cities
     for (const CityFields& city : all.Records) {
         byName[city[0]] = &city;
         const int line = city[6].toInt();
         ASSERT_TRUE(line >= 1 && line <= zones.size()) << city[0].toStdString();
         const CityFields& first = *firstOnLine.emplace(line, &city).first->second;
-        const QString what = zones[line - 1] + ": " + first[0] + " and " + city[0];
-        if (clockOf(first) != clockOf(city) && !mixed.contains(zones[line - 1], Qt::CaseSensitive) &&
-            std::none_of(mixed.begin(), mixed.end(), [&](const QString& m) { return m.startsWith(zones[line - 1]); }))
-            mixed << what;
+        if (clockOf(first) != clockOf(city) && mixedLines.insert(line).second)
+            mixed << zones[line - 1] + ": " + first[0] + " and " + city[0];
     }
     EXPECT_TRUE(mixed.isEmpty()) << mixed.join('\n').toStdString();
     int checked = 0;
@@ -541,12 +540,12 @@ TEST(LocationData, EachZoneLineNamesCitiesThatKeepTheClockOfTheCitiesListedWithI
             if (found == byName.end())
                 continue;  // a place of the tz database that no list holds
             ++checked;
+            // The line names the zone and its offset: a city named on one
+            // line and listed with another is wrong whatever the offsets.
             const CityFields& city = *found->second;
-            if (city[6].toInt() != i + 1)
-                ADD_FAILURE() << name.toStdString() << " is named on " << zones[i].toStdString()
-                              << " but listed with " << zones.value(city[6].toInt() - 1).toStdString();
-            EXPECT_EQ(ZoneOffsetText(zones[i]).toStdString(), ZoneOffsetText(zones.value(city[6].toInt() - 1)).toStdString())
-                << name.toStdString();
+            EXPECT_EQ(city[6].toInt(), i + 1) << name.toStdString() << " is named on " << zones[i].toStdString()
+                                              << " but listed with "
+                                              << zones.value(city[6].toInt() - 1).toStdString();
         }
     }
     EXPECT_GT(checked, 100);

@@ -4,6 +4,8 @@
 // are left alone, and a display without such a window says so.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include "platform/desktop_icons.h"
 #include "support/virtual_x_display.h"
 
@@ -30,10 +32,28 @@ TEST(DesktopIcons, TheDesktopWindowIsHiddenAndShownAgain)
 }
 
 // On a platform that is no X display (here Qt's offscreen one) the program
-// touches no display, whatever $DISPLAY names.
+// touches no display, whatever $DISPLAY names: here a display with a
+// desktop window, which stays mapped.
 TEST(DesktopIcons, WithoutAnXDisplayNothingIsHidden)
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "run on Qt's offscreen platform";
+    QV_VIRTUAL_X_DISPLAY(x);
+    const unsigned long desktop = x.createWindow(true);
+    ASSERT_TRUE(x.mapped(desktop));
+    const bool displaySet = qEnvironmentVariableIsSet("DISPLAY");
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", x.name());
     X11DesktopIcons icons;
-    EXPECT_FALSE(icons.setHidden(true));
-    EXPECT_FALSE(icons.setHidden(false));
+    const bool hid = icons.setHidden(true);
+    const bool mappedAfterHiding = x.mapped(desktop);
+    const bool shown = icons.setHidden(false);
+    if (displaySet)
+        qputenv("DISPLAY", display);
+    else
+        qunsetenv("DISPLAY");
+    EXPECT_FALSE(hid);
+    EXPECT_TRUE(mappedAfterHiding);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(x.mapped(desktop));
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QApplication>
 #include <QDateEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QFileInfo>
 #include <QLineEdit>

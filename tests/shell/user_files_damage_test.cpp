@@ -308,6 +308,19 @@ int fieldLine(const FileRecords& records)
     return records[0].first + std::min(1, records[0].lines - 1);
 }
 
+// A damage of a file of lines at the line of a field inside the first record
+// (fieldLine), which it touches: Edit changes the lines, given that line.
+template <typename Edit>
+std::optional<Damaged> atFieldLine(const FileKind& kind, const QByteArray& bytes, const FileRecords& records,
+                                   Edit edit)
+{
+    if (!lineShaped(kind))
+        return std::nullopt;
+    QList<QByteArray> lines = crlfLines(bytes);
+    edit(lines, fieldLine(records));
+    return Damaged{joinCrlf(lines), {0}};
+}
+
 // The count (line or key) set to `value`.
 std::optional<Damaged> withCount(const FileKind& kind, const QByteArray& bytes, const FileRecords& records,
                                  const QByteArray& value)
@@ -367,20 +380,12 @@ const DamageKind kDamageKinds[] = {
     {"CountText",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) { return withCount(k, b, r, "abc"); }},
     {"LineDeleted",
-     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
-         if (!lineShaped(k))
-             return std::nullopt;
-         QList<QByteArray> lines = crlfLines(b);
-         lines.removeAt(fieldLine(r));
-         return Damaged{joinCrlf(lines), {0}};
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
+         return atFieldLine(k, b, r, [](QList<QByteArray>& lines, int at) { lines.removeAt(at); });
      }},
     {"LineAdded",
-     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
-         if (!lineShaped(k))
-             return std::nullopt;
-         QList<QByteArray> lines = crlfLines(b);
-         lines.insert(fieldLine(r) + 1, "a line more");
-         return Damaged{joinCrlf(lines), {0}};
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
+         return atFieldLine(k, b, r, [](QList<QByteArray>& lines, int at) { lines.insert(at + 1, "a line more"); });
      }},
     {"EmptyLineAdded",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
@@ -429,13 +434,10 @@ const DamageKind kDamageKinds[] = {
     {"LostMiddleHeader",
      [](const FileKind& k, const QByteArray& b, const FileRecords&) { return withoutHeader(k, b, true); }},
     {"CrInsideField",
-     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
-         if (!lineShaped(k))
-             return std::nullopt;
-         QList<QByteArray> lines = crlfLines(b);
-         QByteArray& line = lines[fieldLine(r)];
-         line.insert(line.size() / 2 + 1, '\r');
-         return Damaged{joinCrlf(lines), {0}};
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
+         return atFieldLine(k, b, r, [](QList<QByteArray>& lines, int at) {
+             lines[at].insert(lines[at].size() / 2 + 1, '\r');
+         });
      }},
     // The file cut inside its last record.
     {"CutTail",
@@ -502,13 +504,9 @@ const DamageKind kDamageKinds[] = {
          return Damaged{"\xEF\xBB\xBF" + b, {}};
      }},
     {"NulByte",
-     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
-         if (!lineShaped(k))
-             return std::nullopt;
-         QList<QByteArray> lines = crlfLines(b);
-         QByteArray& line = lines[fieldLine(r)];
-         line.insert(line.size() / 2, '\0');
-         return Damaged{joinCrlf(lines), {0}};
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
+         return atFieldLine(k, b, r,
+                            [](QList<QByteArray>& lines, int at) { lines[at].insert(lines[at].size() / 2, '\0'); });
      }},
     // Every other line ended by LF alone (an editor of another system).
     {"MixedLineEnds",
@@ -531,12 +529,8 @@ const DamageKind kDamageKinds[] = {
     // A field longer than the 255 characters its record keeps (an older
     // version's, an edit by hand).
     {"FieldOver255",
-     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
-         if (!lineShaped(k))
-             return std::nullopt;
-         QList<QByteArray> lines = crlfLines(b);
-         lines[fieldLine(r)] += " " + QByteArray(300, 'w');
-         return Damaged{joinCrlf(lines), {0}};
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
+         return atFieldLine(k, b, r, [](QList<QByteArray>& lines, int at) { lines[at] += " " + QByteArray(300, 'w'); });
      }},
     // Two damages in one file: a line gone from the first record, bytes
     // that are no UTF-8 in the last.

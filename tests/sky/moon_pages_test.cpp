@@ -115,15 +115,10 @@ TEST_F(MoonPagesTest, AtTheEndsOfTheProgramsYearsTheTabListsOnlyTheirMonths)
                 << where << " row " << row + 1 << ": " << pages->Rows[std::size_t(row)].Date->text().toStdString();
         }
         EXPECT_GE(filled, 11) << where;
-        // QV_SCREENSHOT_DIR=folder: the tab and the Calendar tab beside it, to look at.
-        if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty()) {
-            const QString stem = shots + "/" + end.selected.toString(Qt::ISODate);
-            form->grab().save(stem + "-moon-phases.png");
-            form->PageControl1->setCurrentIndex(PageCalendar);
-            form->JvToolButton57Click(nullptr);  // "Next Two Months"
-            form->grab().save(stem + "-calendar.png");
-            form->PageControl1->setCurrentIndex(PageMoonPhases);
-        }
+        // QV_SCREENSHOT_DIR=folder: the tab, to look at (a picture only: the
+        // test runs the same with it).
+        if (const QString shots = qEnvironmentVariable("QV_SCREENSHOT_DIR"); !shots.isEmpty())
+            form->grab().save(shots + "/" + end.selected.toString(Qt::ISODate) + "-moon-phases.png");
         // A click on the last row of the list puts the Calendar on its phase's day.
         int last = MoonPhaseRowCount - 1;
         while (last > 0 && pages->MoonPhaseEntries[std::size_t(last)].Day == 0)
