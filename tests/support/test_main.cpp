@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "platform/services.h"
 #include "shell/program_font.h"
+#include "support/proxy_environment.h"
 
 int main(int argc, char** argv)
 {
@@ -37,8 +38,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qunsetenv("QV2015_REGISTRY_DIR");
     // No proxy of this machine's user: a test that wants one sets it.
-    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-                             "no_proxy", "NO_PROXY"})
+    for (const char* name : qv::test::ProxyEnvironment::kNames)
         qunsetenv(name);
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
