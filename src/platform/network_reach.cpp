@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
