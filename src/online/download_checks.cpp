@@ -1,6 +1,7 @@
 #include "online/download_checks.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <QStringList>
 
@@ -87,8 +88,11 @@ bool ReadsAsRichText(const QByteArray& Bytes, QString& Why)
         Why = QStringLiteral("rich text cut short (%1 groups open)").arg(depth);
         return false;
     }
+    // Only ASCII white space (or padding zeros) may follow: rich text is
+    // 7-bit, so a byte 0xA0 or 0x85 there is data, not a blank.
+    static constexpr char kBlanks[] = " \t\n\v\f\r";
     for (++i; i < size; ++i)
-        if (!QChar::isSpace(uchar(Bytes[i])) && Bytes[i] != '\0') {
+        if (Bytes[i] != '\0' && !std::strchr(kBlanks, Bytes[i])) {
             Why = QStringLiteral("data after the end of the rich text");
             return false;
         }

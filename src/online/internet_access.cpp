@@ -37,6 +37,12 @@ bool siteHostAndPort(const QString& site, QString& host, int& port)
     return !host.isEmpty();
 }
 
+// A site as a web address: a bare host name or address stands for https.
+QString webAddressOf(const QString& site)
+{
+    return site.contains(QLatin1String("://")) ? site : QStringLiteral("https://") + site;
+}
+
 bool isLoopbackSite(const QString& site)
 {
     QString host;
@@ -75,9 +81,9 @@ bool OnlineServices::GetConnectionType(QString& Kind) const
     if (!onlineNetwork().interfaceUp() && !isLoopbackSite(Web.Site))
         return false;
     // Through a proxy when the user set one for the maker's site, as its
-    // downloads go (a site without a scheme stands for https).
-    const QString site = Web.Site.contains(QLatin1String("://")) ? Web.Site : QStringLiteral("https://") + Web.Site;
-    Kind = !Web.Site.isEmpty() && !ProxyFor(QUrl(site)).isEmpty() ? QStringLiteral("Proxy") : QStringLiteral("LAN");
+    // downloads go.
+    Kind = !Web.Site.isEmpty() && !ProxyFor(QUrl(webAddressOf(Web.Site))).isEmpty() ? QStringLiteral("Proxy")
+                                                                                   : QStringLiteral("LAN");
     return true;
 }
 
@@ -128,8 +134,7 @@ void OnlineServices::pingHost(const QString& Address)
     PingReplyText.clear();
     QString host;
     int port = 0;
-    // A bare host name or address stands for its https port.
-    const QString site = Address.contains(QLatin1String("://")) ? Address : QStringLiteral("https://") + Address;
+    const QString site = webAddressOf(Address);
     if (Address.isEmpty() || !siteHostAndPort(site, host, port))
         return;
     const NetworkBusyGuard busy(*this);

@@ -142,21 +142,6 @@ struct CurlCallbacks {
         SSL_CTX_set_info_callback(context, &CurlCallbacks::tlsEvent);
         return CURLE_OK;
     }
-    static int progress(void* Self, curl_off_t, curl_off_t Received, curl_off_t, curl_off_t)
-    {
-        auto* job = static_cast<Download*>(Self);
-        if (!job->failure_.isEmpty())
-            return 1;
-        if (Received > job->counted_) {
-            job->counted_ = Received;
-            job->progressDue_ = true;
-        }
-        if (job->counted_ > job->limits_.maxBytes) {
-            job->failure_ = QStringLiteral("body larger than the limit");
-            return 1;
-        }
-        return 0;
-    }
 };
 
 Download::Download(QObject* Owner) : QObject(Owner)
@@ -210,12 +195,6 @@ void Download::abort()
     dropConnection();
     if (file_)
         file_->cancelWriting();
-}
-
-void Download::failNow(const QString& Why)
-{
-    // Said from the event loop, as every other end.
-    end(Why);
 }
 
 void Download::end(const QString& Why)
@@ -369,9 +348,6 @@ void Download::send(const QUrl& Address)
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCallbacks::body);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlCallbacks::progress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     restartIdle();
     CurlDriver::instance().add(this);
 }
@@ -458,10 +434,6 @@ void Download::transferDone(int Code)
 {
     if (ended_)
         return;
-    CURL* easy = static_cast<CURL*>(easy_);
-    curl_off_t received = 0;
-    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
-    counted_ = std::max<qint64>(counted_, received);
     if (redirect_.isValid()) {
         const QUrl next = redirect_;
         ++redirects_;
@@ -511,15 +483,15 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
     job->caFile_ = caFile;
     job->address_ = QUrl(url.trimmed(), QUrl::StrictMode);
     if (offline_) {
-        job->failNow(QStringLiteral("working offline"));
+        job->end(QStringLiteral("working offline"));
         return job;
     }
     if (!isWebAddress(job->address_)) {
-        job->failNow(QStringLiteral("refused address: ") + url);
+        job->end(QStringLiteral("refused address: ") + url);
         return job;
     }
     if (job->file_ && !job->file_->open(QIODevice::WriteOnly)) {
-        job->failNow(QStringLiteral("cannot create ") + job->path_);
+        job->end(QStringLiteral("cannot create ") + job->path_);
         return job;
     }
     // No byte for the no-data time-out ends the download.

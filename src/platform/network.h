@@ -83,7 +83,6 @@ private:
     bool take(const char* Data, qsizetype Size);
     // libcurl has ended the transfer with Code.
     void transferDone(int Code);
-    void failNow(const QString& Why);
     // Ends the transfer, with Why as the failure or empty for success; the
     // completion follows from the event loop.
     void end(const QString& Why);

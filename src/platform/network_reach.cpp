@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -164,10 +163,10 @@ bool noProxyNames(const QByteArray& Entry, const QString& Host)
         entry.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     const QHostAddress address(host);
     if (!address.isNull()) {
-        const auto range = QHostAddress::parseSubnet(entry.contains(QLatin1Char('/')) ? entry : entry + QStringLiteral("/128"));
-        if (entry.contains(QLatin1Char('/')))
-            return range.first.protocol() != QAbstractSocket::UnknownNetworkLayerProtocol && address.isInSubnet(range);
-        return QHostAddress(entry) == address;
+        if (!entry.contains(QLatin1Char('/')))
+            return QHostAddress(entry) == address;
+        const auto range = QHostAddress::parseSubnet(entry);
+        return range.first.protocol() != QAbstractSocket::UnknownNetworkLayerProtocol && address.isInSubnet(range);
     }
     if (entry.startsWith(QLatin1Char('.')))
         entry.remove(0, 1);

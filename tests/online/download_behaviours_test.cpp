@@ -620,6 +620,10 @@ TEST_F(DownloadBehaviours, WithOnlyTheProxyReachingTheSitesEveryDownloadComesThr
     test::ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}};
     // Without ICMP, a direct check would connect to that port and fail.
     platform.network.icmpAllowed = false;
+    // No server here is slow: the downloads keep their own time-outs, which
+    // a busy machine does not miss.
+    platform.network.timeoutCapMs = 0;
+    platform.network.deadlineCapMs = 0;
     const QString site = QStringLiteral("http://127.0.0.1:%1").arg(hidden);
     {
         IniFile index(platform.path("news2014a.ini"));
@@ -665,7 +669,11 @@ TEST_F(DownloadBehaviours, ACutNewsletterKeepsTheOldOne)
 {
     ASSERT_TRUE(writeFile(platform.path("news2014.rtf"), "{\\rtf1 the old newsletter}"));
     const QByteArray whole = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 This month's news \\{braces\\}.\\par}";
+    // No server here is slow: the downloads keep their own time-outs.
+    platform.network.timeoutCapMs = 0;
+    platform.network.deadlineCapMs = 0;
     for (const qsizetype cut : {whole.size() / 2, whole.size() - 1, qsizetype(20)}) {
+        QFile::remove(ErrorLogPath());  // the refusal logged is this cut's
         server.route("/news2014.rtf", {200, whole.left(cut), Behaviour::CloseDelimited, {}, 0, "application/rtf", 0});
         EXPECT_FALSE(test::Await<bool>([this](std::function<void(bool)> done) { form.online().downloadNewsletter(done); }))
             << cut;

@@ -174,3 +174,36 @@ TEST(LocationDataDownload, OnlyTheDatabasesLayoutReplacesTheDatabase)
         EXPECT_EQ(ReadsAsLocationDatabase(c.bytes, why), c.accepted) << c.what << ": " << why.toStdString();
     }
 }
+
+// A downloaded newsletter replaces the old one only when it reads as whole
+// rich text: its groups close, braces and "\binN" data escaped from them,
+// and nothing but ASCII white space follows the last brace (a byte 0xA0 or
+// 0x85 there is data, not a blank).
+TEST(NewsletterDownload, OnlyWholeRichTextReplacesTheNewsletter)
+{
+    const QByteArray whole = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 News \\{braces\\} and \\\\.\\par}";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {
+        {"whole", whole, true},
+        {"whole, blank lines after", whole + "\r\n\r\n\t ", true},
+        {"binary data holding braces", "{\\rtf1{\\pict\\bin4 }}{{}\\par}", true},
+        {"cut before its last brace", whole.chopped(1), false},
+        {"cut in the middle", whole.left(whole.size() / 2), false},
+        {"an escaped brace is no group end", "{\\rtf1 text\\}", false},
+        {"binary data cut short", "{\\rtf1{\\pict\\bin40 }}", false},
+        {"text after the end", whole + " more", false},
+        {"a no-break space byte after the end", whole + "\xA0", false},
+        {"a next-line byte after the end", whole + "\r\n\x85", false},
+        {"a portal's page", "<html><body>Sign in</body></html>\r\n", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        QString why;
+        const bool accepted = ReadsAsRichText(c.bytes, why);
+        EXPECT_EQ(accepted, c.accepted) << c.what << ": " << why.toStdString();
+        EXPECT_EQ(why.isEmpty(), accepted) << c.what;
+    }
+}

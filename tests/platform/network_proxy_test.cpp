@@ -19,11 +19,17 @@ using qv::test::ProxyEnvironment;
 
 namespace {
 
-// A port on 127.0.0.1 where nothing listens: only the proxy reaches what is
-// asked there (it maps the port to a server of the test).
-int closedPort()
+// A port on 127.0.0.1 where nothing listens, other than Taken: only the
+// proxy reaches what is asked there (it maps the port to a server of the
+// test). The system may hand out a port again once it is free, so one the
+// test has mapped is never taken for one that nothing answers.
+int closedPort(int Taken = 0)
 {
-    return QUrl(LocalHttpServer::refusingAddress()).port();
+    for (;;) {
+        const int port = QUrl(LocalHttpServer::refusingAddress()).port();
+        if (port != Taken)
+            return port;
+    }
 }
 
 } // namespace
@@ -142,6 +148,7 @@ TEST(NetworkProxy, TheReachabilityCheckGoesThroughTheProxy)
     EXPECT_EQ(proxy.log, (QList<QByteArray>{"CONNECT 127.0.0.1:" + QByteArray::number(httpsPort) + " HTTP/1.1",
                                             "HEAD http://127.0.0.1/ HTTP/1.1"}));
     // A host the proxy cannot reach is not reached.
-    const int nowhere = closedPort();
+    const int nowhere = closedPort(httpsPort);
+    ASSERT_GT(nowhere, 0);
     EXPECT_FALSE(net.reach("127.0.0.1", nowhere, 2500).reached);
 }
