@@ -66,7 +66,6 @@ const Exempt kExempt[] = {
     {"organiser/on_this_day.cpp", ".rename(", 1, "a month folder moved into place only where none is"},
     {"organiser/event_scheme_choice.cpp", "QFile::rename(", 1, "a scheme moved aside (a rename never replaces)"},
     {"organiser/region_schemes.cpp", "QFile::rename(", 1, "a region scheme moved into a free slot (never replaces)"},
-    {"online/update_checks.cpp", "QSaveFile", 1, "downloads (an unused include)"},
     {"online/update_checks.cpp", "writeFileAtomically(", 2, "the downloaded update index and news"},
     {"online/update_downloads.cpp", "QSaveFile", 2,
      "the location database replaced whole by a downloaded one that passed its checks"},
