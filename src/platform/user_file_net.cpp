@@ -28,6 +28,7 @@ struct NetCommand {
     QDateTime when;
     QString folder;             // made at the first copy, with a trailing '/'
     QStringList kept;           // relative paths
+    QSet<QString> keptKeys;     // the files kept, as netKey names them
     bool told = true;           // every kept copy named by a message
 };
 
@@ -104,6 +105,7 @@ bool keepInCommand(const QString& key, const QByteArray& bytes)
     if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes))
         return false;
     command.kept.append(relative);
+    command.keptKeys.insert(key);
     command.told = false;
     return true;
 }
@@ -173,6 +175,12 @@ void MarkUserFileDamaged(const QString& path)
         return;
     const QString key = netKey(path);
     QMutexLocker lock(&netMutex);
+    // The command in force has kept the file as it was before its first
+    // write already: marked now (the start's notice names a file the start
+    // has rewritten since its read), the file would be kept again by a later
+    // command, as the program's own writing.
+    if (command.active && command.keptKeys.contains(key))
+        return;
     marks.insert(key);
 }
 
