@@ -61,27 +61,27 @@ void TForm1::LoadDiaryBuffersAtStart()
     const QString decade = folder.path(QStringLiteral("DATA\\DIARY.TXT"));
     // Lines longer than a day's text keeps are said in the start's notice.
     qv::ReplacedValues cut;
-    diary.DecadeUnreadable = !qv::ReadDiaryDecade(decade, diary.DiaryDecade, &cut) && QFileInfo::exists(decade);
+    diary.DecadeUnreadable =
+        !qv::ReadDiaryDecade(decade, diary.DiaryDecade, &cut, &diary.DecadeMisshapen) && QFileInfo::exists(decade);
     const QString path2010 = folder.path(QStringLiteral("DATA\\DIARY_2010.TXT"));
     qv::FileError(path2010);
-    diary.Diary2010Unreadable = !qv::ReadDiaryYearFile(path2010, diary.Diary2010, 2010, &cut);
+    diary.Diary2010Unreadable =
+        !qv::ReadDiaryYearFile(path2010, diary.Diary2010, 2010, &cut, &diary.Diary2010Misshapen);
     for (qv::ReplacedValue& value : cut)
         qv::noteReplacedValue(std::move(value));
     const struct {
         const QString& path;
         int days;
         bool& held;
-        qsizetype& misshapen;
+        qsizetype misshapen;
     } files[] = {{decade, qv::DiaryDays * qv::DiaryDecadeYears, diary.DecadeUnreadable, diary.DecadeMisshapen},
                  {path2010, qv::DiaryDays, diary.Diary2010Unreadable, diary.Diary2010Misshapen}};
     for (const auto& file : files) {
-        file.misshapen = 0;
-        if (const qsizetype lines = qv::MisshapenDiaryLines(file.path, file.days); lines > 0) {
+        if (file.misshapen > 0) {
             file.held = true;
-            file.misshapen = lines;
             qv::MarkUserFileDamaged(file.path);
             if (qv::services().messages)
-                qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, lines, file.days));
+                qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, file.misshapen, file.days));
         }
     }
     for (qv::ReplacedValue& value : diary.loadYearBuffers(qv::State().Selected.SelectedYear))

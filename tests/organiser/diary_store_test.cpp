@@ -200,7 +200,18 @@ TEST(DiaryFileShape, ALineTooFewOrTooManyKeepsTheFileFromWrites)
     DiaryStore store;
     store.loadYearBuffers(2014);
     EXPECT_TRUE(store.yearUnreadable(2014));
+    EXPECT_EQ(store.yearMisshapen(2014), 367);
     EXPECT_FALSE(store.yearUnreadable(2015));
+    EXPECT_EQ(store.yearMisshapen(2015), 0);
+
+    // The decade file's reader tells it too; a file it cannot read is none.
+    const QString decadePath = dir.filePath("DIARY.TXT");
+    ASSERT_TRUE(test::writeBytes(decadePath, linesOf(QStringList(3659, "a day"))));
+    qsizetype misshapen = -1;
+    ASSERT_TRUE(ReadDiaryDecade(decadePath, store.DiaryDecade, nullptr, &misshapen));
+    EXPECT_EQ(misshapen, 3659);
+    EXPECT_FALSE(ReadDiaryDecade(dir.filePath("NONE.TXT"), store.DiaryDecade, nullptr, &misshapen));
+    EXPECT_EQ(misshapen, 0);
 }
 
 // One empty line after the last day, as many editors leave, holds no day:
@@ -224,6 +235,11 @@ TEST(DiaryFileShape, OneEmptyLineAfterTheLastDayIsNoDamage)
     for (const auto& row : rows) {
         ASSERT_TRUE(test::writeBytes(path, linesOf(row.lines)));
         EXPECT_EQ(MisshapenDiaryLines(path, DiaryDays), row.misshapen) << row.lines.size();
+        // The reader tells the same from its one read of the file.
+        DiaryYear entries;
+        qsizetype misshapen = -1;
+        ASSERT_TRUE(ReadDiaryYearFile(path, entries, 2010, nullptr, &misshapen));
+        EXPECT_EQ(misshapen, row.misshapen) << row.lines.size();
     }
     // A leap year's own file has no line of no day to tell the two apart:
     // the file is kept from writes.
