@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 
 #include "platform/error_log.h"
-#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 
@@ -36,13 +35,11 @@ QMutex netMutex;
 QSet<QString> marks;
 NetCommand command;
 
-// The file a path names, as the writer replaces it: resolved without regard
-// to case, a link followed, absolute and clean.
+// The file a path names, as the writer replaces it (resolved without regard
+// to case, a link followed), absolute and clean.
 QString netKey(const QString& path)
 {
-    const QFileInfo named(resolvePath(path));
-    const QFileInfo target = named.isSymLink() ? QFileInfo(named.symLinkTarget()) : named;
-    return QDir::cleanPath(target.absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(fileReplacedByWrite(path)).absoluteFilePath());
 }
 
 QString withSlash(QString folder)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/replaced_files.h"
@@ -191,4 +192,19 @@ TEST_F(UserFileNet, AMarkOfAFileTheCommandHasKeptLeavesTheNextCommandNothingToKe
     // Outside that command, a mark holds again.
     MarkUserFileDamaged(file);
     EXPECT_TRUE(IsUserFileMarked(file));
+}
+
+// A file written through a link to it is the file the net marks and keeps:
+// the one the link points at, as the write replaces it.
+TEST_F(UserFileNet, AFileMarkedThroughALinkIsKeptWhenWrittenByEitherName)
+{
+    const QString link = platform.workFolder().folder() + QStringLiteral("SCHEMES-LINK.INI");
+    ASSERT_TRUE(QFile::link(file, link));
+    MarkUserFileDamaged(link);
+    EXPECT_TRUE(IsUserFileMarked(file));
+    const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    ASSERT_TRUE(write.Written) << write.Error.toStdString();
+    EXPECT_EQ(test::fileBytes(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
+    EXPECT_FALSE(IsUserFileMarked(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
