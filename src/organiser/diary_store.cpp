@@ -198,6 +198,11 @@ bool readDiaryFileLines(const QString& path, int days, QStringList& lines, qsize
         return false;
     if (misshapen)
         *misshapen = misshapenDiaryLinesOf(lines, path, days);
+    // Text on a line of no day (day 366 of a common year) is no day's text: a
+    // save writes that line empty, so the file's next write keeps it first.
+    const std::vector<qsizetype> noDay = diaryLinesOfNoDay(path, days);
+    if (std::any_of(noDay.begin(), noDay.end(), [&](qsizetype i) { return i < lines.size() && !lines[i].isEmpty(); }))
+        MarkUserFileDamaged(path);
     return true;
 }
 
