@@ -200,6 +200,15 @@ std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QSt
                          QStringLiteral("missing"),
                          QStringLiteral("put back by the next change; it and the next contact were both read")});
     }
+    if (read.CountNotNumber && !read.CountLine.isEmpty())
+        notes.push_back({path, QStringLiteral("number of contacts on line 1"), read.CountLine,
+                         QStringLiteral("none read; the file is kept as it is until that line holds a number")});
+    // A field longer than the file keeps, with its contact and line.
+    for (const ContactFieldCut& cut : read.FieldsCut)
+        if (cut.Slot >= 1 && cut.Slot <= int(read.ContactTable.size()))
+            notes.push_back({path, ContactFieldCutPlace(cut, read.ContactTable[std::size_t(cut.Slot - 1)]), cut.Text,
+                             QStringLiteral("its first %1 characters, as a contact's field keeps no more")
+                                 .arg(ContactTextLimit)});
     for (ReplacedValue& note : notes)
         note.Heading = RecordFileReadHeading();
     return notes;

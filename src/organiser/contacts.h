@@ -74,8 +74,9 @@ struct ContactsRead {
 
 // What the start says of the file beyond its contacts kept as read: a count
 // line other than the contacts it holds ("number of contacts on line 1: 3,
-// now 2, as the file holds 2 contacts"), text on line 2, and each empty line
-// missing after a contact, which the next write puts back.
+// now 2, as the file holds 2 contacts"), text on line 2, each empty line
+// missing after a contact, which the next write puts back, a count line that
+// holds no number and each field read cut (ContactFieldCutPlace).
 std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path);
 
 // Where a cut field is, for the start's notice: "line 45, the comments of

@@ -120,10 +120,9 @@ ReplacedValues DiaryStore::loadYearBuffers(int selectedYear)
     ReplacedValues cut;
     for (int i = 0; i < 3; ++i) {
         bool loaded = false;
-        LoadDiaryYear(selectedYear - 1 + i, *buffers[i], loaded, &cut);
-        const QString path = DiaryYearPath(selectedYear - 1 + i);
-        YearMisshapen[std::size_t(i)] = loaded ? MisshapenDiaryLines(path, DiaryDays) : 0;
-        YearUnreadable[std::size_t(i)] = (!loaded && QFileInfo::exists(path)) || YearMisshapen[std::size_t(i)] > 0;
+        LoadDiaryYear(selectedYear - 1 + i, *buffers[i], loaded, &cut, &YearMisshapen[std::size_t(i)]);
+        YearUnreadable[std::size_t(i)] = (!loaded && QFileInfo::exists(DiaryYearPath(selectedYear - 1 + i))) ||
+                                         YearMisshapen[std::size_t(i)] > 0;
     }
     BuffersYear = selectedYear;
     return cut;
@@ -148,36 +147,6 @@ void noteDiaryLineCut(ReplacedValues* cut, const QString& path, qsizetype index,
 
 } // namespace
 
-bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* cut)
-{
-    decade.clear();
-    QStringList lines;
-    if (!readTextLines(path, lines))
-        return false;
-    const int n = int(std::min<qsizetype>(lines.size(), qsizetype(DiaryDays) * DiaryDecadeYears));
-    for (int i = 0; i < n; ++i) {
-        const int day = i / DiaryDecadeYears + 1;
-        const int year = 2000 + i % DiaryDecadeYears;
-        noteDiaryLineCut(cut, path, i, day <= DiaryYearLength(year) ? year : 0, day, lines[i]);
-        decade[i / DiaryDecadeYears][std::size_t(i % DiaryDecadeYears)] = storableLineText(lines[i]);
-    }
-    return true;
-}
-
-bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year, ReplacedValues* cut)
-{
-    entries.clear();
-    QStringList lines;
-    if (!readTextLines(path, lines))
-        return false;
-    const int n = int(std::min<qsizetype>(lines.size(), DiaryDays));
-    for (int d = 1; d <= n; ++d) {
-        noteDiaryLineCut(cut, path, d - 1, year > 0 && d <= DiaryYearLength(year) ? year : 0, d, lines[d - 1]);
-        entries.setText(d, lines[d - 1]);
-    }
-    return true;
-}
-
 namespace {
 
 // The lines of a diary file that belong to no day: day 366 of the common
@@ -200,12 +169,11 @@ std::vector<qsizetype> diaryLinesOfNoDay(const QString& path, int days)
     return none;
 }
 
-} // namespace
-
-qsizetype MisshapenDiaryLines(const QString& path, int days)
+// The lines of a diary file read from `path` when they are some other
+// number than `days` (see MisshapenDiaryLines), else 0.
+qsizetype misshapenDiaryLinesOf(const QStringList& lines, const QString& path, int days)
 {
-    QStringList lines;
-    if (!readTextLines(path, lines) || lines.isEmpty() || lines.size() == days)
+    if (lines.isEmpty() || lines.size() == days)
         return 0;
     // An empty line after the last day, as an editor leaves it, holds no day.
     // A line added inside the file looks the same when its last line is
@@ -218,6 +186,62 @@ qsizetype MisshapenDiaryLines(const QString& path, int days)
             return 0;
     }
     return lines.size();
+}
+
+// Reads the lines of a diary file of `days` lines; with `misshapen`, their
+// number when it is another (misshapenDiaryLinesOf), else 0.
+bool readDiaryFileLines(const QString& path, int days, QStringList& lines, qsizetype* misshapen)
+{
+    if (misshapen)
+        *misshapen = 0;
+    if (!readTextLines(path, lines))
+        return false;
+    if (misshapen)
+        *misshapen = misshapenDiaryLinesOf(lines, path, days);
+    // Text on a line of no day (day 366 of a common year) is no day's text: a
+    // save writes that line empty, so the file's next write keeps it first.
+    const std::vector<qsizetype> noDay = diaryLinesOfNoDay(path, days);
+    if (std::any_of(noDay.begin(), noDay.end(), [&](qsizetype i) { return i < lines.size() && !lines[i].isEmpty(); }))
+        MarkUserFileDamaged(path);
+    return true;
+}
+
+} // namespace
+
+qsizetype MisshapenDiaryLines(const QString& path, int days)
+{
+    QStringList lines;
+    return readTextLines(path, lines) ? misshapenDiaryLinesOf(lines, path, days) : 0;
+}
+
+bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* cut, qsizetype* misshapen)
+{
+    decade.clear();
+    QStringList lines;
+    if (!readDiaryFileLines(path, DiaryDays * DiaryDecadeYears, lines, misshapen))
+        return false;
+    const int n = int(std::min<qsizetype>(lines.size(), qsizetype(DiaryDays) * DiaryDecadeYears));
+    for (int i = 0; i < n; ++i) {
+        const int day = i / DiaryDecadeYears + 1;
+        const int year = 2000 + i % DiaryDecadeYears;
+        noteDiaryLineCut(cut, path, i, day <= DiaryYearLength(year) ? year : 0, day, lines[i]);
+        decade[i / DiaryDecadeYears][std::size_t(i % DiaryDecadeYears)] = storableLineText(lines[i]);
+    }
+    return true;
+}
+
+bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year, ReplacedValues* cut, qsizetype* misshapen)
+{
+    entries.clear();
+    QStringList lines;
+    if (!readDiaryFileLines(path, DiaryDays, lines, misshapen))
+        return false;
+    const int n = int(std::min<qsizetype>(lines.size(), DiaryDays));
+    for (int d = 1; d <= n; ++d) {
+        noteDiaryLineCut(cut, path, d - 1, year > 0 && d <= DiaryYearLength(year) ? year : 0, d, lines[d - 1]);
+        entries.setText(d, lines[d - 1]);
+    }
+    return true;
 }
 
 QString DiaryFileHeldReason(qsizetype misshapenLines, int days)
@@ -275,15 +299,17 @@ QString DiaryYearPath(int year)
                                       QStringLiteral(".TXT"));
 }
 
-void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded, ReplacedValues* cut)
+void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded, ReplacedValues* cut, qsizetype* misshapen)
 {
     loaded = false;
+    if (misshapen)
+        *misshapen = 0;
     const QString path = DiaryYearPath(year);
     if (!QFileInfo(path).isFile()) {
         entries.clear();
         return;
     }
-    loaded = ReadDiaryYearFile(path, entries, year, cut);
+    loaded = ReadDiaryYearFile(path, entries, year, cut, misshapen);
 }
 
 bool WriteDiaryYear(int year, const DiaryYear& entries, QString* error)

@@ -103,11 +103,15 @@ struct DiaryStore {
 // Empties every block, then reads the decade file into the first 366 blocks;
 // false when the file could not be read. A line longer than the
 // DiaryTextLimit is read cut and, with `cut`, named there (its line, its
-// day and the text as the file holds it).
-bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* cut = nullptr);
+// day and the text as the file holds it). With `misshapen`, the file's lines
+// when they are another number than one a day (MisshapenDiaryLines, from
+// this one read), else 0.
+bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* cut = nullptr,
+                     qsizetype* misshapen = nullptr);
 // Empties the year, then reads up to 366 lines into days 1..366; false when
 // the file could not be read. Cut lines as above, their days of `year`.
-bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year = 0, ReplacedValues* cut = nullptr);
+bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year = 0, ReplacedValues* cut = nullptr,
+                       qsizetype* misshapen = nullptr);
 
 // The lines of a diary file that is there with some other number of lines
 // than `days` (a line lost or added moves every later text to another day,
@@ -137,7 +141,8 @@ QString DiaryFileHeldReason(qsizetype misshapenLines, int days);
 QString DiaryYearPath(int year);
 // A year's own file into `entries`; a missing file gives 366 empty texts and
 // Loaded false.
-void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded, ReplacedValues* cut = nullptr);
+void LoadDiaryYear(int year, DiaryYear& entries, bool& loaded, ReplacedValues* cut = nullptr,
+                   qsizetype* misshapen = nullptr);
 // Writes a year's own file (the folder must exist); a year outside
 // 2011..2021 has no file and is not written.
 [[nodiscard]] bool WriteDiaryYear(int year, const DiaryYear& entries, QString* error = nullptr);

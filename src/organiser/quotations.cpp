@@ -191,7 +191,7 @@ bool QuotationsFile::open(const QString& path)
         return false;
     // A damaged quotation or bytes after the last whole record are kept as
     // read: the file's next write keeps it as it was first.
-    if (!damaged().empty() || file_.size() % QuotationRecordSize != 0)
+    if (!damaged().empty() || tailSize() > 0)
         MarkUserFileDamaged(file_.fileName());
     return true;
 }

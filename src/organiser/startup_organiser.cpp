@@ -61,27 +61,27 @@ void TForm1::LoadDiaryBuffersAtStart()
     const QString decade = folder.path(QStringLiteral("DATA\\DIARY.TXT"));
     // Lines longer than a day's text keeps are said in the start's notice.
     qv::ReplacedValues cut;
-    diary.DecadeUnreadable = !qv::ReadDiaryDecade(decade, diary.DiaryDecade, &cut) && QFileInfo::exists(decade);
+    diary.DecadeUnreadable =
+        !qv::ReadDiaryDecade(decade, diary.DiaryDecade, &cut, &diary.DecadeMisshapen) && QFileInfo::exists(decade);
     const QString path2010 = folder.path(QStringLiteral("DATA\\DIARY_2010.TXT"));
     qv::FileError(path2010);
-    diary.Diary2010Unreadable = !qv::ReadDiaryYearFile(path2010, diary.Diary2010, 2010, &cut);
+    diary.Diary2010Unreadable =
+        !qv::ReadDiaryYearFile(path2010, diary.Diary2010, 2010, &cut, &diary.Diary2010Misshapen);
     for (qv::ReplacedValue& value : cut)
         qv::noteReplacedValue(std::move(value));
     const struct {
         const QString& path;
         int days;
         bool& held;
-        qsizetype& misshapen;
+        qsizetype misshapen;
     } files[] = {{decade, qv::DiaryDays * qv::DiaryDecadeYears, diary.DecadeUnreadable, diary.DecadeMisshapen},
                  {path2010, qv::DiaryDays, diary.Diary2010Unreadable, diary.Diary2010Misshapen}};
     for (const auto& file : files) {
-        file.misshapen = 0;
-        if (const qsizetype lines = qv::MisshapenDiaryLines(file.path, file.days); lines > 0) {
+        if (file.misshapen > 0) {
             file.held = true;
-            file.misshapen = lines;
             qv::MarkUserFileDamaged(file.path);
             if (qv::services().messages)
-                qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, lines, file.days));
+                qv::services().messages->warning(qv::MisshapenDiaryMessage(file.path, file.misshapen, file.days));
         }
     }
     for (qv::ReplacedValue& value : diary.loadYearBuffers(qv::State().Selected.SelectedYear))
@@ -103,26 +103,13 @@ void TForm1::ShowQuotationAndContactsAtStart()
     default: break;
     }
     ReadContacts();
-    // A count other than the contacts held and an empty line missing after a
-    // contact are said once; the next save writes the number of contacts it
-    // writes and every empty line.
+    // A count other than the contacts held, an empty line missing after a
+    // contact and a field cut are said once; the next save writes the number
+    // of contacts it writes and every empty line.
     const qv::ContactsRead& contacts = Organiser.Contacts;
     const QString path = qv::services().workFolder.path(QStringLiteral("Data\\CONTACTS.TXT"));
     for (qv::ReplacedValue& note : qv::ContactsReadNotes(contacts, path))
         qv::State().Run.ReplacedValues.push_back(std::move(note));
-    if (contacts.CountNotNumber && !contacts.CountLine.isEmpty())
-        qv::State().Run.ReplacedValues.push_back(
-            {path, QStringLiteral("number of contacts on line 1"), contacts.CountLine,
-             QStringLiteral("none read; the file is kept as it is until that line holds a number"),
-             qv::RecordFileReadHeading()});
-    // A field longer than the file keeps is said with its contact and line.
-    for (const qv::ContactFieldCut& cut : contacts.FieldsCut)
-        if (cut.Slot >= 1 && cut.Slot <= int(contacts.ContactTable.size()))
-            qv::State().Run.ReplacedValues.push_back(
-                {path, qv::ContactFieldCutPlace(cut, contacts.ContactTable[std::size_t(cut.Slot - 1)]), cut.Text,
-                 QStringLiteral("its first %1 characters, as a contact's field keeps no more")
-                     .arg(qv::ContactTextLimit),
-                 qv::RecordFileReadHeading()});
     // A contact of a line too few or too many is said once, with its first line.
     for (const qv::ContactKeptAsRead& kept : contacts.KeptAsRead)
         qv::State().Run.RecordsKeptAsRead.push_back(

@@ -254,11 +254,16 @@ bool writeTextLines(const QString& path, const QStringList& lines, QString* erro
     return writeFileAtomically(path, encodeLines(lines), error);
 }
 
+QString fileReplacedByWrite(const QString& path)
+{
+    const QFileInfo named(resolvePath(path));
+    return named.isSymLink() ? named.symLinkTarget() : named.filePath();
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error, bool* unchanged)
 {
     // A link is followed: the file it points at is replaced, the link stays.
-    const QFileInfo named(resolvePath(path));
-    const QString target = named.isSymLink() ? named.symLinkTarget() : named.filePath();
+    const QString target = fileReplacedByWrite(path);
     // A read-only file stays as it is, whoever runs the program (the
     // replacement by rename would otherwise get past it, and root past
     // everything).

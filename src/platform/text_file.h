@@ -42,6 +42,10 @@ QByteArray encodeLines(const QStringList& lines);
 [[nodiscard]] bool writeTextLines(const QString& path, const QStringList& lines,
                                   QString* error = nullptr);
 
+// The file a write of `path` replaces: the path resolved (resolvePath) and,
+// when it names a link, the file the link points at (the link stays).
+QString fileReplacedByWrite(const QString& path);
+
 // Writes bytes through a temporary file and a rename (the one way this
 // program replaces a file). A file that already holds exactly these bytes
 // is left as it is and counts as written; *unchanged, when given, says so.

@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 
 #include "platform/error_log.h"
-#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 
@@ -28,6 +27,7 @@ struct NetCommand {
     QDateTime when;
     QString folder;             // made at the first copy, with a trailing '/'
     QStringList kept;           // relative paths
+    QSet<QString> keptKeys;     // the files kept, as netKey names them
     bool told = true;           // every kept copy named by a message
 };
 
@@ -35,13 +35,11 @@ QMutex netMutex;
 QSet<QString> marks;
 NetCommand command;
 
-// The file a path names, as the writer replaces it: resolved without regard
-// to case, a link followed, absolute and clean.
+// The file a path names, as the writer replaces it (resolved without regard
+// to case, a link followed), absolute and clean.
 QString netKey(const QString& path)
 {
-    const QFileInfo named(resolvePath(path));
-    const QFileInfo target = named.isSymLink() ? QFileInfo(named.symLinkTarget()) : named;
-    return QDir::cleanPath(target.absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(fileReplacedByWrite(path)).absoluteFilePath());
 }
 
 QString withSlash(QString folder)
@@ -104,6 +102,7 @@ bool keepInCommand(const QString& key, const QByteArray& bytes)
     if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes))
         return false;
     command.kept.append(relative);
+    command.keptKeys.insert(key);
     command.told = false;
     return true;
 }
@@ -173,6 +172,12 @@ void MarkUserFileDamaged(const QString& path)
         return;
     const QString key = netKey(path);
     QMutexLocker lock(&netMutex);
+    // The command in force has kept the file as it was before its first
+    // write already: marked now (the start's notice names a file the start
+    // has rewritten since its read), the file would be kept again by a later
+    // command, as the program's own writing.
+    if (command.active && command.keptKeys.contains(key))
+        return;
     marks.insert(key);
 }
 

@@ -46,7 +46,8 @@ bool readLinesOfAnyLength(const QString& path, QStringList& lines);
 
 // Says that the read of `path` found something it could not place, had to
 // change or left out: its next write keeps it first. The path is resolved as
-// the program resolves every path (letter case, links).
+// the program resolves every path (letter case, links). A file the command
+// in force has kept already is not marked: its copy is the user's file.
 void MarkUserFileDamaged(const QString& path);
 // Whether `path` is marked and not yet kept.
 bool IsUserFileMarked(const QString& path);

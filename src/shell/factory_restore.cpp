@@ -27,7 +27,7 @@ QString RestoreFolder(const QString& programPath)
 }
 
 FactoryRestore::FactoryRestore(const QString& folder, const QDateTime& when)
-    : folder_(folder), when_(when), command_(folder, when)
+    : folder_(folder), command_(folder, when)
 {
     if (!folder_.endsWith(QLatin1Char('/')))
         folder_ += QLatin1Char('/');
@@ -43,24 +43,12 @@ QString FactoryRestore::keptNote() const
     // The note names every copy of the command, the net's among them; a
     // second message of the same restore names the folder again.
     const QString note = TakeKeptFilesNote();
-    return note.isEmpty() && !kept_.isEmpty() ? QStringLiteral("\r\r") + ReplacedFilesNote(keptFolder()) : note;
+    return note.isEmpty() && !keptFiles().isEmpty() ? QStringLiteral("\r\r") + ReplacedFilesNote(keptFolder()) : note;
 }
 
 bool FactoryRestore::keepCopy(const QString& target, const QByteArray& newBytes)
 {
-    switch (KeepUserFileBeforeReplacing(target, newBytes)) {
-    case KeptCopy::NotNeeded:
-        return true;
-    case KeptCopy::Kept: {
-        const QString relative = target.mid(folder_.size());
-        if (!kept_.contains(relative))
-            kept_.append(relative);
-        return true;
-    }
-    case KeptCopy::Failed:
-        break;
-    }
-    return false;
+    return KeepUserFileBeforeReplacing(target, newBytes) != KeptCopy::Failed;
 }
 
 void FactoryRestore::copyOver(const QString& source, const QString& target)

@@ -84,7 +84,7 @@ public:
     // replaced files are, after an empty line; empty when none was kept.
     QString keptNote() const;
     // The work-folder paths of the files kept (relative, '/' separated).
-    const QStringList& keptFiles() const { return kept_; }
+    QStringList keptFiles() const { return command_.keptFiles(); }
 
 private:
     void planMatching(RestorePlan& plan, const QString& fromFolder, const QString& pattern,
@@ -97,10 +97,8 @@ private:
     bool keepCopy(const QString& target, const QByteArray& newBytes = {});
 
     QString folder_;
-    QDateTime when_;
     // The restore is one command: its copies go into one folder of its own.
     UserFileCommand command_;
-    QStringList kept_;
 };
 
 } // namespace qv

@@ -182,12 +182,13 @@ void ShowReplacedValuesNotice()
     // The platform's readers note their values as they go; the settings and
     // location readers collect theirs in the run state.
     RunState& run = State().Run;
+    // Each file the notice names was read otherwise than it stands: its next
+    // write keeps it as it was first. The noted values marked theirs as they
+    // were noted; the run state's are marked here.
+    for (const ReplacedValue& value : run.ReplacedValues)
+        MarkUserFileDamaged(value.File);
     ReplacedValues values = takeReplacedValues();
     values.insert(values.end(), run.ReplacedValues.begin(), run.ReplacedValues.end());
-    // Each file the notice names was read otherwise than it stands: its next
-    // write keeps it as it was first.
-    for (const ReplacedValue& value : values)
-        MarkUserFileDamaged(value.File);
     for (const auto* lines : {&run.SkippedLines, &run.RecordsKeptAsRead})
         for (const SkippedLine& line : *lines)
             MarkUserFileDamaged(line.File);

@@ -96,6 +96,10 @@ TEST_F(ContactsFile, EmptyShortAndFaultyFiles)
     r = read("many\r\n\r\n" + contact("Brown", "Ann", "0"));
     EXPECT_TRUE(r.CountNotNumber);
     EXPECT_EQ(r.ContactCount, 0);
+    EXPECT_EQ(ContactsReadNotes(r, "C.TXT"),
+              (std::vector<ReplacedValue>{{"C.TXT", "number of contacts on line 1", "many",
+                                           "none read; the file is kept as it is until that line holds a number",
+                                           RecordFileReadHeading()}}));
     EXPECT_FALSE(ReadContactsFile(dir.filePath("NONE.TXT")).FileRead);
 
     // Fields are cut to 255 characters.
@@ -426,6 +430,12 @@ TEST_F(ContactsFile, AFieldLongerThanTheFileKeepsIsNamedWithItsContact)
     EXPECT_EQ(cut.Line, 2 + 22 + 20);
     EXPECT_EQ(cut.Text, QString(300, u'c'));
     EXPECT_EQ(ContactFieldCutPlace(cut, r.ContactTable[1]), "line 44, the comments of contact 2 (Bell, Bea)");
+    // The start's notice says it with the file's other notes.
+    const std::vector<ReplacedValue> notes = ContactsReadNotes(r, "C.TXT");
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], (ReplacedValue{"C.TXT", "line 44, the comments of contact 2 (Bell, Bea)", QString(300, u'c'),
+                                       "its first 255 characters, as a contact's field keeps no more",
+                                       RecordFileReadHeading()}));
 
     // The same field in a contact of a line too many.
     QByteArray longer = bell;

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "organiser/diary_store.h"
+#include "platform/user_file_net.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 
@@ -200,7 +201,18 @@ TEST(DiaryFileShape, ALineTooFewOrTooManyKeepsTheFileFromWrites)
     DiaryStore store;
     store.loadYearBuffers(2014);
     EXPECT_TRUE(store.yearUnreadable(2014));
+    EXPECT_EQ(store.yearMisshapen(2014), 367);
     EXPECT_FALSE(store.yearUnreadable(2015));
+    EXPECT_EQ(store.yearMisshapen(2015), 0);
+
+    // The decade file's reader tells it too; a file it cannot read is none.
+    const QString decadePath = dir.filePath("DIARY.TXT");
+    ASSERT_TRUE(test::writeBytes(decadePath, linesOf(QStringList(3659, "a day"))));
+    qsizetype misshapen = -1;
+    ASSERT_TRUE(ReadDiaryDecade(decadePath, store.DiaryDecade, nullptr, &misshapen));
+    EXPECT_EQ(misshapen, 3659);
+    EXPECT_FALSE(ReadDiaryDecade(dir.filePath("NONE.TXT"), store.DiaryDecade, nullptr, &misshapen));
+    EXPECT_EQ(misshapen, 0);
 }
 
 // One empty line after the last day, as many editors leave, holds no day:
@@ -224,6 +236,11 @@ TEST(DiaryFileShape, OneEmptyLineAfterTheLastDayIsNoDamage)
     for (const auto& row : rows) {
         ASSERT_TRUE(test::writeBytes(path, linesOf(row.lines)));
         EXPECT_EQ(MisshapenDiaryLines(path, DiaryDays), row.misshapen) << row.lines.size();
+        // The reader tells the same from its one read of the file.
+        DiaryYear entries;
+        qsizetype misshapen = -1;
+        ASSERT_TRUE(ReadDiaryYearFile(path, entries, 2010, nullptr, &misshapen));
+        EXPECT_EQ(misshapen, row.misshapen) << row.lines.size();
     }
     // A leap year's own file has no line of no day to tell the two apart:
     // the file is kept from writes.
@@ -264,4 +281,47 @@ TEST(DiaryLines, ALineLongerThanADayKeepsIsNamedWithItsDay)
     ASSERT_EQ(cut.size(), 1u);
     EXPECT_EQ(cut[0].Key, "line 60, the text of 1 March 2014");
     EXPECT_EQ(year.text(60), QString(255, u'w'));
+}
+
+// Text on the line of no day (day 366 of a common year) is no day's: the
+// save writes that line empty, so it first keeps the file as it was. The
+// line 366 of a leap year's file is its 31 December, and marks nothing.
+TEST(DiaryFileShape, TextOnALineOfNoDayHasTheFileKeptBeforeTheSave)
+{
+    test::FakePlatform platform;
+    ASSERT_TRUE(QDir().mkpath(platform.workFolder().folder() + "Data/DIARIES"));
+    const QString folder = platform.workFolder().folder() + "Data/";
+    QStringList commonYear(366, "a day");
+    commonYear[365] = "no day's text";
+    QStringList decade(3660, "a day");
+    decade[365 * 10 + 1] = "no day's text";  // day 366 of 2001
+    const struct {
+        QString path;
+        QStringList lines;
+        int year;  // 0: the decade
+        bool marked;
+    } rows[] = {
+        {folder + "DIARIES/DIARY_2014.TXT", commonYear, 2014, true},
+        {folder + "DIARIES/DIARY_2016.TXT", commonYear, 2016, false},
+        {folder + "DIARY_2010.TXT", commonYear, 2010, true},
+        {folder + "DIARY.TXT", decade, 0, true},
+        {folder + "DIARIES/DIARY_2015.TXT", QStringList(365, "a day") << "", 2015, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path.toStdString());
+        ClearUserFileMarks();
+        const QByteArray before = linesOf(row.lines);
+        ASSERT_TRUE(test::writeBytes(row.path, before));
+        DiaryBlocks blocks;
+        DiaryYear year;
+        ASSERT_TRUE(row.year == 0 ? ReadDiaryDecade(row.path, blocks) : ReadDiaryYearFile(row.path, year, row.year));
+        EXPECT_EQ(IsUserFileMarked(row.path), row.marked);
+        if (!row.marked)
+            continue;
+        const UserFileWrite save =
+            WriteUserFileLines(row.path, row.year == 0 ? DiaryDecadeLines(blocks) : DiaryYearLines(year, false));
+        ASSERT_TRUE(save.Written);
+        EXPECT_EQ(test::fileBytes(save.KeptFolder + row.path.mid(platform.workFolder().folder().size())), before);
+        EndImplicitUserFileCommand();
+    }
 }

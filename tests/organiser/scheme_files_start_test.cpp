@@ -14,6 +14,7 @@
 #include "organiser/scheme_slots.h"
 #include "platform/ini_file.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/file_operations_window.h"
 #include "support/file_checks.h"
@@ -228,6 +229,38 @@ TEST_F(SchemeFilesAtStart, AChosenSchemeWhoseFileIsGoneStartsOnTheMasterScheme)
     EXPECT_EQ(State().Options.SchemeChosen, 0);
     EXPECT_EQ(form.SchemeBox->currentIndex(), 0);
     EXPECT_TRUE(warnings().contains("is missing")) << warnings().toStdString();
+}
+
+// The start that mends an index choosing a scheme whose file is gone keeps
+// the index as it was, once: the next change of the scheme keeps no second
+// copy of the start's own writing, and no box tells of one.
+TEST_F(SchemeFilesAtStart, TheIndexTheStartMendedIsKeptOnceAndNotAgainByTheNextChange)
+{
+    writeSchemes(7, 7);
+    const QByteArray before = test::fileBytes(platform.path("Data\\SCHEMES.INI"));
+    ASSERT_TRUE(QFile::remove(schemeFile(7)));
+    TForm1 form;
+    start(form);
+    EndImplicitUserFileCommand();
+    const auto copiesOfTheIndex = [&] {
+        QList<QByteArray> copies;
+        const QDir backups(platform.path("Backups"));
+        for (const QString& folder : backups.entryList({"Replaced *"}, QDir::Dirs))
+            if (QFileInfo::exists(backups.filePath(folder + "/Data/SCHEMES.INI")))
+                copies << test::fileBytes(backups.filePath(folder + "/Data/SCHEMES.INI"));
+        return copies;
+    };
+    EXPECT_EQ(copiesOfTheIndex(), QList<QByteArray>{before});
+
+    platform.messages.clear();
+    platform.clock.advanceSeconds(5);
+    form.SchemeBox->setCurrentIndex(1);
+    form.SchemeBoxChange(form.SchemeBox);
+    EndImplicitUserFileCommand();
+    ASSERT_EQ(index().readInteger("Location", "Scheme Chosen: ", -1), 1);
+    EXPECT_EQ(copiesOfTheIndex(), QList<QByteArray>{before});
+    EXPECT_FALSE(platform.messages.texts().join(" ").contains("were kept as they were"))
+        << platform.messages.texts().join(" | ").toStdString();
 }
 
 struct StoppedDeletion {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/replaced_files.h"
@@ -159,4 +160,51 @@ TEST_F(UserFileNet, TwoCommandsInTheSameSecondEachKeepTheirCopyInAFolderOfTheirO
     EXPECT_EQ(KeepUserFileBeforeReplacing(file, restored), KeptCopy::Kept);
     EXPECT_EQ(third.keptFolder(), name.chopped(1) + QStringLiteral(" (4)/"));
     (void)third.takeNote();
+}
+
+// A file the command has kept already, marked again in that command (the
+// start's notice names a file the start has rewritten since its read), is
+// not kept a second time by a later command: that copy would be of the
+// program's own writing, with a box of its own.
+TEST_F(UserFileNet, AMarkOfAFileTheCommandHasKeptLeavesTheNextCommandNothingToKeep)
+{
+    MarkUserFileDamaged(file);
+    QString folder;
+    {
+        UserFileCommand start;
+        const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]"), QStringLiteral("A=1")});
+        ASSERT_TRUE(write.Written) << write.Error.toStdString();
+        folder = write.KeptFolder;
+        MarkUserFileDamaged(file);
+        EXPECT_FALSE(IsUserFileMarked(file));
+        (void)start.takeNote();
+    }
+    EXPECT_EQ(test::fileBytes(folder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
+
+    platform.clock.advanceSeconds(5);
+    const UserFileWrite save = WriteUserFileLines(file, {QStringLiteral("[Settings]"), QStringLiteral("A=2")});
+    EXPECT_TRUE(save.Written);
+    EXPECT_TRUE(save.KeptFolder.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(backupFolders(platform), QStringList{QFileInfo(folder.chopped(1)).fileName()});
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+
+    // Outside that command, a mark holds again.
+    MarkUserFileDamaged(file);
+    EXPECT_TRUE(IsUserFileMarked(file));
+}
+
+// A file written through a link to it is the file the net marks and keeps:
+// the one the link points at, as the write replaces it.
+TEST_F(UserFileNet, AFileMarkedThroughALinkIsKeptWhenWrittenByEitherName)
+{
+    const QString link = platform.workFolder().folder() + QStringLiteral("SCHEMES-LINK.INI");
+    ASSERT_TRUE(QFile::link(file, link));
+    MarkUserFileDamaged(link);
+    EXPECT_TRUE(IsUserFileMarked(file));
+    const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    ASSERT_TRUE(write.Written) << write.Error.toStdString();
+    EXPECT_EQ(test::fileBytes(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
+    EXPECT_FALSE(IsUserFileMarked(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

@@ -10,6 +10,7 @@
 #include "core/calendar.h"
 #include "platform/platform_error.h"
 #include "platform/replaced_values.h"
+#include "platform/user_file_net.h"
 #include "shell/date_format.h"
 #include "shell/settings_files.h"
 #include "shell/startup_repairs.h"
@@ -432,6 +433,25 @@ TEST_F(SettingsFilesTest, AChosenSchemeOutsideTheListIsReplacedByTheMasterOnce)
         EXPECT_EQ(state.Options.SchemeChosen, chosen);
     }
     EXPECT_TRUE(takeReplacedValues().empty());
+}
+
+// The start's write that put the chosen scheme right kept the index first,
+// as the value was noted. The notice, shown after that command has ended (a
+// box of the start ran the event loop), marks the index no more: the next
+// save would keep the start's own writing a second time.
+TEST_F(SettingsFilesTest, TheNoticeLeavesAFileItsNotedValueHadKeptUnmarked)
+{
+    write("DI600.INI", "[Settings]\r\nScheme Count:=6\r\n");
+    write("Data/SCHEMES.INI", "[Location]\r\nScheme Chosen:=7\r\n");
+    takeReplacedValues();
+    ClearUserFileMarks();
+    AppState state;
+    ReadAllSettings(state, folder());
+    EndImplicitUserFileCommand();
+    ASSERT_FALSE(IsUserFileMarked(path("Data/SCHEMES.INI")));
+    ShowReplacedValuesNotice();
+    EXPECT_FALSE(IsUserFileMarked(path("Data/SCHEMES.INI")));
+    ClearUserFileMarks();
 }
 
 // An alarm's section header that lost its closing bracket: the start reads
