@@ -10,6 +10,8 @@
 #include "platform/user_file_net.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
+#include "support/process_zone.h"
+#include "support/sample_homes.h"
 
 using namespace qv;
 
@@ -207,4 +209,21 @@ TEST_F(UserFileNet, AFileMarkedThroughALinkIsKeptWhenWrittenByEitherName)
     EXPECT_EQ(test::fileBytes(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
     EXPECT_FALSE(IsUserFileMarked(link));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// The folders are named in the machine's local time, not the home's: after a
+// change of home they still sort by when they were made.
+TEST_F(UserFileNet, TheFolderIsNamedInTheMachinesLocalTimeWhateverTheHome)
+{
+    const test::ProcessZone machine("UTC+3");  // POSIX: three hours west of Greenwich
+    const HomeState sydney = test::SydneyHome();
+    services().home = &sydney;
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(22, 30, 15), Qt::UTC));
+    ASSERT_EQ(Now().toString(Qt::ISODate), QStringLiteral("2015-06-02T08:30:15+10:00"));
+    MarkUserFileDamaged(file);
+    UserFileCommand command;
+    const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    ASSERT_TRUE(write.Written) << write.Error.toStdString();
+    EXPECT_EQ(QFileInfo(write.KeptFolder.chopped(1)).fileName(), QStringLiteral("Replaced 2015-06-01 19.30.15"));
+    (void)command.takeNote();
 }
