@@ -85,6 +85,24 @@ bool makeCommandFolder()
     return false;
 }
 
+// After a copy into the command's folder failed (a full disk): the folders
+// made for it that hold nothing are taken away again, the command's own
+// folder too when nothing was kept in it, so no empty "Replaced" folder is
+// left behind; a later copy makes its folder anew.
+void removeEmptyFoldersOfFailedCopy(const QString& copy)
+{
+    if (command.folder.isEmpty())
+        return;
+    QString folder = QFileInfo(copy).absolutePath() + QLatin1Char('/');
+    while (folder.startsWith(command.folder) && folder.size() > command.folder.size()) {
+        if (!QDir().rmdir(folder))
+            return;  // not there, or holds something
+        folder = QFileInfo(folder.chopped(1)).absolutePath() + QLatin1Char('/');
+    }
+    if (command.kept.isEmpty() && QDir().rmdir(command.folder))
+        command.folder.clear();
+}
+
 // Keeps `bytes`, the file `key` as it is, in the command's folder (netMutex
 // held, a command in force).
 bool keepInCommand(const QString& key, const QByteArray& bytes)
@@ -99,8 +117,10 @@ bool keepInCommand(const QString& key, const QByteArray& bytes)
     if (!makeCommandFolder())
         return false;
     const QString copy = command.folder + relative;
-    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes))
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes)) {
+        removeEmptyFoldersOfFailedCopy(copy);
         return false;
+    }
     command.kept.append(relative);
     command.keptKeys.insert(key);
     command.told = false;

@@ -10,6 +10,7 @@
 #include "platform/user_file_net.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
+#include "support/full_disk.h"
 #include "support/process_zone.h"
 #include "support/sample_homes.h"
 
@@ -209,6 +210,31 @@ TEST_F(UserFileNet, AFileMarkedThroughALinkIsKeptWhenWrittenByEitherName)
     EXPECT_EQ(test::fileBytes(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
     EXPECT_FALSE(IsUserFileMarked(link));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A copy that cannot be written (a full disk) leaves no empty folder of the
+// command behind; the file stays as it was, marked, and the next write keeps
+// it in a folder made then.
+TEST_F(UserFileNet, ACopyThatCannotBeWrittenLeavesNoEmptyFolder)
+{
+    MarkUserFileDamaged(file);
+    UserFileWrite write;
+    {
+        const test::FileSizeLimit full(8);  // less than the file: its copy cannot be written
+        ASSERT_TRUE(full.ok());
+        write = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    }
+    EXPECT_FALSE(write.Written);
+    EXPECT_TRUE(write.KeepFailed);
+    EXPECT_TRUE(write.Error.contains(QStringLiteral("could not be kept"))) << write.Error.toStdString();
+    EXPECT_EQ(test::fileBytes(file), kDamaged);
+    EXPECT_EQ(backupFolders(platform), QStringList{});
+    EXPECT_TRUE(IsUserFileMarked(file));
+
+    const UserFileWrite again = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    ASSERT_TRUE(again.Written) << again.Error.toStdString();
+    EXPECT_EQ(test::fileBytes(again.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
+    EXPECT_EQ(backupFolders(platform), QStringList{QFileInfo(again.KeptFolder.chopped(1)).fileName()});
 }
 
 // The folders are named in the machine's local time, not the home's: after a
