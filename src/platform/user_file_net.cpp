@@ -14,6 +14,7 @@
 #include "platform/error_log.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_reads.h"
 
 namespace qv {
 namespace {
@@ -39,7 +40,7 @@ NetCommand command;
 // to case, a link followed), absolute and clean.
 QString netKey(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(fileReplacedByWrite(path)).absoluteFilePath());
+    return UserFileKey(path);
 }
 
 QString withSlash(QString folder)
@@ -147,9 +148,10 @@ Untold finishCommand()
 
 void tell(const Untold& untold)
 {
+    const QString changed = TakeChangedSinceReadNote();
     if (untold.files.isEmpty())
         return;
-    const QString text = KeptFilesMessage(untold.folder, untold.files);
+    const QString text = KeptFilesMessage(untold.folder, untold.files) + changed;
     if (services().messages)
         services().messages->information(text);
     else
@@ -216,10 +218,13 @@ void ClearUserFileMarks()
 {
     QMutexLocker lock(&netMutex);
     marks.clear();
+    lock.unlock();
+    ForgetUserFileReads();
 }
 
 UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
 {
+    const bool changedSinceRead = MarkUserFileIfChangedSinceRead(path, bytes);
     UserFileWrite result;
     QMutexLocker lock(&netMutex);
     if (!marks.isEmpty()) {
@@ -254,8 +259,12 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
     }
     lock.unlock();
     result.Written = writeFileAtomically(path, bytes, &result.Error, &result.Unchanged);
-    if (result.Written)
+    if (result.Written) {
         result.Error.clear();
+        NoteUserFileBytes(path, bytes);
+    }
+    if (changedSinceRead && !result.KeptFolder.isEmpty())
+        NoteKeptAsChangedSinceRead(path);
     if (!result.KeptFolder.isEmpty())
         endImplicitWithoutEventLoop();
     return result;
@@ -317,7 +326,7 @@ QString TakeKeptFilesNote()
     if (!command.active || command.kept.isEmpty() || command.told)
         return {};
     command.told = true;
-    return QStringLiteral("\r\r") + ReplacedFilesNote(command.folder);
+    return QStringLiteral("\r\r") + ReplacedFilesNote(command.folder) + TakeChangedSinceReadNote();
 }
 
 QString CurrentKeptFolder()
