@@ -146,13 +146,16 @@ Untold finishCommand()
     return untold;
 }
 
-void tell(const Untold& untold)
+// Who is told: the user in a box, or the error log when no one is there.
+enum class Teller { Box, ErrorLog };
+
+void tell(const Untold& untold, Teller teller = Teller::Box)
 {
     const QString changed = TakeChangedSinceReadNote();
     if (untold.files.isEmpty())
         return;
     const QString text = KeptFilesMessage(untold.folder, untold.files) + changed;
-    if (services().messages)
+    if (services().messages && teller == Teller::Box)
         services().messages->information(text);
     else
         appendErrorLogLine(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
@@ -379,6 +382,17 @@ void EndImplicitUserFileCommand()
     const Untold untold = finishCommand();
     lock.unlock();
     tell(untold);
+}
+
+void TellKeptFilesAtProgramEnd()
+{
+    QMutexLocker lock(&netMutex);
+    if (!command.active || command.told || command.kept.isEmpty() || services().workFolder.isEmpty())
+        return;
+    const Untold untold{command.folder, command.kept};
+    command.told = true;
+    lock.unlock();
+    tell(untold, Teller::ErrorLog);
 }
 
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files)

@@ -113,6 +113,11 @@ public:
 // several commands without an event loop between them (a test, a script).
 void EndImplicitUserFileCommand();
 
+// The program ends (Exit, a signal, the session's end) while a command is in
+// force, whose end the event loop will not reach: the copies no message
+// named are written to the error log, as no one is left to read a box.
+void TellKeptFilesAtProgramEnd();
+
 // The text of the box that tells of copies no message named.
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files);
 
