@@ -16,7 +16,10 @@
 // and the settings reader's replaced values mark theirs by themselves. A
 // file's first write after its mark keeps it, then the mark goes: later
 // writes need no copy. A write of a file that is not marked costs one set
-// look-up and no read.
+// look-up and no read, besides the one that tells another program's change:
+// a file another program has changed since the program read or wrote it is
+// kept first too (user_file_reads.h), and the message that says where the
+// copies are says so.
 //
 // A command is what the program does for one request of the user (a click,
 // a menu choice, the start). Its copies go into one folder of its own,
