@@ -1,7 +1,7 @@
 // The desktop icon tools of the window: "Hide Desk Icons", its menu item and
-// the start with the stored choice hide the desktop's icon window; the right
-// clicks of the diary Save button, the "Weekly Diary" button and the revision
-// notes button reach their handlers.
+// the start with the stored choice hide the desktop's icon window (and show
+// again only what they hid); the right clicks of the diary Save button, the
+// "Weekly Diary" button and the revision notes button reach their handlers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -112,6 +112,15 @@ TEST_F(DesktopIconTools, TheOptionAndTheMenuItemHideAndShowTheDesktopWindow)
     EXPECT_FALSE(started->CheckBox1->isChecked());
     EXPECT_TRUE(x.mapped(desktopWindow));
     EXPECT_TRUE(platform.messages.shown.isEmpty());
+
+    // A desktop window another program hid on purpose is its business: a
+    // start with the icons shown maps only what the program hid.
+    const unsigned long othersWindow = x.createWindow(true);
+    x.unmap(othersWindow);
+    restart(started);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(x.mapped(othersWindow));
+    EXPECT_TRUE(x.mapped(desktopWindow));
 }
 
 // The diary Save button's right click writes desktop shortcuts to the device
