@@ -133,6 +133,7 @@ DesktopEntryWrite WriteOwnDesktopEntry(const QString& folder, const QString& fil
 {
     DesktopEntryWrite result;
     result.path = OwnDesktopEntryPath(folder, fileName, taken, reuse);
+    result.newFile = IsFree(result.path);
     const QString asked = QDir(folder).filePath(fileName);
     if (result.path != asked && !IsFree(asked) && !IsOwnDesktopEntryFile(asked))
         result.keptUserFile = asked;

@@ -43,6 +43,7 @@ struct DesktopEntryWrite {
     bool written = false;
     QString path;         // the file written (or that would have been)
     QString keptUserFile; // the file of the asked name that is not the program's, left as it was; "" when none
+    bool newFile = false; // no entry was there before
 };
 
 // Writes `bytes`, with the program's mark added, as the entry `fileName` of

@@ -87,8 +87,8 @@ bool AutostartEntries::write(AutostartKind kind, const QString& programPath)
     const DesktopEntryWrite written = WriteOwnDesktopEntry(
         folder_, fileName(kind), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     // No one may be there to read a message (a session's end): the log says
-    // which file of the user's was left and the name the entry took.
-    if (written.written && !written.keptUserFile.isEmpty())
+    // which file of the user's was left and the name the entry took, once.
+    if (written.written && written.newFile && !written.keptUserFile.isEmpty())
         appendErrorLogLine(KeptUserEntryNote(written));
     return written.written;
 }

@@ -7,8 +7,11 @@
 
 #include <functional>
 
+#include "platform/error_log.h"
 #include "platform/own_desktop_entries.h"
+#include "platform/text_file.h"
 #include "shell/autostart.h"
+#include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "wintools/desktop_entry.h"
 #include "wintools/desktop_shortcuts.h"
@@ -34,14 +37,24 @@ struct Writer {
     std::function<QString()> folder;
     const char* asked;  // the name the writer asks for
     const char* taken;  // the free name it takes
-    std::function<void(const QString& program)> write;
+    // Writes with the program given; returns what tells the user of the
+    // name taken (a message, or the error log where no one may be there),
+    // null for an entry the user adds (its file name is no concern of theirs).
+    std::function<QString(const QString& program)> write;
     bool replacesOwn;   // writing again replaces its own entry (not a new one each time)
 };
+
+QString LastErrorLogLine()
+{
+    const QStringList lines = readTextLines(errorLogPath());
+    return lines.isEmpty() ? QString("") : lines.last();
+}
 
 } // namespace
 
 TEST(DesktopFolderWriters, AFileOfTheUsersIsNeverReplaced)
 {
+    test::FakePlatform platform;
     test::FakeDesktop desktop;
     const QString work = desktop.dir.filePath("work");
     QDir().mkpath(work);
@@ -51,24 +64,39 @@ TEST(DesktopFolderWriters, AFileOfTheUsersIsNeverReplaced)
     const Writer writers[] = {
         {"the menu entry", [&] { return UserShortcutFolders().applications; }, "quen-vradik-2015.desktop",
          "quen-vradik-2015-2.desktop",
-         [&](const QString& p) { WriteProgramShortcuts({UserShortcutFolders().applications, {}}, p, work, false); },
+         [&](const QString& p) {
+             QString notes;
+             WriteProgramShortcuts({UserShortcutFolders().applications, {}}, p, work, false, &notes);
+             return notes;
+         },
          true},
         {"the desktop's shortcut", [&] { return desktopFolder; }, "quen-vradik-2015.desktop",
          "quen-vradik-2015-2.desktop",
          [&](const QString& p) {
-             WriteProgramShortcuts({desktop.dir.filePath("elsewhere"), desktopFolder}, p, work, false);
+             QString notes;
+             WriteProgramShortcuts({desktop.dir.filePath("elsewhere"), desktopFolder}, p, work, false, &notes);
+             return notes;
          },
          true},
         {"the autostart entry", [] { return AutostartEntries::defaultFolder(); }, "quen-vradik-2015.desktop",
          "quen-vradik-2015-2.desktop",
-         [](const QString& p) { ASSERT_TRUE(AutostartEntries().write(AutostartKind::Run, p)); }, true},
+         [](const QString& p) {
+             EXPECT_TRUE(AutostartEntries().write(AutostartKind::Run, p));
+             return LastErrorLogLine();
+         },
+         true},
         {"the run-once entry", [] { return AutostartEntries::defaultFolder(); }, "quen-vradik-2015-once.desktop",
          "quen-vradik-2015-once-2.desktop",
-         [](const QString& p) { ASSERT_TRUE(AutostartEntries().write(AutostartKind::RunOnce, p)); }, true},
+         [](const QString& p) {
+             EXPECT_TRUE(AutostartEntries().write(AutostartKind::RunOnce, p));
+             return LastErrorLogLine();
+         },
+         true},
         {"a program added to autostart", [] { return DefaultStartupFolders().user; }, "quen-vradik-sync.desktop",
          "quen-vradik-sync-2.desktop",
          [](const QString& p) {
-             ASSERT_FALSE(AddProgramToAutostart(DefaultStartupFolders().user, p, "Sync").isEmpty());
+             EXPECT_FALSE(AddProgramToAutostart(DefaultStartupFolders().user, p, "Sync").isEmpty());
+             return QString();
          },
          false},
     };
@@ -76,14 +104,19 @@ TEST(DesktopFolderWriters, AFileOfTheUsersIsNeverReplaced)
         SCOPED_TRACE(w.what);
         const QString folder = w.folder();
         PutUsersFile(folder, w.asked);
-        w.write(program);
+        const QString told = w.write(program);
         EXPECT_TRUE(test::fileBytes(folder + "/" + w.asked) == UsersEntry) << "the user's file was replaced";
         const QString taken = folder + "/" + w.taken;
+        EXPECT_TRUE(told.isNull() || (told.contains(QDir::toNativeSeparators(taken)) &&
+                                      told.contains(QDir::toNativeSeparators(folder + "/" + w.asked))))
+            << told.toStdString();
         EXPECT_TRUE(IsOwnDesktopEntryFile(taken));
         EXPECT_EQ(SplitDesktopExec(DesktopEntry::readFile(taken).value("Exec")).value(0), program);
         // Again, with another program: its own entry is replaced (an entry
         // the user adds is a new one each time).
+        const qsizetype logLines = readTextLines(errorLogPath()).size();
         w.write(program + "2");
+        EXPECT_EQ(readTextLines(errorLogPath()).size(), logLines) << "the log says it once";
         EXPECT_TRUE(test::fileBytes(folder + "/" + w.asked) == UsersEntry) << "the user's file was replaced";
         const QString again = w.replacesOwn ? taken : folder + "/" + QString(w.taken).replace("-2.", "-3.");
         EXPECT_EQ(SplitDesktopExec(DesktopEntry::readFile(again).value("Exec")).value(0), program + "2");
@@ -96,6 +129,7 @@ TEST(DesktopFolderWriters, AFileOfTheUsersIsNeverReplaced)
 // its name is no entry of the program's and is never removed.
 TEST(DesktopFolderWriters, TheAutostartEntryReadsAndRemovesOnlyItsOwnFile)
 {
+    test::FakePlatform platform;
     test::FakeDesktop desktop;
     AutostartEntries entries;
     PutUsersFile(AutostartEntries::defaultFolder(), "quen-vradik-2015.desktop");
