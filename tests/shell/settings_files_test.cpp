@@ -493,6 +493,9 @@ TEST_F(SettingsFilesTest, AnAlarmHeaderWithoutItsBracketIsSaidAndWrittenWhole)
 TEST_F(SettingsFilesTest, ASecondSectionOfOneNameIsSaidAndItsFileKeptBeforeTheSave)
 {
     copyFolder(kGoldenSet, dir.path());
+    // No command of an earlier test's writes, which ran no event loop, takes
+    // this test's copies.
+    EndImplicitUserFileCommand();
     ClearUserFileMarks();
     const struct {
         const char* file;
