@@ -28,7 +28,8 @@ enum ContactField : int {
 struct ContactRecord {
     std::array<QString, ContactFieldCount> Fields{};
     // The lines the file held for a contact that has a line too few or too
-    // many (its fields are then its first 21 lines, as far as they go): the
+    // many: its type is then its last line when that reads as a type, and its
+    // fields from the title on are its other lines, as far as they go. The
     // file keeps them as they are until the contact is edited (Edit Contact
     // first names the lines a save of the edit leaves out) or deleted.
     QStringList LinesAsRead;
