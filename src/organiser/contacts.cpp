@@ -151,8 +151,11 @@ ContactsRead ReadContactsLines(const QStringList& lines)
         }
         for (qsizetype k = first; k < end && k - first < ContactFieldCount; ++k) {
             record.Fields[std::size_t(k - first)] = cutRecordText(lines[k], ContactTextLimit);
+            const ContactFieldCut place{int(out.ContactTable.size()) + 1, int(k - first), k + 1, lines[k]};
             if (lines[k].size() > ContactTextLimit)
-                out.FieldsCut.push_back({int(out.ContactTable.size()) + 1, int(k - first), k + 1, lines[k]});
+                out.FieldsCut.push_back(place);
+            if (holdsCharacterALineCannotKeep(lines[k]))
+                out.FieldsBlanked.push_back(place);
         }
         out.ContactTable.push_back(std::move(record));
     };
@@ -200,7 +203,10 @@ ContactsRead ReadContactsFile(const QString& path)
     QStringList lines;
     if (!readTextLines(path, lines))
         return {};
-    return ReadContactsLines(lines);
+    ContactsRead read = ReadContactsLines(lines);
+    if (!read.FieldsBlanked.empty())
+        MarkUserFileDamaged(path);
+    return read;
 }
 
 std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path)
@@ -236,6 +242,12 @@ std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QSt
             notes.push_back({path, ContactFieldCutPlace(cut, read.ContactTable[std::size_t(cut.Slot - 1)]), cut.Text,
                              QStringLiteral("its first %1 characters, as a contact's field keeps no more")
                                  .arg(ContactTextLimit)});
+    for (const ContactFieldCut& blanked : read.FieldsBlanked)
+        if (blanked.Slot >= 1 && blanked.Slot <= int(read.ContactTable.size()))
+            notes.push_back({path, ContactFieldCutPlace(blanked, read.ContactTable[std::size_t(blanked.Slot - 1)]),
+                             lineShownWithoutControls(blanked.Text),
+                             QStringLiteral("with a blank for each tab or other control character (shown as \"?\"), "
+                                            "as a contact's field keeps none")});
     for (ReplacedValue& note : notes)
         note.Heading = RecordFileReadHeading();
     return notes;
