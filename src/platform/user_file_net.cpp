@@ -14,6 +14,7 @@
 #include "platform/error_log.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_reads.h"
 
 namespace qv {
 namespace {
@@ -39,7 +40,7 @@ NetCommand command;
 // to case, a link followed), absolute and clean.
 QString netKey(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(fileReplacedByWrite(path)).absoluteFilePath());
+    return UserFileKey(path);
 }
 
 QString withSlash(QString folder)
@@ -85,6 +86,24 @@ bool makeCommandFolder()
     return false;
 }
 
+// After a copy into the command's folder failed (a full disk): the folders
+// made for it that hold nothing are taken away again, the command's own
+// folder too when nothing was kept in it, so no empty "Replaced" folder is
+// left behind; a later copy makes its folder anew.
+void removeEmptyFoldersOfFailedCopy(const QString& copy)
+{
+    if (command.folder.isEmpty())
+        return;
+    QString folder = QFileInfo(copy).absolutePath() + QLatin1Char('/');
+    while (folder.startsWith(command.folder) && folder.size() > command.folder.size()) {
+        if (!QDir().rmdir(folder))
+            return;  // not there, or holds something
+        folder = QFileInfo(folder.chopped(1)).absolutePath() + QLatin1Char('/');
+    }
+    if (command.kept.isEmpty() && QDir().rmdir(command.folder))
+        command.folder.clear();
+}
+
 // Keeps `bytes`, the file `key` as it is, in the command's folder (netMutex
 // held, a command in force).
 bool keepInCommand(const QString& key, const QByteArray& bytes)
@@ -99,8 +118,10 @@ bool keepInCommand(const QString& key, const QByteArray& bytes)
     if (!makeCommandFolder())
         return false;
     const QString copy = command.folder + relative;
-    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes))
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes)) {
+        removeEmptyFoldersOfFailedCopy(copy);
         return false;
+    }
     command.kept.append(relative);
     command.keptKeys.insert(key);
     command.told = false;
@@ -125,12 +146,16 @@ Untold finishCommand()
     return untold;
 }
 
-void tell(const Untold& untold)
+// Who is told: the user in a box, or the error log when no one is there.
+enum class Teller { Box, ErrorLog };
+
+void tell(const Untold& untold, Teller teller = Teller::Box)
 {
+    const QString changed = TakeChangedSinceReadNote();
     if (untold.files.isEmpty())
         return;
-    const QString text = KeptFilesMessage(untold.folder, untold.files);
-    if (services().messages)
+    const QString text = KeptFilesMessage(untold.folder, untold.files) + changed;
+    if (services().messages && teller == Teller::Box)
         services().messages->information(text);
     else
         appendErrorLogLine(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
@@ -196,10 +221,13 @@ void ClearUserFileMarks()
 {
     QMutexLocker lock(&netMutex);
     marks.clear();
+    lock.unlock();
+    ForgetUserFileReads();
 }
 
 UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
 {
+    const bool changedSinceRead = MarkUserFileIfChangedSinceRead(path, bytes);
     UserFileWrite result;
     QMutexLocker lock(&netMutex);
     if (!marks.isEmpty()) {
@@ -234,8 +262,12 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
     }
     lock.unlock();
     result.Written = writeFileAtomically(path, bytes, &result.Error, &result.Unchanged);
-    if (result.Written)
+    if (result.Written) {
         result.Error.clear();
+        NoteUserFileBytes(path, bytes);
+    }
+    if (changedSinceRead && !result.KeptFolder.isEmpty())
+        NoteKeptAsChangedSinceRead(path);
     if (!result.KeptFolder.isEmpty())
         endImplicitWithoutEventLoop();
     return result;
@@ -297,7 +329,7 @@ QString TakeKeptFilesNote()
     if (!command.active || command.kept.isEmpty() || command.told)
         return {};
     command.told = true;
-    return QStringLiteral("\r\r") + ReplacedFilesNote(command.folder);
+    return QStringLiteral("\r\r") + ReplacedFilesNote(command.folder) + TakeChangedSinceReadNote();
 }
 
 QString CurrentKeptFolder()
@@ -350,6 +382,17 @@ void EndImplicitUserFileCommand()
     const Untold untold = finishCommand();
     lock.unlock();
     tell(untold);
+}
+
+void TellKeptFilesAtProgramEnd()
+{
+    QMutexLocker lock(&netMutex);
+    if (!command.active || command.told || command.kept.isEmpty() || services().workFolder.isEmpty())
+        return;
+    const Untold untold{command.folder, command.kept};
+    command.told = true;
+    lock.unlock();
+    tell(untold, Teller::ErrorLog);
 }
 
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files)
