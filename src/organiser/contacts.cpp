@@ -14,6 +14,12 @@ namespace {
 // Lines of one contact in the file: its fields and the empty line after it.
 constexpr int ContactLines = ContactFieldCount + 1;
 
+// A contact's type line: "0" personal, "1" business.
+bool isTypeLine(const QString& line)
+{
+    return line == QLatin1String("0") || line == QLatin1String("1");
+}
+
 // One piece of the file: a contact in its shape at `First`, or the lines
 // from `First` up to the next such contact (or the file's end).
 struct ContactPiece {
@@ -37,8 +43,7 @@ std::vector<ContactPiece> contactPieces(const QStringList& lines, qsizetype firs
     const auto typeAt = [&](qsizetype p) {
         if (p + ContactFieldCount > used)
             return false;
-        const QString& type = lines[p + ContactFieldCount - 1];
-        return type == QLatin1String("0") || type == QLatin1String("1");
+        return isTypeLine(lines[p + ContactFieldCount - 1]);
     };
     const auto inShape = [&](qsizetype p) {
         return typeAt(p) && (p + ContactFieldCount == used || lines[p + ContactFieldCount].isEmpty());
@@ -93,6 +98,22 @@ std::vector<ContactPiece> contactPieces(const QStringList& lines, qsizetype firs
     return pieces;
 }
 
+// Where the lines of a contact kept as read go. When its last line reads as
+// a type, that line is its type, wherever a line is missing or added above
+// it; its other lines are its fields from the first on, as far as they go.
+struct KeptContactPlaces {
+    qsizetype FieldLines = 0;  // its first lines, in the fields from the title on
+    bool TypeLast = false;     // its last line is its type
+};
+
+KeptContactPlaces keptContactPlaces(const QStringList& lines)
+{
+    const qsizetype n = lines.size();
+    if (n > 1 && isTypeLine(lines.last()))
+        return {std::min<qsizetype>(n - 1, ContactType), true};
+    return {std::min<qsizetype>(n, ContactFieldCount), false};
+}
+
 } // namespace
 
 ContactsRead ReadContactsLines(const QStringList& lines)
@@ -116,22 +137,31 @@ ContactsRead ReadContactsLines(const QStringList& lines)
         if (!anyText)
             return;  // empty lines between contacts are none
         ContactRecord record;
+        if (keptAsRead) {
+            // Written back as read: nothing of it is cut.
+            record.LinesAsRead = lines.mid(first, end - first);
+            const KeptContactPlaces places = keptContactPlaces(record.LinesAsRead);
+            for (qsizetype k = 0; k < places.FieldLines; ++k)
+                record.Fields[std::size_t(k)] = cutRecordText(record.LinesAsRead[k], ContactTextLimit);
+            if (places.TypeLast)
+                record[ContactType] = record.LinesAsRead.last();
+            out.KeptAsRead.push_back({int(out.ContactTable.size()) + 1, first + 1});
+            out.ContactTable.push_back(std::move(record));
+            return;
+        }
         for (qsizetype k = first; k < end && k - first < ContactFieldCount; ++k) {
             record.Fields[std::size_t(k - first)] = cutRecordText(lines[k], ContactTextLimit);
-            // A contact kept as read is written back as read: nothing of it is cut.
-            if (lines[k].size() > ContactTextLimit && !keptAsRead)
-                out.FieldsCut.push_back({int(out.ContactTable.size()) + 1, int(k - first), k + 1, lines[k]});
-        }
-        if (keptAsRead) {
-            record.LinesAsRead = lines.mid(first, end - first);
-            out.KeptAsRead.push_back({int(out.ContactTable.size()) + 1, first + 1});
+            const ContactFieldCut place{int(out.ContactTable.size()) + 1, int(k - first), k + 1, lines[k]};
+            if (lines[k].size() > ContactTextLimit)
+                out.FieldsCut.push_back(place);
+            if (holdsCharacterALineCannotKeep(lines[k]))
+                out.FieldsBlanked.push_back(place);
         }
         out.ContactTable.push_back(std::move(record));
     };
     // The first contact follows the empty line 2; with that line gone it is
     // on line 2.
-    const bool typeOnLine22 = used > ContactFieldCount && (lines[ContactFieldCount] == QLatin1String("0") ||
-                                                           lines[ContactFieldCount] == QLatin1String("1"));
+    const bool typeOnLine22 = used > ContactFieldCount && isTypeLine(lines[ContactFieldCount]);
     const qsizetype first = !lines.value(1).isEmpty() && typeOnLine22 ? 1 : 2;
     if (first == 2 && !lines.value(1).isEmpty())
         out.Line2Skipped = lines[1];
@@ -173,7 +203,10 @@ ContactsRead ReadContactsFile(const QString& path)
     QStringList lines;
     if (!readTextLines(path, lines))
         return {};
-    return ReadContactsLines(lines);
+    ContactsRead read = ReadContactsLines(lines);
+    if (!read.FieldsBlanked.empty())
+        MarkUserFileDamaged(path);
+    return read;
 }
 
 std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path)
@@ -209,6 +242,12 @@ std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QSt
             notes.push_back({path, ContactFieldCutPlace(cut, read.ContactTable[std::size_t(cut.Slot - 1)]), cut.Text,
                              QStringLiteral("its first %1 characters, as a contact's field keeps no more")
                                  .arg(ContactTextLimit)});
+    for (const ContactFieldCut& blanked : read.FieldsBlanked)
+        if (blanked.Slot >= 1 && blanked.Slot <= int(read.ContactTable.size()))
+            notes.push_back({path, ContactFieldCutPlace(blanked, read.ContactTable[std::size_t(blanked.Slot - 1)]),
+                             lineShownWithoutControls(blanked.Text),
+                             QStringLiteral("with a blank for each tab or other control character (shown as \"?\"), "
+                                            "as a contact's field keeps none")});
     for (ReplacedValue& note : notes)
         note.Heading = RecordFileReadHeading();
     return notes;
@@ -225,18 +264,21 @@ QString ContactKeptAsReadText(const ContactRecord& record)
 
 QString ContactEditLeavesOutQuestion(const ContactRecord& record)
 {
-    const qsizetype extra = record.LinesAsRead.size() - ContactFieldCount;
+    const KeptContactPlaces places = keptContactPlaces(record.LinesAsRead);
+    const qsizetype placed = places.FieldLines + (places.TypeLast ? 1 : 0);
+    const qsizetype extra = record.LinesAsRead.size() - placed;
     if (extra <= 0)
         return {};
     constexpr qsizetype shown = 5;
     QString text = QStringLiteral("This contact was read from %1 lines of the file where a contact has %2, and its "
-                                  "fields show the first %2. When the edited contact is saved, %3 left out of the "
-                                  "file:\r")
+                                  "fields show %3. When the edited contact is saved, %4 left out of the file:\r")
                        .arg(record.LinesAsRead.size())
                        .arg(ContactFieldCount)
+                       .arg(places.TypeLast ? QStringLiteral("the first %1 and its type the last").arg(places.FieldLines)
+                                            : QStringLiteral("the first %1").arg(places.FieldLines))
                        .arg(extra == 1 ? QStringLiteral("this line is") : QStringLiteral("these lines are"));
     for (qsizetype k = 0; k < extra && k < shown; ++k)
-        text += u'\r' + storableLineText(record.LinesAsRead[ContactFieldCount + k]);
+        text += u'\r' + storableLineText(record.LinesAsRead[places.FieldLines + k]);
     if (extra > shown)
         text += QStringLiteral("\r... and %1 more").arg(extra - shown);
     return text + QStringLiteral("\r\rType what you need of %1 into a field before you save.\r\rEdit Contact?")

@@ -28,7 +28,8 @@ enum ContactField : int {
 struct ContactRecord {
     std::array<QString, ContactFieldCount> Fields{};
     // The lines the file held for a contact that has a line too few or too
-    // many (its fields are then its first 21 lines, as far as they go): the
+    // many: its type is then its last line when that reads as a type, and its
+    // fields from the title on are its other lines, as far as they go. The
     // file keeps them as they are until the contact is edited (Edit Contact
     // first names the lines a save of the edit leaves out) or deleted.
     QStringList LinesAsRead;
@@ -67,6 +68,10 @@ struct ContactsRead {
     // missing, 0 for the empty line 2; a write puts each back.
     std::vector<int> SeparatorsMissing;
     std::vector<ContactFieldCut> FieldsCut;     // in file order
+    // Fields holding a tab, form feed or other character a field cannot
+    // keep (isCharacterALineCannotKeep): read as they stand, written with a
+    // blank for each by the next save. In file order.
+    std::vector<ContactFieldCut> FieldsBlanked;
     // Text on line 2, where the file keeps an empty line: skipped, and said
     // at the start (the next write puts the empty line back).
     QString Line2Skipped;
@@ -76,7 +81,8 @@ struct ContactsRead {
 // line other than the contacts it holds ("number of contacts on line 1: 3,
 // now 2, as the file holds 2 contacts"), text on line 2, each empty line
 // missing after a contact, which the next write puts back, a count line that
-// holds no number and each field read cut (ContactFieldCutPlace).
+// holds no number, each field read cut (ContactFieldCutPlace) and each field
+// whose characters the next save writes as blanks.
 std::vector<ReplacedValue> ContactsReadNotes(const ContactsRead& read, const QString& path);
 
 // Where a cut field is, for the start's notice: "line 45, the comments of
@@ -106,7 +112,8 @@ QString ContactDeleteQuestion(const ContactRecord& record);
 // its count line says (the number on it, text after it skipped, is only
 // compared): a count below them reads them all, so a later write keeps them,
 // and a count above them makes up no empty one. Each field is cut to 255
-// characters.
+// characters. A file with a field whose characters a save changes is marked
+// for the net (ReadContactsFile).
 ContactsRead ReadContactsLines(const QStringList& lines);
 ContactsRead ReadContactsFile(const QString& path);
 

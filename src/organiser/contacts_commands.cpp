@@ -166,6 +166,11 @@ void TForm1::EditContactButton2010Click(QObject* /*Sender*/)
             return;
     }
     SetContactEditing(true);
+    // A contact read from lines out of shape with none that reads as its
+    // type is saved as personal unless Business is chosen, as a new one is:
+    // the lists show it.
+    if (!shown.LinesAsRead.isEmpty() && !PersonalRad1->isChecked() && !Businessrad1->isChecked())
+        PersonalRad1->setChecked(true);
     EditContactButton2010->hide();
     ContactWhenEditingBegan = ContactFromControls();
 }

@@ -130,19 +130,31 @@ ReplacedValues DiaryStore::loadYearBuffers(int selectedYear)
 
 namespace {
 
-// A line longer than the diary keeps, noted with its line and day.
-void noteDiaryLineCut(ReplacedValues* cut, const QString& path, qsizetype index, int year, int day,
-                      const QString& line)
+// A line the next save writes otherwise than the file holds it, noted with
+// its line and day: one longer than the diary keeps, one holding a tab or
+// other character a line cannot keep. True for the second, whose file the
+// caller marks for the net (a long line marks it as it is read).
+bool noteDiaryLineChanged(ReplacedValues* cut, const QString& path, qsizetype index, int year, int day,
+                          const QString& line)
 {
-    if (!cut || line.size() <= DiaryTextLimit)
-        return;
+    const bool tooLong = line.size() > DiaryTextLimit;
+    const bool blanked = holdsCharacterALineCannotKeep(line);
+    if (!cut || (!tooLong && !blanked))
+        return blanked;
     QString place = QStringLiteral("line %1").arg(index + 1);
     if (year > 0)
         place += QStringLiteral(", the text of ") +
                  QDate(year, 1, 1).addDays(day - 1).toString(QStringLiteral("d MMMM yyyy"));
-    cut->push_back({path, place, line,
-                    QStringLiteral("its first %1 characters, as the diary keeps no more").arg(DiaryTextLimit),
-                    RecordFileReadHeading()});
+    if (tooLong)
+        cut->push_back({path, place, line,
+                        QStringLiteral("its first %1 characters, as the diary keeps no more").arg(DiaryTextLimit),
+                        RecordFileReadHeading()});
+    if (blanked)
+        cut->push_back({path, place, lineShownWithoutControls(line),
+                        QStringLiteral("with a blank for each tab or other control character (shown as \"?\"), as "
+                                       "the diary keeps none"),
+                        RecordFileReadHeading()});
+    return blanked;
 }
 
 } // namespace
@@ -221,12 +233,15 @@ bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* c
     if (!readDiaryFileLines(path, DiaryDays * DiaryDecadeYears, lines, misshapen))
         return false;
     const int n = int(std::min<qsizetype>(lines.size(), qsizetype(DiaryDays) * DiaryDecadeYears));
+    bool blanked = false;
     for (int i = 0; i < n; ++i) {
         const int day = i / DiaryDecadeYears + 1;
         const int year = 2000 + i % DiaryDecadeYears;
-        noteDiaryLineCut(cut, path, i, day <= DiaryYearLength(year) ? year : 0, day, lines[i]);
+        blanked |= noteDiaryLineChanged(cut, path, i, day <= DiaryYearLength(year) ? year : 0, day, lines[i]);
         decade[i / DiaryDecadeYears][std::size_t(i % DiaryDecadeYears)] = storableLineText(lines[i]);
     }
+    if (blanked)
+        MarkUserFileDamaged(path);
     return true;
 }
 
@@ -237,10 +252,14 @@ bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year, Replac
     if (!readDiaryFileLines(path, DiaryDays, lines, misshapen))
         return false;
     const int n = int(std::min<qsizetype>(lines.size(), DiaryDays));
+    bool blanked = false;
     for (int d = 1; d <= n; ++d) {
-        noteDiaryLineCut(cut, path, d - 1, year > 0 && d <= DiaryYearLength(year) ? year : 0, d, lines[d - 1]);
+        blanked |= noteDiaryLineChanged(cut, path, d - 1, year > 0 && d <= DiaryYearLength(year) ? year : 0, d,
+                                        lines[d - 1]);
         entries.setText(d, lines[d - 1]);
     }
+    if (blanked)
+        MarkUserFileDamaged(path);
     return true;
 }
 

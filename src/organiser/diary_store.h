@@ -96,20 +96,24 @@ struct DiaryStore {
     // The lines of the file of `year` when it was read but misshapen, else 0.
     qsizetype yearMisshapen(int year) const;
     // Reloads the three year buffers around `selectedYear` from their files;
-    // returns the lines read cut to the DiaryTextLimit (see ReadDiaryYearFile).
+    // returns the lines read otherwise than the files hold them (see
+    // ReadDiaryYearFile).
     ReplacedValues loadYearBuffers(int selectedYear);
 };
 
 // Empties every block, then reads the decade file into the first 366 blocks;
 // false when the file could not be read. A line longer than the
-// DiaryTextLimit is read cut and, with `cut`, named there (its line, its
-// day and the text as the file holds it). With `misshapen`, the file's lines
+// DiaryTextLimit is read cut, and one holding a tab or other character a line
+// cannot keep is read with a blank for each (its file marked for the net);
+// with `cut`, each is named there (its line, its day and the text as the file
+// holds it). With `misshapen`, the file's lines
 // when they are another number than one a day (MisshapenDiaryLines, from
 // this one read), else 0.
 bool ReadDiaryDecade(const QString& path, DiaryBlocks& decade, ReplacedValues* cut = nullptr,
                      qsizetype* misshapen = nullptr);
 // Empties the year, then reads up to 366 lines into days 1..366; false when
-// the file could not be read. Cut lines as above, their days of `year`.
+// the file could not be read. Lines cut or blanked as above, their days of
+// `year`.
 bool ReadDiaryYearFile(const QString& path, DiaryYear& entries, int year = 0, ReplacedValues* cut = nullptr,
                        qsizetype* misshapen = nullptr);
 

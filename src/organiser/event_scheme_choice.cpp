@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -66,6 +67,20 @@ QString schemeNameProblem(const QString& Name)
         if (c.category() == QChar::Other_Control || c == u'[' || c == u']' || c == u'=')
             return QStringLiteral("A scheme name cannot hold a line break, a control character, \"[\", \"]\" or \"=\"!");
     return {};
+}
+
+// The box after a conversion that moved the user's schemes aside: where each
+// of them is now.
+QString schemesMovedAsideMessage(const QStringList& paths)
+{
+    QStringList shown;
+    for (const QString& path : paths)
+        shown << QDir::toNativeSeparators(path);
+    return (paths.size() == 1 ? QStringLiteral("The converted event scheme took the place of a scheme of yours, "
+                                               "which is kept under this name:\r\r")
+                              : QStringLiteral("The converted event schemes took the places of schemes of yours, "
+                                               "which are kept under these names:\r\r")) +
+           shown.join(QLatin1Char('\r'));
 }
 
 } // namespace
@@ -246,6 +261,10 @@ void TForm1::JvImgBtn52Click(QObject* /*Sender*/)
 void TForm1::Button26Click(QObject* /*Sender*/)
 {
     const qv::WorkFolder& folder = qv::services().workFolder;
+    // One command: the schemes moved aside and any copy the conversion kept
+    // are said in one box.
+    qv::UserFileCommand command;
+    QStringList movedAside;
     const QStringList extra = qv::readTextLines(folder.path(QStringLiteral("Data\\v6 Extra Events.TXT")));
     for (int k = 1; k <= 9; ++k) {
         const QStringList old = qv::readTextLines(folder.path(QStringLiteral("Data\\Scheme30%1.txt").arg(k)));
@@ -264,8 +283,10 @@ void TForm1::Button26Click(QObject* /*Sender*/)
             const QFileInfo info(target);
             // A rename never replaces a file: where "~" + its name is taken,
             // the scheme is kept among the replaced files instead.
-            if (!QFile::rename(target, info.absolutePath() + QStringLiteral("/~") + info.fileName()) &&
-                qv::KeepUserFileBeforeReplacing(target, qv::encodeLines(lines)) == qv::KeptCopy::Failed)
+            const QString aside = info.absolutePath() + QStringLiteral("/~") + info.fileName();
+            if (QFile::rename(target, aside))
+                movedAside << aside;
+            else if (qv::KeepUserFileBeforeReplacing(target, qv::encodeLines(lines)) == qv::KeptCopy::Failed)
                 continue;
         }
         if (!qv::WriteUserFileLines(target, lines, nullptr))
@@ -276,4 +297,6 @@ void TForm1::Button26Click(QObject* /*Sender*/)
         qv::sortEventsByName(EventScheme.Table);
         WriteEventsToDisk();
     }
+    if (!movedAside.isEmpty() && qv::services().messages)
+        qv::services().messages->information(schemesMovedAsideMessage(movedAside) + command.takeNote());
 }

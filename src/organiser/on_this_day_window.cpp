@@ -148,7 +148,19 @@ void TForm1::JvImgBtn32Click(QObject* /*Sender*/)
             qv::services().messages->error(QStringLiteral("No On This Day record to restore!"));
         return;
     }
-    // The backup replaces the text in one rename, so the day always has a file.
+    // The backup replaces the text in one rename, so the day always has a
+    // file. The text it replaces is the user's: it is kept first, and the
+    // command's box says where.
+    const qv::UserFileCommand command;
+    // A backup that cannot be read compares as empty: the text is kept.
+    QFile from(backup);
+    const QByteArray restored = from.open(QIODevice::ReadOnly) ? from.readAll() : QByteArray();
+    if (qv::KeepUserFileBeforeReplacing(text, restored) == qv::KeptCopy::Failed) {
+        if (qv::services().messages)
+            qv::services().messages->error(QStringLiteral("The On This Day text could not be restored: ") + text +
+                                           QStringLiteral(" could not be kept first, so it stays as it is."));
+        return;
+    }
     if (std::rename(QFile::encodeName(backup).constData(), QFile::encodeName(text).constData()) != 0)
         return;  // silent, as the day's text stays as it was
     ShowOnThisDayText();

@@ -198,22 +198,23 @@ TEST_F(ContactsFile, ALineTooFewOrTooManyInAContactSpoilsOnlyThatContact)
         void (*damage)(QList<QByteArray>& lines);
         int kept;              // the contact kept as read (0 for none), from 1 in file order
         QStringList keptLines; // its lines as read
+        const char* keptType;  // its type: its last line, where that reads as one
     } const cases[] = {
         {"a field of the first deleted", [](QList<QByteArray>& l) { l.removeAt(2 + ContactCompany); }, 1,
-         QStringList{"Ames 0", "Ames", "Ames 2", "Ames 4"}},
+         QStringList{"Ames 0", "Ames", "Ames 2", "Ames 4"}, "0"},
         {"a line added to the first", [](QList<QByteArray>& l) { l.insert(2 + ContactWebsite, "added"); }, 1,
-         QStringList{"Ames 0", "Ames", "Ames 2", "Ames 3", "Ames 4", "added", "Ames 5"}},
+         QStringList{"Ames 0", "Ames", "Ames 2", "Ames 3", "Ames 4", "added", "Ames 5"}, "0"},
         {"a lone CR inside a field of the first", [](QList<QByteArray>& l) { l[2 + ContactComments] = "Ames\r19"; },
-         1, QStringList{"Ames 0", "Ames", "Ames 2"}},
+         1, QStringList{"Ames 0", "Ames", "Ames 2"}, "0"},
         {"bad UTF-8 bytes between CR and LF in the first",
          [](QList<QByteArray>& l) { l[2 + ContactAddress1] += "\r\xC3\x28\xFF"; }, 1,
-         QStringList{"Ames 0", "Ames", "Ames 2"}},
+         QStringList{"Ames 0", "Ames", "Ames 2"}, "0"},
         {"a field of the middle contact deleted", [](QList<QByteArray>& l) { l.removeAt(24 + ContactFax); }, 2,
-         QStringList{"Bell 0", "Bell", "Bell 2"}},
+         QStringList{"Bell 0", "Bell", "Bell 2"}, "1"},
         {"the last contact cut", [](QList<QByteArray>& l) { l = l.mid(0, 46 + 7); }, 3,
-         QStringList{"Cole 0", "Cole", "Cole 2", "Cole 3", "Cole 4", "Cole 5", "Cole 6"}},
-        {"an empty line added between contacts", [](QList<QByteArray>& l) { l.insert(24, ""); }, 0, {}},
-        {"bad UTF-8 bytes inside a field", [](QList<QByteArray>& l) { l[2 + ContactCompany] = "Caf\xE9"; }, 0, {}},
+         QStringList{"Cole 0", "Cole", "Cole 2", "Cole 3", "Cole 4", "Cole 5", "Cole 6"}, ""},
+        {"an empty line added between contacts", [](QList<QByteArray>& l) { l.insert(24, ""); }, 0, {}, ""},
+        {"bad UTF-8 bytes inside a field", [](QList<QByteArray>& l) { l[2 + ContactCompany] = "Caf\xE9"; }, 0, {}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,6 +244,8 @@ TEST_F(ContactsFile, ALineTooFewOrTooManyInAContactSpoilsOnlyThatContact)
             // Its fields show what the file holds, line by line.
             const ContactRecord& kept = r.ContactTable[std::size_t(c.kept - 1)];
             EXPECT_EQ(kept[ContactSurname], kept.LinesAsRead.value(ContactSurname));
+            EXPECT_EQ(kept[ContactType], c.keptType);
+            EXPECT_NE(kept[ContactComments], "0");
         }
 
         // New Contact + Save: sorted in, every other contact as it was.
@@ -399,10 +402,11 @@ TEST(ContactsQuestions, NameTheLinesAnEditOrADeleteLeavesOut)
     record.LinesAsRead = QStringList(20, "x");
     EXPECT_EQ(ContactEditLeavesOutQuestion(record), "");  // every line is in a field
     record.LinesAsRead = QStringList(21, "x") << "Ames 19" << "0";
+    // Its last line is its type: the lines before it past the twentieth go.
     EXPECT_EQ(ContactEditLeavesOutQuestion(record),
               "This contact was read from 23 lines of the file where a contact has 21, and its fields show the first "
-              "21. When the edited contact is saved, these lines are left out of the file:\r\rAmes 19\r0\r\rType "
-              "what you need of them into a field before you save.\r\rEdit Contact?");
+              "20 and its type the last. When the edited contact is saved, these lines are left out of the "
+              "file:\r\rx\rAmes 19\r\rType what you need of them into a field before you save.\r\rEdit Contact?");
     EXPECT_EQ(ContactDeleteQuestion(record),
               "Delete Contact?\r\rIt was read from 23 lines of the file where a contact has 21; all 23 are deleted "
               "with it.");

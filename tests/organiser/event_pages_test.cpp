@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -504,7 +505,12 @@ TEST_F(EventPages, OldSchemeFilesAreConvertedAndTheSlotsFileKept)
     const QByteArray kept = fileBytes(schemePath(1));
     const QStringList old{"3.00", "1", "", "Zoo Day", "3", "7", "5", "0", "0", "True", "False", "8", "False", "2015", ""};
     ASSERT_TRUE(qv::writeTextLines(platform.path("Data\\Scheme301.txt"), old));
+    platform.messages.clear();
     form.Button26Click(&form);
+    // One box says where the slot's own scheme went.
+    ASSERT_EQ(platform.messages.texts().size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(QDir::fromNativeSeparators(platform.messages.texts()[0]).contains(platform.path("Data\\~Scheme601.TXT")))
+        << platform.messages.texts()[0].toStdString();
     const qv::EventTable back = readBack(schemePath(1));
     ASSERT_EQ(back.EventCount, 22);
     EXPECT_EQ(qv::readTextLines(schemePath(1)).first(), "7.00");

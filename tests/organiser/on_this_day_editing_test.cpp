@@ -108,11 +108,14 @@ TEST_F(OnThisDayEditing, SaveTwiceThenRestoreGivesTheTextFromBeforeTheFirstSave)
 
     platform.messages.clear();
     form.JvImgBtn32Click(form.JvImgBtn32);
-    EXPECT_TRUE(platform.messages.shown.isEmpty());
+    // The text the backup replaced is kept, and one box says where.
+    ASSERT_EQ(platform.messages.texts().size(), 1);
+    EXPECT_TRUE(platform.messages.texts()[0].contains("061MAR01.TXT"));
     EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
     EXPECT_EQ(readTextLines(text), QStringList{"1815: Napoleon lands"});
     EXPECT_FALSE(QFile::exists(backup));
 
+    platform.messages.clear();
     form.JvImgBtn32Click(form.JvImgBtn32);
     EXPECT_EQ(platform.messages.texts(), QStringList{"No On This Day record to restore!"});
     EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
@@ -123,6 +126,32 @@ TEST_F(OnThisDayEditing, SaveTwiceThenRestoreGivesTheTextFromBeforeTheFirstSave)
     EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands and more");
     form.JvImgBtn31Click(form.JvImgBtn31);
     EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+}
+
+// Restore puts the day's backup over its text: the text it replaces, the
+// user's own line among it, is kept first in a folder the box names.
+TEST_F(OnThisDayEditing, RestoreKeepsTheTextItReplaces)
+{
+    const QString text = march + "/061MAR01.TXT";
+    const QByteArray users = "1815: Napoleon lands\r\n2020: my own line\r\n";
+    ASSERT_TRUE(test::writeBytes(text, users));
+    ASSERT_TRUE(test::writeBytes(march + "/061MAR01.BAK", "1815: Napoleon lands\r\n"));
+    TForm1 form;
+    start(form);
+    EndImplicitUserFileCommand();
+    pick(form, 2013, 3, 1);
+    platform.messages.clear();
+
+    form.JvImgBtn32Click(form.JvImgBtn32);
+    EXPECT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+    EXPECT_EQ(test::fileBytes(text), "1815: Napoleon lands\r\n");
+    ASSERT_EQ(platform.messages.texts().size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    const QString message = platform.messages.texts()[0];
+    const QStringList folders = test::keptFoldersNamed(message);
+    ASSERT_EQ(folders.size(), 1) << message.toStdString();
+    const QString relative = text.mid(platform.workFolder().folder().size());
+    EXPECT_TRUE(message.contains(relative)) << message.toStdString();
+    EXPECT_EQ(test::fileBytes(folders[0] + relative), users);
 }
 
 TEST_F(OnThisDayEditing, TheScrollBarComesWithTheFirstLineTheTextBoxCannotShow)

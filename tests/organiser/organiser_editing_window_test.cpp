@@ -3,6 +3,8 @@
 // actions on the contact shown.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -324,8 +326,8 @@ TEST_F(OrganiserEditing, AContactsFileChangedByAnotherProgramIsKeptBeforeNewCont
 }
 
 // Ames holds a stray line: Edit Contact says which line a save leaves out
-// before anything is edited, and the type shows neither personal nor
-// business, as the file holds none on its type line; saved, that line stays.
+// before anything is edited; its last line is its type, so it shows as
+// personal; saved, the type stays on its line.
 TEST_F(OrganiserEditing, EditingAContactWithAStrayLineSaysWhatTheSaveLeavesOut)
 {
     QList<QByteArray> lines = amesBellColeLines();
@@ -338,7 +340,7 @@ TEST_F(OrganiserEditing, EditingAContactWithAStrayLineSaysWhatTheSaveLeavesOut)
     form.SelectContactRow(1);  // Bell, business
     ASSERT_TRUE(form.Businessrad1->isChecked());
     form.SelectContactRow(0);
-    EXPECT_FALSE(form.PersonalRad1->isChecked());
+    EXPECT_TRUE(form.PersonalRad1->isChecked());
     EXPECT_FALSE(form.Businessrad1->isChecked());
 
     // No: nothing is edited.
@@ -347,12 +349,12 @@ TEST_F(OrganiserEditing, EditingAContactWithAStrayLineSaysWhatTheSaveLeavesOut)
     form.EditContactButton2010->click();
     ASSERT_EQ(platform.messages.shown.size(), 1);
     EXPECT_TRUE(platform.messages.shown[0].text.contains(
-        "When the edited contact is saved, this line is left out of the file:\r\r0\r\r"))
+        "When the edited contact is saved, this line is left out of the file:\r\rAmes 19\r\r"))
         << platform.messages.shown[0].text.toStdString();
     EXPECT_EQ(form.NewContactButton2010->text(), "New Contact");
     EXPECT_TRUE(form.ContactEdits[ContactJobTitle]->isReadOnly());
 
-    // Yes: the edit is saved with the type line as the file held it.
+    // Yes: the edit is saved with the type the file held.
     platform.messages.answers = {mrYes};
     form.EditContactButton2010->click();
     EXPECT_EQ(form.NewContactButton2010->text(), "Save Contact");
@@ -362,10 +364,99 @@ TEST_F(OrganiserEditing, EditingAContactWithAStrayLineSaysWhatTheSaveLeavesOut)
     const QStringList saved = readTextLines(file("Data/CONTACTS.TXT"));
     ASSERT_EQ(saved.size(), 2 + 3 * 22);
     EXPECT_EQ(saved[2 + ContactJobTitle], "Surveyor");
-    EXPECT_EQ(saved[2 + ContactType], "Ames 19");
+    EXPECT_EQ(saved[2 + ContactComments], "Ames 18");
+    EXPECT_EQ(saved[2 + ContactType], "0");
     const QList<QByteArray> whole = amesBellColeLines();
     for (int k = 24; k < 2 + 3 * 22; ++k)
         EXPECT_EQ(saved[k], QString::fromLatin1(whole[k])) << k;
+}
+
+// A contact with a line too few: the start names it. Its type is its last
+// line where that reads as one (else Edit Contact chooses Personal, as New
+// Contact does), so the lists show it; Edit Contact + Save Contact keep the
+// file first and write each field the boxes showed on its own line with that
+// type, the others stay in place, and the next start lists the contact as
+// personal and says nothing of the file.
+TEST_F(OrganiserEditing, AnEditOfAContactMissingALineWritesEachFieldInItsPlaceWithAListedType)
+{
+    struct Case {
+        const char* name;
+        void (*damage)(QList<QByteArray>& lines);
+        int slot;                  // the damaged contact, from 1
+        QStringList personalRows;  // the Personal list at the start
+    } const cases[] = {
+        {"Ames's company line deleted", [](QList<QByteArray>& l) { l.removeAt(2 + ContactCompany); }, 1,
+         {"Ames, Ames 2", "Cole, Cole 2"}},
+        {"Cole cut after its seventh line", [](QList<QByteArray>& l) { l = l.mid(0, 2 + 2 * 22 + 7); }, 3,
+         {"Ames, Ames 2"}},
+    };
+    const QList<QByteArray> whole = amesBellColeLines();
+    const QString path = platform.path("Data\\CONTACTS.TXT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QByteArray> lines = whole;
+        c.damage(lines);
+        const QByteArray damaged = crlfJoined(lines);
+        ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), damaged));
+        platform.messages.clear();
+        auto form = std::make_unique<TForm1>();
+        start(*form);
+        const QStringList notices = platform.messages.texts().filter(path);
+        ASSERT_EQ(notices.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+        EXPECT_TRUE(notices[0].contains(QStringLiteral("\rline %1: ").arg(3 + 22 * (c.slot - 1))))
+            << notices[0].toStdString();
+        form->PersonalBut->click();
+        EXPECT_EQ(rows(*form), c.personalRows);
+
+        form->AllBut->click();
+        form->SelectContactRow(c.slot - 1);
+        EXPECT_NE(form->MemoEdit->toPlainText(), "0");  // no type line in the comments
+        platform.messages.clear();
+        form->EditContactButton2010->click();
+        form->ContactEdits[ContactTitle]->setText("Dr");
+        QStringList shown;
+        for (int f = 0; f < ContactComments; ++f)
+            shown << form->ContactEdits[std::size_t(f)]->text();
+        shown << form->MemoEdit->toPlainText() << "0";
+        form->NewContactButton2010->click();
+        EndImplicitUserFileCommand();
+
+        // The file as it was is the copy a message names.
+        QStringList copies;
+        for (const QString& message : platform.messages.texts())
+            for (const QString& folder : test::keptFoldersNamed(message))
+                copies << folder + "Data/CONTACTS.TXT";
+        ASSERT_EQ(copies.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(test::fileBytes(copies[0]), damaged);
+
+        const QStringList saved = readTextLines(file("Data/CONTACTS.TXT"));
+        ASSERT_EQ(saved.size(), 2 + 3 * 22);
+        const int first = 2 + 22 * (c.slot - 1);
+        EXPECT_EQ(saved.mid(first, 21), shown);
+        EXPECT_EQ(saved[first + ContactTitle], "Dr");
+        for (int k = 0; k < saved.size(); ++k) {
+            if (k < first || k >= first + 21) {
+                EXPECT_EQ(saved[k], QString::fromLatin1(whole[k])) << k;
+            }
+        }
+        form->PersonalBut->click();
+        EXPECT_EQ(rows(*form), (QStringList{"Ames, Ames 2", "Cole, Cole 2"}));
+
+        platform.messages.clear();
+        restart(form);
+        EXPECT_TRUE(platform.messages.texts().filter(path).isEmpty())
+            << platform.messages.texts().join(" | ").toStdString();
+        form->PersonalBut->click();
+        EXPECT_EQ(rows(*form), (QStringList{"Ames, Ames 2", "Cole, Cole 2"}));
+        form->SelectContactRow(c.slot == 1 ? 0 : 1);
+        for (int f = 0; f < ContactComments; ++f)
+            EXPECT_EQ(form->ContactEdits[std::size_t(f)]->text(), shown[f]) << f;
+        EXPECT_TRUE(form->PersonalRad1->isChecked());
+        const QString program = State().Run.ProgramPath;
+        form.reset();
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+    }
 }
 
 // A count line above the contacts the file holds: the start says how many it

@@ -1,12 +1,16 @@
 // Every write of a user file goes through the net (platform/user_file_net.h).
 // This test reads the program's sources and finds every call of a low-level
-// writer: each must be the net itself, a primitive's own definition, or a
-// writer listed below as one that writes no user file, with the reason. A new
-// writer that bypasses the net, or one more call in a listed file, fails
-// here until it goes through the net or is listed with its reason.
+// writer (a rename over a file and a copy onto one among them): each must be
+// the net itself, a primitive's own definition, a writer listed below as one
+// that writes no user file, with the reason, or a listed replacement of a
+// user file that the net keeps first. A new writer that bypasses the net, or
+// one more call in a listed file, fails here until it goes through the net or
+// is listed with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QDirIterator>
 #include <QFile>
@@ -16,11 +20,25 @@
 
 namespace {
 
-// The low-level ways to put bytes in a file, or a file in place of another.
-const char* const kPrimitives[] = {
-    "writeTextLines(", "writeFileAtomically(", "copyFileAtomically(", "QSaveFile", "QIODevice::WriteOnly",
-    "QIODevice::ReadWrite", "QIODevice::Append", "QFile::copy(", "QFile::rename(", ".rename(", "::rename(",
-    "std::ofstream", "fopen(", "::open(", "::write(",
+// The low-level ways to put bytes in a file, or a file in place of another:
+// a rename over a file or a copy onto it replaces it as a write does.
+struct Primitive {
+    const char* name;
+    const char* pattern;  // a regular expression; empty: the name itself
+};
+const Primitive kPrimitives[] = {
+    {"writeTextLines(", ""}, {"writeFileAtomically(", ""}, {"copyFileAtomically(", ""}, {"QSaveFile", ""},
+    {"QIODevice::WriteOnly", ""}, {"QIODevice::ReadWrite", ""}, {"QIODevice::Append", ""},
+    {"QFile::copy(", ""}, {"QFile::rename(", ""},
+    // A member's rename (QDir, a QFile object), and a QFile object's copy to
+    // another name (a copy with no argument is a picture's or a text's).
+    {".rename(", R"(\.rename\(|\bQDir::rename\()"}, {".copy(", R"(\.copy\(\s*[^)\s])"},
+    // The C and C++ libraries' renames: bare, or qualified by std or
+    // filesystem; a class's own member of that name is no call of theirs.
+    {"::rename(", R"((?<![\w:])::rename(at2?)?\(|\b(std|filesystem|fs)::rename\()"},
+    {"copy_file(", R"(\bcopy_file(_range)?\()"}, {"filesystem::copy(", R"(\b(filesystem|fs)::copy\()"},
+    {"std::ofstream", ""}, {"fopen(", ""},
+    {"::open(", R"((?<![\w:])::open\()"}, {"::write(", R"((?<![\w:])::write\()"},
 };
 
 struct Exempt {
@@ -28,6 +46,9 @@ struct Exempt {
     const char* primitive;  // one of kPrimitives
     int calls;              // how many times the file uses it
     const char* reason;     // why that is no write of a user file
+    // A replacement of a user file that the net keeps first: each call
+    // follows a KeepUserFileBeforeReplacing in its function.
+    bool keptFirst = false;
 };
 
 // The writers of files that are not the user's, and the net's own.
@@ -65,6 +86,8 @@ const Exempt kExempt[] = {
      "the empty mark of a finished split in the staging folder"},
     {"organiser/on_this_day.cpp", "QFile::copy(", 1, "the day's .BAK, made only where none is (a copy never replaces)"},
     {"organiser/on_this_day.cpp", ".rename(", 1, "a month folder moved into place only where none is"},
+    {"organiser/on_this_day_window.cpp", "::rename(", 1,
+     "Restore puts the day's .BAK over its text in one rename, after the net kept the text", true},
     {"organiser/event_scheme_choice.cpp", "QFile::rename(", 1, "a scheme moved aside (a rename never replaces)"},
     {"organiser/region_schemes.cpp", "QFile::rename(", 1, "a region scheme moved into a free slot (never replaces)"},
     {"online/update_checks.cpp", "writeFileAtomically(", 2, "the downloaded update index and news"},
@@ -79,14 +102,30 @@ const Exempt kExempt[] = {
      "the one writer into the desktop's folders: only over a file the program wrote itself"},
 };
 
-// The calls of each primitive, by file below src/; comments left out.
-QMap<QString, QMap<QString, int>> callsInSources()
+// What a call of the primitive looks like in a line of source.
+QRegularExpression callOf(const Primitive& p)
 {
+    return QRegularExpression(*p.pattern ? QString::fromLatin1(p.pattern)
+                                         : QRegularExpression::escape(QString::fromLatin1(p.name)));
+}
+
+// The calls of each primitive, by file below src/; comments left out.
+struct SourceCalls {
     QMap<QString, QMap<QString, int>> calls;
+    // The calls no KeepUserFileBeforeReplacing precedes in their function.
+    QMap<QString, QMap<QString, int>> unkept;
+};
+
+SourceCalls callsInSources()
+{
+    SourceCalls found;
     const QString root = QStringLiteral(QV_SOURCE_DIR "/src/");
     QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                        QDirIterator::Subdirectories);
     static const QRegularExpression comment(QStringLiteral("//.*$"));
+    std::vector<std::pair<QString, QRegularExpression>> patterns;
+    for (const Primitive& p : kPrimitives)
+        patterns.emplace_back(QString::fromLatin1(p.name), callOf(p));
     while (files.hasNext()) {
         const QString path = files.next();
         QFile file(path);
@@ -94,33 +133,31 @@ QMap<QString, QMap<QString, int>> callsInSources()
             continue;
         const QString relative = path.mid(root.size());
         QTextStream in(&file);
+        bool keptInFunction = false;
         while (!in.atEnd()) {
             QString line = in.readLine();
             line.remove(comment);
-            for (const char* primitive : kPrimitives) {
-                const QString p = QString::fromLatin1(primitive);
-                qsizetype from = 0;
-                while ((from = line.indexOf(p, from)) >= 0) {
-                    // "::rename(", "::open(" and "::write(" are the C library's
-                    // only without a class before them ("QFile::rename(" is
-                    // its own primitive).
-                    const bool member = p.startsWith(QLatin1String("::")) && from > 0 &&
-                                        (line[from - 1].isLetterOrNumber() || line[from - 1] == QLatin1Char('_'));
-                    if (!member)
-                        ++calls[relative][p];
-                    from += p.size();
+            if (line.startsWith(QLatin1Char('{')))
+                keptInFunction = false;  // a function's body begins
+            keptInFunction = keptInFunction || line.contains(QLatin1String("KeepUserFileBeforeReplacing("));
+            for (const auto& [name, pattern] : patterns) {
+                for (auto match = pattern.globalMatch(line); match.hasNext(); match.next()) {
+                    ++found.calls[relative][name];
+                    if (!keptInFunction)
+                        ++found.unkept[relative][name];
                 }
             }
         }
     }
-    return calls;
+    return found;
 }
 
 } // namespace
 
 TEST(UserFileWriters, EveryWriteOfAUserFileGoesThroughTheNet)
 {
-    QMap<QString, QMap<QString, int>> calls = callsInSources();
+    SourceCalls found = callsInSources();
+    QMap<QString, QMap<QString, int>>& calls = found.calls;
     ASSERT_FALSE(calls.isEmpty()) << "the sources were not found in " QV_SOURCE_DIR;
     for (const Exempt& e : kExempt) {
         const QString file = QString::fromLatin1(e.file);
@@ -128,13 +165,19 @@ TEST(UserFileWriters, EveryWriteOfAUserFileGoesThroughTheNet)
         EXPECT_EQ(calls[file].take(primitive), e.calls)
             << e.file << ": " << e.primitive << " is listed " << e.calls << " times (" << e.reason
             << "); correct the list";
+        if (e.keptFirst) {
+            EXPECT_EQ(found.unkept[file].value(primitive), 0)
+                << e.file << ": " << e.primitive << " replaces a user file the net has not kept first in its "
+                << "function (KeepUserFileBeforeReplacing)";
+        }
     }
     for (auto file = calls.cbegin(); file != calls.cend(); ++file)
         for (auto primitive = file->cbegin(); primitive != file->cend(); ++primitive)
             ADD_FAILURE() << file.key().toStdString() << " uses " << primitive.key().toStdString() << " "
                           << primitive.value()
                           << " time(s): write the user's files through WriteUserFile / WriteUserFileLines / "
-                             "CopyUserFile / IniFile, or list it here with the reason it is no user file";
+                             "CopyUserFile / IniFile, keep a file a rename or a copy replaces first "
+                             "(KeepUserFileBeforeReplacing), or list it here with the reason it is no user file";
 }
 
 // The writers of the user's files that reach the net, each by its way.
@@ -182,9 +225,11 @@ TEST(UserFileWriters, TheDesktopsFoldersAreWrittenOnlyByTheGuardedWriter)
         "XdgDesktopFolder(", "XdgApplicationsFolder(", "XdgAutostartFolder(", "UserShortcutFolders(",
         "DefaultStartupFolders(", ".desktop\"", "\"/applications", "\"/autostart",
     };
-    QStringList writes{"QFile::remove(", "WriteUserFile(", "WriteUserFileLines(", "CopyUserFile(", ".writeFile("};
-    for (const char* primitive : kPrimitives)
-        writes.append(QString::fromLatin1(primitive));
+    std::vector<std::pair<QString, QRegularExpression>> writes;
+    for (const char* write : {"QFile::remove(", "WriteUserFile(", "WriteUserFileLines(", "CopyUserFile(", ".writeFile("})
+        writes.emplace_back(QString::fromLatin1(write), QRegularExpression(QRegularExpression::escape(write)));
+    for (const Primitive& primitive : kPrimitives)
+        writes.emplace_back(QString::fromLatin1(primitive.name), callOf(primitive));
     struct Allowed {
         const char* file;
         const char* write;
@@ -211,12 +256,7 @@ TEST(UserFileWriters, TheDesktopsFoldersAreWrittenOnlyByTheGuardedWriter)
                          [&](const QString& token) { return text.contains(token); }))
             continue;
         ++checked;
-        for (const QString& write : writes) {
-            // "::write(" and the like are the C library's only without a
-            // class before them.
-            const QRegularExpression call((write.startsWith(QLatin1String("::")) ? QStringLiteral("(?<![A-Za-z0-9_])")
-                                                                                  : QString()) +
-                                          QRegularExpression::escape(write));
+        for (const auto& [write, call] : writes) {
             if (!text.contains(call))
                 continue;
             const bool listed = std::any_of(std::begin(allowed), std::end(allowed), [&](const Allowed& a) {

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "locations/new_city_dialog.h"
 #include "organiser/quotations.h"
@@ -786,16 +785,6 @@ QByteArray firstUnitLost(const QList<QByteArray>& before, const QList<QByteArray
     return {};
 }
 
-// The folders of kept copies a message names (ReplacedFilesNote).
-QStringList keptFolders(const QString& message)
-{
-    static const QRegularExpression note(QStringLiteral("The files it replaced are kept in:\r([^\r]+)"));
-    QStringList folders;
-    for (auto it = note.globalMatch(message); it.hasNext();)
-        folders << QDir::fromNativeSeparators(it.next().captured(1));
-    return folders;
-}
-
 TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
 {
     const Row& row = GetParam();
@@ -833,7 +822,7 @@ TEST_P(UserFilesDamage, KeepsEveryIntactRecordInPlaceOrTheWholeFile)
         const QString relative = path.mid(platform.workFolder().folder().size());
         QStringList copies;
         for (const QString& message : platform.messages.texts())
-            for (const QString& folder : keptFolders(message))
+            for (const QString& folder : test::keptFoldersNamed(message))
                 copies << folder + relative;
         const bool kept = std::any_of(copies.begin(), copies.end(),
                                       [&](const QString& copy) { return test::fileBytes(copy) == damaged->bytes; });

@@ -12,7 +12,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 namespace qv::test {
 
@@ -100,6 +102,17 @@ inline void expectLeftAsItIs(const QString& path, const std::function<void()>& c
     EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec) << path.toStdString();
     EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec) << path.toStdString();
     EXPECT_EQ(fileBytes(path), bytes) << path.toStdString();
+}
+
+// The folders of kept copies a message names (its "The files it replaced are
+// kept in:" note), with '/' separators and a trailing '/'.
+inline QStringList keptFoldersNamed(const QString& message)
+{
+    static const QRegularExpression note(QStringLiteral("The files it replaced are kept in:\r([^\r]+)"));
+    QStringList folders;
+    for (auto it = note.globalMatch(message); it.hasNext();)
+        folders << QDir::fromNativeSeparators(it.next().captured(1));
+    return folders;
 }
 
 } // namespace qv::test
