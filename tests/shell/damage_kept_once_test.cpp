@@ -1,0 +1,120 @@
+// Damage the program leaves in a file on purpose costs one kept copy and
+// one message, not one at every session: sessions of whole starts on the same work folder, each with the
+// window's ordinary save.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "organiser/quotations.h"
+#include "platform/user_file_net.h"
+#include "support/file_checks.h"
+#include "user_file_saves.h"
+
+using namespace qv;
+
+namespace damage_kept_once {
+
+// Three contacts with every field filled, the first of a line too many
+// (kept as read).
+void writeContactsWithAStrayLine(const QString& path)
+{
+    QByteArray book = "3\r\n\r\n";
+    for (const char* surname : {"Ames", "Bell", "Cole"}) {
+        book += QByteArray("Mr\r\n") + surname + "\r\n";
+        if (QByteArray(surname) == "Ames")
+            book += "a stray line\r\n";
+        for (int field = 2; field < ContactFieldCount - 1; ++field)
+            book += surname + QByteArray(" field ") + QByteArray::number(field) + "\r\n";
+        book += "0\r\n\r\n";
+    }
+    ASSERT_TRUE(test::writeBytes(path, book));
+}
+
+// The shipped quotations and the first 300 bytes of one more.
+void writeQuotationsWithAPartialTail(const QString& path)
+{
+    const QByteArray shipped = test::fileBytes(path);
+    ASSERT_GE(shipped.size(), QuotationRecordSize);
+    ASSERT_TRUE(test::writeBytes(path, shipped + shipped.left(QuotationRecordSize).left(300)));
+}
+
+enum class Save { NewQuotation, NewContact };
+
+struct Case {
+    const char* name;
+    const char* path;
+    void (*damage)(const QString& path);
+    Save save;
+};
+
+const Case kCases[] = {
+    {"QuotationsPartialTail", "Data\\QUOTES.DAT", writeQuotationsWithAPartialTail, Save::NewQuotation},
+    {"ContactStrayLine", "Data\\CONTACTS.TXT", writeContactsWithAStrayLine, Save::NewContact},
+};
+
+class DamageKeptOnce : public test::SavingStartupFixture {
+protected:
+    // The folders of copies the net kept.
+    QStringList keptFolders() const
+    {
+        return QDir(platform.path("Backups")).entryList({QStringLiteral("Replaced *")}, QDir::Dirs, QDir::Name);
+    }
+    // The messages that say where copies are kept.
+    int keptMessages() const
+    {
+        int n = 0;
+        for (const QString& text : platform.messages.texts())
+            n += text.contains(QStringLiteral("kept in:")) ? 1 : 0;
+        return n;
+    }
+    // A start as the program's, a minute after the last, and `then` on the
+    // window; the commands end as the event loop would end them.
+    template <typename Then>
+    void session(Then then)
+    {
+        platform.clock.advanceSeconds(60);
+        const QString program = State().Run.ProgramPath;
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+        TForm1 form;
+        ASSERT_EQ(startAsTheProgram(form), -1) << platform.messages.texts().join(" | ").toStdString();
+        EndImplicitUserFileCommand();
+        then(form);
+        EndImplicitUserFileCommand();
+    }
+};
+
+TEST_F(DamageKeptOnce, FourSessionsThatSaveAFileWithDamageKeptOnPurposeMakeOneCopyAndTellOnce)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString path = platform.path(c.path);
+        c.damage(path);
+        const QByteArray damaged = test::fileBytes(path);
+        const QStringList before = keptFolders();
+        const int toldBefore = keptMessages();
+        for (int n = 0; n < 4; ++n) {
+            session([&](TForm1& form) {
+                if (c.save == Save::NewQuotation)
+                    saveNewQuotation(form);
+                else
+                    saveNewContact(form);
+            });
+        }
+        QStringList made = keptFolders();
+        for (const QString& folder : before)
+            made.removeOne(folder);
+        ASSERT_EQ(made.size(), 1) << made.join(", ").toStdString();
+        const QString relative = path.mid(platform.workFolder().folder().size());
+        EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/" + relative)), damaged);
+        EXPECT_EQ(keptMessages() - toldBefore, 1) << platform.messages.texts().join(" | ").toStdString();
+        // Each session's save is in the file.
+        const QByteArray saved = test::fileBytes(path);
+        EXPECT_EQ(saved.count(c.save == Save::NewQuotation ? QByteArray("Well begun is half done.")
+                                                           : QByteArray("Dunn\r\n")),
+                  4);
+    }
+}
+
+} // namespace damage_kept_once
