@@ -1,5 +1,6 @@
-// Damage the program leaves in a file on purpose costs one kept copy and
-// one message, not one at every session: sessions of whole starts on the same work folder, each with the
+// Damage the program leaves in a file on purpose, or a damaged value the
+// start replaces, costs one kept copy and one message, not one at every
+// session: sessions of whole starts on the same work folder, each with the
 // window's ordinary save.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QFileInfo>
 
 #include "organiser/quotations.h"
+#include "platform/ini_file.h"
 #include "platform/user_file_net.h"
 #include "support/file_checks.h"
 #include "user_file_saves.h"
@@ -115,6 +117,24 @@ TEST_F(DamageKeptOnce, FourSessionsThatSaveAFileWithDamageKeptOnPurposeMakeOneCo
                                                            : QByteArray("Dunn\r\n")),
                   4);
     }
+}
+
+// A flag of 5 reads as set, and the start says it is now 1: the file holds
+// 1 from that start on, so the next starts find nothing to say or keep.
+TEST_F(DamageKeptOnce, AFlagTheStartSaysItChangedIsWhatTheFileHoldsAndIsKeptOnce)
+{
+    const QString path = platform.path("DI600.INI");
+    IniFile(path).writeString("Settings", "One Click: ", "5");
+    const QByteArray damaged = test::fileBytes(path);
+    for (int n = 0; n < 3; ++n) {
+        platform.messages.shown.clear();
+        session([](TForm1&) {});
+        const bool said = platform.messages.texts().join(" | ").contains("One Click: 5, now 1");
+        EXPECT_EQ(said, n == 0) << "start " << n + 1 << ": " << platform.messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(IniFile(path).readString("Settings", "One Click: ", {}), "1") << "start " << n + 1;
+    }
+    ASSERT_EQ(keptFolders().size(), 1) << keptFolders().join(", ").toStdString();
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + keptFolders()[0] + "/DI600.INI")), damaged);
 }
 
 } // namespace damage_kept_once
