@@ -139,6 +139,7 @@ bool keepOnce(const QString& key, const QByteArray& bytes, bool* held)
     }
     if (!copy.isEmpty()) {
         command.once.earlier.push_back({copy});
+        command.keptKeys.insert(key);  // held as it was before the command's first write
         command.told = false;
         *held = true;
     } else if (!keepInCommand(key, bytes, &copy)) {
