@@ -2,6 +2,9 @@
 // start replaces, costs one kept copy and one message, not one at every
 // session: sessions of whole starts on the same work folder, each with the
 // window's ordinary save.
+#include <ostream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -50,6 +53,11 @@ struct Case {
     Save save;
 };
 
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const Case kCases[] = {
     {"QuotationsPartialTail", "Data\\QUOTES.DAT", writeQuotationsWithAPartialTail, Save::NewQuotation},
     {"ContactStrayLine", "Data\\CONTACTS.TXT", writeContactsWithAStrayLine, Save::NewContact},
@@ -87,37 +95,35 @@ protected:
     }
 };
 
-TEST_F(DamageKeptOnce, FourSessionsThatSaveAFileWithDamageKeptOnPurposeMakeOneCopyAndTellOnce)
+class DamageKeptOnPurpose : public DamageKeptOnce, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(DamageKeptOnPurpose, FourSessionsThatSaveTheFileMakeOneCopyAndTellOnce)
 {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const QString path = platform.path(c.path);
-        c.damage(path);
-        const QByteArray damaged = test::fileBytes(path);
-        const QStringList before = keptFolders();
-        const int toldBefore = keptMessages();
-        for (int n = 0; n < 4; ++n) {
-            session([&](TForm1& form) {
-                if (c.save == Save::NewQuotation)
-                    saveNewQuotation(form);
-                else
-                    saveNewContact(form);
-            });
-        }
-        QStringList made = keptFolders();
-        for (const QString& folder : before)
-            made.removeOne(folder);
-        ASSERT_EQ(made.size(), 1) << made.join(", ").toStdString();
-        const QString relative = path.mid(platform.workFolder().folder().size());
-        EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/" + relative)), damaged);
-        EXPECT_EQ(keptMessages() - toldBefore, 1) << platform.messages.texts().join(" | ").toStdString();
-        // Each session's save is in the file.
-        const QByteArray saved = test::fileBytes(path);
-        EXPECT_EQ(saved.count(c.save == Save::NewQuotation ? QByteArray("Well begun is half done.")
-                                                           : QByteArray("Dunn\r\n")),
-                  4);
+    const Case& c = GetParam();
+    const QString path = platform.path(c.path);
+    c.damage(path);
+    const QByteArray damaged = test::fileBytes(path);
+    for (int n = 0; n < 4; ++n) {
+        session([&](TForm1& form) {
+            if (c.save == Save::NewQuotation)
+                saveNewQuotation(form);
+            else
+                saveNewContact(form);
+        });
     }
+    const QStringList made = keptFolders();
+    ASSERT_EQ(made.size(), 1) << made.join(", ").toStdString();
+    const QString relative = path.mid(platform.workFolder().folder().size());
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/" + relative)), damaged);
+    EXPECT_EQ(keptMessages(), 1) << platform.messages.texts().join(" | ").toStdString();
+    // Each session's save is in the file.
+    const QByteArray saved = test::fileBytes(path);
+    EXPECT_EQ(saved.count(c.save == Save::NewQuotation ? QByteArray("Well begun is half done.") : QByteArray("Dunn\r\n")),
+              4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, DamageKeptOnPurpose, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A flag of 5 reads as set, and the start says it is now 1: the file holds
 // 1 from that start on, so the next starts find nothing to say or keep.
