@@ -46,8 +46,10 @@ program: configure
 run: program
 	cd $(BUILD)/work && ./QV2015
 
+# The suite runs under eatmydata: the program keeps its syncs, which guard the
+# user's files against a power cut, but no test makes one.
 test: build fuzz-build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen eatmydata ctest --output-on-failure -j $(JOBS) --timeout 300
 	FUZZ_JOBS=$(JOBS) tools/fuzz.sh $(FUZZ_BUILD) check $(FUZZ_CHECK_RUNS) $(FUZZ_CHECK_SECONDS)
 
 fuzz-build: deps

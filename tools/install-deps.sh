@@ -23,6 +23,9 @@ packages=(
   poppler-utils
   # The network tests make their own certificate authority.
   openssl
+  # The suite runs with fsync made a no-op: no test needs the disk to survive a
+  # power cut, and the program's own syncs would take most of the suite's time.
+  eatmydata
 )
 
 missing=()

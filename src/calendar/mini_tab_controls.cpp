@@ -204,6 +204,9 @@ void TForm1::createMiniTab()
         hidden->hide();
 
     new qv::MousePressFilter(m.Label447, [this](const QMouseEvent& press) { Label447MouseDown(press.button()); });
+    // The title line's press is its own: the band panel under it picks the
+    // band's colour.
+    m.Label447->setAttribute(Qt::WA_NoMousePropagation);
     new qv::MousePressFilter(m.ToolButton12, [this](const QMouseEvent& press) { ToolButton12MouseDown(press.button()); });
     connect(m.ToolButton9, &QToolButton::clicked, this, [this] { ToolButton9Click(Mini.ToolButton9); });
     connect(m.SpeedButton23, &QToolButton::clicked, this, [this] { SpeedButton23Click(Mini.SpeedButton23); });

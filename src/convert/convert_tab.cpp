@@ -102,12 +102,13 @@ QToolButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
     return button;
 }
 
-// A group's value box takes what its ten characters hold as a plain number;
-// a larger magnitude (typed with an exponent) is said, not converted. The
-// group captions are literals, so the box may name them.
+// A group's value box takes a number from -10,000,000,000 to
+// 10,000,000,000, its whole digits grouped in threes or not; a larger
+// magnitude is said, not converted. The group captions are literals, so the
+// box may name them.
 NumberBox ConvertValueBox(UnitGroup Group)
 {
-    return {GroupInfo(Group).caption.data(), -1e10, 1e10};
+    return {GroupInfo(Group).caption.data(), -1e10, 1e10, false, true};
 }
 
 constexpr NumberBox kPrecisionBox{"Decimals", 0, 9, true};
@@ -167,8 +168,9 @@ void Conversions::createConvertTab()
         g.box = Named(new QGroupBox(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())), page),
                       names.box);
         g.box->setGeometry(names.place);
+        // No length limit: a cut entry would convert another number without
+        // a word, while the range check says every number the box refuses.
         g.value = Named(new QLineEdit(QStringLiteral("0"), g.box), names.value);
-        g.value->setMaxLength(10);
         const int width = names.place.width();
         g.value->setGeometry(6, kConvertValueTop, width - 30, 20);
         g.upDown = Named(new TUpDown(g.box, g.value, -32000, 32000, 0), names.upDown);

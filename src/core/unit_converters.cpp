@@ -201,6 +201,34 @@ std::optional<double> ParseDecimalText(std::string_view Text)
     return negative ? -value : value;
 }
 
+std::optional<double> ParseGroupedDecimalText(std::string_view Text)
+{
+    if (Text.find(',') == std::string_view::npos)
+        return ParseDecimalText(Text);
+    std::size_t begin = 0;
+    while (begin < Text.size() && (Text[begin] == ' ' || Text[begin] == '\t'))
+        ++begin;
+    if (begin < Text.size() && (Text[begin] == '+' || Text[begin] == '-'))
+        ++begin;
+    const std::size_t end = std::min(Text.find_first_of(".eE", begin), Text.size());
+    if (Text.find(',', end) != std::string_view::npos)
+        return std::nullopt;
+    std::string plain(Text.substr(0, begin));
+    std::size_t groupStart = begin;
+    for (std::size_t i = begin; i <= end; ++i) {
+        if (i < end && Text[i] != ',')
+            continue;
+        const std::size_t length = i - groupStart;
+        const bool first = groupStart == begin;
+        if (first ? length < 1 || length > 3 : length != 3)
+            return std::nullopt;
+        plain += Text.substr(groupStart, length);
+        groupStart = i + 1;
+    }
+    plain += Text.substr(end);
+    return ParseDecimalText(plain);
+}
+
 std::string FixedText(double Value, int Decimals, int MinWidth)
 {
     Decimals = std::clamp(Decimals, 0, 17);

@@ -48,6 +48,10 @@ std::vector<double> ConvertInGroup(UnitGroup Group, int SourceUnit, double Value
 // with "." as the decimal point, optional exponent; nothing may follow. The
 // locale plays no part. Empty when the text is not such a number.
 std::optional<double> ParseDecimalText(std::string_view Text);
+// The same, where "," may part the whole digits in threes ("10,000,000,000",
+// "-1,234.5"); a comma anywhere else ("1,5", "12,34", "1.000,5") makes the
+// text no number.
+std::optional<double> ParseGroupedDecimalText(std::string_view Text);
 
 // Fixed-point text with Decimals decimals (0..17), "." as the point, no
 // thousands separators, right-aligned in at least MinWidth characters.

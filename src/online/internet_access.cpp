@@ -80,10 +80,11 @@ bool OnlineServices::GetConnectionType(QString& Kind) const
     // A web site on this computer is reached without any network.
     if (!onlineNetwork().interfaceUp() && !isLoopbackSite(Web.Site))
         return false;
-    // Through a proxy when the user set one for the maker's site, as its
+    // Through a proxy when libcurl takes one for the maker's site, as its
     // downloads go.
-    Kind = !Web.Site.isEmpty() && !ProxyFor(QUrl(webAddressOf(Web.Site))).isEmpty() ? QStringLiteral("Proxy")
-                                                                                   : QStringLiteral("LAN");
+    Kind = !Web.Site.isEmpty() && !onlineNetwork().proxyFor(webAddressOf(Web.Site), kPingTimeoutMs).isEmpty()
+               ? QStringLiteral("Proxy")
+               : QStringLiteral("LAN");
     return true;
 }
 
@@ -132,6 +133,7 @@ void OnlineServices::pingHost(const QString& Address)
 {
     InternetReachable = false;
     PingReplyText.clear();
+    PasswordProxy.clear();
     QString host;
     int port = 0;
     const QString site = webAddressOf(Address);
@@ -141,6 +143,8 @@ void OnlineServices::pingHost(const QString& Address)
     const ReachResult reply = onlineNetwork().reach(host, port, kPingTimeoutMs, QUrl(site).scheme());
     InternetReachable = reply.reached;
     PingReplyText = ReplyText(reply, port);
+    if (reply.proxyAsksPassword)
+        PasswordProxy = reply.proxy;
     if (IsWorkOffline())
         InternetReachable = false;
 }
@@ -151,6 +155,7 @@ void OnlineServices::PingQVWebsite()
     CheckedAddress = Web.Site;
     InternetReachable = false;
     PingReplyText.clear();
+    PasswordProxy.clear();
     if (!Web.Site.isEmpty())
         pingHost(Web.Site);
 }
@@ -169,6 +174,7 @@ void OnlineServices::CheckInternetFor(const QString& Address)
     // with nothing named at all there is nothing to reach.
     InternetReachable = false;
     PingReplyText.clear();
+    PasswordProxy.clear();
     if (IsWorkOffline() || Address.trimmed().isEmpty())
         return;
     const QString host = Address.contains(QLatin1String("://")) ? url.host() : Address.trimmed();
@@ -194,8 +200,26 @@ QString OnlineServices::NoAccessText() const
     if (CheckedAddress.trimmed().isEmpty())
         return QStringLiteral("Quen Vradik has no web address to ask !!\r\rThe news index (news2014a.ini) names no "
                               "web site for this, so nothing was asked.\r\rYour network connection is not at fault.");
+    if (!PasswordProxy.isEmpty())
+        return proxyPasswordText();
     return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + CheckedAddress.left(200)
            + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");
+}
+
+QString OnlineServices::proxyPasswordText() const
+{
+    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rThe proxy ") + PasswordProxy.left(200)
+           + QStringLiteral(" asks for a user name and password before it lets ") + CheckedAddress.left(200)
+           + QStringLiteral(" through.\r\rPlease put them in the address of your proxy variable "
+                            "(http://user:password@host:port) and try again!");
+}
+
+QString OnlineServices::noConnectionText() const
+{
+    if (!PasswordProxy.isEmpty())
+        return proxyPasswordText();
+    return QStringLiteral("No Internet Connection !!\r\rQuen Vradik cannot access the Internet.\r\rPlease check your "
+                          "LAN connection and try again!");
 }
 
 QString OnlineServices::NoSiteText()
@@ -228,8 +252,7 @@ void OnlineServices::PingQVWebsiteNotify()
     PingQVWebsite();
     if (!InternetReachable) {
         RaiseMainWindow();
-        services().messages->warning(QStringLiteral("No Internet Connection !!\r\rQuen Vradik cannot access the "
-                                                    "Internet.\r\rPlease check your LAN connection and try again!"));
+        services().messages->warning(noConnectionText());
     }
 }
 
@@ -276,8 +299,7 @@ void OnlineServices::PingQVWebsiteNotifyDiagnostic()
     QCoreApplication::processEvents();
     if (!InternetReachable) {
         RaiseMainWindow();
-        services().messages->warning(QStringLiteral("No Internet Connection !!\r\rQuen Vradik cannot access the "
-                                                    "Internet.\r\rPlease check your LAN connection and try again!"));
+        services().messages->warning(noConnectionText());
     }
 }
 

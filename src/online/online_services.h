@@ -68,7 +68,8 @@ public:
     // and CheckedAddress (what was asked, for the warning).
     void CheckInternetFor(const QString& Address);
     QString CheckedAddress;
-    // The warning of a failed check: the address that gave no answer.
+    // The warning of a failed check: the address that gave no answer, or
+    // the proxy that asked for a user name and password on its way.
     QString NoAccessText() const;
     // What a command that asks the maker's site says when the news index
     // names none: nothing to check, and no fault of the network.
@@ -92,6 +93,9 @@ public:
     void ShowHelpTab();
     bool InternetReachable = false;
     QString PingReplyText;
+    // The proxy of the last check when it asked for a user name and
+    // password (and so let nothing through); else empty.
+    QString PasswordProxy;
 
     // --- The news index ---
     // The maker's web site as the news index names it, without a trailing
@@ -231,6 +235,10 @@ public:
 
 private:
     void pingHost(const QString& Address);
+    // The warning when the proxy of the last check asked for a user name
+    // and password; the warning of a failed ping of the maker's site.
+    QString proxyPasswordText() const;
+    QString noConnectionText() const;
     // In the work-offline mode: asks whether to go online again (true then).
     bool offlineQuestion();
     // The news index and the newsletter replace their files only when the

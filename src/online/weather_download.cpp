@@ -97,6 +97,20 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
     weatherFrom(1, std::move(Done));
 }
 
+void WeatherFeeds::WeatherTabShown()
+{
+    // No attempt can do better than say there is nothing to ask; waiting for
+    // a connection would suggest the network is at fault.
+    if (!weatherSourceAddress().isEmpty() || !LastError.isEmpty() || busy_)
+        return;
+    LastError = kNoWeatherSource;
+    WeatherDisplay display;
+    display.PanelShown = true;
+    display.PromptShown = true;
+    display.ErrorText = QStringLiteral(">>> Weather download failed: ") + LastError + QStringLiteral(" <<<");
+    ShowWeatherOutcome(display);
+}
+
 QString WeatherFeeds::weatherSourceAddress() const
 {
     const NewsIndexWeb& web = form_.online().Web;

@@ -93,6 +93,9 @@ public:
     void ShowWeatherTexts(int Location, const QString& Line1, bool NoCode, const QString& ConditionLine,
                           const QString& HumidityLine, const QString& Day2Line, const QString& Day1Line);
     void ShowWeatherOutcome(const WeatherDisplay& Display);
+    // The Weather tab has come into view: without a weather address the
+    // banner says so before any attempt has.
+    void WeatherTabShown();
     void Image11MouseDown(Qt::MouseButton Button);
     void Image12MouseDown();
     void Image14MouseDown();

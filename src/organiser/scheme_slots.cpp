@@ -35,8 +35,8 @@ QString slotName(const Settings& options, int slot)
 }
 
 // Every slot's name; the slots after the count are emptied. A scheme of the
-// list whose name is not held keeps the name the file gives it: a write
-// never puts an empty name over one the file holds.
+// list whose name is not held keeps the name the file gives it, in a second
+// [Events] too: a write never puts an empty name over one the file holds.
 void writeNamesInto(IniFile& ini, const Settings& options)
 {
     const QString events = QStringLiteral("Events");
@@ -44,7 +44,7 @@ void writeNamesInto(IniFile& ini, const Settings& options)
         const QString key = QStringLiteral("Scheme Name: %1").arg(slot);
         QString name = slotName(options, slot);
         if (name.isEmpty() && slot <= options.SchemeCount)
-            name = ini.readString(events, key, name);
+            name = ini.readFilledStringOfAnySection(events, key, name);
         ini.writeString(events, key, name);
     }
 }

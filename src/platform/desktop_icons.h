@@ -19,8 +19,9 @@ public:
 // On an X display the desktops that draw icons (xfdesktop, pcmanfm, caja,
 // nemo and the others) draw them, with the wallpaper, in a window of type
 // _NET_WM_WINDOW_TYPE_DESKTOP. Hiding unmaps that window; showing maps it
-// again (only a window that is unmapped, so a desktop's shown windows are
-// left alone). The display is the one the program runs on (only when that
+// again, only a window this program unmapped (in this run or an earlier
+// one): a desktop's shown windows, and one another program hid on purpose,
+// are left alone. The display is the one the program runs on (only when that
 // is an X display), or the one named.
 class X11DesktopIcons : public DesktopIcons {
 public:

@@ -427,6 +427,28 @@ QString IniFile::readString(const QString& section, const QString& key,
     return trimmed(QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1)).toString();
 }
 
+QString IniFile::readFilledStringOfAnySection(const QString& section, const QString& key,
+                                              const QString& defaultValue) const
+{
+    const QStringList lines = load();
+    const QStringView sectionName = trimmed(section);
+    const QStringView keyName = trimmed(key);
+    bool inSection = false;
+    for (const QString& line : lines) {
+        if (const QStringView name = sectionOf(line); !name.isNull()) {
+            inSection = sameName(name, sectionName);
+            continue;
+        }
+        const QStringView k = keyOf(line);
+        if (!inSection || k.isNull() || !sameName(k, keyName))
+            continue;
+        const QStringView value = trimmed(QStringView(line).mid(line.indexOf(QLatin1Char('=')) + 1));
+        if (!value.isEmpty())
+            return value.toString();
+    }
+    return defaultValue;
+}
+
 namespace {
 
 // Decimal, or hexadecimal after "0x"/"0X", as a 32-bit number.
@@ -594,6 +616,24 @@ QList<SkippedLine> IniFile::misplacedLines() const
     for (SkippedLine& line : placed)
         line.File = path_;
     return placed;
+}
+
+QList<SkippedLine> IniFile::secondSections() const
+{
+    QList<SkippedLine> seconds;
+    QSet<QString> seen;
+    const Parsed p = parsed();
+    for (qsizetype i = 0; i < p.file.size(); ++i) {
+        const QStringView name = sectionOf(p.file[i]);
+        if (name.isNull())
+            continue;
+        const QString folded = name.toString().toCaseFolded();
+        if (seen.contains(folded))
+            seconds.append({path_, i + 1, p.file[i]});
+        else
+            seen.insert(folded);
+    }
+    return seconds;
 }
 
 void IniFile::dropUnreadableLines()

@@ -47,6 +47,11 @@ public:
     const QString& fileName() const { return path_; }
 
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    // The first value of the key that is not empty in the sections of that
+    // name, in file order (a second section of one name among them); the
+    // default where none holds one.
+    QString readFilledStringOfAnySection(const QString& section, const QString& key,
+                                         const QString& defaultValue) const;
     // Decimal, or hexadecimal after "0x"/"0X"; text that is not a 32-bit
     // number gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
@@ -81,6 +86,11 @@ public:
     // section header (from Number through Through), one for each key found
     // under a section it does not belong to. None for a file held in memory.
     QList<SkippedLine> misplacedLines() const;
+    // The header of each section whose name a section before it has (a
+    // second section of one name), in file order: reads see the first
+    // section of a name alone and writes change it alone, so the settings of
+    // a later one are not read, and the file keeps them as they stand.
+    QList<SkippedLine> secondSections() const;
     // Leaves out every line that keeps the file from reading as a settings
     // file (see isWellFormed); the lines that read stay as they are. A
     // section header without its closing bracket, which reads as that

@@ -59,12 +59,17 @@ QString defaultCaption(MessageKind kind)
 }
 
 // The window a dialog belongs to: the one that asks while it is on screen,
-// else the active window (none: the dialog stands alone).
-QWidget* askingWindow(QWidget* owner)
+// else the active window, else the main window while it is on screen (none:
+// the dialog stands alone).
+QWidget* askingWindow(QWidget* owner, QWidget* mainWindow)
 {
     if (owner && owner->window()->isVisible())
         return owner->window();
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (mainWindow && mainWindow->isVisible())
+        return mainWindow->window();
+    return nullptr;
 }
 
 } // namespace
@@ -211,7 +216,11 @@ QList<QPushButton*> PrepareMessageBox(QMessageBox& box, const MessageRequest& re
 
 ModalResult QtMessageBoxes::present(const MessageRequest& request)
 {
-    QWidget* window = askingWindow(request.owner);
+    QWidget* window = askingWindow(request.owner, mainWindow());
+    // A window that is not active may lie under others: it comes forward
+    // first, so its dialog is seen.
+    if (window && window != QApplication::activeWindow())
+        window->raise();
     QMessageBox box(window);
     // Above its window also when that window stays on top of the others.
     if (window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -53,7 +54,8 @@ struct MessageRequest {
     QString caption;             // empty: the kind's own caption
     QStringList buttonCaptions;  // replace the buttons' captions in order
     // The window that asks: the dialog belongs to it and stands above it.
-    // Null, or a window not on screen: the active window asks.
+    // Null, or a window not on screen: the active window asks, else the
+    // main window while it is on screen.
     QWidget* owner = nullptr;
 };
 
@@ -76,6 +78,12 @@ public:
     // answer, and the session waits for no box.
     void setUnattended(bool on) { unattended_ = on; }
     bool unattended() const { return unattended_; }
+
+    // The program's main window: a dialog no other window asks for belongs
+    // to it while it is on screen (at the start, before any window is
+    // active, too).
+    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+    QWidget* mainWindow() const { return mainWindow_; }
 
     // The common forms; `owner` is the window that asks (see MessageRequest).
     ModalResult showMessage(const QString& text, QWidget* owner = nullptr)
@@ -105,6 +113,7 @@ protected:
 
 private:
     bool unattended_ = false;
+    QPointer<QWidget> mainWindow_;
 };
 
 // The width a dialog needs for its title bar to show Title whole: the title

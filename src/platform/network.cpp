@@ -1,5 +1,6 @@
 #include "platform/network.h"
 
+#include <QHostAddress>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
@@ -7,6 +8,10 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -52,6 +57,23 @@ QByteArray answerField(CURL* Easy, const char* Name)
     return value;
 }
 
+// Whether the Content-Length fields of an answer (their values joined by
+// ", ") tell one length that fits a file: none at all, or the same digits
+// each time, at most 18 of them.
+bool isOneLength(const QByteArray& Lengths)
+{
+    if (Lengths.isEmpty())
+        return true;
+    const QList<QByteArray> values = Lengths.split(',');
+    const QByteArray first = values.first().trimmed();
+    if (first.isEmpty() || first.size() > 18)
+        return false;
+    for (const char c : first)
+        if (c < '0' || c > '9')
+            return false;
+    return std::all_of(values.begin(), values.end(), [&](const QByteArray& v) { return v.trimmed() == first; });
+}
+
 // Whether the TLS handshake of the transfer's connection chose HTTP/2, the
 // only way a download comes to speak it.
 bool tlsChoseHttp2(CURL* Easy)
@@ -81,6 +103,13 @@ QString transferError(CURLcode Code, const char* Detail)
         // the answer's first line: an HTTP version there is none of
         // (HTTP/1.9), a status of more than three digits.
         return QStringLiteral("status line refused: ") + detail;
+    // libcurl's own words for a head it cannot read mislead: it runs "out
+    // of memory" on a field too long, and calls a field folded onto the
+    // status line "a bad argument".
+    case CURLE_OUT_OF_MEMORY:
+        return QStringLiteral("the server's answer has a header too long");
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+        return QStringLiteral("the server's answer has a malformed header");
     case CURLE_RECV_ERROR:
         if (detail.contains(QLatin1String("unexpected eof"), Qt::CaseInsensitive))
             return QStringLiteral("connection closed without the TLS close message: ") + detail;
@@ -134,6 +163,23 @@ struct CurlCallbacks {
             return;
         if (auto* job = static_cast<Download*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(Ssl), tlsIndex())))
             job->tlsCloseRead_ = true;
+    }
+    // Where libcurl connects for a check: noted, and for a question of the
+    // way alone, no socket given.
+    static curl_socket_t openSocket(void* Self, curlsocktype Purpose, curl_sockaddr* Address)
+    {
+        auto* job = static_cast<Download*>(Self);
+        if (Purpose == CURLSOCKTYPE_IPCXN) {
+            const QHostAddress peer(&Address->addr);
+            job->result_.peerAddress = peer.toString();
+            if (Address->family == AF_INET)
+                job->result_.peerPort = ntohs(reinterpret_cast<const sockaddr_in*>(&Address->addr)->sin_port);
+            else if (Address->family == AF_INET6)
+                job->result_.peerPort = ntohs(reinterpret_cast<const sockaddr_in6*>(&Address->addr)->sin6_port);
+        }
+        if (job->routeOnly_)
+            return CURL_SOCKET_BAD;
+        return ::socket(Address->family, Address->socktype | SOCK_CLOEXEC, Address->protocol);
     }
     static CURLcode tlsContext(CURL*, void* Context, void* Self)
     {
@@ -206,6 +252,10 @@ void Download::end(const QString& Why)
         curl_off_t received = 0;
         curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_SIZE_DOWNLOAD_T, &received);
         counted_ = std::max<qint64>(counted_, received);
+        long proxyStatus = 0;
+        curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_HTTP_CONNECTCODE, &proxyStatus);
+        result_.proxyStatus = int(proxyStatus);
+        result_.proxyTaken = result_.proxyTaken || proxyStatus > 0;
     }
     result_.bytes = counted_;
     result_.error = Why;
@@ -309,6 +359,9 @@ void Download::send(const QUrl& Address)
     failure_.clear();
     redirect_ = QUrl();
     result_.httpStatus = 0;
+    result_.peerAddress.clear();
+    result_.peerPort = 0;
+    result_.proxyTaken = false;
     decoder_.reset();
     transferDecoder_.reset();
     curlError_.fill(0);
@@ -342,8 +395,11 @@ void Download::send(const QUrl& Address)
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-    if (probe_)
+    if (probe_ || routeOnly_) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlCallbacks::openSocket);
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    }
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlCallbacks::head);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlCallbacks::body);
@@ -372,7 +428,9 @@ bool Download::headArrived()
     }
     const QByteArray location = answerField(easy, "Location");
     if (isRedirectStatus(status) && !location.isEmpty()) {
-        const QUrl target = address_.resolved(QUrl(QString::fromUtf8(location)));
+        QUrl target = address_.resolved(QUrl(QString::fromUtf8(location)));
+        // A user name and password in the target are never sent on.
+        target.setUserInfo(QString());
         if (!isWebAddress(target))
             failure_ = QStringLiteral("refused redirect to ") + target.toString();
         else if (isSecureAddress(address_) && !isSecureAddress(target))
@@ -389,6 +447,13 @@ bool Download::headArrived()
     }
     if (status == 204) {
         failure_ = QStringLiteral("empty answer");
+        return false;
+    }
+    // libcurl takes the last of two lengths, and reads a length of more
+    // digits than it can hold as none (a body to the close).
+    const QByteArray lengths = answerField(easy, "Content-Length");
+    if (!isOneLength(lengths)) {
+        failure_ = QStringLiteral("length refused: ") + QString::fromLatin1(lengths.left(80));
         return false;
     }
     curl_off_t length = -1;
@@ -448,6 +513,16 @@ void Download::transferDone(int Code)
         end(failure_);
         return;
     }
+    if (Code == CURLE_COULDNT_RESOLVE_PROXY) {
+        // libcurl names the proxy it could not find after its last ": ".
+        const QString detail = QString::fromUtf8(curlError_.data());
+        result_.proxyTaken = true;
+        result_.peerAddress = detail.mid(detail.lastIndexOf(QLatin1String(": ")) + 2).trimmed();
+    }
+    if (routeOnly_) {
+        end(QString());
+        return;
+    }
     if (Code != CURLE_OK) {
         end(transferError(CURLcode(Code), curlError_.data()));
         return;
@@ -482,7 +557,8 @@ Download* Network::start(Download* job, const QString& url, const DownloadLimits
     job->limits_ = limits;
     job->caFile_ = caFile;
     job->address_ = QUrl(url.trimmed(), QUrl::StrictMode);
-    if (offline_) {
+    // The question of the way connects nowhere: it is answered offline too.
+    if (offline_ && !job->routeOnly_) {
         job->end(QStringLiteral("working offline"));
         return job;
     }
@@ -526,10 +602,16 @@ Download* Network::download(const QString& url, QObject* owner, DownloadDoneFn d
 
 Download* Network::probe(const QString& url, DownloadDoneFn done, int timeoutMs)
 {
+    return check(url, std::move(done), timeoutMs, false);
+}
+
+Download* Network::check(const QString& Url, DownloadDoneFn Done, int TimeoutMs, bool RouteOnly)
+{
     auto* job = new Download(nullptr);
-    job->done_ = std::move(done);
-    job->probe_ = true;
-    return start(job, url, {timeoutMs, 0, timeoutMs});
+    job->done_ = std::move(Done);
+    job->probe_ = !RouteOnly;
+    job->routeOnly_ = RouteOnly;
+    return start(job, Url, {TimeoutMs, 0, TimeoutMs});
 }
 
 Download* Network::downloadToFile(const QString& url, const QString& path, QObject* owner, DownloadDoneFn done,

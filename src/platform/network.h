@@ -46,6 +46,15 @@ struct DownloadResult {
     int httpStatus = 0;   // 0 when no answer came
     qint64 bytes = 0;     // body bytes received as sent, all of them, the ones past a limit too
     QString error;        // why not ok, for the log
+    // Where libcurl took the transfer: the address and port of the
+    // connection it made (or tried last), which is the proxy's when it took
+    // one; empty when it connected nowhere.
+    QString peerAddress;
+    int peerPort = 0;
+    // libcurl went by a proxy for certain: the proxy answered a tunnel
+    // request (its status in proxyStatus), or its name was not found.
+    bool proxyTaken = false;
+    int proxyStatus = 0;
 };
 
 // Bytes received so far and the total announced (0 when the server sent none).
@@ -108,6 +117,7 @@ private:
     QByteArray body_;  // the body of a download into memory; of one into a file, the bytes not yet written
     bool toMemory_ = true;
     bool probe_ = false;     // a reachability check: any answer of the host will do
+    bool routeOnly_ = false; // only where libcurl would connect is asked: no connection is made
     DownloadLimits limits_;
     DownloadResult result_;
     DownloadDoneFn done_;
@@ -139,6 +149,10 @@ struct ReachResult {
     int sequence = 0;
     int ttl = 0;
     int roundTripMs = 0;
+    // The proxy the check went through ("127.0.0.1:3128"), empty when it
+    // went direct; and whether that proxy asked for a user name and password.
+    QString proxy;
+    bool proxyAsksPassword = false;
 };
 
 class Network {
@@ -161,13 +175,19 @@ public:
     // proxy on its way) gave any answer at all.
     Download* probe(const QString& url, DownloadDoneFn done, int timeoutMs);
 
-    // With a proxy set for the host (the user's http_proxy, https_proxy,
-    // all_proxy and no_proxy), a request to the host through that proxy, by
-    // the scheme given (without one: https for any port but 80). Else one ICMP echo with an empty payload
-    // where the system allows unprivileged ICMP sockets, otherwise a TCP
-    // connection to the port.
+    // The check goes the way a download of the host goes, by the scheme
+    // given (without one: https for any port but 80): libcurl is asked
+    // which way it takes. Through a proxy, a request to the host through
+    // it, which counts only when the host answered (not the proxy for it).
+    // Direct, one ICMP echo with an empty payload where the system allows
+    // unprivileged ICMP sockets, otherwise a TCP connection to the port.
     // Virtual, so that a test can count the checks a schedule makes.
     virtual ReachResult reach(const QString& host, int port, int timeoutMs = 2500, const QString& scheme = QString());
+
+    // The proxy libcurl takes for Url ("127.0.0.1:3128", its address and
+    // port as libcurl found them), empty when it goes direct. libcurl is
+    // asked without any connection being made.
+    QString proxyFor(const QString& Url, int TimeoutMs);
 
     // Whether this computer is on a network at all: an interface other than
     // loopback that is up, running and has an address. Virtual, so that a
@@ -180,8 +200,8 @@ public:
     void setWorkOffline(bool offline) { offline_ = offline; }
 
     // Whether ICMP is tried at all (tests switch it off to test the TCP way).
-    // With a proxy set for the host, the check asks through the proxy and
-    // this does not matter.
+    // When libcurl takes a proxy for the host, the check asks through it
+    // and this does not matter.
     bool icmpAllowed = true;
     // When above 0, every download's no-data time-out and overall deadline
     // are cut to at most these (tests run a slow server in a second or two).
@@ -193,19 +213,19 @@ public:
 
 private:
     Download* start(Download* job, const QString& url, const DownloadLimits& limits);
+    // A check of Url's: its head (probe), or where libcurl would connect
+    // for it, with no connection made (RouteOnly).
+    Download* check(const QString& Url, DownloadDoneFn Done, int TimeoutMs, bool RouteOnly);
+    // A request to Site through Proxy, the one libcurl takes for it.
+    ReachResult reachThroughProxy(const QUrl& Site, const QString& Proxy, int TimeoutMs);
     bool offline_ = false;
 };
 
-// The proxy the user's environment sets for Address, as libcurl reads it:
-// <scheme>_proxy (for https also HTTPS_PROXY), else all_proxy or ALL_PROXY,
-// unless no_proxy or NO_PROXY names the host ("*" for every host, a domain
-// for it and its subdomains, an address or an address range). Empty when
-// the address goes direct.
-QString ProxyFor(const QUrl& Address);
-
 // The one-line account of a reply, "%d bytes from %s: icmp_seq=%d ttl=%d
 // time%s%d ms" for an echo ("< 1" for 0 ms, else "="), "connected to %s
-// port %d: time%s%d ms" for a TCP answer; empty when nothing answered.
+// port %d: time%s%d ms" for a TCP answer, "answer from %s port %d through
+// the proxy %s: time%s%d ms" for a check through a proxy; empty when
+// nothing answered.
 QString ReplyText(const ReachResult& reply, int port);
 
 } // namespace qv

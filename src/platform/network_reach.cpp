@@ -1,4 +1,4 @@
-// The reachability check of a host, and the proxy the user set for an address.
+// The reachability check of a host, and the proxy libcurl takes for an address.
 #include "platform/network.h"
 
 #include <QElapsedTimer>
@@ -11,8 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstring>
-#include <initializer_list>
+#include <functional>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -23,12 +24,10 @@
 namespace qv {
 namespace {
 
-// The first IPv4 address of a host, looked up without blocking the window.
-QHostAddress resolveIPv4(const QString& host, int timeoutMs)
+// The addresses of a host name, looked up without blocking the window;
+// none when the look-up fails or takes longer than timeoutMs.
+QHostInfo lookUp(const QString& host, int timeoutMs)
 {
-    QHostAddress literal;
-    if (literal.setAddress(host))
-        return literal.protocol() == QAbstractSocket::IPv4Protocol ? literal : QHostAddress();
     QEventLoop loop;
     QHostInfo found;
     bool done = false;
@@ -42,9 +41,18 @@ QHostAddress resolveIPv4(const QString& host, int timeoutMs)
         loop.exec();
     if (!done) {
         QHostInfo::abortHostLookup(id);
-        return {};
+        return QHostInfo();
     }
-    for (const QHostAddress& a : found.addresses())
+    return found;
+}
+
+// The first IPv4 address of a host, looked up without blocking the window.
+QHostAddress resolveIPv4(const QString& host, int timeoutMs)
+{
+    QHostAddress literal;
+    if (literal.setAddress(host))
+        return literal.protocol() == QAbstractSocket::IPv4Protocol ? literal : QHostAddress();
+    for (const QHostAddress& a : lookUp(host, timeoutMs).addresses())
         if (a.protocol() == QAbstractSocket::IPv4Protocol)
             return a;
     return {};
@@ -138,65 +146,81 @@ ReachResult tcpConnect(const QHostAddress& address, int port, int timeoutMs)
     return result;
 }
 
-// The value of the first of Names that is set (even to nothing).
-QByteArray firstSet(std::initializer_list<const char*> Names)
+// A check of Site's to its end, the event loop turning meanwhile.
+DownloadResult awaitCheck(const std::function<Download*(DownloadDoneFn)>& Start)
 {
-    for (const char* name : Names)
-        if (qEnvironmentVariableIsSet(name))
-            return qgetenv(name);
-    return {};
-}
-
-// Whether an entry of no_proxy names Host: "*", the host, a domain it is
-// in (a leading dot or none), or an address range ("10.0.0.0/8").
-bool noProxyNames(const QByteArray& Entry, const QString& Host)
-{
-    QString entry = QString::fromLatin1(Entry).trimmed().toLower();
-    if (entry.isEmpty())
-        return false;
-    if (entry == QLatin1String("*"))
-        return true;
-    QString host = Host.toLower();
-    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
-        host = host.mid(1, host.size() - 2);
-    if (entry.startsWith(QLatin1Char('[')) && entry.contains(QLatin1Char(']')))
-        entry.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    const QHostAddress address(host);
-    if (!address.isNull()) {
-        if (!entry.contains(QLatin1Char('/')))
-            return QHostAddress(entry) == address;
-        const auto range = QHostAddress::parseSubnet(entry);
-        return range.first.protocol() != QAbstractSocket::UnknownNetworkLayerProtocol && address.isInSubnet(range);
-    }
-    if (entry.startsWith(QLatin1Char('.')))
-        entry.remove(0, 1);
-    if (entry.endsWith(QLatin1Char('.')))
-        entry.chop(1);
-    if (host.endsWith(QLatin1Char('.')))
-        host.chop(1);
-    return host == entry || host.endsWith(QLatin1Char('.') + entry);
-}
-
-ReachResult reachThroughProxy(const QUrl& Site, const QString& CaFile, int TimeoutMs)
-{
-    Network asking;
-    asking.caFile = CaFile;
-    ReachResult result;
     QEventLoop loop;
-    QElapsedTimer clock;
-    clock.start();
     DownloadResult answer;
     bool ended = false;
-    asking.probe(Site.toString(), [&](const DownloadResult& r, const QByteArray&) {
+    Start([&](const DownloadResult& r, const QByteArray&) {
         answer = r;
         ended = true;
         loop.quit();
-    }, TimeoutMs);
+    });
     if (!ended)
         loop.exec();
+    return answer;
+}
+
+// Whether libcurl took a transfer of Site's through a proxy: it said so,
+// or it connected elsewhere than to the site's own port and addresses.
+bool wentThroughProxy(const DownloadResult& Way, const QUrl& Site, int TimeoutMs)
+{
+    if (Way.proxyTaken)
+        return true;
+    if (Way.peerAddress.isEmpty())
+        return false;
+    if (Way.peerPort != Site.port())
+        return true;
+    const QHostAddress peer(Way.peerAddress);
+    QHostAddress literal;
+    if (literal.setAddress(Site.host()))
+        return !literal.isEqual(peer, QHostAddress::ConvertV4MappedToIPv4);
+    const QList<QHostAddress> own = lookUp(Site.host(), TimeoutMs).addresses();
+    return std::none_of(own.begin(), own.end(), [&](const QHostAddress& a) {
+        return a.isEqual(peer, QHostAddress::ConvertV4MappedToIPv4);
+    });
+}
+
+// The proxy as the report names it: its address and port as libcurl found
+// them, or the name libcurl could not find.
+QString proxyName(const DownloadResult& Way)
+{
+    if (Way.peerPort == 0)
+        return Way.peerAddress;
+    const QHostAddress address(Way.peerAddress);
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + Way.peerAddress + QLatin1Char(']')
+                                                                            : Way.peerAddress;
+    return host + QLatin1Char(':') + QString::number(Way.peerPort);
+}
+
+} // namespace
+
+QString Network::proxyFor(const QString& Url, int TimeoutMs)
+{
+    QUrl site(Url);
+    if (site.port() < 0)
+        site.setPort(site.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ? 80 : 443);
+    const DownloadResult way = awaitCheck([&](DownloadDoneFn Done) { return check(Url, std::move(Done), TimeoutMs, true); });
+    return wentThroughProxy(way, site, TimeoutMs) ? proxyName(way) : QString();
+}
+
+ReachResult Network::reachThroughProxy(const QUrl& Site, const QString& Proxy, int TimeoutMs)
+{
+    ReachResult result;
+    result.proxy = Proxy;
+    QElapsedTimer clock;
+    clock.start();
+    const DownloadResult answer = awaitCheck([&](DownloadDoneFn Done) { return probe(Site.toString(), std::move(Done), TimeoutMs); });
+    if (!answer.peerAddress.isEmpty())
+        result.proxy = proxyName(answer);
+    // A proxy that wants a user name and password answers a tunnel request,
+    // or a plain http request, with 407: the host is not reached.
+    result.proxyAsksPassword = answer.proxyStatus == 407 || (answer.proxyStatus == 0 && answer.httpStatus == 407);
     // Through a proxy a plain http request is answered by the proxy
     // itself when the host cannot be reached: a bad or timed-out gateway.
-    const bool byProxy = answer.httpStatus == 502 || answer.httpStatus == 504;
+    const bool byProxy = answer.proxyStatus == 0
+                         && (answer.httpStatus == 502 || answer.httpStatus == 504 || answer.httpStatus == 407);
     if (answer.ok && !byProxy) {
         result.reached = true;
         result.fromAddress = Site.host();
@@ -205,45 +229,20 @@ ReachResult reachThroughProxy(const QUrl& Site, const QString& CaFile, int Timeo
     return result;
 }
 
-} // namespace
-
-QString ProxyFor(const QUrl& Address)
-{
-    const QString scheme = Address.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return {};
-    // As libcurl: the scheme's own variable, lower case first (never
-    // HTTP_PROXY, which a web server's CGI environment may set), else
-    // all_proxy.
-    const bool secure = scheme == QLatin1String("https");
-    const bool ownSet = qEnvironmentVariableIsSet(secure ? "https_proxy" : "http_proxy")
-                        || (secure && qEnvironmentVariableIsSet("HTTPS_PROXY"));
-    const QByteArray proxy = !ownSet ? firstSet({"all_proxy", "ALL_PROXY"})
-                             : secure ? firstSet({"https_proxy", "HTTPS_PROXY"})
-                                      : qgetenv("http_proxy");
-    if (proxy.trimmed().isEmpty())
-        return {};
-    const QByteArray noProxy = firstSet({"no_proxy", "NO_PROXY"});
-    for (const QByteArray& entry : noProxy.split(','))
-        for (const QByteArray& word : entry.simplified().split(' '))
-            if (noProxyNames(word, Address.host()))
-                return {};
-    return QString::fromLocal8Bit(proxy.trimmed());
-}
-
 ReachResult Network::reach(const QString& host, int port, int timeoutMs, const QString& scheme)
 {
     if (offline_ || host.isEmpty())
         return {};
-    // The check goes the way a download would: through the user's proxy
-    // where one is set for the host.
+    // The check goes the way a download would: through the proxy libcurl
+    // takes for the host, if any.
     QUrl site;
     site.setScheme(!scheme.isEmpty() ? scheme.toLower() : port == 80 ? QStringLiteral("http") : QStringLiteral("https"));
     site.setHost(host);
     site.setPort(port);
     site.setPath(QStringLiteral("/"));
-    if (!ProxyFor(site).isEmpty())
-        return reachThroughProxy(site, caFile, timeoutMs);
+    const QString proxy = proxyFor(site.toString(), timeoutMs);
+    if (!proxy.isEmpty())
+        return reachThroughProxy(site, proxy, timeoutMs);
     const QHostAddress address = resolveIPv4(host, timeoutMs);
     if (address.isNull())
         return {};
@@ -272,6 +271,9 @@ QString ReplyText(const ReachResult& reply, int port)
     if (!reply.reached)
         return {};
     const QString sign = reply.roundTripMs == 0 ? QStringLiteral("< 1") : QStringLiteral("=");
+    if (!reply.proxy.isEmpty())
+        return QString::asprintf("answer from %s port %d through the proxy %s: time%s%d ms", qPrintable(reply.fromAddress),
+                                 port, qPrintable(reply.proxy), qPrintable(sign), reply.roundTripMs);
     if (reply.icmp)
         return QString::asprintf("%d bytes from %s: icmp_seq=%d ttl=%d time%s%d ms", reply.bytesReceived,
                                  qPrintable(reply.fromAddress), reply.sequence, reply.ttl, qPrintable(sign),

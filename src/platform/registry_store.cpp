@@ -162,6 +162,17 @@ bool exists(const RegistryStore::Hive& hive, const QString& path)
     });
 }
 
+// Whether the tree read from `bytes`, written back, gives these bytes again.
+// What a read leaves out (a comment, a line that does not parse, a value
+// named twice, the values under a header that lost its bracket, a value
+// over the size limit) or writes otherwise (another encoding, other line
+// ends) would not be: such a file is marked, so its next write keeps it
+// first. An empty file holds nothing to lose.
+bool writtenBackAsRead(const RegistryStore::Hive& hive, RegistryRoot root, const QByteArray& bytes)
+{
+    return bytes.isEmpty() || RegistryStore::formatHive(hive, root) == bytes;
+}
+
 } // namespace
 
 QString normaliseRegistryKey(const QString& key)
@@ -255,12 +266,15 @@ std::shared_ptr<const RegistryStore::Hive> RegistryStore::load(RegistryRoot root
     // A tree is parsed once for each version of its file.
     const std::lock_guard<std::mutex> lock(cache_->mutex);
     std::shared_ptr<const Hive> hive =
-        cache_->hives.get(path, [](const QString& file) -> std::optional<std::shared_ptr<const Hive>> {
+        cache_->hives.get(path, [root](const QString& file) -> std::optional<std::shared_ptr<const Hive>> {
             QFile in(file);
             if (!in.open(QIODevice::ReadOnly))
                 return std::nullopt;
+            const QByteArray bytes = in.readAll();
             int refused = 0;
-            auto parsed = std::make_shared<const Hive>(parseHive(in.readAll(), &refused));
+            auto parsed = std::make_shared<const Hive>(parseHive(bytes, &refused));
+            if (!writtenBackAsRead(*parsed, root, bytes))
+                MarkUserFileDamaged(file);
             if (refused > 0)
                 appendErrorLogLine(QStringLiteral("Registry store: %1 value(s) over %2 characters left out of %3")
                                        .arg(refused)

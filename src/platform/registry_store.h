@@ -16,7 +16,11 @@
 // (HKEY_LOCAL_MACHINE) and one for the user (HKEY_CURRENT_USER). Each tree is
 // a text file in the store folder, parsed once for each version of the file
 // (a change by another copy of the program is seen at the next call) and
-// replaced through a temporary file and a rename on every change. Key and value names
+// replaced through a temporary file and a rename on every change, through
+// the user's files net: a file whose tree, written back, would not give its
+// bytes again (a comment, a line that does not parse, a value named twice,
+// values under a header that lost its bracket) is marked as it is parsed,
+// so its next change keeps it first. Key and value names
 // match without regard to letter case; "\Software\X\" and "Software\X" are
 // one key.
 namespace qv {

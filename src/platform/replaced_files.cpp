@@ -14,8 +14,11 @@ QString ReplacedFilesFolder(const QString& workFolder, const QDateTime& when)
     QString folder = workFolder;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return folder + QStringLiteral("Backups/Replaced ") + when.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) +
-           QLatin1Char('/');
+    // The machine's local time, not the home's: the folders of every command
+    // sort by when they were made, across changes of the home location.
+    const QDateTime machineTime = when.toLocalTime();
+    return folder + QStringLiteral("Backups/Replaced ") +
+           machineTime.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + QLatin1Char('/');
 }
 
 bool WriteTextKeepingReplaced(const QString& workFolder, const QDateTime& when, const QString& target,

@@ -11,7 +11,9 @@
 namespace qv {
 
 // The name of the folder of the copies a command run at `when` keeps, with a
-// trailing '/'. A command never keeps into a folder that is there already:
+// trailing '/'. The name gives `when` in the machine's local time (a time
+// with an offset, such as the home's, is converted; a plain local time is
+// taken as it is). A command never keeps into a folder that is there already:
 // the second command of a second takes "... (2)" (see user_file_net.h).
 QString ReplacedFilesFolder(const QString& workFolder, const QDateTime& when);
 

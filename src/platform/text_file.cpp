@@ -16,6 +16,7 @@
 
 #include "platform/paths.h"
 #include "platform/user_file_net.h"
+#include "platform/user_file_reads.h"
 
 namespace qv {
 namespace {
@@ -210,6 +211,7 @@ bool readLines(const QString& path, QStringList& lines, bool recordFields)
         changed = lines[i].size() > kRecordFieldLength;
     if (changed)
         MarkUserFileDamaged(file.fileName());
+    NoteUserFileBytes(file.fileName(), bytes);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/kept_copies.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_reads.h"
 
 namespace qv {
 namespace {
@@ -45,7 +46,7 @@ QHash<QString, QList<QByteArray>> markedDamage;
 // to case, a link followed), absolute and clean.
 QString netKey(const QString& path)
 {
-    return QDir::cleanPath(QFileInfo(fileReplacedByWrite(path)).absoluteFilePath());
+    return UserFileKey(path);
 }
 
 QString withSlash(QString folder)
@@ -91,6 +92,24 @@ bool makeCommandFolder()
     return false;
 }
 
+// After a copy into the command's folder failed (a full disk): the folders
+// made for it that hold nothing are taken away again, the command's own
+// folder too when nothing was kept in it, so no empty "Replaced" folder is
+// left behind; a later copy makes its folder anew.
+void removeEmptyFoldersOfFailedCopy(const QString& copy)
+{
+    if (command.folder.isEmpty())
+        return;
+    QString folder = QFileInfo(copy).absolutePath() + QLatin1Char('/');
+    while (folder.startsWith(command.folder) && folder.size() > command.folder.size()) {
+        if (!QDir().rmdir(folder))
+            return;  // not there, or holds something
+        folder = QFileInfo(folder.chopped(1)).absolutePath() + QLatin1Char('/');
+    }
+    if (command.kept.isEmpty() && QDir().rmdir(command.folder))
+        command.folder.clear();
+}
+
 // With no work folder (a tool, a test of one file), Backups beside the file.
 void settleWorkFolder(const QString& key)
 {
@@ -113,8 +132,10 @@ bool keepInCommand(const QString& key, const QByteArray& bytes, QString* copyPat
     if (!makeCommandFolder())
         return false;
     const QString copy = command.folder + relative;
-    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes))
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFileAtomically(copy, bytes)) {
+        removeEmptyFoldersOfFailedCopy(copy);
         return false;
+    }
     NoteKeptCopy(command.workFolder, key, bytes, copy);
     if (copyPath)
         *copyPath = copy;
@@ -181,15 +202,20 @@ Untold finishCommand()
     return untold;
 }
 
-void tell(const Untold& untold)
+// Who is told: the user in a box, or the error log when no one is there.
+enum class Teller { Box, ErrorLog };
+
+void tell(const Untold& untold, Teller teller = Teller::Box)
 {
+    const QString changed = TakeChangedSinceReadNote();
     if (untold.files.isEmpty() && untold.earlier.empty())
         return;
     QString text = untold.files.isEmpty() ? EarlierCopiesMessage(untold.earlier)
                                           : KeptFilesMessage(untold.folder, untold.files);
     if (!untold.files.isEmpty() && !untold.earlier.empty())
         text += QStringLiteral("\r\r") + EarlierCopiesNote(untold.earlier);
-    if (services().messages)
+    text += changed;
+    if (services().messages && teller == Teller::Box)
         services().messages->information(text);
     else
         appendErrorLogLine(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
@@ -262,10 +288,13 @@ void ClearUserFileMarks()
     QMutexLocker lock(&netMutex);
     marks.clear();
     markedDamage.clear();
+    lock.unlock();
+    ForgetUserFileReads();
 }
 
 UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
 {
+    const bool changedSinceRead = MarkUserFileIfChangedSinceRead(path, bytes);
     UserFileWrite result;
     bool heldEarlier = false;  // a copy kept before holds the file as it was
     QMutexLocker lock(&netMutex);
@@ -303,8 +332,12 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
     }
     lock.unlock();
     result.Written = writeFileAtomically(path, bytes, &result.Error, &result.Unchanged);
-    if (result.Written)
+    if (result.Written) {
         result.Error.clear();
+        NoteUserFileBytes(path, bytes);
+    }
+    if (changedSinceRead && !result.KeptFolder.isEmpty())
+        NoteKeptAsChangedSinceRead(path);
     if (!result.KeptFolder.isEmpty() || heldEarlier)
         endImplicitWithoutEventLoop();
     return result;
@@ -372,7 +405,7 @@ QString TakeKeptFilesNote()
     if (!command.once.earlier.empty())
         notes << EarlierCopiesNote(std::exchange(command.once.earlier, {}));
     NoteDamageTold(command.workFolder, std::exchange(command.once.damage, {}));
-    return QStringLiteral("\r\r") + notes.join(QStringLiteral("\r\r"));
+    return QStringLiteral("\r\r") + notes.join(QStringLiteral("\r\r")) + TakeChangedSinceReadNote();
 }
 
 QString CurrentKeptFolder()
@@ -425,6 +458,18 @@ void EndImplicitUserFileCommand()
     const Untold untold = finishCommand();
     lock.unlock();
     tell(untold);
+}
+
+void TellKeptFilesAtProgramEnd()
+{
+    QMutexLocker lock(&netMutex);
+    if (!command.active || command.told || (command.kept.isEmpty() && command.once.earlier.empty()) ||
+        services().workFolder.isEmpty())
+        return;
+    const Untold untold{command.folder, command.kept, command.once.earlier};
+    command.told = true;
+    lock.unlock();
+    tell(untold, Teller::ErrorLog);
 }
 
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files)

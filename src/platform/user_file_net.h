@@ -16,7 +16,10 @@
 // and the settings reader's replaced values mark theirs by themselves. A
 // file's first write after its mark keeps it, then the mark goes: later
 // writes need no copy. A write of a file that is not marked costs one set
-// look-up and no read.
+// look-up and no read, besides the one that tells another program's change:
+// a file another program has changed since the program read or wrote it is
+// kept first too (user_file_reads.h), and the message that says where the
+// copies are says so.
 //
 // A command is what the program does for one request of the user (a click,
 // a menu choice, the start). Its copies go into one folder of its own,
@@ -120,6 +123,11 @@ public:
 // does); its copies no message named are told. For a caller that runs
 // several commands without an event loop between them (a test, a script).
 void EndImplicitUserFileCommand();
+
+// The program ends (Exit, a signal, the session's end) while a command is in
+// force, whose end the event loop will not reach: the copies no message
+// named are written to the error log, as no one is left to read a box.
+void TellKeptFilesAtProgramEnd();
 
 // The text of the box that tells of copies no message named.
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files);

@@ -186,6 +186,19 @@ bool isDesktopTypeWindow(Display* d, Window w, Atom windowType, Atom desktopType
     return desktop;
 }
 
+bool hasProperty(Display* d, Window w, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(d, w, property, 0, 1, False, AnyPropertyType, &type, &format, &count,
+                                          &after, &data) == Success && type != None;
+    if (data)
+        XFree(data);
+    return found;
+}
+
 // The desktop-type windows among the root's children and their
 // descendants to a few levels (a window manager may have framed them),
 // mapped or not: a hidden one is no longer in the window manager's lists.
@@ -224,14 +237,24 @@ bool X11DesktopIcons::setHidden(bool hidden)
         if (windowType != None && desktopType != None)
             for (int screen = 0; screen < ScreenCount(d); ++screen)
                 collectDesktopWindows(d, RootWindow(d, screen), 3, windowType, desktopType, desktops);
+        // The program marks each window it unmaps, on the window itself: the
+        // mark lives as long as the window, across the program's restarts,
+        // and dies with it (a new window that gets its id is unmarked).
+        const Atom hiddenMark = XInternAtom(d, "_QUEN_VRADIK_2015_HIDDEN", False);
         for (Window w : desktops) {
             XWindowAttributes attributes{};
             if (!XGetWindowAttributes(d, w, &attributes))
                 continue;
-            if (hidden && attributes.map_state != IsUnmapped)
+            if (hidden && attributes.map_state != IsUnmapped) {
+                const long one = 1;
+                XChangeProperty(d, w, hiddenMark, XA_CARDINAL, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(&one), 1);
                 XUnmapWindow(d, w);
-            else if (!hidden && attributes.map_state == IsUnmapped)
+            } else if (!hidden && attributes.map_state == IsUnmapped && hasProperty(d, w, hiddenMark)) {
+                // A window another program unmapped is its business.
+                XDeleteProperty(d, w, hiddenMark);
                 XMapWindow(d, w);
+            }
         }
     }
     XCloseDisplay(d);

@@ -31,6 +31,7 @@ struct RunState {
     std::vector<ReplacedValue> ReplacedValues;  // values of files that were replaced by their defaults
     std::vector<SkippedLine> SkippedLines;      // lines of settings files that are no settings
     std::vector<SkippedLine> RecordsKeptAsRead; // records of a line (or a byte) too few or too many, at their first lines
+    std::vector<SkippedLine> SecondSections;    // headers of a second section of one name in a settings file
     bool VeryFirstStart = false;  // this start is the program's first (IsVeryFirstStart): an installation
 };
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "platform/error_log.h"
+#include "platform/own_desktop_entries.h"
 #include "platform/text_file.h"
 #include "platform/xdg_folders.h"
 
@@ -41,20 +43,25 @@ AutostartEntries::AutostartEntries(const QString& folder) : folder_(folder) {}
 
 QString AutostartEntries::defaultFolder()
 {
-    return XdgConfigHome() + QStringLiteral("/autostart");
+    return XdgAutostartFolder();
+}
+
+QString AutostartEntries::fileName(AutostartKind kind)
+{
+    switch (kind) {
+    case AutostartKind::Run:
+        return QStringLiteral("quen-vradik-2015.desktop");
+    case AutostartKind::RunOnce:
+        return QStringLiteral("quen-vradik-2015-once.desktop");
+    case AutostartKind::LogonTask:
+        return QStringLiteral("quen-vradik-2015-logon-task.desktop");
+    }
+    return {};
 }
 
 QString AutostartEntries::filePath(AutostartKind kind) const
 {
-    switch (kind) {
-    case AutostartKind::Run:
-        return folder_ + QStringLiteral("/quen-vradik-2015.desktop");
-    case AutostartKind::RunOnce:
-        return folder_ + QStringLiteral("/quen-vradik-2015-once.desktop");
-    case AutostartKind::LogonTask:
-        return folder_ + QStringLiteral("/quen-vradik-2015-logon-task.desktop");
-    }
-    return {};
+    return OwnDesktopEntryPath(folder_, fileName(kind));
 }
 
 bool AutostartEntries::write(AutostartKind kind, const QString& programPath)
@@ -77,13 +84,20 @@ bool AutostartEntries::write(AutostartKind kind, const QString& programPath)
     if (!QDir().mkpath(folder_))
         return false;
     // LF line ends: desktop-entry readers keep a CR as part of the value.
-    return writeFileAtomically(filePath(kind), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    const DesktopEntryWrite written = WriteOwnDesktopEntry(
+        folder_, fileName(kind), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    // No one may be there to read a message (a session's end): the log says
+    // which file of the user's was left and the name the entry took, once.
+    if (written.written && written.newFile && !written.keptUserFile.isEmpty())
+        appendErrorLogLine(KeptUserEntryNote(written));
+    return written.written;
 }
 
 std::optional<QString> AutostartEntries::read(AutostartKind kind) const
 {
+    const QString path = FindOwnDesktopEntry(folder_, fileName(kind));
     QStringList lines;
-    if (!readTextLines(filePath(kind), lines))
+    if (path.isEmpty() || !readTextLines(path, lines))
         return std::nullopt;
     for (const QString& line : lines) {
         if (line.startsWith(kProgramKey))
@@ -94,7 +108,10 @@ std::optional<QString> AutostartEntries::read(AutostartKind kind) const
 
 bool AutostartEntries::remove(AutostartKind kind)
 {
-    return QFile::remove(filePath(kind));
+    // Only the program's own entry: a file of that name it did not write is
+    // the user's.
+    const QString path = FindOwnDesktopEntry(folder_, fileName(kind));
+    return !path.isEmpty() && QFile::remove(path);
 }
 
 } // namespace qv

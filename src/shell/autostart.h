@@ -25,6 +25,9 @@ public:
     explicit AutostartEntries(const QString& folder = defaultFolder());
     static QString defaultFolder();
 
+    // The entry's file: the program's own entry of that kind, or the name
+    // a write takes (a file of the user's of that name keeps it, and the
+    // entry takes the next free one).
     QString filePath(AutostartKind kind) const;
 
     // Writes the entry that starts `programPath` (an empty path writes the
@@ -33,10 +36,12 @@ public:
     // The program the entry starts ("" for a switched-off entry), or nothing
     // when there is no entry.
     std::optional<QString> read(AutostartKind kind) const;
-    // True when an entry existed and was removed.
+    // True when an entry existed and was removed; a file of that name the
+    // program did not write is never removed.
     bool remove(AutostartKind kind);
 
 private:
+    static QString fileName(AutostartKind kind);
     QString folder_;
 };
 

@@ -13,6 +13,7 @@
 
 #include "platform/error_log.h"
 #include "platform/services.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/date_format.h"
 #include "shell/main_window.h"
@@ -117,6 +118,8 @@ void BeginShutdown(TypedWork typed)
 
 void FinishShutdown(int exitCode)
 {
+    // The copies kept by the end's own saves (what was typed) are told.
+    TellKeptFilesAtProgramEnd();
     if (State().AstroLib.IsLoaded())
         State().AstroLib.Unload();
     // Copied first: the exit function may replace itself.

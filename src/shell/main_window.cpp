@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "platform/services.h"
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
@@ -22,6 +24,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     createWindowsTools();
     wirePageJumps();
     Form1 = this;
+    // The boxes no other window asks for belong to this window.
+    if (qv::MessageBoxes* boxes = qv::services().messages)
+        boxes->setMainWindow(this);
 }
 
 TForm1::~TForm1()

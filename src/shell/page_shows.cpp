@@ -15,6 +15,7 @@
 
 #include "core/calendar.h"
 #include "core/date_texts.h"
+#include "online/weather_feeds.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/page_placement.h"
@@ -310,6 +311,7 @@ void TForm1::WeatherTabSheet1Show(QObject*)
     noteRefreshStep("WeatherTabSheet1Show");
     placeSizeAndMark(*this, WeatherTabSheet1);
     ClearJulianCalendar();
+    weatherFeeds().WeatherTabShown();
 }
 
 void TForm1::AltitudeTabSheetShow(QObject*)

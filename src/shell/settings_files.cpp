@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/platform_error.h"
 #include "platform/replaced_values.h"
+#include "platform/user_file_net.h"
 #include "shell/date_format.h"
 #include "shell/app_state.h"
 #include "shell/end_sequence.h"
@@ -481,9 +482,18 @@ void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
 {
     // In every settings file: the settings read in their own section where
     // they stand outside it (a lost header), which any write puts back.
-    for (const char* name : RequiredSettingsFiles)
-        for (const SkippedLine& line : settingsFile(folder, name).misplacedLines())
+    for (const char* name : RequiredSettingsFiles) {
+        const IniFile ini = settingsFile(folder, name);
+        for (const SkippedLine& line : ini.misplacedLines())
             state.Run.SkippedLines.push_back(line);
+        // A second section of one name is not read, and a write changes the
+        // first alone: marked now, the file is kept before the start's own
+        // writes (the scheme index's) as well.
+        for (const SkippedLine& header : ini.secondSections()) {
+            state.Run.SecondSections.push_back(header);
+            MarkUserFileDamaged(header.File);
+        }
+    }
     const IniFile ini = settingsFile(folder, "DI600.INI");
     const QFileInfo file(ini.fileName());
     if (!file.isFile())

@@ -73,7 +73,9 @@ void ReadDeskClockSettings(AppState& state, const WorkFolder& folder);
 // settings in the other files SaveAllSettings writes are skipped lines too.
 // Before them, in every settings file, the settings that stand outside
 // their own section (a section header lost) and are read in it
-// (IniFile::misplacedLines). Runs before any write of a settings file, which
+// (IniFile::misplacedLines), and the header of each second section of one
+// name (IniFile::secondSections), whose file is marked at once for its next
+// write to keep it first. Runs before any write of a settings file, which
 // puts such settings back in their sections.
 void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder);
 // Whether this is the program's very first start in this work folder:

@@ -87,8 +87,8 @@ void TForm1::ApplyOptionSwitchesAtStart()
     qv::Settings& s = state.Options;
 
     // A check box runs its handler when its state changes. The desktop's
-    // icons follow the stored choice either way: shown again when they were
-    // left hidden.
+    // icons follow the stored choice either way: shown again when the
+    // program left them hidden (not when another program hides them).
     CheckBox1->setChecked(s.HideDesktopIcons);
     if (!s.HideDesktopIcons && qv::services().desktopIcons)
         qv::services().desktopIcons->setHidden(false);

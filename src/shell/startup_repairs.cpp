@@ -177,6 +177,20 @@ QString RecordsKeptAsReadMessage(const std::vector<SkippedLine>& records)
                        records);
 }
 
+QString SecondSectionsMessage(const std::vector<SkippedLine>& headers)
+{
+    if (headers.empty())
+        return {};
+    return startupLinesByFile(headers.size() == 1
+                                  ? QStringLiteral("A section stands a second time in its file; the settings under "
+                                                   "its second header are not read, and the file keeps them as "
+                                                   "they stand:")
+                                  : QStringLiteral("Sections stand a second time in their files; the settings under "
+                                                   "each second header are not read, and the files keep them as "
+                                                   "they stand:"),
+                              headers);
+}
+
 void ShowReplacedValuesNotice()
 {
     // The platform's readers note their values as they go; the settings and
@@ -189,14 +203,15 @@ void ShowReplacedValuesNotice()
         MarkUserFileDamaged(value.File, value.Damage);
     ReplacedValues values = takeReplacedValues();
     values.insert(values.end(), run.ReplacedValues.begin(), run.ReplacedValues.end());
-    for (const auto* lines : {&run.SkippedLines, &run.RecordsKeptAsRead})
+    for (const auto* lines : {&run.SkippedLines, &run.RecordsKeptAsRead, &run.SecondSections})
         for (const SkippedLine& line : *lines)
             MarkUserFileDamaged(line.File, line.Damage);
     run.ReplacedValues.clear();
     QStringList parts = {ReplacedValuesMessage(values), SkippedLinesMessage(run.SkippedLines),
-                         RecordsKeptAsReadMessage(run.RecordsKeptAsRead)};
+                         SecondSectionsMessage(run.SecondSections), RecordsKeptAsReadMessage(run.RecordsKeptAsRead)};
     run.SkippedLines.clear();
     run.RecordsKeptAsRead.clear();
+    run.SecondSections.clear();
     parts.removeAll(QString());
     // The start's own writes that kept a damaged file first say where.
     const QString text = parts.isEmpty() ? QString() : parts.join(QStringLiteral("\r\r")) + TakeKeptFilesNote();

@@ -38,6 +38,11 @@ QString SkippedLinesMessage(const std::vector<SkippedLine>& lines);
 // with each record's first line and what it is; empty when there are none.
 QString RecordsKeptAsReadMessage(const std::vector<SkippedLine>& records);
 
+// The part of the start's warning that names each settings file with a
+// second section of one name (IniFile::secondSections), with the line of its
+// header; empty when there are none.
+QString SecondSectionsMessage(const std::vector<SkippedLine>& headers);
+
 // Shows those messages, in one warning, for the values and lines noted since
 // it was last shown.
 void ShowReplacedValuesNotice();

@@ -23,7 +23,8 @@ std::optional<double> CheckedNumber(std::optional<double> read, const NumberBox&
 
 std::optional<double> TypedNumber(const QString& text, const NumberBox& box)
 {
-    return CheckedNumber(ParseDecimalText(text.trimmed().toStdString()), box);
+    const std::string typed = text.trimmed().toStdString();
+    return CheckedNumber(box.grouped ? ParseGroupedDecimalText(typed) : ParseDecimalText(typed), box);
 }
 
 QString NumberBoxMessage(const NumberBox& box)

@@ -16,11 +16,13 @@ struct NumberBox {
     double min;
     double max;
     bool whole = false;   // whole numbers only
+    bool grouped = false; // "," may part the whole digits in threes
 };
 
 // The number read from a box's text, when it is one the box takes.
 std::optional<double> CheckedNumber(std::optional<double> read, const NumberBox& box);
-// A decimal number with "." as the point, blanks around it allowed.
+// A decimal number with "." as the point, blanks around it allowed (and
+// the whole digits grouped, where the box allows it).
 std::optional<double> TypedNumber(const QString& text, const NumberBox& box);
 
 // "Top Margin must be between 0 and 20".

@@ -96,11 +96,6 @@ QByteArray DesktopEntry::format() const
     return text.toUtf8();
 }
 
-bool DesktopEntry::writeFile(const QString& path) const
-{
-    return writeFileAtomically(path, format());
-}
-
 int DesktopEntry::indexOf(const QString& key) const
 {
     for (qsizetype i = 0; i < lines_.size(); ++i)

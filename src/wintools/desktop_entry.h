@@ -25,8 +25,9 @@ public:
 
     static DesktopEntry parse(const QByteArray& bytes);
     static DesktopEntry readFile(const QString& path);  // empty when unreadable
-    QByteArray format() const;                          // LF line ends
-    bool writeFile(const QString& path) const;
+    // LF line ends. Written into the desktop's folders only through
+    // WriteOwnDesktopEntry (platform/own_desktop_entries.h).
+    QByteArray format() const;
 
     bool isEmpty() const { return lines_.isEmpty(); }
     // A value of the "Desktop Entry" group, unescaped; `fallback` when missing.

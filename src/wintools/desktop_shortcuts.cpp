@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "platform/ini_file.h"
-#include "platform/text_file.h"
+#include "platform/own_desktop_entries.h"
 #include "platform/xdg_folders.h"
 #include "shell/autostart.h"
 #include "wintools/application_finder.h"
@@ -17,23 +17,6 @@ namespace qv {
 
 namespace {
 
-// XDG_DESKTOP_DIR="$HOME/Desktop" of user-dirs.dirs.
-QString UserDesktopFolder()
-{
-    for (const QString& line : readTextLines(XdgConfigHome() + QStringLiteral("/user-dirs.dirs"))) {
-        const QString t = line.trimmed();
-        if (!t.startsWith(QLatin1String("XDG_DESKTOP_DIR=")))
-            continue;
-        QString value = t.mid(16);
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        value.replace(QLatin1String("$HOME"), QDir::homePath());
-        if (QDir::isAbsolutePath(value))
-            return value;
-    }
-    return QDir::homePath() + QStringLiteral("/Desktop");
-}
-
 struct Shortcut {
     QString fileName;
     QString name;
@@ -41,15 +24,19 @@ struct Shortcut {
     QString url;            // for a link
 };
 
-bool WriteEntryFile(const QString& folder, const QString& fileName, const DesktopEntry& entry, QStringList& written)
+// Through the one writer into the desktop's folders: a file of that name
+// the program did not write keeps it, and the entry takes a free one (never
+// one this command wrote already).
+DesktopEntryWrite WriteEntryFile(const QString& folder, const QString& fileName, const DesktopEntry& entry,
+                                 QStringList& written)
 {
-    const QString path = folder + QLatin1Char('/') + fileName;
-    if (!entry.writeFile(path))
-        return false;
+    const DesktopEntryWrite write = WriteOwnDesktopEntry(folder, fileName, entry.format(), written);
+    if (!write.written)
+        return write;
     // The desktop starts only entries that are marked as programs.
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeUser);
-    written.append(path);
-    return true;
+    QFile::setPermissions(write.path, QFile::permissions(write.path) | QFile::ExeOwner | QFile::ExeUser);
+    written.append(write.path);
+    return write;
 }
 
 DesktopEntry NewEntry(const QString& type, const QString& name)
@@ -61,8 +48,8 @@ DesktopEntry NewEntry(const QString& type, const QString& name)
     return entry;
 }
 
-bool WriteShortcut(const QString& folder, const Shortcut& s, const QString& programPath, const QString& workFolder,
-                   QStringList& written)
+DesktopEntryWrite WriteShortcut(const QString& folder, const Shortcut& s, const QString& programPath,
+                                const QString& workFolder, QStringList& written)
 {
     DesktopEntry entry = NewEntry(s.url.isEmpty() ? QStringLiteral("Application") : QStringLiteral("Link"), s.name);
     entry.setValue(QStringLiteral("Comment"), ShortcutDescription);
@@ -114,13 +101,19 @@ bool IsOwnDesktopEntry(const QString& entryFileName, const QString& entryProgram
 
 ShortcutFolders UserShortcutFolders()
 {
-    return {XdgDataHome() + QStringLiteral("/applications"), UserDesktopFolder()};
+    return {XdgApplicationsFolder(), XdgDesktopFolder()};
 }
 
 QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString& programPath,
-                                  const QString& workFolder, bool readMe)
+                                  const QString& workFolder, bool readMe, QString* notes)
 {
     QStringList written;
+    QStringList kept;
+    const auto write = [&](const QString& folder, const Shortcut& s) {
+        const QString note = KeptUserEntryNote(WriteShortcut(folder, s, programPath, workFolder, written));
+        if (!note.isEmpty())
+            kept.append(note);
+    };
     const QString readMeUrl = ReadMeAddress(workFolder);
     const QString onlineUrl = OnlinePageAddress(workFolder);
     const Shortcut program{OwnEntryPrefix + QStringLiteral(".desktop"), QStringLiteral("Quen Vradik 2015"), {}, {}};
@@ -139,16 +132,16 @@ QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString&
             menu.append({QStringLiteral("quen-vradik-2015-read-me.desktop"), QStringLiteral("Quen Vradik Read Me"),
                          {}, readMeUrl});
         for (const Shortcut& s : menu)
-            WriteShortcut(folders.applications, s, programPath, workFolder, written);
+            write(folders.applications, s);
     }
     if (!folders.desktop.isEmpty() && QFileInfo(folders.desktop).isDir()) {
-        WriteShortcut(folders.desktop, program, programPath, workFolder, written);
+        write(folders.desktop, program);
         if (readMe && !readMeUrl.isEmpty())
-            WriteShortcut(folders.desktop,
-                          {QStringLiteral("quen-vradik-2015-read-me.desktop"), QStringLiteral("Quen Vradik Read Me"),
-                           {}, readMeUrl},
-                          programPath, workFolder, written);
+            write(folders.desktop, {QStringLiteral("quen-vradik-2015-read-me.desktop"),
+                                    QStringLiteral("Quen Vradik Read Me"), {}, readMeUrl});
     }
+    if (notes)
+        *notes = kept.join(QStringLiteral("\r\r"));
     return written;
 }
 
@@ -190,9 +183,12 @@ SystemToolShortcutsResult WriteSystemToolShortcuts(const QString& desktopFolder,
                                  : DesktopEntry::readFile(r.start.source).value(QStringLiteral("Icon"));
         entry.setValue(QStringLiteral("Icon"), icon.isEmpty() ? QStringLiteral("applications-system") : icon);
         const QString fileName = QFileInfo(r.start.program).fileName() + QStringLiteral(".desktop");
-        if (!WriteEntryFile(desktopFolder, fileName, entry, result.written))
+        const DesktopEntryWrite write = WriteEntryFile(desktopFolder, fileName, entry, result.written);
+        if (!write.written)
             notes.append(shortcut.title + QStringLiteral(": the shortcut could not be written to ") + desktopFolder +
                          QLatin1Char('.'));
+        else if (!write.keptUserFile.isEmpty())
+            notes.append(shortcut.title + QStringLiteral(": ") + KeptUserEntryNote(write));
     }
     if (!folderThere)
         notes.prepend(QStringLiteral("No shortcuts were created: the desktop folder ") + desktopFolder +

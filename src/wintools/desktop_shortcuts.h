@@ -31,9 +31,11 @@ inline const QString ShortcutDescription = QStringLiteral("v1.02 Build 1 - 1st J
 // Writes the menu entries (the program, "Restore Locations" and "Restore
 // Factory Settings" with their arguments, the read-me and the online page
 // when the work folder has them) and the desktop's entries (the program, and
-// the read-me when `readMe`). Returns the files written.
+// the read-me when `readMe`). Returns the files written. A file of an
+// entry's name that the program did not write is left as it was and the
+// entry takes a free name: `notes`, when given, gets the sentences that say so.
 QStringList WriteProgramShortcuts(const ShortcutFolders& folders, const QString& programPath,
-                                  const QString& workFolder, bool readMe);
+                                  const QString& workFolder, bool readMe, QString* notes = nullptr);
 
 class ApplicationFinder;
 
@@ -52,9 +54,10 @@ struct SystemToolShortcutsResult {
 };
 
 // Writes a desktop shortcut (into the desktop folder, when it exists) for
-// each tool whose program is installed, named after that program's file;
+// each tool whose program is installed, named after that program's file (a
+// free name when a file of the user's or another tool's shortcut has it);
 // the one message names each tool that has no counterpart here or is not
-// installed.
+// installed, and each shortcut that took another name.
 SystemToolShortcutsResult WriteSystemToolShortcuts(const QString& desktopFolder, const ApplicationFinder& finder);
 
 } // namespace qv

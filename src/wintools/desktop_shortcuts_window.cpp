@@ -7,8 +7,11 @@
 
 void TForm1::GenerateShortcuts(bool FirstRun)
 {
+    QString kept;
     qv::WriteProgramShortcuts(qv::UserShortcutFolders(), QCoreApplication::applicationFilePath(),
-                              qv::services().workFolder.folder(), FirstRun);
+                              qv::services().workFolder.folder(), FirstRun, &kept);
+    if (!kept.isEmpty() && qv::services().messages)
+        qv::services().messages->information(kept);
 }
 
 void TForm1::CreateShortcut1Click(QObject* /*Sender*/)

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "shell/autostart.h"
+#include "platform/own_desktop_entries.h"
+#include "platform/user_file_net.h"
 #include "platform/xdg_folders.h"
+#include "shell/autostart.h"
 #include "wintools/application_finder.h"
 #include "wintools/desktop_entry.h"
 
@@ -60,14 +62,13 @@ QList<StartupEntry> ReadUserUnits(const QString& folder)
 StartupFolders DefaultStartupFolders()
 {
     StartupFolders folders;
-    const QString config = XdgConfigHome();
-    folders.user = config + QStringLiteral("/autostart");
+    folders.user = XdgAutostartFolder();
     QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/etc/xdg");
     for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
         folders.system.append(dir + QStringLiteral("/autostart"));
-    folders.userUnits = config + QStringLiteral("/systemd/user");
+    folders.userUnits = XdgConfigHome() + QStringLiteral("/systemd/user");
     return folders;
 }
 
@@ -106,9 +107,19 @@ bool SetStartupEntryEnabled(const StartupFolders& folders, const StartupEntry& e
         return false;
     const QString userPath = QDir(folders.user).filePath(entry.id);
     // The user's copy when there is one, else the system's file to copy.
-    DesktopEntry file = DesktopEntry::readFile(QFileInfo::exists(userPath) ? userPath : entry.filePath);
+    const bool userCopy = QFileInfo::exists(userPath);
+    QFile source(userCopy ? userPath : entry.filePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.read(MaxDesktopEntryBytes + 1);
+    DesktopEntry file = DesktopEntry::parse(bytes);
     if (file.isEmpty())
         return false;
+    // The user's file, changed at the user's word: through the net, which
+    // keeps it first when what is written back is more than the one key
+    // (a line end, a cut tail, an encoding the reader changed).
+    if (userCopy && file.format() != bytes)
+        MarkUserFileDamaged(userPath);
     if (enabled) {
         file.removeKey(kHidden);
         if (file.hasKey(kGnomeEnabled))
@@ -118,7 +129,7 @@ bool SetStartupEntryEnabled(const StartupFolders& folders, const StartupEntry& e
     }
     if (!QDir().mkpath(folders.user))
         return false;
-    return file.writeFile(userPath);
+    return WriteUserFile(userPath, file.format()).Written;
 }
 
 QString AddProgramToAutostart(const QString& folder, const QString& program, const QString& title)
@@ -129,16 +140,14 @@ QString AddProgramToAutostart(const QString& folder, const QString& program, con
     QString base;
     for (QChar c : title.trimmed().toLower())
         base += c.isLetterOrNumber() ? c : QLatin1Char('-');
-    const QString stem = QStringLiteral("quen-vradik-") + base;
-    QString path = QDir(folder).filePath(stem + QStringLiteral(".desktop"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".desktop"));
+    const QString fileName = QStringLiteral("quen-vradik-") + base + QStringLiteral(".desktop");
     DesktopEntry entry = DesktopEntry::parse("[Desktop Entry]\n");
     entry.setValue(QStringLiteral("Type"), QStringLiteral("Application"));
     entry.setValue(QStringLiteral("Name"), title.trimmed());
     entry.setRawValue(QStringLiteral("Exec"), DesktopExecLine(program, {}));
     entry.setValue(QStringLiteral("Path"), QFileInfo(program).absolutePath());
-    return entry.writeFile(path) ? path : QString();
+    const DesktopEntryWrite write = WriteOwnDesktopEntry(folder, fileName, entry.format(), {}, EntryReuse::NewFile);
+    return write.written ? write.path : QString();
 }
 
 } // namespace qv

@@ -75,6 +75,10 @@ const LiveCase kConvertTabCases[] = {
     {"VelocityEdit", "inf", "KmhEdit1", "Velocity must be between -10000000000 and 10000000000"},
     {"VolumeEdit", "-inf", "LitresEdit1", "Volume must be between -10000000000 and 10000000000"},
     {"VolumeEdit", "", "PintsEdit1", "Volume must be between -10000000000 and 10000000000"},
+    // Just past the range, typed out; a comma that parts no thousands.
+    {"DistanceEdit", "10,000,000,001", "KmEdit1", "Distance must be between -10000000000 and 10000000000"},
+    {"WeightEdit", "-10000000000.5", "GramsEdit1", "Weight must be between -10000000000 and 10000000000"},
+    {"AreaEdit", "1,5", "SqKmEdit1", "Area must be between -10000000000 and 10000000000"},
 };
 
 TEST_F(TypedNumberBoxes, TheConvertTabSaysABoxOutOfItsRangeOnceWhenLeftAndConvertsNothing)
@@ -106,10 +110,17 @@ TEST_F(TypedNumberBoxes, TheConvertTabTakesEveryNumberOfItsRange)
         {"DistanceEdit", "9999999999", "MilesEdit1", "9999999999.00000000"},
         {"DistanceEdit", "-1e10", "MilesEdit1", "-10000000000.00000000"},
         {"TemperatureEdit", " -40 ", "FahEdit1", "-40.00000000"},
+        // The ends of the range typed out, kept whole, grouped or not.
+        {"DistanceEdit", "10000000000", "MilesEdit1", "10000000000.00000000"},
+        {"DistanceEdit", "10,000,000,000", "MilesEdit1", "10000000000.00000000"},
+        {"DistanceEdit", "-10000000000", "MilesEdit1", "-10000000000.00000000"},
+        {"DistanceEdit", "-10,000,000,000", "MilesEdit1", "-10000000000.00000000"},
+        {"WeightEdit", "-9,999,999,999.125", "OuncesEdit1", "-9999999999.12500000"},
     };
     for (const Good& c : cases) {
         QLineEdit* edit = tabEdit(c.box);
         TypeInto(edit, QString::fromLatin1(c.text));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.text)) << "every key typed is kept";
         PressKey(edit, Qt::Key_Return);
         EXPECT_EQ(shown(c.result), c.shown) << c.box << " " << c.text;
         EXPECT_TRUE(edit->styleSheet().isEmpty()) << c.text;

@@ -140,6 +140,27 @@ TEST(UnitConverters, NumbersAreReadWithAPointWhateverTheLocale)
     }
 }
 
+// Whole digits may be grouped in threes by ","; any other comma is no number.
+TEST(UnitConverters, GroupedNumbersPartTheWholeDigitsInThrees)
+{
+    struct Case { const char* text; bool ok; double value; };
+    const Case cases[] = {
+        {"10,000,000,000", true, 1e10}, {"-10,000,000,000", true, -1e10}, {" +1,234.5", true, 1234.5},
+        {"999", true, 999},             {"12,345e2", true, 1234500},      {"1,000.000", true, 1000},
+        {"1,5", false, 0},              {"12,34", false, 0},              {"1234,567", false, 0},
+        {",123", false, 0},             {"1,,234", false, 0},             {"1,234,", false, 0},
+        {"1.000,5", false, 0},          {"1e3,000", false, 0},            {"-,123", false, 0},
+        {"1,23a", false, 0},            {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto v = qv::ParseGroupedDecimalText(c.text);
+        EXPECT_EQ(v.has_value(), c.ok) << '"' << c.text << '"';
+        if (v && c.ok) {
+            EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+        }
+    }
+}
+
 TEST(UnitConverters, FixedTextPadsToThreeAndKeepsEveryDecimal)
 {
     EXPECT_EQ(qv::FixedText(1.0, 0, 3), "  1");

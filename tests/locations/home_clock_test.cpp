@@ -19,6 +19,7 @@
 #include "shell/app_state.h"
 #include "shell/pages.h"
 #include "shell/startup_locations.h"
+#include "support/process_zone.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -49,30 +50,6 @@ HomeState HomeOf(const char* list, const char* name)
                                   QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC));
     return state.Home;
 }
-
-// Sets the process's zone for its lifetime, and back.
-class ProcessZone {
-public:
-    explicit ProcessZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ProcessZone()
-    {
-        if (had_)
-            qputenv("TZ", saved_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ProcessZone(const ProcessZone&) = delete;
-    ProcessZone& operator=(const ProcessZone&) = delete;
-
-private:
-    QByteArray saved_;
-    bool had_;
-};
 
 struct Place {
     const char* list;
@@ -146,7 +123,7 @@ class HomeClockWindow : public test::StartupFixture, public ::testing::WithParam
 TEST_P(HomeClockWindow, EveryClockIsRightWhateverTheSystemsZone)
 {
     const char* system = GetParam();
-    const ProcessZone zone(system);
+    const test::ProcessZone zone(system);
     const QDateTime moment(QDate(2026, 3, 5), QTime(1, 30), Qt::UTC);
     // The process's zone really is the one named.
     ASSERT_EQ(moment.toLocalTime().offsetFromUtc(), QTimeZone(system).offsetFromUtc(moment));

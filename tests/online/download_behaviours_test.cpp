@@ -684,3 +684,26 @@ TEST_F(DownloadBehaviours, ACutNewsletterKeepsTheOldOne)
     EXPECT_TRUE(test::Await<bool>([this](std::function<void(bool)> done) { form.online().downloadNewsletter(done); }));
     EXPECT_EQ(test::fileBytes(platform.path("news2014.rtf")), whole);
 }
+
+// A proxy that wants a user name and password lets no check through, for a
+// plain http feature as for an https one, and the warning names that proxy
+// and what it asks for instead of the network and the firewall.
+TEST_F(DownloadBehaviours, AProxyThatAsksForAPasswordIsNamedInTheWarning)
+{
+    test::LocalProxy proxy;
+    proxy.asksPassword = true;
+    test::ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}, {"https_proxy", proxy.url().toUtf8()}};
+    platform.network.icmpAllowed = false;
+    const QString port = QString::number(server.port());
+    for (const QString& address : {"http://127.0.0.1:" + port + "/world.xml", "https://127.0.0.1:" + port + "/world.xml"}) {
+        platform.messages.clear();
+        form.online().CheckInternetForNotify(address);
+        EXPECT_FALSE(form.online().InternetReachable) << address.toStdString();
+        ASSERT_EQ(platform.messages.shown.size(), 1) << address.toStdString();
+        const QString text = platform.messages.shown.front().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("The proxy 127.0.0.1:%1 asks for a user name and password").arg(proxy.port())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains("proxy variable")) << text.toStdString();
+        EXPECT_FALSE(text.contains("firewall")) << text.toStdString();
+    }
+}

@@ -323,9 +323,10 @@ TEST_F(WeatherFeedsTest, AnUnansweredUnitSwitchChecksTheHostOncePerPass)
 
 // A news index without any weather address, on a computer on no network
 // whose maker's site is elsewhere: nothing is asked of the network, and
-// from the heartbeat's first attempt the banner and the box behind it say
-// that no weather source is set, never that the connection is awaited nor
-// that the network did not answer.
+// from the first showing of the Weather tab, before any attempt, and at
+// every attempt, the banner and the box behind it say that no weather
+// source is set, never that the connection is awaited nor that the network
+// did not answer.
 TEST_F(WeatherFeedsTest, WithoutAWeatherAddressTheBannerSaysNoSourceIsSet)
 {
     IniFile index(platform.path("news2014a.ini"));
@@ -342,6 +343,22 @@ TEST_F(WeatherFeedsTest, WithoutAWeatherAddressTheBannerSaysNoSourceIsSet)
     services().network = &counting;
     QString kind;
     ASSERT_FALSE(form.online().GetConnectionType(kind)) << "no usable connection: " << kind.toStdString();
+    const QString noSource =
+        ">>> Weather download failed: no weather source is set (the news index names no weather address) <<<";
+
+    // The tab's first showing, before the heartbeat has made any attempt.
+    form.PageControl1->setCurrentIndex(PageWeather);
+    form.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(feeds().Label3->isVisible());
+    EXPECT_EQ(feeds().Label3->text(), noSource) << feeds().Label3->text().toStdString();
+    EXPECT_FALSE(feeds().WeatherPromptShape->isHidden());
+    platform.messages.clear();
+    feeds().Label3Click();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_TRUE(platform.messages.shown[0].text.contains("no web address to ask"))
+        << platform.messages.shown[0].text.toStdString();
+    form.hide();
 
     // A request's first pass, on the first tick.
     State().Beat.UpdateCheckDone = true;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,7 +18,9 @@
 
 #include "calendar/select_date.h"
 #include "core/date_texts.h"
+#include "platform/replaced_files.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
@@ -282,6 +285,36 @@ TEST_F(TypedDiary, TheSaveButtonTakesTheClickAtItsCentreAndSaves)
     EXPECT_EQ(stored2015(358), "Christmas Eve");
 }
 
+// Another program changes the first line of the diary's decade file while
+// the program runs: Save writes the diary the program read over it, so the
+// file as the other program left it is kept first, and the box says where
+// and that another program had changed it.
+TEST_F(TypedDiary, ADiaryFileChangedByAnotherProgramIsKeptBeforeSaveWritesOverIt)
+{
+    const QString decade = file("Data/DIARY.TXT");
+    QByteArray outside = test::fileBytes(decade);
+    ASSERT_TRUE(outside.contains("\r\n"));
+    outside = "written by another program" + outside.mid(outside.indexOf("\r\n"));
+    ASSERT_TRUE(test::writeBytes(decade, outside));
+    platform.messages.clear();
+
+    view(form->JvToolButton55);
+    form->TransMemo2_2010->setPlainText("saved after the other program");
+    form->JvToolButton53AClick(form->JvToolButton53A);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored2015(358), "saved after the other program");
+    const QStringList kept = QDir(file("Backups")).entryList({"Replaced*"}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptFolder = file("Backups/") + kept[0] + '/';
+    EXPECT_EQ(test::fileBytes(keptFolder + "Data/DIARY.TXT"), outside);
+    ASSERT_EQ(platform.messages.shown.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(ReplacedFilesNote(keptFolder)))
+        << platform.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(
+        "Data/DIARY.TXT had been changed by another program since it was read"))
+        << platform.messages.shown[0].text.toStdString();
+}
+
 TEST_F(TypedDiary, TextTypedForADayIsKeptWhenAnotherDayIsClicked)
 {
     view(form->JvToolButton55);
@@ -337,6 +370,38 @@ TEST_F(TypedDiary, TextTypedIsKeptWhenTheProgramEnds)
         EXPECT_EQ(e.code, 0);
     }
     EXPECT_EQ(stored2015(358), "typed before Exit");
+}
+
+// Exit saves what was typed over a file whose read found damage: the file is
+// kept first, and with no one left to read a box, the error log says where.
+TEST_F(TypedDiary, ExitOverAMarkedFileWritesWhereItsCopyIsToTheErrorLog)
+{
+    const QString decade = file("Data/DIARY.TXT");
+    const QByteArray before = test::fileBytes(decade);
+    ASSERT_FALSE(before.isEmpty());
+    MarkUserFileDamaged(decade);
+    select(*form, 2005, 6, 1);
+    view(form->JvToolButton55);
+    type(form->TransMemo2_2010, "typed before Exit");
+    platform.messages.clear();
+    try {
+        form->About1Click(nullptr);
+        FAIL() << "Exit did not end the program";
+    } catch (const Ended& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_TRUE(test::fileBytes(decade).contains("\r\ntyped before Exit\r\n"));
+    const QStringList kept = QDir(file("Backups")).entryList({"Replaced*"}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptFolder = file("Backups/") + kept[0] + '/';
+    EXPECT_EQ(test::fileBytes(keptFolder + "Data/DIARY.TXT"), before);
+    const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().contains("Data/DIARY.TXT")) << log.last().toStdString();
+    EXPECT_TRUE(log.last().contains(QDir::toNativeSeparators(keptFolder))) << log.last().toStdString();
+    // Told once: no box comes after the end.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
 }
 
 // The diary's files as an editor leaves them, as damage leaves them and on a

@@ -274,3 +274,36 @@ TEST_F(OnThisDayEditing, ASessionEndWaitsForNoBoxAndLogsWhatCouldNotBeSaved)
         << log.last().toStdString();
     EXPECT_TRUE(log.last().contains("could not be read")) << log.last().toStdString();
 }
+
+// A session's end saves the text typed for a day whose file's read found
+// damage: the file is kept first, and as no one is there to read a box, the
+// error log says where its copy is.
+TEST_F(OnThisDayEditing, ASessionEndOverAMarkedDayFileLogsWhereItsCopyIs)
+{
+    TForm1 form;
+    start(form);
+    pick(form, 2013, 3, 1);
+    const QString day = march + "/061MAR01.TXT";
+    const QByteArray before = test::fileBytes(day);
+    MarkUserFileDamaged(day);
+    form.Memo1->setPlainText("typed before the session ended");
+    form.Memo1->document()->setModified(true);
+    platform.messages.clear();
+    try {
+        EndOnSignal();
+        FAIL() << "the session's end did not end the program";
+    } catch (const Ended& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(test::fileBytes(day), QByteArray("typed before the session ended\r\n"));
+    const QStringList kept =
+        QDir(platform.workFolder().folder() + "Backups").entryList({"Replaced*"}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptFolder = platform.workFolder().folder() + "Backups/" + kept[0] + '/';
+    EXPECT_EQ(test::fileBytes(keptFolder + "On This Day/061 - 091 March/061MAR01.TXT"), before);
+    const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().contains("On This Day/061 - 091 March/061MAR01.TXT")) << log.last().toStdString();
+    EXPECT_TRUE(log.last().contains(QDir::toNativeSeparators(keptFolder))) << log.last().toStdString();
+}

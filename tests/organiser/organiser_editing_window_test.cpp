@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,6 +291,36 @@ TEST_F(OrganiserEditing, AnEditAndADeleteOfTheContactBeforeAMissingEmptyLineKeep
     // Cole moves into Ames's slot.
     EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")),
               crlfJoined(QList<QByteArray>{"2", ""} + whole.mid(46, 22) + whole.mid(24, 22)));
+}
+
+// Another program changes a field of the contacts file while the program
+// runs: New Contact writes the contacts the program read over it, so the
+// file as the other program left it is kept first, and the box says where
+// and that another program had changed it.
+TEST_F(OrganiserEditing, AContactsFileChangedByAnotherProgramIsKeptBeforeNewContactWritesOverIt)
+{
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), crlfJoined(amesBellColeLines())));
+    TForm1 form;
+    start(form);
+    form.AllBut->click();
+    QList<QByteArray> outside = amesBellColeLines();
+    outside[2 + 22 + ContactCompany] = "Bell and Sons";
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), crlfJoined(outside)));
+    platform.messages.clear();
+
+    enterContact(form, "Dunn", "Di", false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(readTextLines(file("Data/CONTACTS.TXT")).value(0), "4");
+    const QStringList kept = QDir(file("Backups")).entryList({"Replaced*"}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptFolder = file("Backups/") + kept[0] + '/';
+    EXPECT_EQ(test::fileBytes(keptFolder + "Data/CONTACTS.TXT"), crlfJoined(outside));
+    ASSERT_EQ(platform.messages.shown.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(ReplacedFilesNote(keptFolder)))
+        << platform.messages.shown[0].text.toStdString();
+    EXPECT_TRUE(platform.messages.shown[0].text.contains(
+        "Data/CONTACTS.TXT had been changed by another program since it was read"))
+        << platform.messages.shown[0].text.toStdString();
 }
 
 // Ames holds a stray line: Edit Contact says which line a save leaves out

@@ -183,6 +183,26 @@ TEST_F(SchemeFilesAtStart, AWriteOfTheIndexKeepsANameItDoesNotHold)
     EXPECT_EQ(index().readString("Events", "Scheme Name: 4", "?"), "");
 }
 
+// A name the first [Events] lacks or holds empty, held in a second [Events]
+// of the index: the write of the index puts that name in the first, never an
+// empty one, and the second stays as it stands.
+TEST_F(SchemeFilesAtStart, AWriteOfTheIndexKeepsANameASecondEventsSectionHolds)
+{
+    const QByteArray second = "[Events]\r\nScheme Name: 2=Work\r\nScheme Name: 3=Club\r\n";
+    ASSERT_TRUE(test::writeBytes(platform.path("Data\\SCHEMES.INI"),
+                                 "[Location]\r\nScheme Count:=4\r\nScheme Chosen:=1\r\n\r\n[Events]\r\n"
+                                 "Scheme Name: 0=Master Event File 2015\r\nScheme Name: 1=Family\r\n"
+                                 "Scheme Name: 2=\r\n\r\n" + second));
+    Settings options;
+    options.SchemeCount = 4;
+    options.SchemeNames = {"Family", QString(), QString(), QString()};
+    WriteSchemeIndex(platform.workFolder(), options);
+    const char* const names[] = {"Master Event File 2015", "Family", "Work", "Club", ""};
+    for (int slot = 0; slot <= 4; ++slot)
+        EXPECT_EQ(index().readString("Events", QStringLiteral("Scheme Name: %1").arg(slot), "?"), names[slot]) << slot;
+    EXPECT_TRUE(test::fileBytes(index().fileName()).endsWith(second));
+}
+
 // A count lower than the schemes present (2 of 6): said at the start, and a
 // new scheme lands on none of the user's files nor blanks their names.
 TEST_F(SchemeFilesAtStart, ACountBelowTheSchemesPresentLosesNone)

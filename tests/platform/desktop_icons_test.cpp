@@ -31,6 +31,33 @@ TEST(DesktopIcons, TheDesktopWindowIsHiddenAndShownAgain)
     }
 }
 
+// Showing maps only the windows the program hid, in this run or an earlier
+// one (another object on the display, as after a restart): a desktop window
+// another program unmapped stays unmapped, and so does one the program
+// showed again and another program hid after that.
+TEST(DesktopIcons, ShowingMapsOnlyTheWindowsTheProgramHid)
+{
+    QV_VIRTUAL_X_DISPLAY(x);
+    const unsigned long ours = x.createWindow(true);
+    const unsigned long theirs = x.createWindow(true);
+    x.unmap(theirs);
+    {
+        X11DesktopIcons earlierRun(x.name());
+        ASSERT_TRUE(earlierRun.setHidden(true));
+        ASSERT_FALSE(x.mapped(ours));
+    }
+    X11DesktopIcons icons(x.name());
+    EXPECT_TRUE(icons.setHidden(false));
+    EXPECT_TRUE(x.mapped(ours));
+    EXPECT_FALSE(x.mapped(theirs));
+
+    // Shown again, the window is no longer the program's to map.
+    x.unmap(ours);
+    EXPECT_TRUE(icons.setHidden(false));
+    EXPECT_FALSE(x.mapped(ours));
+    EXPECT_FALSE(x.mapped(theirs));
+}
+
 // On a platform that is no X display (here Qt's offscreen one) the program
 // touches no display, whatever $DISPLAY names: here a display with a
 // desktop window, which stays mapped.

@@ -381,3 +381,47 @@ TEST_F(IniFileTest, AnUpdateLeavesOutTheLinesThatAreNoSettings)
             << c.name;
     }
 }
+
+// A second section of one name, whatever the case of its name or a lost
+// closing bracket, is named by its header's line; reads see the first alone.
+TEST_F(IniFileTest, ASecondSectionOfOneNameIsNamedByItsHeaderLine)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QList<SkippedLine> seconds;  // File filled in below
+    } cases[] = {
+        {"one section of each name", "[Settings]\r\nA:=1\r\n[Events]\r\nB:=2\r\n", {}},
+        {"a second of another case", kSchemes, {{{}, 9, "[events]"}}},
+        {"a third and a second of another", "[A]\r\n[B]\r\n x=1\r\n[ a ]\r\n[b]\r\n[A]\r\n",
+         {{{}, 4, "[ a ]"}, {{}, 5, "[b]"}, {{}, 6, "[A]"}}},
+        {"the first lost its bracket", "[Alarm Clock 2\r\nYear:=2015\r\n[Alarm Clock 2]\r\nYear:=2027\r\n",
+         {{{}, 3, "[Alarm Clock 2]"}}},
+    };
+    for (Case& c : cases) {
+        const IniFile ini(file("QV2004.INI", c.bytes));
+        for (SkippedLine& line : c.seconds)
+            line.File = ini.fileName();
+        EXPECT_EQ(ini.secondSections(), c.seconds) << c.name;
+    }
+    const IniFile alarms(dir.filePath("QV2004.INI"));
+    EXPECT_EQ(alarms.readInteger("Alarm Clock 2", "Year:", 0), 2015);
+}
+
+// The first value of a key that is not empty in any section of its name:
+// a first section's empty or missing value gives way to a second's.
+TEST_F(IniFileTest, AFilledValueIsFoundInAnySectionOfItsName)
+{
+    const IniFile ini(file("SCHEMES.INI", "[Events]\r\nScheme Name: 1=Family\r\nScheme Name: 2=\r\n[Other]\r\n"
+                                          "Scheme Name: 3=not an event name\r\n[EVENTS]\r\n Scheme Name: 2 = Work \r\n"
+                                          "Scheme Name: 3=Club\r\nScheme Name: 1=second of the name\r\n"));
+    const struct {
+        const char* key;
+        const char* found;
+    } cases[] = {
+        {"Scheme Name: 1", "Family"}, {"scheme name: 2", "Work"}, {"Scheme Name: 3", "Club"}, {"Scheme Name: 4", "none"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ini.readFilledStringOfAnySection("events", c.key, "none"), c.found) << c.key;
+    EXPECT_EQ(ini.readString("Events", "Scheme Name: 2", "none"), "");
+}

@@ -225,6 +225,38 @@ TEST_F(NetworkFaults, AStatusLineOfAnotherHttpVersionIsRefused)
         expectRefused(c.url.toUtf8().constData(), c.url, c.says);
 }
 
+// An answer whose length cannot be trusted (two lengths that differ, a
+// length of more digits than any file has) and a head libcurl cannot read
+// (a field too long, a first field folded onto the status line) are
+// refused by name, and replace nothing.
+TEST_F(NetworkFaults, AnswersOfUntrustedFramingAreRefused)
+{
+    const QByteArray body = faultBody(10000);
+    const QByteArray ends = "Connection: close\r\n\r\n";
+    for (LocalHttpServer* server : {&plain, &secure}) {
+        server->route("/two-lengths", rawRoute("HTTP/1.1 200 OK\r\nContent-Length: 10000\r\nContent-Length: 9900\r\n" + ends + body));
+        server->route("/huge-length",
+                      rawRoute("HTTP/1.1 200 OK\r\nContent-Length: 12345678901234567890123\r\n" + ends + body));
+        server->route("/long-field",
+                      rawRoute("HTTP/1.1 200 OK\r\nX-Padding: " + QByteArray(1 << 20, 'a') + "\r\nContent-Length: 5\r\n" + ends + "hello"));
+        server->route("/folded", rawRoute("HTTP/1.1 200 OK\r\n X-Folded: value\r\nContent-Length: 5\r\n" + ends + "hello"));
+    }
+    struct Case {
+        const char* path;
+        const char* says;
+    } cases[] = {
+        {"/two-lengths", "length refused: 10000, 9900"},
+        {"/huge-length", "length refused: 12345678901234567890123"},
+        {"/long-field", "the server's answer has a header too long"},
+        {"/folded", "the server's answer has a malformed header"},
+    };
+    for (LocalHttpServer* server : {&plain, &secure})
+        for (const Case& c : cases) {
+            const QString url = server->url(QString::fromLatin1(c.path));
+            expectRefused(url.toUtf8().constData(), url, c.says);
+        }
+}
+
 // A server whose certificate no trusted authority signed is refused.
 TEST_F(NetworkFaults, AnUntrustedCertificateIsRefused)
 {

@@ -90,37 +90,54 @@ TEST(NetworkProxy, NoProxyNamesTheHostsThatGoDirect)
     }
 }
 
-// The proxy a download would take, as libcurl reads the environment.
-TEST(NetworkProxy, TheProxyForAnAddress)
+// The proxy libcurl takes for an address, as it reads the environment:
+// asked of libcurl, which connects nowhere for the question. "P" and "Q"
+// stand for two proxies, "" for a connection of its own.
+TEST(NetworkProxy, TheProxyLibcurlTakesForAnAddress)
 {
+    LocalProxy p, q;
+    const QByteArray P = p.url().toUtf8(), Q = q.url().toUtf8();
+    const QByteArray http = "http://127.0.0.1:" + QByteArray::number(closedPort()) + "/";
+    const QByteArray https = "https://127.0.0.1:" + QByteArray::number(closedPort()) + "/";
     struct Case {
         const char* name;
         std::initializer_list<std::pair<const char*, QByteArray>> env;
-        const char* address;
+        QByteArray address;
         const char* proxy;
     } cases[] = {
-        {"nothing set", {}, "https://example.org/", ""},
-        {"http_proxy for http", {{"http_proxy", "http://p:3128"}}, "http://example.org/", "http://p:3128"},
-        {"http_proxy is not for https", {{"http_proxy", "http://p:3128"}}, "https://example.org/", ""},
-        {"HTTP_PROXY is never read", {{"HTTP_PROXY", "http://p:3128"}}, "http://example.org/", ""},
-        {"HTTPS_PROXY for https", {{"HTTPS_PROXY", "http://q:8080"}}, "https://example.org/", "http://q:8080"},
-        {"lower case first", {{"https_proxy", "http://a:1"}, {"HTTPS_PROXY", "http://b:2"}}, "https://x.org/", "http://a:1"},
-        {"all_proxy else", {{"ALL_PROXY", "http://all:1"}}, "http://example.org/", "http://all:1"},
-        {"no_proxy domain", {{"all_proxy", "http://all:1"}, {"no_proxy", ".example.org"}}, "https://www.example.org/", ""},
-        {"no_proxy another domain", {{"all_proxy", "http://all:1"}, {"no_proxy", "example.org"}}, "https://notexample.org/",
-         "http://all:1"},
-        {"no_proxy range", {{"all_proxy", "http://all:1"}, {"no_proxy", "10.0.0.0/8"}}, "http://10.1.2.3/", ""},
-        {"no_proxy star", {{"all_proxy", "http://all:1"}, {"NO_PROXY", "*"}}, "http://example.org/", ""},
+        {"nothing set", {}, https, ""},
+        {"http_proxy for http", {{"http_proxy", P}}, http, "P"},
+        {"http_proxy is not for https", {{"http_proxy", P}}, https, ""},
+        {"HTTP_PROXY is never read", {{"HTTP_PROXY", P}}, http, ""},
+        {"HTTPS_PROXY for https", {{"HTTPS_PROXY", P}}, https, "P"},
+        {"lower case first", {{"https_proxy", P}, {"HTTPS_PROXY", Q}}, https, "P"},
+        {"ALL_PROXY else", {{"ALL_PROXY", P}}, http, "P"},
+        {"empty scheme variables count as unset: http", {{"http_proxy", ""}, {"https_proxy", ""}, {"all_proxy", P}}, http, "P"},
+        {"empty scheme variables count as unset: https", {{"http_proxy", ""}, {"https_proxy", ""}, {"all_proxy", P}}, https,
+         "P"},
+        {"* inside no_proxy names no host", {{"http_proxy", P}, {"no_proxy", "localhost,*"}}, http, "P"},
+        {"* as the whole no_proxy names every host", {{"http_proxy", P}, {"NO_PROXY", "*"}}, http, ""},
+        {"no_proxy address", {{"all_proxy", P}, {"no_proxy", "127.0.0.1"}}, https, ""},
+        {"no_proxy another address", {{"all_proxy", P}, {"no_proxy", "127.0.0.2"}}, https, "P"},
+        {"no_proxy range", {{"all_proxy", P}, {"no_proxy", "127.0.0.0/8"}}, http, ""},
+        {"no_proxy lower case first", {{"all_proxy", P}, {"no_proxy", "127.0.0.2"}, {"NO_PROXY", "127.0.0.1"}}, http, "P"},
     };
+    Network net;
     for (const Case& c : cases) {
         ProxyEnvironment env(c.env);
-        EXPECT_EQ(ProxyFor(QUrl(QString::fromLatin1(c.address))), QString::fromLatin1(c.proxy)) << c.name;
+        const QString expected = QByteArray(c.proxy) == "P"   ? QStringLiteral("127.0.0.1:%1").arg(p.port())
+                                 : QByteArray(c.proxy) == "Q" ? QStringLiteral("127.0.0.1:%1").arg(q.port())
+                                                              : QString();
+        EXPECT_EQ(net.proxyFor(QString::fromLatin1(c.address), 2500), expected) << c.name;
     }
+    EXPECT_TRUE(p.log.isEmpty());
+    EXPECT_TRUE(q.log.isEmpty());
 }
 
 // With only the proxy reaching a host, the reachability check asks
-// through it (a request to the host) and finds the host; without a proxy
-// the check stays direct and finds nothing there.
+// through it (a request to the host) and finds the host, whichever way the
+// environment names that proxy for libcurl; without a proxy the check
+// stays direct and finds nothing there.
 TEST(NetworkProxy, TheReachabilityCheckGoesThroughTheProxy)
 {
     LocalHttpServer plain;
@@ -139,16 +156,59 @@ TEST(NetworkProxy, TheReachabilityCheckGoesThroughTheProxy)
         ProxyEnvironment env;
         EXPECT_FALSE(net.reach("127.0.0.1", httpsPort, 2500).reached);
     }
+    const QByteArray P = proxy.url().toUtf8();
+    const QString through = QStringLiteral("through the proxy 127.0.0.1:%1").arg(proxy.port());
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<const char*, QByteArray>> env;
+    } cases[] = {
+        {"the scheme variables", {{"http_proxy", P}, {"https_proxy", P}}},
+        {"all_proxy, the scheme variables empty", {{"http_proxy", ""}, {"https_proxy", ""}, {"all_proxy", P}}},
+        {"a * inside no_proxy", {{"http_proxy", P}, {"https_proxy", P}, {"no_proxy", "localhost,*"}}},
+    };
+    for (const Case& c : cases) {
+        ProxyEnvironment env(c.env);
+        proxy.log.clear();
+        const ReachResult viaTunnel = net.reach("127.0.0.1", httpsPort, 2500);
+        EXPECT_TRUE(viaTunnel.reached) << c.name;
+        EXPECT_FALSE(viaTunnel.icmp) << c.name;
+        EXPECT_FALSE(viaTunnel.proxyAsksPassword) << c.name;
+        const QString tunnelText = ReplyText(viaTunnel, httpsPort);
+        EXPECT_TRUE(tunnelText.startsWith(QStringLiteral("answer from 127.0.0.1 port %1 %2: time").arg(httpsPort).arg(through)))
+            << c.name << ": " << tunnelText.toStdString();
+        const ReachResult viaGet = net.reach("127.0.0.1", httpPort, 2500);
+        EXPECT_TRUE(viaGet.reached) << c.name;
+        EXPECT_TRUE(ReplyText(viaGet, httpPort).contains(through)) << c.name;
+        EXPECT_EQ(proxy.log, (QList<QByteArray>{"CONNECT 127.0.0.1:" + QByteArray::number(httpsPort) + " HTTP/1.1",
+                                                "HEAD http://127.0.0.1/ HTTP/1.1"}))
+            << c.name;
+        // A host the proxy cannot reach is not reached.
+        const int nowhere = closedPort(httpsPort);
+        ASSERT_GT(nowhere, 0);
+        EXPECT_FALSE(net.reach("127.0.0.1", nowhere, 2500).reached) << c.name;
+    }
+}
+
+// A proxy that wants a user name and password reaches nothing: its 407 is
+// no answer of the host, for a plain http site as for an https one, and
+// the check says which proxy asked.
+TEST(NetworkProxy, AProxyThatAsksForAPasswordReachesNothing)
+{
+    LocalHttpServer plain;
+    LocalHttpServer secure(true);
+    ASSERT_TRUE(secure.tls());
+    LocalProxy proxy;
+    proxy.asksPassword = true;
     ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}, {"https_proxy", proxy.url().toUtf8()}};
-    const ReachResult viaTunnel = net.reach("127.0.0.1", httpsPort, 2500);
-    EXPECT_TRUE(viaTunnel.reached);
-    EXPECT_FALSE(viaTunnel.icmp);
-    const ReachResult viaGet = net.reach("127.0.0.1", httpPort, 2500);
-    EXPECT_TRUE(viaGet.reached);
-    EXPECT_EQ(proxy.log, (QList<QByteArray>{"CONNECT 127.0.0.1:" + QByteArray::number(httpsPort) + " HTTP/1.1",
-                                            "HEAD http://127.0.0.1/ HTTP/1.1"}));
-    // A host the proxy cannot reach is not reached.
-    const int nowhere = closedPort(httpsPort);
-    ASSERT_GT(nowhere, 0);
-    EXPECT_FALSE(net.reach("127.0.0.1", nowhere, 2500).reached);
+    Network net;
+    net.icmpAllowed = false;
+    net.caFile = test::TestAuthority().authorityFile;
+    for (const LocalHttpServer* server : {&plain, &secure}) {
+        const ReachResult r = net.reach("127.0.0.1", server->port(), 2500, server->tls() ? "https" : "http");
+        EXPECT_FALSE(r.reached) << server->port();
+        EXPECT_TRUE(r.proxyAsksPassword) << server->port();
+        EXPECT_EQ(r.proxy, QStringLiteral("127.0.0.1:%1").arg(proxy.port()));
+        EXPECT_EQ(ReplyText(r, server->port()), "");
+    }
+    EXPECT_EQ(proxy.log.size(), 2);
 }

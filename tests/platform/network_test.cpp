@@ -16,6 +16,7 @@
 #include "support/await_download.h"
 #include "support/compressed_body.h"
 #include "support/local_http_server.h"
+#include "support/proxy_environment.h"
 #include "support/thread_time.h"
 
 using namespace qv;
@@ -213,6 +214,24 @@ TEST(NetworkDownload, SafeRedirectIsFollowed)
     EXPECT_EQ(got, "the body");
 }
 
+// A redirect whose target names a user and password sends no credentials:
+// the user part of the target is dropped.
+TEST(NetworkDownload, ARedirectSendsNoUserPassword)
+{
+    LocalHttpServer server;
+    server.serve("/real", "the body");
+    QByteArray target = server.url("/real").toUtf8();
+    target.replace("http://", "http://someone:secret@");
+    server.route("/moved", {302, {}, LocalHttpServer::Behaviour::Redirect, target, 0});
+    Network net;
+    QByteArray got;
+    const DownloadResult r = test::DownloadAndWait(net, server.url("/moved"), got);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(got, "the body");
+    ASSERT_EQ(server.requestHeads.size(), 2);
+    EXPECT_FALSE(server.requestHeads[1].toLower().contains("authorization")) << server.requestHeads[1].toStdString();
+}
+
 TEST(NetworkDownload, WorkingOfflineFetchesNothing)
 {
     LocalHttpServer server;
@@ -227,6 +246,7 @@ TEST(NetworkDownload, WorkingOfflineFetchesNothing)
 
 TEST(NetworkReach, TcpWhereIcmpIsNotUsed)
 {
+    test::ProxyEnvironment noProxy;
     LocalHttpServer server;
     Network net;
     net.icmpAllowed = false;
@@ -240,6 +260,7 @@ TEST(NetworkReach, TcpWhereIcmpIsNotUsed)
 
 TEST(NetworkReach, IcmpEchoWhereTheSystemAllowsIt)
 {
+    test::ProxyEnvironment noProxy;
     Network net;
     const ReachResult r = net.reach("127.0.0.1", 1, 2500);
     if (!r.icmp)
@@ -251,12 +272,14 @@ TEST(NetworkReach, IcmpEchoWhereTheSystemAllowsIt)
 
 TEST(NetworkReach, ReplyTexts)
 {
-    ReachResult echo{true, true, 8, "10.0.0.1", 0, 57, 0};
+    ReachResult echo{true, true, 8, "10.0.0.1", 0, 57, 0, {}, false};
     EXPECT_EQ(ReplyText(echo, 443), "8 bytes from 10.0.0.1: icmp_seq=0 ttl=57 time< 10 ms");
     echo.roundTripMs = 23;
     EXPECT_EQ(ReplyText(echo, 443), "8 bytes from 10.0.0.1: icmp_seq=0 ttl=57 time=23 ms");
-    ReachResult tcp{true, false, 0, "10.0.0.2", 0, 0, 5};
+    ReachResult tcp{true, false, 0, "10.0.0.2", 0, 0, 5, {}, false};
     EXPECT_EQ(ReplyText(tcp, 443), "connected to 10.0.0.2 port 443: time=5 ms");
+    ReachResult proxied{true, false, 0, "example.org", 0, 0, 7, "10.0.0.3:3128", false};
+    EXPECT_EQ(ReplyText(proxied, 443), "answer from example.org port 443 through the proxy 10.0.0.3:3128: time=7 ms");
     EXPECT_EQ(ReplyText(ReachResult{}, 443), "");
 }
 

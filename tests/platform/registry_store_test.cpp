@@ -10,6 +10,7 @@
 #include "platform/replaced_values.h"
 #include "platform/registry_store.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 
@@ -352,4 +353,83 @@ TEST_F(RegistryStoreTest, EachWriteIsReadBackAtOnce)
         ASSERT_EQ(store.readString(HKCU, "Software\\Quen Vradik\\PageSetupForm\\Values", "LeftEdit", value), RegDone);
         ASSERT_EQ(value, text) << k;
     }
+}
+
+namespace {
+
+// A store as the store writes it, with values of each type and a key below
+// another.
+void writeCleanStore(RegistryStore& store)
+{
+    ASSERT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Path", "/opt/qv/ \"quoted\" \\"), RegDone);
+    ASSERT_EQ(store.writeValue(HKLM, "Software\\Quen Vradik\\Sub", "Build", RegistryValue::integer(7)), RegDone);
+    ASSERT_EQ(store.writeValue(HKLM, "Software\\Quen Vradik\\Sub", "Bytes", RegistryValue::binary("\x01\xFE")), RegDone);
+    ASSERT_EQ(store.writeString(HKCU, "Software\\Quen Vradik", "Left", "12"), RegDone);
+}
+
+} // namespace
+
+// A read that leaves out a line of the store's file (or writes it
+// otherwise) marks the file: the store's next write keeps it, byte for
+// byte, in the command's folder first.
+TEST(RegistryStoreDamage, TheWriteAfterAReadThatLeftALineOutKeepsTheFileFirst)
+{
+    test::FakePlatform platform;
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(9, 30, 5)));
+    writeCleanStore(platform.registry);
+    const QByteArray clean = test::fileBytes(platform.registry.hiveFile(HKLM));
+    const QByteArray header = "; Quen Vradik 2015 registry store: HKEY_LOCAL_MACHINE\r\n";
+    ASSERT_TRUE(clean.startsWith(header));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a comment of the user's", clean + "; kept for the new computer\r\n"},
+        {"a line that does not parse", clean + "\"Broken\"=\"no closing quote\r\n"},
+        {"a value named twice", clean + "[Software\\Quen Vradik]\r\n\"PATH\"=\"/second/\"\r\n"},
+        {"values under a header that lost its bracket", clean + "[Software\\Half open\r\n\"Lost\"=\"x\"\r\n"},
+        {"a value over the size limit",
+         clean + "[Software\\Quen Vradik]\r\n\"Huge\"=\"" + QByteArray(RegistryValueSizeLimit + 1, 'x') + "\"\r\n"},
+        {"line ends of another system", QByteArray(clean).replace("\r\n", "\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(test::writeBytes(platform.registry.hiveFile(HKLM), c.bytes));
+        RegistryStore store(platform.registry.folder());
+        QString value;
+        EXPECT_EQ(store.readString(HKLM, "Software\\Quen Vradik", "Path", value), RegDone);
+        EXPECT_EQ(value, "/opt/qv/ \"quoted\" \\");
+        UserFileCommand command(platform.workFolder().folder());
+        ASSERT_EQ(store.writeString(HKLM, "Software\\Quen Vradik", "Build", "2"), RegDone);
+        ASSERT_FALSE(command.keptFolder().isEmpty());
+        EXPECT_EQ(command.keptFiles(), QStringList{"HKEY_LOCAL_MACHINE.reg"});
+        EXPECT_EQ(test::fileBytes(command.keptFolder() + "HKEY_LOCAL_MACHINE.reg"), c.bytes);
+        // The file is the store's own now: the next write keeps nothing.
+        EXPECT_FALSE(IsUserFileMarked(store.hiveFile(HKLM)));
+        platform.clock.advanceSeconds(1);
+    }
+}
+
+// A store the store wrote, and an empty file, are written over without a
+// copy: the read leaves nothing out.
+TEST(RegistryStoreDamage, AStoreAsTheStoreWritesItIsNotMarked)
+{
+    test::FakePlatform platform;
+    writeCleanStore(platform.registry);
+    const auto writeKeepsNothing = [&](RegistryStore& store, RegistryRoot root) {
+        EXPECT_FALSE(IsUserFileMarked(store.hiveFile(root)));
+        UserFileCommand command(platform.workFolder().folder());
+        ASSERT_EQ(store.writeString(root, "Software\\Quen Vradik", "Build", "3"), RegDone);
+        EXPECT_TRUE(command.keptFiles().isEmpty());
+    };
+    RegistryStore store(platform.registry.folder());
+    for (const RegistryRoot root : {HKLM, HKCU}) {
+        SCOPED_TRACE(int(root));
+        EXPECT_TRUE(store.keyExists(root, "Software\\Quen Vradik"));
+        writeKeepsNothing(store, root);
+    }
+    ASSERT_TRUE(test::writeBytes(store.hiveFile(HKCU), ""));
+    RegistryStore emptied(platform.registry.folder());
+    EXPECT_FALSE(emptied.keyExists(HKCU, "Software"));
+    writeKeepsNothing(emptied, HKCU);
 }

@@ -10,6 +10,9 @@
 #include "platform/user_file_net.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
+#include "support/full_disk.h"
+#include "support/process_zone.h"
+#include "support/sample_homes.h"
 
 using namespace qv;
 
@@ -207,4 +210,124 @@ TEST_F(UserFileNet, AFileMarkedThroughALinkIsKeptWhenWrittenByEitherName)
     EXPECT_EQ(test::fileBytes(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
     EXPECT_FALSE(IsUserFileMarked(link));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// Another program changes a file after the program read it: the program's
+// next write of what it read would take that change away, so the file as the
+// other program left it is kept first and the box says so. The program's own
+// writes, and a change that the write itself makes again, keep nothing.
+TEST_F(UserFileNet, AFileChangedByAnotherProgramSinceItsReadIsKeptFirst)
+{
+    const QByteArray asRead = "[Settings]\r\nA=1\r\n";
+    const QByteArray written = "[Settings]\r\nA=2\r\n";
+    struct Case {
+        const char* what;
+        bool readFirst;
+        QByteArray outside;  // what another program writes after the read; empty: nothing
+        bool kept;
+    };
+    const Case cases[] = {
+        {"changed after the read", true, "[Settings]\r\nA=1\r\nB=outside\r\n", true},
+        {"changed, never read by the program", false, "[Settings]\r\nB=outside\r\n", false},
+        {"rewritten with the bytes it held", true, asRead, false},
+        {"changed to the bytes the program writes", true, written, false},
+        {"only the program's own writes", true, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearUserFileMarks();
+        ASSERT_TRUE(test::writeBytes(file, asRead));
+        if (c.readFirst) {
+            ASSERT_EQ(readTextLines(file).size(), 2);
+        }
+        if (!c.outside.isEmpty()) {
+            ASSERT_TRUE(test::writeBytes(file, c.outside));
+        }
+        QString note;
+        QString folder;
+        {
+            UserFileCommand save;
+            // The program's own write first, so a second one is of its own bytes.
+            if (c.outside.isEmpty()) {
+                ASSERT_TRUE(WriteUserFile(file, QByteArray("[Settings]\r\nA=0\r\n")).Written);
+            }
+            const UserFileWrite write = WriteUserFile(file, written);
+            ASSERT_TRUE(write.Written) << write.Error.toStdString();
+            folder = write.KeptFolder;
+            note = save.takeNote();
+        }
+        EXPECT_EQ(test::fileBytes(file), written);
+        EXPECT_EQ(!folder.isEmpty(), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(test::fileBytes(folder + QStringLiteral("Data/SCHEMES.INI")), c.outside);
+            EXPECT_EQ(note, QStringLiteral("\r\r") + ReplacedFilesNote(folder) +
+                                QStringLiteral("\r\rData/SCHEMES.INI had been changed by another program since it "
+                                               "was read: its kept copy holds that change."));
+            ASSERT_TRUE(QDir(platform.workFolder().folder() + QStringLiteral("Backups")).removeRecursively());
+        } else {
+            EXPECT_TRUE(note.isEmpty());
+        }
+        EXPECT_FALSE(IsUserFileMarked(file));
+    }
+    EXPECT_TRUE(platform.messages.shown.isEmpty());
+}
+
+// With no message of its own, the command's box names the changed file.
+TEST_F(UserFileNet, TheBoxOfACommandSaysWhichFileAnotherProgramHadChanged)
+{
+    ASSERT_TRUE(test::writeBytes(file, "[Settings]\r\nA=1\r\n"));
+    ASSERT_FALSE(readTextLines(file).isEmpty());
+    ASSERT_TRUE(test::writeBytes(file, "[Settings]\r\nA=outside\r\n"));
+    const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]"), QStringLiteral("A=2")});
+    ASSERT_TRUE(write.Written);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform.messages.shown.size(), 1);
+    EXPECT_EQ(platform.messages.shown[0].text,
+              KeptFilesMessage(write.KeptFolder, {QStringLiteral("Data/SCHEMES.INI")}) +
+                  QStringLiteral("\r\rData/SCHEMES.INI had been changed by another program since it was read: its "
+                                 "kept copy holds that change."));
+    EXPECT_EQ(test::fileBytes(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")),
+              QByteArray("[Settings]\r\nA=outside\r\n"));
+}
+
+// A copy that cannot be written (a full disk) leaves no empty folder of the
+// command behind; the file stays as it was, marked, and the next write keeps
+// it in a folder made then.
+TEST_F(UserFileNet, ACopyThatCannotBeWrittenLeavesNoEmptyFolder)
+{
+    MarkUserFileDamaged(file);
+    UserFileWrite write;
+    {
+        const test::FileSizeLimit full(8);  // less than the file: its copy cannot be written
+        ASSERT_TRUE(full.ok());
+        write = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    }
+    EXPECT_FALSE(write.Written);
+    EXPECT_TRUE(write.KeepFailed);
+    EXPECT_TRUE(write.Error.contains(QStringLiteral("could not be kept"))) << write.Error.toStdString();
+    EXPECT_EQ(test::fileBytes(file), kDamaged);
+    EXPECT_EQ(backupFolders(platform), QStringList{});
+    EXPECT_TRUE(IsUserFileMarked(file));
+
+    const UserFileWrite again = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    ASSERT_TRUE(again.Written) << again.Error.toStdString();
+    EXPECT_EQ(test::fileBytes(again.KeptFolder + QStringLiteral("Data/SCHEMES.INI")), kDamaged);
+    EXPECT_EQ(backupFolders(platform), QStringList{QFileInfo(again.KeptFolder.chopped(1)).fileName()});
+}
+
+// The folders are named in the machine's local time, not the home's: after a
+// change of home they still sort by when they were made.
+TEST_F(UserFileNet, TheFolderIsNamedInTheMachinesLocalTimeWhateverTheHome)
+{
+    const test::ProcessZone machine("UTC+3");  // POSIX: three hours west of Greenwich
+    const HomeState sydney = test::SydneyHome();
+    services().home = &sydney;
+    platform.clock.set(QDateTime(QDate(2015, 6, 1), QTime(22, 30, 15), Qt::UTC));
+    ASSERT_EQ(Now().toString(Qt::ISODate), QStringLiteral("2015-06-02T08:30:15+10:00"));
+    MarkUserFileDamaged(file);
+    UserFileCommand command;
+    const UserFileWrite write = WriteUserFileLines(file, {QStringLiteral("[Settings]")});
+    ASSERT_TRUE(write.Written) << write.Error.toStdString();
+    EXPECT_EQ(QFileInfo(write.KeptFolder.chopped(1)).fileName(), QStringLiteral("Replaced 2015-06-01 19.30.15"));
+    (void)command.takeNote();
 }

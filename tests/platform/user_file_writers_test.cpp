@@ -6,6 +6,8 @@
 // here until it goes through the net or is listed with its reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
@@ -54,7 +56,6 @@ const Exempt kExempt[] = {
     {"convert/exchange_rates.cpp", "writeTextLines(", 1, "downloaded reference rates that passed their checks"},
     {"convert/financial_calculator.cpp", "writeTextLines(", 1,
      "MORTGAGE.TXT, the schedule the calculator shows, made again at each calculation"},
-    {"shell/autostart.cpp", "writeFileAtomically(", 1, "the desktop's autostart entries, made from the settings"},
     {"shell/first_backups.cpp", "copyFileAtomically(", 1,
      "the factory copies in Backups, made only where no file of that name is"},
     {"shell/diagnose/diagnose_button.cpp", "writeFileAtomically(", 1, "the diagnostic report"},
@@ -75,7 +76,8 @@ const Exempt kExempt[] = {
     {"online/weather_download.cpp", "writeFileAtomically(", 2, "downloaded weather feeds"},
     {"online/weather_download.cpp", "writeTextLines(", 1, "the downloaded weather, as read"},
     {"online/weather_hidden_handlers.cpp", "QIODevice::WriteOnly", 1, "a weather download"},
-    {"wintools/desktop_entry.cpp", "writeFileAtomically(", 1, "the desktop's shortcut files"},
+    {"platform/own_desktop_entries.cpp", "writeFileAtomically(", 1,
+     "the one writer into the desktop's folders: only over a file the program wrote itself"},
 };
 
 // The calls of each primitive, by file below src/; comments left out.
@@ -166,5 +168,73 @@ TEST(UserFileWriters, TheWritersOfTheUsersFilesCallTheNet)
         QFile file(QStringLiteral(QV_SOURCE_DIR "/src/") + QString::fromLatin1(w.file));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << w.file;
         EXPECT_TRUE(file.readAll().contains(w.call)) << w.file << " no longer calls " << w.call;
+    }
+}
+
+// The desktop's folders (the desktop, the applications menu, autostart) hold
+// the user's own entries: the one writer into them, WriteOwnDesktopEntry,
+// replaces only a file the program wrote itself. A source that names those
+// folders or makes an entry's file name writes nothing itself, but through
+// that writer; the few other writes such a source holds are listed with the
+// reason they never replace a file of the user's.
+TEST(UserFileWriters, TheDesktopsFoldersAreWrittenOnlyByTheGuardedWriter)
+{
+    const QStringList folderSources{
+        "XdgDesktopFolder(", "XdgApplicationsFolder(", "XdgAutostartFolder(", "UserShortcutFolders(",
+        "DefaultStartupFolders(", ".desktop\"", "\"/applications", "\"/autostart",
+    };
+    QStringList writes{"QFile::remove(", "WriteUserFile(", "WriteUserFileLines(", "CopyUserFile(", ".writeFile("};
+    for (const char* primitive : kPrimitives)
+        writes.append(QString::fromLatin1(primitive));
+    struct Allowed {
+        const char* file;
+        const char* write;
+        const char* reason;
+    };
+    const Allowed allowed[] = {
+        {"platform/own_desktop_entries.cpp", "writeFileAtomically(", "the guarded writer itself"},
+        {"shell/autostart.cpp", "QFile::remove(", "removes only the program's own entry (FindOwnDesktopEntry)"},
+        {"wintools/startup_entries.cpp", "WriteUserFile(",
+         "switches the user's own autostart entry on or off at the user's word, through the net"},
+    };
+    const QString root = QStringLiteral(QV_SOURCE_DIR "/src/");
+    QDirIterator files(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    static const QRegularExpression comment(QStringLiteral("//.*$"), QRegularExpression::MultilineOption);
+    int checked = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(file.readAll()).remove(comment);
+        const QString relative = path.mid(root.size());
+        if (std::none_of(folderSources.begin(), folderSources.end(),
+                         [&](const QString& token) { return text.contains(token); }))
+            continue;
+        ++checked;
+        for (const QString& write : writes) {
+            // "::write(" and the like are the C library's only without a
+            // class before them.
+            const QRegularExpression call((write.startsWith(QLatin1String("::")) ? QStringLiteral("(?<![A-Za-z0-9_])")
+                                                                                  : QString()) +
+                                          QRegularExpression::escape(write));
+            if (!text.contains(call))
+                continue;
+            const bool listed = std::any_of(std::begin(allowed), std::end(allowed), [&](const Allowed& a) {
+                return relative == QLatin1String(a.file) && write == QLatin1String(a.write);
+            });
+            EXPECT_TRUE(listed) << relative.toStdString() << " names the desktop's folders and uses "
+                                << write.toStdString()
+                                << ": write their entries through WriteOwnDesktopEntry, which never replaces a "
+                                   "file the program did not write";
+        }
+    }
+    EXPECT_GE(checked, 3) << "the sources that name the desktop's folders were not found";
+    for (const char* writer :
+         {"shell/autostart.cpp", "wintools/desktop_shortcuts.cpp", "wintools/startup_entries.cpp"}) {
+        QFile file(root + QString::fromLatin1(writer));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << writer;
+        EXPECT_TRUE(file.readAll().contains("WriteOwnDesktopEntry("))
+            << writer << " no longer calls WriteOwnDesktopEntry";
     }
 }

@@ -5,8 +5,11 @@
 
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QSpinBox>
 
@@ -14,6 +17,7 @@
 #include "shell/app_state.h"
 #include "shell/colours.h"
 #include "shell/main_window.h"
+#include "shell/window_client_placement.h"
 #include "support/startup_fixture.h"
 
 using namespace qv;
@@ -191,4 +195,51 @@ TEST_F(AppearanceWindowTest, TheMiniTopBarActsForTheLastBandChosen)
     form.ChangeBackground1Colour(Qt::RightButton);
     form.ChangeBackground1Colour(Qt::MiddleButton);
     EXPECT_EQ(form.Appearance.InUse.TopBack, before.TopBack);
+}
+
+// A click on the Mini page's title line does the title line's own command
+// (the right button centres the window, any other switches the toolbar) and
+// never the colour command of the band panel beneath it.
+TEST_F(AppearanceWindowTest, AClickOnTheMiniTitleLineIsTheTitleLinesOwn)
+{
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentIndex(PageMini);
+    form.show();
+    QLabel* title = label(form, "Label447");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->isVisible());
+    int colourDialogs = 0;
+    form.ColorDialog1 = [&colourDialogs](std::uint32_t) -> std::optional<std::uint32_t> {
+        ++colourDialogs;
+        return std::nullopt;
+    };
+    QWidget* optionsGrid = form.ColorGrid2->parentWidget();
+    QWidget* calendarGrid = form.ColorGrid1->parentWidget();
+    const QRect screen = form.screen()->geometry();
+
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
+        PlaceClientArea(form, QPoint(3, 5));
+        const bool toolbarBefore = form.Panel11->isVisibleTo(&form);
+        const QPointF at(title->width() / 2.0, title->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, title->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(title, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, title->mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(title, &release);
+
+        EXPECT_EQ(colourDialogs, 0);
+        EXPECT_TRUE(optionsGrid->isHidden());
+        EXPECT_TRUE(calendarGrid->isHidden());
+        if (button == Qt::RightButton) {
+            EXPECT_EQ(form.Panel11->isVisibleTo(&form), toolbarBefore);
+            EXPECT_EQ(form.geometry().topLeft(),
+                      QPoint((screen.width() - 236) / 2, (screen.height() - form.height()) / 2));
+        } else {
+            EXPECT_NE(form.Panel11->isVisibleTo(&form), toolbarBefore);
+            EXPECT_EQ(form.geometry().topLeft(), QPoint(3, 5));
+        }
+    }
+    form.hide();
 }

@@ -699,6 +699,16 @@ TEST(ReplacedValuesNotice, SaysWhatTheSaveDoesWithEachKindOfLine)
               "\r\r/w/QV2011.INI\rline 2: no key here");
 }
 
+// A second section of one name: its file and its header's line, under a
+// heading that says its settings are not read and stay in the file.
+TEST(ReplacedValuesNotice, NamesTheHeaderOfEachSecondSectionOfOneName)
+{
+    EXPECT_EQ(SecondSectionsMessage({}), "");
+    EXPECT_EQ(SecondSectionsMessage({{"/w/QV2004.INI", 60, "[Alarm Clock 2]"}}),
+              "A section stands a second time in its file; the settings under its second header are not read, and "
+              "the file keeps them as they stand:\r\r/w/QV2004.INI\rline 60: [Alarm Clock 2]");
+}
+
 // A value changed for a reason of its own (the user's scheme files joining
 // the list) is said under its own heading, after the damaged values.
 TEST(ReplacedValuesNotice, AValueChangedForAnotherReasonHasItsOwnHeading)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/services.h"
 #include "shell/main_window.h"
 
 TEST(MainWindow, HasTheTwentyTwoPagesInOrder)
@@ -17,4 +18,19 @@ TEST(MainWindow, HasTheTwentyTwoPagesInOrder)
     EXPECT_EQ(form.PageControl1->widget(15)->objectName(), "WeatherTabSheet1");
     EXPECT_EQ(form.QVOriginalTabSheet, form.PageControl1->widget(12));
     EXPECT_EQ(Form1, &form);
+}
+
+// The boxes that no other window asks for (the start's notices among them)
+// belong to the main window.
+TEST(MainWindow, OwnsTheBoxesNoOtherWindowAsksFor)
+{
+    qv::RecordingMessageBoxes boxes;
+    qv::Services doubles = qv::services();
+    doubles.messages = &boxes;
+    const qv::ScopedServices withDoubles(doubles);
+    {
+        TForm1 form;
+        EXPECT_EQ(boxes.mainWindow(), &form);
+    }
+    EXPECT_EQ(boxes.mainWindow(), nullptr) << "a closed main window owns no box";
 }

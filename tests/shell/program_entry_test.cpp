@@ -218,6 +218,23 @@ TEST_F(ProgramEntryTest, RestoringTheFactorySettingsKeepsADatedCopyOfWhatItRepla
     EXPECT_FALSE(QFileInfo::exists(kept("QV2004.INI")));
 }
 
+// The registry store holds lines its read leaves out (a comment of the
+// user's, a line that does not parse): the restore's removal of the keys
+// keeps the store as it was with the files it replaced, and says where.
+TEST_F(ProgramEntryTest, RestoringTheFactorySettingsKeepsTheRegistryStoreLinesItsReadLeftOut)
+{
+    prepareWorkFolder();
+    const QString store = platform.registry.hiveFile(RegistryRoot::LocalMachine);
+    const QByteArray damaged = test::fileBytes(store) + "; the licence of the old computer\r\n\"Broken\"=\"x\r\n";
+    ASSERT_TRUE(test::writeBytes(store, damaged));
+    platform.messages.answers = {mrYes};
+    EXPECT_EQ(enter("RESINI"), EntryDecision::End);
+    EXPECT_EQ(platform.messages.texts().last(),
+              EntryTexts::SettingsRestored + "\r\rThe files it replaced are kept in:\r" + kept(""));
+    EXPECT_FALSE(platform.registry.keyExists(RegistryRoot::LocalMachine, "Software\\Quen Vradik"));
+    EXPECT_EQ(test::fileBytes(kept("HKEY_LOCAL_MACHINE.reg")), damaged);
+}
+
 // A restore, a new contact, a restore again in the same second of the clock
 // (a clock set back, the hour that repeats at the end of summer time, two
 // scripted restores): the second restore keeps the file with the contact in

@@ -485,6 +485,62 @@ TEST_F(SettingsFilesTest, AnAlarmHeaderWithoutItsBracketIsSaidAndWrittenWhole)
     EXPECT_EQ(saved.readSection("Alarm Clock 1").filter("Hours", Qt::CaseInsensitive).size(), 1);
 }
 
+// A second [Settings] in DI600.INI and a second [Alarm Clock 2] in
+// QV2004.INI (an alarm of 2027): the reads see the first of each, the start
+// names each file with its second header's line and marks it, and the save
+// keeps each file as it was before writing it, the second section left as
+// it stands.
+TEST_F(SettingsFilesTest, ASecondSectionOfOneNameIsSaidAndItsFileKeptBeforeTheSave)
+{
+    copyFolder(kGoldenSet, dir.path());
+    // No command of an earlier test's writes, which ran no event loop, takes
+    // this test's copies.
+    EndImplicitUserFileCommand();
+    ClearUserFileMarks();
+    const struct {
+        const char* file;
+        QByteArray section;
+    } seconds[] = {
+        {"DI600.INI", "[Settings]\r\nDistance Type:=2\r\n"},
+        {"QV2004.INI", "[Alarm Clock 2]\r\nYear:=2027\r\nHours:=6\r\n"},
+    };
+    QMap<QString, QByteArray> damaged;
+    QString message = "Sections stand a second time in their files; the settings under each second header are not "
+                      "read, and the files keep them as they stand:";
+    std::vector<SkippedLine> expected;
+    for (const auto& second : seconds) {
+        const QByteArray bytes = test::fileBytes(path(second.file));
+        ASSERT_TRUE(bytes.endsWith("\r\n"));
+        write(second.file, bytes + second.section);
+        damaged[second.file] = bytes + second.section;
+        const QString file = IniFile(path(second.file)).fileName();
+        const QString header = QString::fromLatin1(second.section.left(second.section.indexOf('\r')));
+        expected.push_back({file, bytes.count('\n') + 1, header});
+        message += QStringLiteral("\r\r%1\rline %2: %3").arg(file).arg(bytes.count('\n') + 1).arg(header);
+    }
+
+    AppState state;
+    ReadAllSettings(state, folder());
+    NoteMainSettingsDamage(state, folder());
+    EXPECT_EQ(state.Options.AlarmSlots[2].Year, 2015);
+    EXPECT_EQ(state.Options.AlarmSlots[2].Hours, 18);
+    EXPECT_EQ(state.Run.SecondSections, expected);
+    EXPECT_EQ(SecondSectionsMessage(state.Run.SecondSections), message);
+    for (const auto& second : seconds)
+        EXPECT_TRUE(IsUserFileMarked(path(second.file))) << second.file;
+
+    // The user's change of the alarm: the save writes both files.
+    state.Options.AlarmSlots[2].Hours = 19;
+    UserFileCommand command(dir.path(), QDateTime(QDate(2015, 6, 1), QTime(9, 30, 5)));
+    WriteAllSettingsFiles(state, folder());
+    EXPECT_EQ(IniFile(path("QV2004.INI")).readInteger("Alarm Clock 2", "Hours: ", 0), 19);
+    for (const auto& second : seconds) {
+        EXPECT_EQ(test::fileBytes(command.keptFolder() + second.file), damaged[second.file]) << second.file;
+        EXPECT_TRUE(test::fileBytes(path(second.file)).endsWith(second.section)) << second.file;
+    }
+    ClearUserFileMarks();
+}
+
 // QV2011.INI whose first header lost its closing bracket: the start names
 // that line alone, as a header the save writes whole (the keys after it are
 // read in its section and are no lines the save leaves out), and the save

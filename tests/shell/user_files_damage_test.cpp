@@ -432,6 +432,21 @@ const DamageKind kDamageKinds[] = {
      [](const FileKind& k, const QByteArray& b, const FileRecords&) { return withoutHeader(k, b, false); }},
     {"LostMiddleHeader",
      [](const FileKind& k, const QByteArray& b, const FileRecords&) { return withoutHeader(k, b, true); }},
+    // A second section of one name at the end of a settings file, with
+    // another value of the first section's first key: reads see the first
+    // section alone, the start says so, and the file keeps the second.
+    {"SecondSection",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
+         if (k.shape != Shape::Ini || r.empty())
+             return std::nullopt;
+         QList<QByteArray> lines = crlfLines(b);
+         const QByteArray& key = lines[r[0].first];
+         int header = r[0].first;
+         while (header > 0 && !lines[header].trimmed().startsWith('['))
+             --header;
+         lines << lines[header] << key.left(key.indexOf('=') + 1) + "a second value";
+         return Damaged{joinCrlf(lines), {}, true};
+     }},
     {"CrInsideField",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
          return atFieldLine(k, b, r, [](QList<QByteArray>& lines, int at) {

@@ -10,9 +10,9 @@
 namespace qv::test {
 namespace {
 
-void answerAndClose(QTcpSocket* client, const QByteArray& status)
+void answerAndClose(QTcpSocket* client, const QByteArray& status, const QByteArray& fields = {})
 {
-    client->write("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    client->write("HTTP/1.1 " + status + "\r\n" + fields + "Content-Length: 0\r\nConnection: close\r\n\r\n");
     client->disconnectFromHost();
 }
 
@@ -79,6 +79,10 @@ void LocalProxy::open(QTcpSocket* client, const QByteArray& head, const QByteArr
     const QList<QByteArray> words = line.split(' ');
     const QByteArray method = words.value(0);
     const bool tunnel = method == "CONNECT";
+    if (asksPassword) {
+        answerAndClose(client, "407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"tests\"\r\n");
+        return;
+    }
     int port = 0;
     QByteArray forwarded;
     if (tunnel) {

@@ -28,6 +28,9 @@ public:
     // Refuses CONNECT (403) to every port but these, as a company proxy
     // allows tunnels only to TLS ports; empty: every port is allowed.
     QList<int> tunnelPorts;
+    // Answers every request, a tunnel's too, with 407: it wants a user name
+    // and password that no request of the tests gives.
+    bool asksPassword = false;
     // Each request's first line as it came: "GET http://127.0.0.1:80/a HTTP/1.1",
     // "CONNECT 127.0.0.1:443 HTTP/1.1".
     QList<QByteArray> log;

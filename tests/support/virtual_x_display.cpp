@@ -142,6 +142,18 @@ unsigned long VirtualXDisplay::createWindow(bool desktopType)
 #endif
 }
 
+void VirtualXDisplay::unmap(unsigned long window)
+{
+#ifdef QV_TEST_HAVE_X11
+    if (auto* d = static_cast<Display*>(connection_)) {
+        XUnmapWindow(d, Window(window));
+        XSync(d, False);
+    }
+#else
+    (void)window;
+#endif
+}
+
 bool VirtualXDisplay::mapped(unsigned long window)
 {
 #ifdef QV_TEST_HAVE_X11

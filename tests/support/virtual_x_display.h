@@ -25,6 +25,8 @@ public:
     // A top-level window, mapped, whose _NET_WM_WINDOW_TYPE is the desktop's
     // (as the desktops that draw icons make it) or a normal window's.
     unsigned long createWindow(bool desktopType);
+    // Unmaps the window, as another program that hides it does.
+    void unmap(unsigned long window);
     // Whether the window is mapped (as the server sees it now).
     bool mapped(unsigned long window);
 

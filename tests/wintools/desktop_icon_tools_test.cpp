@@ -1,7 +1,7 @@
 // The desktop icon tools of the window: "Hide Desk Icons", its menu item and
-// the start with the stored choice hide the desktop's icon window; the right
-// clicks of the diary Save button, the "Weekly Diary" button and the revision
-// notes button reach their handlers.
+// the start with the stored choice hide the desktop's icon window (and show
+// again only what they hid); the right clicks of the diary Save button, the
+// "Weekly Diary" button and the revision notes button reach their handlers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "calendar/select_date.h"
 #include "platform/ini_file.h"
+#include "support/file_checks.h"
 #include "support/startup_fixture.h"
 #include "support/user_input.h"
 #include "support/virtual_x_display.h"
@@ -36,6 +37,16 @@ const QString ArrowNotChanged =
 // A started program on a desktop of the test's own.
 class DesktopIconTools : public test::StartupFixture {
 protected:
+    // The desktop folder, named in user-dirs.dirs as the desktop names it.
+    QString makeDesktopFolder()
+    {
+        const QString folder = desktop.dir.filePath("Desktop");
+        QDir().mkpath(folder);
+        QFile dirs(desktop.dir.filePath("config/user-dirs.dirs"));
+        if (dirs.open(QIODevice::WriteOnly))
+            dirs.write("XDG_DESKTOP_DIR=\"" + folder.toUtf8() + "\"\n");
+        return folder;
+    }
     test::FakeDesktop desktop;
 };
 
@@ -112,6 +123,15 @@ TEST_F(DesktopIconTools, TheOptionAndTheMenuItemHideAndShowTheDesktopWindow)
     EXPECT_FALSE(started->CheckBox1->isChecked());
     EXPECT_TRUE(x.mapped(desktopWindow));
     EXPECT_TRUE(platform.messages.shown.isEmpty());
+
+    // A desktop window another program hid on purpose is its business: a
+    // start with the icons shown maps only what the program hid.
+    const unsigned long othersWindow = x.createWindow(true);
+    x.unmap(othersWindow);
+    restart(started);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(x.mapped(othersWindow));
+    EXPECT_TRUE(x.mapped(desktopWindow));
 }
 
 // The diary Save button's right click writes desktop shortcuts to the device
@@ -120,12 +140,7 @@ TEST_F(DesktopIconTools, TheOptionAndTheMenuItemHideAndShowTheDesktopWindow)
 // that is not installed.
 TEST_F(DesktopIconTools, TheSaveButtonsRightClickPutsTheSystemToolsOnTheDesktop)
 {
-    const QString desktopFolder = desktop.dir.filePath("Desktop");
-    QDir().mkpath(desktopFolder);
-    QFile dirs(desktop.dir.filePath("config/user-dirs.dirs"));
-    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-    dirs.write("XDG_DESKTOP_DIR=\"" + desktopFolder.toUtf8() + "\"\n");
-    dirs.close();
+    const QString desktopFolder = makeDesktopFolder();
     ASSERT_EQ(UserShortcutFolders().desktop, desktopFolder);
     const QString hardware = desktop.installProgram("hardinfo");
     test::FakeDesktop::writeEntry(desktop.systemApplications(), "hardinfo.desktop",
@@ -165,6 +180,56 @@ TEST_F(DesktopIconTools, TheSaveButtonsRightClickPutsTheSystemToolsOnTheDesktop)
     platform.messages.clear();
     test::Press(form.JvToolButton53A, Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(desktopFolder + "/gnome-disks.desktop"));
+}
+
+// The shortcuts the right click writes are named after the program they
+// start: a file of that name on the desktop that the program did not write
+// is the user's and stays as it was, byte for byte, and two tools started
+// through one program get a file each. The message names the names taken;
+// a second right click writes the same files again.
+TEST_F(DesktopIconTools, TheSaveButtonsRightClickLeavesTheUsersDesktopFilesAsTheyWere)
+{
+    const QString desktopFolder = makeDesktopFolder();
+    ASSERT_EQ(UserShortcutFolders().desktop, desktopFolder);
+    // Both tools are started through one program.
+    const QString runner = desktop.installProgram("flatpak");
+    test::FakeDesktop::writeEntry(desktop.systemApplications(), "hardinfo.desktop",
+                                  "Name=System Information\nExec=" + runner.toUtf8() + " run org.hardinfo\n");
+    test::FakeDesktop::writeEntry(desktop.systemApplications(), "gnome-disks.desktop",
+                                  "Name=Disks\nExec=" + runner.toUtf8() + " run org.gnome.Disks\n");
+    const QByteArray users = "[Desktop Entry]\r\nType=Application\r\nName=My own\r\nExec=flatpak run mine\r\n";
+    QFile own(desktopFolder + "/flatpak.desktop");
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(users);
+    own.close();
+
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        platform.messages.clear();
+        test::Press(form.JvToolButton53A, Qt::RightButton);
+        EXPECT_TRUE(test::fileBytes(desktopFolder + "/flatpak.desktop") == users) << "the user's file was replaced";
+        EXPECT_EQ(QDir(desktopFolder).entryList(QDir::Files),
+                  (QStringList{"flatpak-2.desktop", "flatpak-3.desktop", "flatpak.desktop"}));
+        const DesktopEntry device = DesktopEntry::readFile(desktopFolder + "/flatpak-2.desktop");
+        EXPECT_EQ(device.value("Name"), "Device Manager");
+        EXPECT_EQ(SplitDesktopExec(device.value("Exec")), (QStringList{runner, "run", "org.hardinfo"}));
+        const DesktopEntry disks = DesktopEntry::readFile(desktopFolder + "/flatpak-3.desktop");
+        EXPECT_EQ(disks.value("Name"), "Disk Manager");
+        EXPECT_EQ(SplitDesktopExec(disks.value("Exec")), (QStringList{runner, "run", "org.gnome.Disks"}));
+        const QString kept = QDir::toNativeSeparators(desktopFolder + "/flatpak.desktop");
+        const auto note = [&](const QString& tool, const QString& name) {
+            return tool + ": Quen Vradik did not write the file " + kept +
+                   ", so it was left as it was: Quen Vradik's entry is " +
+                   QDir::toNativeSeparators(desktopFolder + "/" + name) + " instead.";
+        };
+        EXPECT_EQ(platform.messages.texts(),
+                  QStringList{note("Device Manager", "flatpak-2.desktop") + "\r\r" +
+                              note("Disk Manager", "flatpak-3.desktop") +
+                              "\r\rDisk Defragmenter is not available on this system."});
+    }
 }
 
 // The revision notes' right click asks its question; on Yes it says that

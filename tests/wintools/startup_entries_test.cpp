@@ -3,7 +3,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/user_file_net.h"
 #include "support/fake_platform.h"
+#include "support/file_checks.h"
 #include "wintools/autorun_editor.h"
 #include "wintools/desktop_entry.h"
 #include "wintools/fake_desktop.h"
@@ -104,6 +106,28 @@ TEST_F(StartupEntriesTest, SystemEntriesAreSwitchedOffByACopyInTheUsersFolder)
     entries = ListStartupEntries(folders);
     EXPECT_TRUE(find(entries, "applet.desktop")->enabled);
     EXPECT_TRUE(find(entries, "keyring.desktop")->enabled);
+}
+
+// A user's own entry that the switch would not write back as read (here
+// its CRLF line ends) is kept first, byte for byte, where the command says.
+TEST_F(StartupEntriesTest, SwitchingAUsersEntryKeepsItFirstWhenItIsNotWrittenBackAsRead)
+{
+    QDir().mkpath(folders.user);
+    const QByteArray users = "[Desktop Entry]\r\nType=Application\r\nName=Mine\r\nExec=mine\r\n";
+    ASSERT_TRUE(test::writeBytes(folders.user + "/mine.desktop", users));
+    const QList<StartupEntry> entries = ListStartupEntries(folders);
+    ASSERT_EQ(entries.size(), 1);
+    QString kept;
+    {
+        UserFileCommand command;
+        ASSERT_TRUE(SetStartupEntryEnabled(folders, entries[0], false));
+        kept = command.keptFolder();
+    }
+    ASSERT_FALSE(kept.isEmpty()) << "the user's entry was not kept";
+    const QStringList copies = test::filesBelow(kept).keys();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(test::fileBytes(kept + copies[0]) == users);
+    EXPECT_FALSE(ListStartupEntries(folders)[0].enabled);
 }
 
 TEST_F(StartupEntriesTest, TheUsersEnabledUnitsAreListedAndLeftAlone)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the program last read or wrote of each file, so that a write over a
+// file another program has changed since keeps that file first: the program
+// writes what it read (a table, a diary year) over whatever the file holds
+// now, and the other program's change would be gone. The text readers note
+// what they read, the net what it writes (see user_file_net.h).
+namespace qv {
+
+// The file a path names, as a write replaces it (resolved without regard to
+// case, a link followed), absolute and clean: the one name of a file for the
+// net's marks, copies and notes.
+QString UserFileKey(const QString& path);
+
+// Notes `bytes` as what the program holds of the file `path` (it read them,
+// or wrote them).
+void NoteUserFileBytes(const QString& path, const QByteArray& bytes);
+
+// Before the net writes `newBytes` over `path`: when the file holds bytes
+// other than the program last read or wrote of it (and other than
+// `newBytes`), another program has changed it since. It is then marked
+// (MarkUserFileDamaged), so the write keeps it first, and true is returned.
+bool MarkUserFileIfChangedSinceRead(const QString& path, const QByteArray& newBytes);
+
+// The write of `path` kept the file, changed by another program since its
+// read: the message that says where the copies are says so too.
+void NoteKeptAsChangedSinceRead(const QString& path);
+
+// The sentence, after an empty line, that names the files kept because
+// another program had changed them since they were read; empty when there
+// are none. Taking it forgets them.
+QString TakeChangedSinceReadNote();
+
+// Forgets every file's bytes and every such file (a new start, a test).
+void ForgetUserFileReads();
+
+} // namespace qv
