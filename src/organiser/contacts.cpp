@@ -262,6 +262,11 @@ QString ContactKeptAsReadText(const ContactRecord& record)
         .arg(record[ContactSurname], record[ContactChristianName]);
 }
 
+QByteArray ContactDamageKeptAsRead(const ContactRecord& record)
+{
+    return record.LinesAsRead.join(QStringLiteral("\r\n")).toUtf8();
+}
+
 QString ContactEditLeavesOutQuestion(const ContactRecord& record)
 {
     const KeptContactPlaces places = keptContactPlaces(record.LinesAsRead);

@@ -92,6 +92,8 @@ QString ContactFieldCutPlace(const ContactFieldCut& cut, const ContactRecord& re
 // What a contact kept as read is, for the start's notice:
 // "20 lines where a contact has 21: Ames, Ann".
 QString ContactKeptAsReadText(const ContactRecord& record);
+// The damage the file keeps on purpose in a contact kept as read: its lines.
+QByteArray ContactDamageKeptAsRead(const ContactRecord& record);
 
 // The question before a contact kept as read is edited, when the file holds
 // more lines for it than a contact has: the fields show its first 21, and a

@@ -190,10 +190,24 @@ bool QuotationsFile::open(const QString& path)
     if (!scan())
         return false;
     // A damaged quotation or bytes after the last whole record are kept as
-    // read: the file's next write keeps it as it was first.
-    if (!damaged().empty() || tailSize() > 0)
-        MarkUserFileDamaged(file_.fileName());
+    // read: the file's next write keeps it as it was first, once for each.
+    for (const auto& [index, span] : damaged())
+        MarkUserFileDamaged(file_.fileName(), bytesOf(span));
+    if (tailSize() > 0)
+        MarkUserFileDamaged(file_.fileName(), tailBytes());
     return true;
+}
+
+QByteArray QuotationsFile::bytesOf(const QuotationSpan& span) const
+{
+    if (!file_.isOpen() || !file_.seek(span.at))
+        return {};
+    return file_.read(span.size);
+}
+
+QByteArray QuotationsFile::tailBytes() const
+{
+    return bytesOf({layout_.tailAt, tailSize()});
 }
 
 bool QuotationsFile::scan()

@@ -81,6 +81,10 @@ public:
     // The bytes after the last whole record: no quotation, kept at the end
     // of the file as they are.
     qint64 tailSize() const { return file_.isOpen() ? file_.size() - layout_.tailAt : 0; }
+    // The bytes of a damaged quotation, or of those after the last whole
+    // record, as the file holds them: the damage it keeps on purpose.
+    QByteArray bytesOf(const QuotationSpan& span) const;
+    QByteArray tailBytes() const;
     // Index of the current quotation (0 for the first).
     int position() const { return position_; }
     // Makes a record current; false, and nothing changes, outside the file.

@@ -31,7 +31,8 @@ void TForm1::OpenQuotationsAtStart()
             {path, 0, QStringLiteral("quotation %1, %2 bytes where a quotation has %3")
                           .arg(index + 1)
                           .arg(span.size)
-                          .arg(qv::QuotationRecordSize)});
+                          .arg(qv::QuotationRecordSize),
+             {}, 0, o.Quotes.bytesOf(span)});
     // Bytes after the last quotation, too few for one, stay at the end of
     // the file as they are.
     if (const qint64 tail = o.Quotes.tailSize(); tail > 0)
@@ -41,7 +42,8 @@ void TForm1::OpenQuotationsAtStart()
                  .arg(tail == 1 ? QStringLiteral("byte") : QStringLiteral("%1 bytes").arg(tail)),
              QStringLiteral("too few for a quotation (%1 bytes)").arg(qv::QuotationRecordSize),
              QStringLiteral("kept there as they are"),
-             QStringLiteral("Bytes at the end of a file that make no whole record are kept as they are:")});
+             QStringLiteral("Bytes at the end of a file that make no whole record are kept as they are:"),
+             o.Quotes.tailBytes()});
     QuotationCount = o.Quotes.count();
     o.QuoteCount = QuotationCount;
     if (o.Quotes.seek(0))
@@ -113,7 +115,8 @@ void TForm1::ShowQuotationAndContactsAtStart()
     // A contact of a line too few or too many is said once, with its first line.
     for (const qv::ContactKeptAsRead& kept : contacts.KeptAsRead)
         qv::State().Run.RecordsKeptAsRead.push_back(
-            {path, kept.Line, qv::ContactKeptAsReadText(contacts.ContactTable[std::size_t(kept.Slot - 1)])});
+            {path, kept.Line, qv::ContactKeptAsReadText(contacts.ContactTable[std::size_t(kept.Slot - 1)]), {}, 0,
+             qv::ContactDamageKeptAsRead(contacts.ContactTable[std::size_t(kept.Slot - 1)])});
     {
         const QSignalBlocker quiet(ContactsListBox);
         ContactsListBox->setCurrentRow(0);

@@ -69,7 +69,7 @@ std::optional<int> FileNumberIn(QStringView text, int lowest, int highest)
 void noteReplacedValue(ReplacedValue value)
 {
     // The file's next write keeps it as it was first.
-    MarkUserFileDamaged(value.File);
+    MarkUserFileDamaged(value.File, value.Damage);
     QMutexLocker lock(&notesMutex);
     notes().push_back(std::move(value));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 // Values read from the program's files and registry that were damaged (not a
@@ -19,6 +20,9 @@ struct ReplacedValue {
     // The notice's heading for a value changed for another reason than
     // damage; empty for a damaged value replaced.
     QString Heading = {};
+    // Damage the reader leaves in the file on purpose (MarkUserFileDamaged);
+    // empty for a value the next write changes.
+    QByteArray Damage = {};
 
     bool operator==(const ReplacedValue&) const = default;
 };
@@ -48,6 +52,7 @@ struct SkippedLine {
     QString Text;
     QString ReadAs = {};    // the section the line is read in; empty for a line skipped
     qsizetype Through = 0;  // the last line of the run read in ReadAs, from 1
+    QByteArray Damage = {}; // a record kept as read: the damage the file keeps on purpose
 
     bool operator==(const SkippedLine&) const = default;
 };

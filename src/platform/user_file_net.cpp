@@ -1,17 +1,20 @@
 #include "platform/user_file_net.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 
 #include <sys/stat.h>
 
 #include "platform/error_log.h"
+#include "platform/kept_copies.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "platform/user_file_reads.h"
@@ -30,11 +33,14 @@ struct NetCommand {
     QStringList kept;           // relative paths
     QSet<QString> keptKeys;     // the files kept, as netKey names them
     bool told = true;           // every kept copy named by a message
+    KeptOnce once;              // files copies kept before hold, and the damage the copies hold
 };
 
 QMutex netMutex;
 QSet<QString> marks;
 NetCommand command;
+// The damage left in a file on purpose that its marks name, by netKey.
+QHash<QString, QList<QByteArray>> markedDamage;
 
 // The file a path names, as the writer replaces it (resolved without regard
 // to case, a link followed), absolute and clean.
@@ -104,17 +110,25 @@ void removeEmptyFoldersOfFailedCopy(const QString& copy)
         command.folder.clear();
 }
 
-// Keeps `bytes`, the file `key` as it is, in the command's folder (netMutex
-// held, a command in force).
-bool keepInCommand(const QString& key, const QByteArray& bytes)
+// With no work folder (a tool, a test of one file), Backups beside the file.
+void settleWorkFolder(const QString& key)
 {
-    // With no work folder (a tool, a test of one file), Backups beside the file.
     if (command.workFolder.isEmpty())
         command.workFolder = withSlash(QFileInfo(key).absolutePath());
+}
+
+// Keeps `bytes`, the file `key` as it is, in the command's folder (netMutex
+// held, a command in force); *copyPath is the command's copy of the file.
+bool keepInCommand(const QString& key, const QByteArray& bytes, QString* copyPath = nullptr)
+{
+    settleWorkFolder(key);
     const QString relative = key.startsWith(command.workFolder) ? key.mid(command.workFolder.size())
                                                                  : QFileInfo(key).fileName();
-    if (command.kept.contains(relative))
+    if (command.kept.contains(relative)) {
+        if (copyPath)
+            *copyPath = command.folder + relative;
         return true;  // the command's first copy is the user's
+    }
     if (!makeCommandFolder())
         return false;
     const QString copy = command.folder + relative;
@@ -122,16 +136,55 @@ bool keepInCommand(const QString& key, const QByteArray& bytes)
         removeEmptyFoldersOfFailedCopy(copy);
         return false;
     }
+    NoteKeptCopy(command.workFolder, key, bytes, copy);
+    if (copyPath)
+        *copyPath = copy;
     command.kept.append(relative);
     command.keptKeys.insert(key);
     command.told = false;
     return true;
 }
 
+// Keeps the marked file `key` as it is (`bytes`) before its write, unless a
+// copy kept before holds exactly these bytes: the command's message names
+// that copy instead (*held). The damage the file's marks name goes with the
+// copy that holds it, to be noted as told when the message tells of it
+// (netMutex held, a command in force).
+bool keepOnce(const QString& key, const QByteArray& bytes, bool* held)
+{
+    *held = false;
+    QString copy;
+    if (!command.keptKeys.contains(key)) {
+        settleWorkFolder(key);
+        copy = EarlierCopyHolding(command.workFolder, key, bytes);
+    }
+    if (!copy.isEmpty()) {
+        command.once.earlier.push_back({copy});
+        command.keptKeys.insert(key);  // held as it was before the command's first write
+        command.told = false;
+        *held = true;
+    } else if (!keepInCommand(key, bytes, &copy)) {
+        return false;
+    }
+    for (const QByteArray& damage : markedDamage.take(key))
+        command.once.damage.push_back({key, damage, copy});
+    return true;
+}
+
+// The work folder whose Backups hold the copies of `key`, as a command
+// takes it: the program's, or with none (a tool, a test of one file) the
+// file's own folder.
+QString workFolderOf(const QString& key)
+{
+    const QString folder = services().workFolder.folder();
+    return withSlash(folder.isEmpty() ? QFileInfo(key).absolutePath() : QDir(folder).absolutePath());
+}
+
 // The copies the command kept and no message named, taken for its box.
 struct Untold {
     QString folder;
     QStringList files;
+    std::vector<HeldEarlier> earlier;
 };
 
 Untold finishCommand()
@@ -140,8 +193,11 @@ Untold finishCommand()
     // The program's commands run on a work folder; with none set there is
     // no program window to tell, and the copy lies beside the file.
     const bool program = !services().workFolder.isEmpty();
-    if (program && !command.told && !command.kept.isEmpty())
-        untold = {command.folder, command.kept};
+    if (program && !command.told && (!command.kept.isEmpty() || !command.once.earlier.empty()))
+        untold = {command.folder, command.kept, command.once.earlier};
+    // Its message told of them, or its box does now.
+    if (program)
+        NoteDamageTold(command.workFolder, command.once.damage);
     command = NetCommand{};
     return untold;
 }
@@ -152,9 +208,13 @@ enum class Teller { Box, ErrorLog };
 void tell(const Untold& untold, Teller teller = Teller::Box)
 {
     const QString changed = TakeChangedSinceReadNote();
-    if (untold.files.isEmpty())
+    if (untold.files.isEmpty() && untold.earlier.empty())
         return;
-    const QString text = KeptFilesMessage(untold.folder, untold.files) + changed;
+    QString text = untold.files.isEmpty() ? EarlierCopiesMessage(untold.earlier)
+                                          : KeptFilesMessage(untold.folder, untold.files);
+    if (!untold.files.isEmpty() && !untold.earlier.empty())
+        text += QStringLiteral("\r\r") + EarlierCopiesNote(untold.earlier);
+    text += changed;
     if (services().messages && teller == Teller::Box)
         services().messages->information(text);
     else
@@ -191,11 +251,15 @@ bool readWhole(const QString& path, QByteArray& bytes)
 
 } // namespace
 
-void MarkUserFileDamaged(const QString& path)
+void MarkUserFileDamaged(const QString& path, const QByteArray& damageLeftInFile)
 {
     if (path.isEmpty())
         return;
     const QString key = netKey(path);
+    // Damage the program leaves in the file on purpose costs one copy: once
+    // a copy holds it and the user was told, reading it again marks nothing.
+    if (!damageLeftInFile.isEmpty() && DamageKeptAndTold(workFolderOf(key), key, damageLeftInFile))
+        return;
     QMutexLocker lock(&netMutex);
     // The command in force has kept the file as it was before its first
     // write already: marked now (the start's notice names a file the start
@@ -204,6 +268,8 @@ void MarkUserFileDamaged(const QString& path)
     if (command.active && command.keptKeys.contains(key))
         return;
     marks.insert(key);
+    if (!damageLeftInFile.isEmpty() && !markedDamage[key].contains(damageLeftInFile))
+        markedDamage[key].append(damageLeftInFile);
 }
 
 bool IsUserFileMarked(const QString& path)
@@ -221,6 +287,7 @@ void ClearUserFileMarks()
 {
     QMutexLocker lock(&netMutex);
     marks.clear();
+    markedDamage.clear();
     lock.unlock();
     ForgetUserFileReads();
 }
@@ -229,6 +296,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
 {
     const bool changedSinceRead = MarkUserFileIfChangedSinceRead(path, bytes);
     UserFileWrite result;
+    bool heldEarlier = false;  // a copy kept before holds the file as it was
     QMutexLocker lock(&netMutex);
     if (!marks.isEmpty()) {
         const QString key = netKey(path);
@@ -243,7 +311,8 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
                 return result;
             } else if (old != bytes) {
                 openImplicitCommand();
-                if (!keepInCommand(key, old)) {
+                bool held = false;
+                if (!keepOnce(key, old, &held)) {
                     const QString where = command.folder.isEmpty()
                                               ? QDir::toNativeSeparators(command.workFolder + QStringLiteral("Backups"))
                                               : QDir::toNativeSeparators(command.folder);
@@ -256,7 +325,8 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
                     return result;
                 }
                 marks.remove(key);
-                result.KeptFolder = command.folder;
+                result.KeptFolder = held ? QString() : command.folder;
+                heldEarlier = held;
             }
         }
     }
@@ -268,7 +338,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
     }
     if (changedSinceRead && !result.KeptFolder.isEmpty())
         NoteKeptAsChangedSinceRead(path);
-    if (!result.KeptFolder.isEmpty())
+    if (!result.KeptFolder.isEmpty() || heldEarlier)
         endImplicitWithoutEventLoop();
     return result;
 }
@@ -326,10 +396,16 @@ KeptCopy KeepUserFileBeforeReplacing(const QString& target, const QByteArray& ne
 QString TakeKeptFilesNote()
 {
     QMutexLocker lock(&netMutex);
-    if (!command.active || command.kept.isEmpty() || command.told)
+    if (!command.active || (command.kept.isEmpty() && command.once.earlier.empty()) || command.told)
         return {};
     command.told = true;
-    return QStringLiteral("\r\r") + ReplacedFilesNote(command.folder) + TakeChangedSinceReadNote();
+    QStringList notes;
+    if (!command.kept.isEmpty())
+        notes << ReplacedFilesNote(command.folder);
+    if (!command.once.earlier.empty())
+        notes << EarlierCopiesNote(std::exchange(command.once.earlier, {}));
+    NoteDamageTold(command.workFolder, std::exchange(command.once.damage, {}));
+    return QStringLiteral("\r\r") + notes.join(QStringLiteral("\r\r")) + TakeChangedSinceReadNote();
 }
 
 QString CurrentKeptFolder()
@@ -387,9 +463,10 @@ void EndImplicitUserFileCommand()
 void TellKeptFilesAtProgramEnd()
 {
     QMutexLocker lock(&netMutex);
-    if (!command.active || command.told || command.kept.isEmpty() || services().workFolder.isEmpty())
+    if (!command.active || command.told || (command.kept.isEmpty() && command.once.earlier.empty()) ||
+        services().workFolder.isEmpty())
         return;
-    const Untold untold{command.folder, command.kept};
+    const Untold untold{command.folder, command.kept, command.once.earlier};
     command.told = true;
     lock.unlock();
     tell(untold, Teller::ErrorLog);

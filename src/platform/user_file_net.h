@@ -51,7 +51,14 @@ bool readLinesOfAnyLength(const QString& path, QStringList& lines);
 // change or left out: its next write keeps it first. The path is resolved as
 // the program resolves every path (letter case, links). A file the command
 // in force has kept already is not marked: its copy is the user's file.
-void MarkUserFileDamaged(const QString& path);
+//
+// A reader that leaves damage in the file on purpose (bytes at the end that
+// make no whole record, a record kept as read) names it: once a kept copy
+// holds that damage and the user was told, a later read of the same damage
+// does not mark the file again, so it costs one copy, not one a session
+// (see kept_copies.h). A marked file whose very bytes a kept copy holds is
+// not kept again: the command's message names that copy.
+void MarkUserFileDamaged(const QString& path, const QByteArray& damageLeftInFile = {});
 // Whether `path` is marked and not yet kept.
 bool IsUserFileMarked(const QString& path);
 // Forgets every mark (a new start on another work folder, a test).
@@ -85,8 +92,9 @@ UserFileWrite WriteUserFileLines(const QString& path, const QStringList& lines);
 KeptCopy KeepUserFileBeforeReplacing(const QString& target, const QByteArray& newBytes);
 
 // The sentence for the end of the current command's message, after an empty
-// line, that says where its kept copies are; empty when there are none or
-// they were told. Taking it counts them as told.
+// line, that says where its kept copies are (and the copies kept before that
+// hold a file it did not keep again); empty when there are none or they were
+// told. Taking it counts them as told.
 QString TakeKeptFilesNote();
 // The folder the current command keeps into; empty when it has kept nothing.
 QString CurrentKeptFolder();

@@ -57,6 +57,24 @@ constexpr Entry I(const char* section, const char* key, int HomeState::*m, int l
 }
 constexpr Entry B(const char* section, const char* key, bool HomeState::*m) { return {section, key, {}, {}, {}, {}, m}; }
 
+// A flag the start's notice says is now 1 (a number other than 1 and 0) or
+// its default (no number) is put so in its file at once: the file holds what
+// the notice said, and the start's own writes of the file (its count in
+// DI600.INI) leave no damage in it to keep again at the next start.
+bool readFlag(const IniFile& ini, const QString& section, const QString& key, bool held, ReplacedValues* replaced)
+{
+    const std::size_t noted = replaced ? replaced->size() : 0;
+    const bool value = ini.readBool(section, key, held, replaced);
+    if (replaced && replaced->size() > noted) {
+        try {
+            IniFile(ini).writeBool(section, key, value);
+        } catch (const PlatformError&) {
+            // A file that can't be written keeps its text; the flag reads so.
+        }
+    }
+    return value;
+}
+
 void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppState& state)
 {
     Settings& s = state.Options;
@@ -68,13 +86,13 @@ void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppSt
         if (e.number)
             s.*e.number = ini.readInteger(section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.flag)
-            s.*e.flag = ini.readBool(section, key, s.*e.flag, replaced);
+            s.*e.flag = readFlag(ini, section, key, s.*e.flag, replaced);
         else if (e.text)
             s.*e.text = ini.readString(section, key, s.*e.text);
         else if (e.homeNumber)
             h.*e.homeNumber = ini.readInteger(section, key, h.*e.homeNumber, e.lowest, e.highest, replaced);
         else
-            h.*e.homeFlag = ini.readBool(section, key, h.*e.homeFlag, replaced);
+            h.*e.homeFlag = readFlag(ini, section, key, h.*e.homeFlag, replaced);
     }
 }
 
@@ -229,9 +247,9 @@ void readAlarm(const IniFile& ini, const QString& section, AlarmRecord& a, Repla
                               std::numeric_limits<int>::max(), replaced);
     a.Path = ini.readString(section, QStringLiteral("Path: "), a.Path);
     a.Note = ini.readString(section, QStringLiteral("Note: "), a.Note);
-    a.AlarmOn = ini.readBool(section, QStringLiteral("Alarm On: "), a.AlarmOn, replaced);
-    a.AlarmDate = ini.readBool(section, QStringLiteral("Alarm Date: "), a.AlarmDate, replaced);
-    a.AlarmTime = ini.readBool(section, QStringLiteral("Alarm Time: "), a.AlarmTime, replaced);
+    a.AlarmOn = readFlag(ini, section, QStringLiteral("Alarm On: "), a.AlarmOn, replaced);
+    a.AlarmDate = readFlag(ini, section, QStringLiteral("Alarm Date: "), a.AlarmDate, replaced);
+    a.AlarmTime = readFlag(ini, section, QStringLiteral("Alarm Time: "), a.AlarmTime, replaced);
 }
 
 void writeAlarm(IniFile& ini, const QString& section, const AlarmRecord& a)
@@ -330,7 +348,7 @@ void ReadZoneAndAlarmSettings(AppState& state, const WorkFolder& folder)
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "QV2004.INI");
     readEntries(ini, kZoneToLocation, state);
-    BritishChangeover = ini.readBool(kJulianCalendar, kAd1752, BritishChangeover, &state.Run.ReplacedValues);
+    BritishChangeover = readFlag(ini, kJulianCalendar, kAd1752, BritishChangeover, &state.Run.ReplacedValues);
     for (int slot = 1; slot < AlarmSlotCount; ++slot)
         readAlarm(ini, alarmSection(slot), s.AlarmSlots[slot], &state.Run.ReplacedValues);
 }
@@ -432,7 +450,7 @@ void ReadStatisticsAndChimeSettings(AppState& state, const WorkFolder& folder)
 {
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "DI600.INI");
-    s.StartAtCurrentDate = ini.readBool(kStatistics, kCurrentDate, s.StartAtCurrentDate, &state.Run.ReplacedValues);
+    s.StartAtCurrentDate = readFlag(ini, kStatistics, kCurrentDate, s.StartAtCurrentDate, &state.Run.ReplacedValues);
     TryParseShortDate(ini.readString(kStatistics, kChosenDate, QString()), s.StartDate);
     readEntries(ini, kChimes, state);
 }

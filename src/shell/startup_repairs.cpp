@@ -200,12 +200,12 @@ void ShowReplacedValuesNotice()
     // write keeps it as it was first. The noted values marked theirs as they
     // were noted; the run state's are marked here.
     for (const ReplacedValue& value : run.ReplacedValues)
-        MarkUserFileDamaged(value.File);
+        MarkUserFileDamaged(value.File, value.Damage);
     ReplacedValues values = takeReplacedValues();
     values.insert(values.end(), run.ReplacedValues.begin(), run.ReplacedValues.end());
     for (const auto* lines : {&run.SkippedLines, &run.RecordsKeptAsRead, &run.SecondSections})
         for (const SkippedLine& line : *lines)
-            MarkUserFileDamaged(line.File);
+            MarkUserFileDamaged(line.File, line.Damage);
     run.ReplacedValues.clear();
     QStringList parts = {ReplacedValuesMessage(values), SkippedLinesMessage(run.SkippedLines),
                          SecondSectionsMessage(run.SecondSections), RecordsKeptAsReadMessage(run.RecordsKeptAsRead)};

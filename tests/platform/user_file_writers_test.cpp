@@ -62,6 +62,7 @@ const Exempt kExempt[] = {
     {"platform/text_file.cpp", "::rename(", 1, "the replacement of the primitive"},
     {"platform/text_file.cpp", "::write(", 1, "the primitive's own write of the temporary file, which names a full disk"},
     {"platform/user_file_net.cpp", "writeFileAtomically(", 2, "the net: its copy into Backups and its write"},
+    {"platform/kept_copies.cpp", "writeFileAtomically(", 1, "the net's own index of the copies it kept in Backups"},
     {"platform/network.h", "QSaveFile", 2, "a download into a file (declaration)"},
     {"platform/network.cpp", "QSaveFile", 2, "a download replaces its file only when complete"},
     {"platform/network.cpp", "QIODevice::WriteOnly", 1, "a download into a file"},

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "locations/replace_favourite_dialog.h"
@@ -82,6 +83,16 @@ protected:
         form.NewContactButton2010->click();
         form.ContactEdits[ContactSurname]->setText("Dunn");
         form.NewContactButton2010->click();
+    }
+
+    // New quotation, "Well begun is half done." by Aristotle, Save.
+    void saveNewQuotation(TForm1& form)
+    {
+        form.Button18Click(form.Button18);
+        form.Memo3->setPlainText("Well begun is half done.");
+        form.AuthorEdit->setText("Aristotle");
+        form.CategoryEdit->setText("Work");
+        form.Button20Click(form.Button20);
     }
 
     // Edit Contact on the first contact of the file (listed first under

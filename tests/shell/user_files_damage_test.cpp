@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "locations/new_city_dialog.h"
@@ -647,13 +646,7 @@ protected:
         case Save::Settings: form.SaveAllSettings(true); break;
         case Save::Diary: form.JvToolButton53AClick(nullptr); break;
         case Save::OnThisDay: form.JvImgBtn33Click(form.JvImgBtn33); break;
-        case Save::NewQuotation:
-            form.Button18Click(form.Button18);
-            form.Memo3->setPlainText("Well begun is half done.");
-            form.AuthorEdit->setText("Aristotle");
-            form.CategoryEdit->setText("Work");
-            form.Button20Click(form.Button20);
-            break;
+        case Save::NewQuotation: saveNewQuotation(form); break;
         case Save::NewUserLocation: {
             form.NewButtonClick(form.NewButton);
             ASSERT_NE(form.NewCityForm, nullptr);

@@ -1,0 +1,146 @@
+// Damage the program leaves in a file on purpose, or a damaged value the
+// start replaces, costs one kept copy and one message, not one at every
+// session: sessions of whole starts on the same work folder, each with the
+// window's ordinary save.
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "organiser/quotations.h"
+#include "platform/ini_file.h"
+#include "platform/user_file_net.h"
+#include "support/file_checks.h"
+#include "user_file_saves.h"
+
+using namespace qv;
+
+namespace damage_kept_once {
+
+// Three contacts with every field filled, the first of a line too many
+// (kept as read).
+void writeContactsWithAStrayLine(const QString& path)
+{
+    QByteArray book = "3\r\n\r\n";
+    for (const char* surname : {"Ames", "Bell", "Cole"}) {
+        book += QByteArray("Mr\r\n") + surname + "\r\n";
+        if (QByteArray(surname) == "Ames")
+            book += "a stray line\r\n";
+        for (int field = 2; field < ContactFieldCount - 1; ++field)
+            book += surname + QByteArray(" field ") + QByteArray::number(field) + "\r\n";
+        book += "0\r\n\r\n";
+    }
+    ASSERT_TRUE(test::writeBytes(path, book));
+}
+
+// The shipped quotations and the first 300 bytes of one more.
+void writeQuotationsWithAPartialTail(const QString& path)
+{
+    const QByteArray shipped = test::fileBytes(path);
+    ASSERT_GE(shipped.size(), QuotationRecordSize);
+    ASSERT_TRUE(test::writeBytes(path, shipped + shipped.left(QuotationRecordSize).left(300)));
+}
+
+enum class Save { NewQuotation, NewContact };
+
+struct Case {
+    const char* name;
+    const char* path;
+    void (*damage)(const QString& path);
+    Save save;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const Case kCases[] = {
+    {"QuotationsPartialTail", "Data\\QUOTES.DAT", writeQuotationsWithAPartialTail, Save::NewQuotation},
+    {"ContactStrayLine", "Data\\CONTACTS.TXT", writeContactsWithAStrayLine, Save::NewContact},
+};
+
+class DamageKeptOnce : public test::SavingStartupFixture {
+protected:
+    // The folders of copies the net kept.
+    QStringList keptFolders() const
+    {
+        return QDir(platform.path("Backups")).entryList({QStringLiteral("Replaced *")}, QDir::Dirs, QDir::Name);
+    }
+    // The messages that say where copies are kept.
+    int keptMessages() const
+    {
+        int n = 0;
+        for (const QString& text : platform.messages.texts())
+            n += text.contains(QStringLiteral("kept in:")) ? 1 : 0;
+        return n;
+    }
+    // A start as the program's, a minute after the last, and `then` on the
+    // window; the commands end as the event loop would end them.
+    template <typename Then>
+    void session(Then then)
+    {
+        platform.clock.advanceSeconds(60);
+        const QString program = State().Run.ProgramPath;
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+        TForm1 form;
+        ASSERT_EQ(startAsTheProgram(form), -1) << platform.messages.texts().join(" | ").toStdString();
+        EndImplicitUserFileCommand();
+        then(form);
+        EndImplicitUserFileCommand();
+    }
+};
+
+class DamageKeptOnPurpose : public DamageKeptOnce, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(DamageKeptOnPurpose, FourSessionsThatSaveTheFileMakeOneCopyAndTellOnce)
+{
+    const Case& c = GetParam();
+    const QString path = platform.path(c.path);
+    c.damage(path);
+    const QByteArray damaged = test::fileBytes(path);
+    for (int n = 0; n < 4; ++n) {
+        session([&](TForm1& form) {
+            if (c.save == Save::NewQuotation)
+                saveNewQuotation(form);
+            else
+                saveNewContact(form);
+        });
+    }
+    const QStringList made = keptFolders();
+    ASSERT_EQ(made.size(), 1) << made.join(", ").toStdString();
+    const QString relative = path.mid(platform.workFolder().folder().size());
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/" + relative)), damaged);
+    EXPECT_EQ(keptMessages(), 1) << platform.messages.texts().join(" | ").toStdString();
+    // Each session's save is in the file.
+    const QByteArray saved = test::fileBytes(path);
+    EXPECT_EQ(saved.count(c.save == Save::NewQuotation ? QByteArray("Well begun is half done.") : QByteArray("Dunn\r\n")),
+              4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamageKeptOnPurpose, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A flag of 5 reads as set, and the start says it is now 1: the file holds
+// 1 from that start on, so the next starts find nothing to say or keep.
+TEST_F(DamageKeptOnce, AFlagTheStartSaysItChangedIsWhatTheFileHoldsAndIsKeptOnce)
+{
+    const QString path = platform.path("DI600.INI");
+    IniFile(path).writeString("Settings", "One Click: ", "5");
+    const QByteArray damaged = test::fileBytes(path);
+    for (int n = 0; n < 3; ++n) {
+        platform.messages.shown.clear();
+        session([](TForm1&) {});
+        const bool said = platform.messages.texts().join(" | ").contains("One Click: 5, now 1");
+        EXPECT_EQ(said, n == 0) << "start " << n + 1 << ": " << platform.messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(IniFile(path).readString("Settings", "One Click: ", {}), "1") << "start " << n + 1;
+    }
+    ASSERT_EQ(keptFolders().size(), 1) << keptFolders().join(", ").toStdString();
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + keptFolders()[0] + "/DI600.INI")), damaged);
+}
+
+} // namespace damage_kept_once
