@@ -10,11 +10,13 @@
 #include <QHash>
 #include <QMutex>
 #include <QSet>
+#include <QWidget>
 
 #include <sys/stat.h>
 
 #include "platform/error_log.h"
 #include "platform/kept_copies.h"
+#include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "platform/user_file_reads.h"
@@ -203,7 +205,9 @@ Untold finishCommand()
 }
 
 // Who is told: the user in a box, or the error log when no one is there.
-enum class Teller { Box, ErrorLog };
+// Who is told: the user in a box, the error log, or both (the program's end
+// with its window still up: the box may be closed unread as the program goes).
+enum class Teller { Box, ErrorLog, BoxAndErrorLog };
 
 void tell(const Untold& untold, Teller teller = Teller::Box)
 {
@@ -215,9 +219,10 @@ void tell(const Untold& untold, Teller teller = Teller::Box)
     if (!untold.files.isEmpty() && !untold.earlier.empty())
         text += QStringLiteral("\r\r") + EarlierCopiesNote(untold.earlier);
     text += changed;
-    if (services().messages && teller == Teller::Box)
+    const bool box = services().messages && teller != Teller::ErrorLog;
+    if (box)
         services().messages->information(text);
-    else
+    if (!box || teller == Teller::BoxAndErrorLog)
         appendErrorLogLine(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
 }
 
@@ -469,7 +474,11 @@ void TellKeptFilesAtProgramEnd()
     const Untold untold{command.folder, command.kept, command.once.earlier};
     command.told = true;
     lock.unlock();
-    tell(untold, Teller::ErrorLog);
+    // Exit with the window on screen says where in a box as well; at a
+    // signal or the session's end no one is there to answer one.
+    const MessageBoxes* boxes = services().messages;
+    const bool windowUp = boxes && !boxes->unattended() && boxes->mainWindow() && boxes->mainWindow()->isVisible();
+    tell(untold, windowUp ? Teller::BoxAndErrorLog : Teller::ErrorLog);
 }
 
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files)

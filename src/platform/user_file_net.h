@@ -126,7 +126,8 @@ void EndImplicitUserFileCommand();
 
 // The program ends (Exit, a signal, the session's end) while a command is in
 // force, whose end the event loop will not reach: the copies no message
-// named are written to the error log, as no one is left to read a box.
+// named are written to the error log, and with the main window still on
+// screen and someone there to answer (Exit) told in a box as well.
 void TellKeptFilesAtProgramEnd();
 
 // The text of the box that tells of copies no message named.

@@ -76,7 +76,8 @@ bool MarkUserFileIfChangedSinceRead(const QString& path, const QByteArray& newBy
     if (!file.open(QIODevice::ReadOnly))
         return false;  // gone (or unreadable: the write says so)
     const QByteArray now = file.readAll();
-    if (file.error() != QFileDevice::NoError || heldBytesOf(now) == read || now == newBytes)
+    // An empty file holds nothing of the other program's to lose.
+    if (file.error() != QFileDevice::NoError || now.isEmpty() || heldBytesOf(now) == read || now == newBytes)
         return false;
     MarkUserFileDamaged(key);
     return true;

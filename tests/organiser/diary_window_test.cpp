@@ -373,7 +373,8 @@ TEST_F(TypedDiary, TextTypedIsKeptWhenTheProgramEnds)
 }
 
 // Exit saves what was typed over a file whose read found damage: the file is
-// kept first, and with no one left to read a box, the error log says where.
+// kept first, and the error log says where; with the window still on screen,
+// one box says it too.
 TEST_F(TypedDiary, ExitOverAMarkedFileWritesWhereItsCopyIsToTheErrorLog)
 {
     const QString decade = file("Data/DIARY.TXT");
@@ -384,6 +385,7 @@ TEST_F(TypedDiary, ExitOverAMarkedFileWritesWhereItsCopyIsToTheErrorLog)
     view(form->JvToolButton55);
     type(form->TransMemo2_2010, "typed before Exit");
     platform.messages.clear();
+    ASSERT_TRUE(form->isVisible());
     try {
         form->About1Click(nullptr);
         FAIL() << "Exit did not end the program";
@@ -399,9 +401,10 @@ TEST_F(TypedDiary, ExitOverAMarkedFileWritesWhereItsCopyIsToTheErrorLog)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().contains("Data/DIARY.TXT")) << log.last().toStdString();
     EXPECT_TRUE(log.last().contains(QDir::toNativeSeparators(keptFolder))) << log.last().toStdString();
-    // Told once: no box comes after the end.
+    // One box, at the end itself; none comes after it.
     QCoreApplication::processEvents();
-    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+    ASSERT_EQ(platform.messages.texts().size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(platform.messages.texts().first().contains(QDir::toNativeSeparators(keptFolder)));
 }
 
 // The diary's files as an editor leaves them, as damage leaves them and on a

@@ -13,6 +13,7 @@
 #include <QSysInfo>
 
 #include "platform/ini_file.h"
+#include "platform/user_file_reads.h"
 #include "shell/app_state.h"
 #include "shell/autostart.h"
 #include "shell/main_window.h"
@@ -227,6 +228,9 @@ TEST_F(ProgramEntryTest, RestoringTheFactorySettingsKeepsTheRegistryStoreLinesIt
     const QString store = platform.registry.hiveFile(RegistryRoot::LocalMachine);
     const QByteArray damaged = test::fileBytes(store) + "; the licence of the old computer\r\n\"Broken\"=\"x\r\n";
     ASSERT_TRUE(test::writeBytes(store, damaged));
+    // As at a start on this store: its read alone is what marks it, not the
+    // change made since the program last wrote it.
+    ForgetUserFileReads();
     platform.messages.answers = {mrYes};
     EXPECT_EQ(enter("RESINI"), EntryDecision::End);
     EXPECT_EQ(platform.messages.texts().last(),
