@@ -489,9 +489,12 @@ void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
         // A second section of one name is not read, and a write changes the
         // first alone: marked now, the file is kept before the start's own
         // writes (the scheme index's) as well.
-        for (const SkippedLine& header : ini.secondSections()) {
+        // The file keeps the second section as it stands, so its copy is
+        // kept once, not at every start that writes the file.
+        for (SkippedLine header : ini.secondSections()) {
+            header.Damage = QByteArrayLiteral("a second section: ") + header.Text.toUtf8();
             state.Run.SecondSections.push_back(header);
-            MarkUserFileDamaged(header.File);
+            MarkUserFileDamaged(header.File, header.Damage);
         }
     }
     const IniFile ini = settingsFile(folder, "DI600.INI");

@@ -44,7 +44,13 @@ void writeQuotationsWithAPartialTail(const QString& path)
     ASSERT_TRUE(test::writeBytes(path, shipped + shipped.left(QuotationRecordSize).left(300)));
 }
 
-enum class Save { NewQuotation, NewContact };
+// A second [Settings] in DI600.INI, which the start writes at every start.
+void writeSettingsWithASecondSection(const QString& path)
+{
+    ASSERT_TRUE(test::writeBytes(path, test::fileBytes(path) + "[Settings]\r\nOne Click: =1\r\n"));
+}
+
+enum class Save { NewQuotation, NewContact, StartAlone };
 
 struct Case {
     const char* name;
@@ -61,6 +67,7 @@ void PrintTo(const Case& c, std::ostream* os)
 const Case kCases[] = {
     {"QuotationsPartialTail", "Data\\QUOTES.DAT", writeQuotationsWithAPartialTail, Save::NewQuotation},
     {"ContactStrayLine", "Data\\CONTACTS.TXT", writeContactsWithAStrayLine, Save::NewContact},
+    {"SettingsSecondSection", "DI600.INI", writeSettingsWithASecondSection, Save::StartAlone},
 };
 
 class DamageKeptOnce : public test::SavingStartupFixture {
@@ -107,7 +114,7 @@ TEST_P(DamageKeptOnPurpose, FourSessionsThatSaveTheFileMakeOneCopyAndTellOnce)
         session([&](TForm1& form) {
             if (c.save == Save::NewQuotation)
                 saveNewQuotation(form);
-            else
+            else if (c.save == Save::NewContact)
                 saveNewContact(form);
         });
     }
@@ -116,6 +123,10 @@ TEST_P(DamageKeptOnPurpose, FourSessionsThatSaveTheFileMakeOneCopyAndTellOnce)
     const QString relative = path.mid(platform.workFolder().folder().size());
     EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/" + relative)), damaged);
     EXPECT_EQ(keptMessages(), 1) << platform.messages.texts().join(" | ").toStdString();
+    if (c.save == Save::StartAlone) {
+        EXPECT_TRUE(test::fileBytes(path).contains("[Settings]\r\nOne Click: =1\r\n"));
+        return;
+    }
     // Each session's save is in the file.
     const QByteArray saved = test::fileBytes(path);
     EXPECT_EQ(saved.count(c.save == Save::NewQuotation ? QByteArray("Well begun is half done.") : QByteArray("Dunn\r\n")),

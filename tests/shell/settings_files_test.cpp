@@ -515,7 +515,8 @@ TEST_F(SettingsFilesTest, ASecondSectionOfOneNameIsSaidAndItsFileKeptBeforeTheSa
         damaged[second.file] = bytes + second.section;
         const QString file = IniFile(path(second.file)).fileName();
         const QString header = QString::fromLatin1(second.section.left(second.section.indexOf('\r')));
-        expected.push_back({file, bytes.count('\n') + 1, header});
+        // The file keeps the second section on purpose: that is its damage.
+        expected.push_back({file, bytes.count('\n') + 1, header, {}, 0, "a second section: " + header.toUtf8()});
         message += QStringLiteral("\r\r%1\rline %2: %3").arg(file).arg(bytes.count('\n') + 1).arg(header);
     }
 
