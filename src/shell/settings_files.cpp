@@ -57,21 +57,37 @@ constexpr Entry I(const char* section, const char* key, int HomeState::*m, int l
 }
 constexpr Entry B(const char* section, const char* key, bool HomeState::*m) { return {section, key, {}, {}, {}, {}, m}; }
 
-// A flag the start's notice says is now 1 (a number other than 1 and 0) or
-// its default (no number) is put so in its file at once: the file holds what
-// the notice said, and the start's own writes of the file (its count in
-// DI600.INI) leave no damage in it to keep again at the next start.
+// A value the start's notice says is now another (a flag of 5 now 1, a
+// number out of its range now the default) is put so in its file at once:
+// the file holds what the notice said, and the start's own writes of the
+// file (its count in DI600.INI) leave no damage in it to keep again at the
+// next start.
+template <typename Write>
+void writeNoticedValue(const ReplacedValues* replaced, std::size_t noted, Write write)
+{
+    if (!replaced || replaced->size() <= noted)
+        return;
+    try {
+        write();
+    } catch (const PlatformError&) {
+        // A file that can't be written keeps its text; the value reads so.
+    }
+}
+
 bool readFlag(const IniFile& ini, const QString& section, const QString& key, bool held, ReplacedValues* replaced)
 {
     const std::size_t noted = replaced ? replaced->size() : 0;
     const bool value = ini.readBool(section, key, held, replaced);
-    if (replaced && replaced->size() > noted) {
-        try {
-            IniFile(ini).writeBool(section, key, value);
-        } catch (const PlatformError&) {
-            // A file that can't be written keeps its text; the flag reads so.
-        }
-    }
+    writeNoticedValue(replaced, noted, [&] { IniFile(ini).writeBool(section, key, value); });
+    return value;
+}
+
+int readNumber(const IniFile& ini, const QString& section, const QString& key, int held, int lowest, int highest,
+               ReplacedValues* replaced)
+{
+    const std::size_t noted = replaced ? replaced->size() : 0;
+    const int value = ini.readInteger(section, key, held, lowest, highest, replaced);
+    writeNoticedValue(replaced, noted, [&] { IniFile(ini).writeInteger(section, key, value); });
     return value;
 }
 
@@ -83,14 +99,18 @@ void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppSt
     for (const Entry& e : entries) {
         const QString section = QString::fromLatin1(e.section);
         const QString key = QString::fromLatin1(e.key);
-        if (e.number)
+        // The scheme count is settled by the schemes the start finds, which
+        // then writes it.
+        if (e.number == &Settings::SchemeCount)
             s.*e.number = ini.readInteger(section, key, s.*e.number, e.lowest, e.highest, replaced);
+        else if (e.number)
+            s.*e.number = readNumber(ini, section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.flag)
             s.*e.flag = readFlag(ini, section, key, s.*e.flag, replaced);
         else if (e.text)
             s.*e.text = ini.readString(section, key, s.*e.text);
         else if (e.homeNumber)
-            h.*e.homeNumber = ini.readInteger(section, key, h.*e.homeNumber, e.lowest, e.highest, replaced);
+            h.*e.homeNumber = readNumber(ini, section, key, h.*e.homeNumber, e.lowest, e.highest, replaced);
         else
             h.*e.homeFlag = readFlag(ini, section, key, h.*e.homeFlag, replaced);
     }

@@ -136,22 +136,42 @@ TEST_P(DamageKeptOnPurpose, FourSessionsThatSaveTheFileMakeOneCopyAndTellOnce)
 INSTANTIATE_TEST_SUITE_P(Files, DamageKeptOnPurpose, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-// A flag of 5 reads as set, and the start says it is now 1: the file holds
-// 1 from that start on, so the next starts find nothing to say or keep.
-TEST_F(DamageKeptOnce, AFlagTheStartSaysItChangedIsWhatTheFileHoldsAndIsKeptOnce)
+// A flag of 5 reads as set, and the start says it is now 1; a number out of
+// its range reads as its default, and the start says so: the file holds what
+// the start said from that start on, so the next starts find nothing to say
+// or keep.
+TEST_F(DamageKeptOnce, AValueTheStartSaysItChangedIsWhatTheFileHoldsAndIsKeptOnce)
 {
+    const struct {
+        const char* key;
+        const char* stored;
+        const char* said;
+        const char* nowStored;  // empty: anything but what was stored
+    } cases[] = {
+        {"One Click: ", "5", "One Click: 5, now 1", "1"},
+        {"Twilight Type: ", "7", "Twilight Type: 7, now the default", ""},
+    };
     const QString path = platform.path("DI600.INI");
-    IniFile(path).writeString("Settings", "One Click: ", "5");
-    const QByteArray damaged = test::fileBytes(path);
-    for (int n = 0; n < 3; ++n) {
-        platform.messages.shown.clear();
-        session([](TForm1&) {});
-        const bool said = platform.messages.texts().join(" | ").contains("One Click: 5, now 1");
-        EXPECT_EQ(said, n == 0) << "start " << n + 1 << ": " << platform.messages.texts().join(" | ").toStdString();
-        EXPECT_EQ(IniFile(path).readString("Settings", "One Click: ", {}), "1") << "start " << n + 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (const QString& kept : keptFolders())
+            QDir(platform.path("Backups/" + kept)).removeRecursively();
+        IniFile(path).writeString("Settings", c.key, c.stored);
+        const QByteArray damaged = test::fileBytes(path);
+        for (int n = 0; n < 3; ++n) {
+            platform.messages.shown.clear();
+            session([](TForm1&) {});
+            const bool said = platform.messages.texts().join(" | ").contains(c.said);
+            EXPECT_EQ(said, n == 0) << "start " << n + 1 << ": " << platform.messages.texts().join(" | ").toStdString();
+            const QString now = IniFile(path).readString("Settings", c.key, {});
+            if (*c.nowStored)
+                EXPECT_EQ(now, c.nowStored) << "start " << n + 1;
+            else
+                EXPECT_NE(now, c.stored) << "start " << n + 1;
+        }
+        ASSERT_EQ(keptFolders().size(), 1) << keptFolders().join(", ").toStdString();
+        EXPECT_EQ(test::fileBytes(platform.path("Backups/" + keptFolders()[0] + "/DI600.INI")), damaged);
     }
-    ASSERT_EQ(keptFolders().size(), 1) << keptFolders().join(", ").toStdString();
-    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + keptFolders()[0] + "/DI600.INI")), damaged);
 }
 
 } // namespace damage_kept_once
