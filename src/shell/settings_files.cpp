@@ -99,9 +99,10 @@ void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppSt
     for (const Entry& e : entries) {
         const QString section = QString::fromLatin1(e.section);
         const QString key = QString::fromLatin1(e.key);
-        // The scheme count is settled by the schemes the start finds, which
-        // then writes it.
-        if (e.number == &Settings::SchemeCount)
+        // The scheme count is settled by the schemes the start finds, and
+        // the start count by the start's own reading of it (a damaged count
+        // is no first start); the start then writes both.
+        if (e.number == &Settings::SchemeCount || e.number == &Settings::TimesUsed)
             s.*e.number = ini.readInteger(section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.number)
             s.*e.number = readNumber(ini, section, key, s.*e.number, e.lowest, e.highest, replaced);
