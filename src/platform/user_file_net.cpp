@@ -33,7 +33,7 @@ struct NetCommand {
     QDateTime when;
     QString folder;             // made at the first copy, with a trailing '/'
     QStringList kept;           // relative paths
-    QSet<QString> keptKeys;     // the files kept, as netKey names them
+    QSet<QString> keptKeys;     // the files kept, as UserFileKey names them
     bool told = true;           // every kept copy named by a message
     KeptOnce once;              // files copies kept before hold, and the damage the copies hold
 };
@@ -41,15 +41,8 @@ struct NetCommand {
 QMutex netMutex;
 QSet<QString> marks;
 NetCommand command;
-// The damage left in a file on purpose that its marks name, by netKey.
+// The damage left in a file on purpose that its marks name, by UserFileKey.
 QHash<QString, QList<QByteArray>> markedDamage;
-
-// The file a path names, as the writer replaces it (resolved without regard
-// to case, a link followed), absolute and clean.
-QString netKey(const QString& path)
-{
-    return UserFileKey(path);
-}
 
 QString withSlash(QString folder)
 {
@@ -204,7 +197,6 @@ Untold finishCommand()
     return untold;
 }
 
-// Who is told: the user in a box, or the error log when no one is there.
 // Who is told: the user in a box, the error log, or both (the program's end
 // with its window still up: the box may be closed unread as the program goes).
 enum class Teller { Box, ErrorLog, BoxAndErrorLog };
@@ -260,7 +252,7 @@ void MarkUserFileDamaged(const QString& path, const QByteArray& damageLeftInFile
 {
     if (path.isEmpty())
         return;
-    const QString key = netKey(path);
+    const QString key = UserFileKey(path);
     // Damage the program leaves in the file on purpose costs one copy: once
     // a copy holds it and the user was told, reading it again marks nothing.
     if (!damageLeftInFile.isEmpty() && DamageKeptAndTold(workFolderOf(key), key, damageLeftInFile))
@@ -283,7 +275,7 @@ bool IsUserFileMarked(const QString& path)
     if (marks.isEmpty())
         return false;
     lock.unlock();
-    const QString key = netKey(path);
+    const QString key = UserFileKey(path);
     lock.relock();
     return marks.contains(key);
 }
@@ -304,7 +296,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
     bool heldEarlier = false;  // a copy kept before holds the file as it was
     QMutexLocker lock(&netMutex);
     if (!marks.isEmpty()) {
-        const QString key = netKey(path);
+        const QString key = UserFileKey(path);
         if (marks.contains(key)) {
             QByteArray old;
             if (!QFileInfo(key).isFile()) {
@@ -380,7 +372,7 @@ bool CopyUserFile(const QString& source, const QString& target, QString* error)
 
 KeptCopy KeepUserFileBeforeReplacing(const QString& target, const QByteArray& newBytes)
 {
-    const QString key = netKey(target);
+    const QString key = UserFileKey(target);
     if (!QFileInfo(key).isFile())
         return KeptCopy::NotNeeded;
     QByteArray old;

@@ -38,7 +38,18 @@ struct Entry {
     bool HomeState::*homeFlag = nullptr;
     int lowest = std::numeric_limits<int>::min();
     int highest = std::numeric_limits<int>::max();
+    // A number the start settles and writes itself (the scheme count from
+    // the schemes it finds, the start count by its own reading of it, where a
+    // damaged count is no first start): a damaged value is not written back
+    // at its read.
+    bool settledByStart = false;
 };
+
+constexpr Entry SettledByStart(Entry entry)
+{
+    entry.settledByStart = true;
+    return entry;
+}
 
 constexpr int AnyNumber = std::numeric_limits<int>::max();
 
@@ -99,10 +110,7 @@ void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppSt
     for (const Entry& e : entries) {
         const QString section = QString::fromLatin1(e.section);
         const QString key = QString::fromLatin1(e.key);
-        // The scheme count is settled by the schemes the start finds, and
-        // the start count by the start's own reading of it (a damaged count
-        // is no first start); the start then writes both.
-        if (e.number == &Settings::SchemeCount || e.number == &Settings::TimesUsed)
+        if (e.number && e.settledByStart)
             s.*e.number = ini.readInteger(section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.number)
             s.*e.number = readNumber(ini, section, key, s.*e.number, e.lowest, e.highest, replaced);
@@ -152,14 +160,14 @@ const std::initializer_list<Entry> kMainSettings = {
     I("Settings", "Mem Continent: ", &Settings::HomeSlotContinent, 0, LastContinent),
     B("Settings", "Sunday Monday: ", &Settings::WeekStartsSunday),
     I("Settings", "Page Index: ", &Settings::SavedPageIndex, 0, PageCount - 1),
-    I("Settings", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
+    SettledByStart(I("Settings", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber)),
     I("Settings", "Scheme Chosen: ", &Settings::SchemeChosen),
     I("Settings", "System Clock: ", &Settings::SystemClockOption),
     B("Settings", "Always On Top: ", &Settings::AlwaysOnTop),
     B("Settings", "Hide Icons: ", &Settings::HideDesktopIcons),
     B("Settings", "Hide Title Bar: ", &Settings::HideTitleBar),
     B("Settings", "Run At Startup: ", &Settings::RunAtStartup),
-    I("Settings", "Times QV Used: ", &Settings::TimesUsed, 0, AnyNumber),
+    SettledByStart(I("Settings", "Times QV Used: ", &Settings::TimesUsed, 0, AnyNumber)),
     B("Settings", "Show At Startup: ", &Settings::ShowAtStartup),
     B("Settings", "Disable Sundial: ", &Settings::DisableSundial),
     B("Settings", "One Click: ", &Settings::OneClickOpen),
@@ -243,7 +251,7 @@ const std::initializer_list<Entry> kSchemeLocation = {
     I("Location", "Continent: ", &Settings::HomeContinent, 0, LastContinent),
     I("Location", "Mem Location: ", &Settings::HomeSlot, 1, SlotCount),
     I("Location", "Mem Continent: ", &Settings::HomeSlotContinent, 0, LastContinent),
-    I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
+    SettledByStart(I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber)),
     I("Location", "Scheme Chosen: ", &Settings::SchemeChosen),
 };
 // ... and in the start-up's reading order.
@@ -252,7 +260,7 @@ const std::initializer_list<Entry> kSchemeLocationReadOrder = {
     I("Location", "Mem Continent: ", &Settings::HomeSlotContinent, 0, LastContinent),
     I("Location", "Location Code: ", &Settings::HomeCityIndex, 0, LastCityIndex),
     I("Location", "Continent: ", &Settings::HomeContinent, 0, LastContinent),
-    I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber),
+    SettledByStart(I("Location", "Scheme Count: ", &Settings::SchemeCount, 0, LastSchemeNumber)),
     I("Location", "Scheme Chosen: ", &Settings::SchemeChosen),
 };
 

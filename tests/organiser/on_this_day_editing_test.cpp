@@ -28,6 +28,21 @@ namespace {
 
 class OnThisDayEditing : public test::StartupFixture {
 protected:
+    // Types a text for the day shown, then ends the session as a signal does,
+    // with no box shown before the end.
+    void endSessionWithTypedText(TForm1& form)
+    {
+        form.Memo1->setPlainText("typed before the session ended");
+        form.Memo1->document()->setModified(true);
+        platform.messages.clear();
+        try {
+            EndOnSignal();
+            ADD_FAILURE() << "the session's end did not end the program";
+        } catch (const Ended& e) {
+            EXPECT_EQ(e.code, 0);
+        }
+    }
+
     void SetUp() override
     {
         StartupFixture::SetUp();
@@ -286,15 +301,7 @@ TEST_F(OnThisDayEditing, ASessionEndWaitsForNoBoxAndLogsWhatCouldNotBeSaved)
     pick(form, 2013, 3, 1);
     ASSERT_TRUE(QDir().remove(march + "/061MAR01.TXT"));
     ASSERT_TRUE(QDir().mkpath(march + "/061MAR01.TXT"));  // a folder reads as nothing
-    form.Memo1->setPlainText("typed before the session ended");
-    form.Memo1->document()->setModified(true);
-    platform.messages.clear();
-    try {
-        EndOnSignal();
-        FAIL() << "the session's end did not end the program";
-    } catch (const Ended& e) {
-        EXPECT_EQ(e.code, 0);
-    }
+    endSessionWithTypedText(form);
     EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
     EXPECT_TRUE(QFileInfo(march + "/061MAR01.TXT").isDir());
     const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
@@ -315,15 +322,7 @@ TEST_F(OnThisDayEditing, ASessionEndOverAMarkedDayFileLogsWhereItsCopyIs)
     const QString day = march + "/061MAR01.TXT";
     const QByteArray before = test::fileBytes(day);
     MarkUserFileDamaged(day);
-    form.Memo1->setPlainText("typed before the session ended");
-    form.Memo1->document()->setModified(true);
-    platform.messages.clear();
-    try {
-        EndOnSignal();
-        FAIL() << "the session's end did not end the program";
-    } catch (const Ended& e) {
-        EXPECT_EQ(e.code, 0);
-    }
+    endSessionWithTypedText(form);
     EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
     EXPECT_EQ(test::fileBytes(day), QByteArray("typed before the session ended\r\n"));
     const QStringList kept =

@@ -38,6 +38,8 @@ SeenBox showAndRead(QtMessageBoxes& dialogs, QWidget* owner)
         if (!box) {
             if (triesLeft > 0)
                 QTimer::singleShot(0, [&read, triesLeft] { read(triesLeft - 1); });
+            else if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();  // no box found: the check fails rather than waits
             return;
         }
         seen = {true, box->parentWidget(), box->windowHandle() ? box->windowHandle()->transientParent() : nullptr,

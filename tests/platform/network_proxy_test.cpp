@@ -19,6 +19,11 @@ using qv::test::ProxyEnvironment;
 
 namespace {
 
+// The time a check that should succeed may take: the test's own servers
+// answer on its event loop, which a loaded machine may keep waiting; an
+// answer ends the wait at once.
+constexpr int kAnswerMs = 30000;
+
 // A port on 127.0.0.1 where nothing listens, other than Taken: only the
 // proxy reaches what is asked there (it maps the port to a server of the
 // test). The system may hand out a port again once it is free, so one the
@@ -128,7 +133,7 @@ TEST(NetworkProxy, TheProxyLibcurlTakesForAnAddress)
         const QString expected = QByteArray(c.proxy) == "P"   ? QStringLiteral("127.0.0.1:%1").arg(p.port())
                                  : QByteArray(c.proxy) == "Q" ? QStringLiteral("127.0.0.1:%1").arg(q.port())
                                                               : QString();
-        EXPECT_EQ(net.proxyFor(QString::fromLatin1(c.address), 2500), expected) << c.name;
+        EXPECT_EQ(net.proxyFor(QString::fromLatin1(c.address), kAnswerMs), expected) << c.name;
     }
     EXPECT_TRUE(p.log.isEmpty());
     EXPECT_TRUE(q.log.isEmpty());
@@ -169,14 +174,14 @@ TEST(NetworkProxy, TheReachabilityCheckGoesThroughTheProxy)
     for (const Case& c : cases) {
         ProxyEnvironment env(c.env);
         proxy.log.clear();
-        const ReachResult viaTunnel = net.reach("127.0.0.1", httpsPort, 2500);
+        const ReachResult viaTunnel = net.reach("127.0.0.1", httpsPort, kAnswerMs);
         EXPECT_TRUE(viaTunnel.reached) << c.name;
         EXPECT_FALSE(viaTunnel.icmp) << c.name;
         EXPECT_FALSE(viaTunnel.proxyAsksPassword) << c.name;
         const QString tunnelText = ReplyText(viaTunnel, httpsPort);
         EXPECT_TRUE(tunnelText.startsWith(QStringLiteral("answer from 127.0.0.1 port %1 %2: time").arg(httpsPort).arg(through)))
             << c.name << ": " << tunnelText.toStdString();
-        const ReachResult viaGet = net.reach("127.0.0.1", httpPort, 2500);
+        const ReachResult viaGet = net.reach("127.0.0.1", httpPort, kAnswerMs);
         EXPECT_TRUE(viaGet.reached) << c.name;
         EXPECT_TRUE(ReplyText(viaGet, httpPort).contains(through)) << c.name;
         EXPECT_EQ(proxy.log, (QList<QByteArray>{"CONNECT 127.0.0.1:" + QByteArray::number(httpsPort) + " HTTP/1.1",
@@ -204,7 +209,7 @@ TEST(NetworkProxy, AProxyThatAsksForAPasswordReachesNothing)
     net.icmpAllowed = false;
     net.caFile = test::TestAuthority().authorityFile;
     for (const LocalHttpServer* server : {&plain, &secure}) {
-        const ReachResult r = net.reach("127.0.0.1", server->port(), 2500, server->tls() ? "https" : "http");
+        const ReachResult r = net.reach("127.0.0.1", server->port(), kAnswerMs, server->tls() ? "https" : "http");
         EXPECT_FALSE(r.reached) << server->port();
         EXPECT_TRUE(r.proxyAsksPassword) << server->port();
         EXPECT_EQ(r.proxy, QStringLiteral("127.0.0.1:%1").arg(proxy.port()));
