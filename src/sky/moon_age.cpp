@@ -2,6 +2,7 @@
 
 #include "core/astro_library_abi.h"
 #include "core/calendar.h"
+#include "core/program_years.h"
 #include "sky/moon_phase_lists.h"
 
 namespace qv {
@@ -16,6 +17,29 @@ long long momentMinutes(int Day, int Month, int Year, int Hour, int Minute)
 const char* unitText(int Value, const char* One, const char* Many)
 {
     return Value == 1 ? One : Many;
+}
+
+long long phaseMinutes(const LocalPhaseTime& Phase)
+{
+    return momentMinutes(Phase.Day, Phase.Month, Phase.Year, Phase.Hour, Phase.Minute);
+}
+
+bool onDayOf(const LocalPhaseTime& Phase, const LocalMoment& Moment)
+{
+    return Phase.Day == Moment.Day && Phase.Month == Moment.Month && Phase.Year == Moment.Year;
+}
+
+// The phase the Moon is in, as almanacs name it: a principal phase names the whole local
+// day of its moment, the days between two principal phases are the span between them.
+const char* currentPhaseName(const LocalMoment& Moment, const LocalPhaseTime& Next, const LocalPhaseTime* Previous)
+{
+    static const char* const principal[] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+    static const char* const spanBefore[] = {"Waning Crescent", "Waxing Crescent", "Waxing Gibbous", "Waning Gibbous"};
+    if (onDayOf(Next, Moment))
+        return principal[Next.Kind];
+    if (Previous != nullptr && Previous->Kind >= 0 && Previous->Kind <= 3 && onDayOf(*Previous, Moment))
+        return principal[Previous->Kind];
+    return spanBefore[Next.Kind];
 }
 
 } // namespace
@@ -100,22 +124,38 @@ AstroCallStatus NextMoonPhaseText(const HomeState& Home, const AstroLibrary& Lib
     if (!status.Ok())
         return status;
     const long long now = momentMinutes(Moment.Day, Moment.Month, Moment.Year, Moment.Hour, Moment.Minute);
-    // The month's phases, then the first one after the month, each on the local clock.
-    LocalPhaseTime next{};
-    bool found = false;
+    // The month's phases, then the first one after the month, each on the local clock; the
+    // phase passed last, from the month before when none of this month has passed yet.
+    LocalPhaseTime next{}, previous{};
+    bool found = false, passed = false;
     for (int s = 0; s < monthSlots.Count && !found; ++s) {
-        next = PhaseInLocalTime(Home, monthSlots.Kinds[s], monthSlots.Days[s], Moment.Month, Moment.Year, monthSlots.Hours[s],
-                                monthSlots.Minutes[s]);
-        found = momentMinutes(next.Day, next.Month, next.Year, next.Hour, next.Minute) > now;
+        const LocalPhaseTime phase = PhaseInLocalTime(Home, monthSlots.Kinds[s], monthSlots.Days[s], Moment.Month,
+                                                      Moment.Year, monthSlots.Hours[s], monthSlots.Minutes[s]);
+        found = phaseMinutes(phase) > now;
+        if (found) {
+            next = phase;
+        } else {
+            previous = phase;
+            passed = true;
+        }
     }
     if (!found)
         next = PhaseInLocalTime(Home, monthSlots.Kinds[5], monthSlots.NextDay, monthSlots.NextMonth, monthSlots.NextYear, monthSlots.Hours[5],
                                 monthSlots.Minutes[5]);
     if (next.Kind < 0 || next.Kind > 3 || next.Month < 1)
         return {};
+    if (!passed) {
+        const YearAndMonth before = MonthsAfter(Moment.Year, Moment.Month, -1);
+        MonthPhaseSlots earlier;
+        if (FetchMonthPhases(Home, Library, before.Month, before.Year, earlier).Ok() && earlier.Count > 0) {
+            const int last = earlier.Count - 1;
+            previous = PhaseInLocalTime(Home, earlier.Kinds[last], earlier.Days[last], before.Month, before.Year,
+                                        earlier.Hours[last], earlier.Minutes[last]);
+            passed = true;
+        }
+    }
 
-    static const char* const currentNames[] = {"Last Quarter", "New Moon", "First Quarter", "Full Moon"};
-    Result.PhaseName = currentNames[next.Kind];
+    Result.PhaseName = currentPhaseName(Moment, next, passed ? &previous : nullptr);
     Result.Day = next.Day;
     Result.Month = next.Month;
     Result.Year = next.Year;

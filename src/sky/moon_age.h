@@ -24,7 +24,10 @@ AstroCallStatus MoonAgeText(const HomeState& Home, const AstroLibrary& Library, 
 // The next phase after the moment (a phase at the moment's minute has passed).
 struct NextMoonPhase {
     std::string Text;      // "Next Phase-Full Moon: Sat, 7 Mar at 14:30" (Style 1), doubled blanks otherwise
-    std::string PhaseName; // the phase the moon is in now: "New Moon", "First Quarter", ...
+    // The phase the moon is in now: the principal phase ("New Moon", "First Quarter", "Full
+    // Moon", "Last Quarter") all the local day of its moment, else the span the moon is in
+    // ("Waxing Crescent", "Waxing Gibbous", "Waning Gibbous", "Waning Crescent").
+    std::string PhaseName;
     int Day = 0, Month = 0, Year = 0; // the local date of the next phase
 };
 AstroCallStatus NextMoonPhaseText(const HomeState& Home, const AstroLibrary& Library, const LocaleNames& Locale,

@@ -12,6 +12,7 @@
 #include "sky/moon_figures.h"
 #include "sky/moon_phase_lists.h"
 #include "sky/moon_picture.h"
+#include "reference_csv.h"
 #include "support/london_home.h"
 
 using namespace qv;
@@ -221,7 +222,7 @@ TEST_F(MoonAge, NextPhaseTextPassesThePresentMinuteAndTheMonthEnd)
     NextMoonPhase next;
     ASSERT_TRUE(NextMoonPhaseText(home, library, EnglishLocaleNames(), 1, {2015, 3, 5, 12, 0, 0}, next).Ok());
     EXPECT_EQ(next.Text.substr(0, 41), "Next Phase-Full Moon: Thu, 5 Mar at 18:05");
-    EXPECT_EQ(next.PhaseName, "First Quarter");
+    EXPECT_EQ(next.PhaseName, "Full Moon"); // the day of the full moon, before its moment
     // At the phase's own minute it has passed: the last quarter follows.
     NextMoonPhaseText(home, library, EnglishLocaleNames(), 1, {2015, 3, 5, 18, 5, 0}, next);
     EXPECT_EQ(next.Text.substr(0, 37), "Next Phase-Last Quarter: Fri, 13 Mar ");
@@ -234,4 +235,51 @@ TEST_F(MoonAge, NextPhaseTextPassesThePresentMinuteAndTheMonthEnd)
     home.Use24HourClock = false;
     NextMoonPhaseText(home, library, EnglishLocaleNames(), 1, {2015, 7, 1, 12, 0, 0}, next);
     EXPECT_EQ(next.Text, "Next Phase-Full Moon: Thu, 2 Jul at 3:20 am");
+}
+
+// The phase the Moon is in names each day as almanacs do: the principal phase all the local
+// day of its moment, before and after it, the span between two principal phases on the other
+// days. December 2026 as a published moon calendar gives it (tests/sky/data/
+// moon_phase_days_december_2026.csv, whose header names the page), checked through each day.
+TEST_F(MoonAge, TheCurrentPhaseIsThePhaseOfTheDayAsAlmanacsNameIt)
+{
+    const auto rows = test::skyReferenceRows("moon_phase_days_december_2026.csv");
+    ASSERT_EQ(rows.size(), 31u);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 2u);
+        const int day = std::stoi(row[0]);
+        for (const auto& [hour, minute] : {std::pair{0, 0}, {6, 0}, {12, 0}, {13, 23}, {18, 0}, {23, 59}}) {
+            NextMoonPhase next;
+            ASSERT_TRUE(
+                NextMoonPhaseText(home, library, EnglishLocaleNames(), 0, {2026, 12, day, hour, minute, 0}, next).Ok());
+            EXPECT_EQ(next.PhaseName, row[1]) << day << " December 2026 " << hour << ":" << minute;
+        }
+    }
+
+    // The screen: a week after the new moon of 9 December, the day before the first
+    // quarter.
+    NextMoonPhase next;
+    ASSERT_TRUE(NextMoonPhaseText(home, library, EnglishLocaleNames(), 0, {2026, 12, 16, 13, 23, 0}, next).Ok());
+    EXPECT_EQ(next.PhaseName, "Waxing Crescent");
+    EXPECT_EQ(next.Text.substr(0, 45), "Next Phase-First Quarter:  Thu,  17  Dec  at ");
+}
+
+// The day of a phase is the home's local day: the first quarter of 25 April 2015 23:55 UT
+// (tests/core/data/moon_phases_1900_2100.txt) is 00:55 BST on the 26th in London.
+TEST_F(MoonAge, TheCurrentPhaseTakesThePhaseDayOnTheHomeClock)
+{
+    const struct Case {
+        LocalMoment Moment;
+        const char* Name;
+    } cases[] = {
+        {{2015, 4, 25, 23, 59, 0}, "Waxing Crescent"}, // 22:59 UT: the phase's UT day, not London's
+        {{2015, 4, 26, 0, 30, 0}, "First Quarter"},    // before the moment, on its local day
+        {{2015, 4, 26, 23, 59, 0}, "First Quarter"},
+        {{2015, 4, 27, 0, 0, 0}, "Waxing Gibbous"},
+    };
+    for (const Case& c : cases) {
+        NextMoonPhase next;
+        ASSERT_TRUE(NextMoonPhaseText(home, library, EnglishLocaleNames(), 0, c.Moment, next).Ok());
+        EXPECT_EQ(next.PhaseName, c.Name) << c.Moment.Day << " April " << c.Moment.Hour << ":" << c.Moment.Minute;
+    }
 }
