@@ -255,7 +255,8 @@ public:
         if (!systemLine_) {
             systemLine_ = new QLabel(form_.AboutTabSheet);
             systemLine_->setObjectName(QStringLiteral("About348"));
-            systemLine_->move(0, 420);
+            // One line high: the start counter (Label371) lies just below it.
+            systemLine_->setGeometry(0, 420, 0, 16);
         }
         QLabel* line = systemLine_;
         const QString text = SystemLineText(versionText_, sixtyFourBit_, system->uptimeMilliseconds());

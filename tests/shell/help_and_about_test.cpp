@@ -34,6 +34,7 @@
 #include "shell/system_helpers.h"
 #include "support/file_checks.h"
 #include "support/startup_fixture.h"
+#include "support/user_input.h"
 #include "wintools/system_queries.h"
 
 using namespace qv;
@@ -461,6 +462,54 @@ TEST_F(HelpAndAbout, TheAboutLabelsAndTheDateSurprise)
 
     ASSERT_NE(form.Register1, nullptr);
     EXPECT_EQ(form.Register1->text(), "Print Form");
+}
+
+// A right press on any part of the About title "Quen Vradik 2015", given where
+// the window gives it (to the control under the pointer), brings the
+// connection report: no other control of the page lies over the title, and
+// no control with a press of its own lies over another.
+TEST_F(HelpAndAbout, ARightPressAnywhereOnTheAboutTitleGivesTheConnectionReport)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    form.show();
+    form.PageControl1->setCurrentIndex(PageAbout);
+    QApplication::processEvents();
+    QWidget* page = form.AboutTabSheet;
+    auto* title = page->findChild<QLabel*>("Label645");
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->text(), "Quen Vradik 2015");
+    ASSERT_TRUE(form.online().Site().isEmpty());  // the shipped index: the report needs no network
+
+    const int textWidth = title->fontMetrics().horizontalAdvance(title->text());
+    ASSERT_LE(textWidth, title->width());
+    int presses = 0;
+    for (int x = 1; x < textWidth; x += 6) {
+        const QPoint at = title->geometry().topLeft() + QPoint(x, title->height() / 2);
+        const QWidget* under = page->childAt(at);
+        EXPECT_EQ(under, title) << "x " << x << " lies under " << (under ? under->objectName().toStdString() : "the page");
+        test::Click(page, Qt::RightButton, at);
+        ++presses;
+    }
+    const QStringList texts = platform.messages.texts();
+    EXPECT_EQ(texts.size(), presses);
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.startsWith("No web site to ask for updates and news !!")) << text.toStdString();
+
+    // The page's controls that take a press: none lies over another.
+    QList<QWidget*> pressed;
+    for (const char* name : {"Label645", "About274", "About83", "About348", "About209", "About651", "About273", "Label371"})
+        if (auto* control = page->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+            pressed << control;
+    EXPECT_GE(pressed.size(), 7);
+    for (QWidget* control : pressed)
+        for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != control && other != form.AboutImg && !other->isHidden()) {
+                EXPECT_FALSE(other->geometry().intersects(control->geometry()))
+                    << other->objectName().toStdString() << " covers " << control->objectName().toStdString();
+            }
+        }
 }
 
 TEST_F(HelpAndAbout, PrintFormPrintsTheWindowOnOnePage)

@@ -76,7 +76,9 @@ void TForm1::createAboutControls()
     if (About274 || !AboutTabSheet)
         return;
     About274 = qv::MakeNamedLabel(AboutTabSheet, QStringLiteral("About274"), {16, 320, 540, 17}, Qt::AlignLeft);
-    About209 = qv::MakeNamedLabel(AboutTabSheet, QStringLiteral("About209"), {16, 16, 130, 17}, Qt::AlignLeft);
+    // The busy-cursor zone has no text: it lies on the picture's left, on the
+    // product name's line, clear of the title and of every other label.
+    About209 = qv::MakeNamedLabel(AboutTabSheet, QStringLiteral("About209"), {16, 340, 130, 17}, Qt::AlignLeft);
     ProgressBar2 = new QProgressBar(AboutTabSheet);
     ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
     ProgressBar2->setGeometry(16, 300, 540, 14);
