@@ -34,6 +34,16 @@ QString CityListPath(int Continent)
     return qv::services().workFolder.path(QStringLiteral("Data\\") + qv::ContinentListFile(Continent));
 }
 
+// A developer mode's list header: a right click on the plain caption turns the mode on and
+// marks the caption; on any other caption (the mode's own, or the capitals' swapped one) it
+// puts the plain caption back and turns the mode off. The caption, not the flag, decides:
+// a continent change resets the caption while the mode stays on.
+void SwitchModeByCaption(QLabel& Header, const QString& Plain, const QString& On, bool& Mode)
+{
+    Mode = Header.text() == Plain;
+    Header.setText(Mode ? On : Plain);
+}
+
 } // namespace
 
 void TForm1::createCityListControls()
@@ -96,18 +106,14 @@ void TForm1::createCityListControls()
 
 void TForm1::Label495MouseDown(Qt::MouseButton Button)
 {
-    if (Button != Qt::RightButton)
-        return;
-    ListExportMode = !ListExportMode;
-    Label495->setText(ListExportMode ? QStringLiteral("Location (Export)") : QStringLiteral("Location"));
+    if (Button == Qt::RightButton)
+        SwitchModeByCaption(*Label495, QStringLiteral("Location"), QStringLiteral("Location (Export)"), ListExportMode);
 }
 
 void TForm1::Label496MouseDown(Qt::MouseButton Button)
 {
-    if (Button != Qt::RightButton)
-        return;
-    ListImportMode = !ListImportMode;
-    Label496->setText(ListImportMode ? QStringLiteral("Country (Import)") : QStringLiteral("Country"));
+    if (Button == Qt::RightButton)
+        SwitchModeByCaption(*Label496, QStringLiteral("Country"), QStringLiteral("Country (Import)"), ListImportMode);
 }
 
 void TForm1::ContinentComboChange(QObject* /*Sender*/)

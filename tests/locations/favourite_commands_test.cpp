@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -741,6 +742,57 @@ TEST_F(FavouriteCommandsTest, TheExportAndMasterImportModesOfTheLists)
     EXPECT_FALSE(QFile::exists(made + "/Europe_3.TXT"));
     // The Data folder's own lists stay as they were.
     EXPECT_GT(readTextLines(platform.path("Data\\UK_3.TXT")).value(0).toInt(), 1);
+}
+
+// The developer headers read their caption: a right press on "Location" turns the export
+// on, on any other caption it turns it off. A continent change puts the plain caption back
+// and leaves the export on; the next right press keeps it on, as the caption says. The same
+// for "Country" and the master import, also when the caption still says "(Import)" after
+// the import has been done.
+TEST_F(FavouriteCommandsTest, TheDeveloperHeadersFollowTheirCaptionNotAFlag)
+{
+    TForm1 form;
+    start(form);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto rightPress = [](QLabel* header) { test::SendMouse(header, QEvent::MouseButtonPress, {3, 3}, Qt::RightButton, Qt::RightButton); };
+    // A list chosen (the same list again is loaded again, as "Select Area" does).
+    const auto choose = [&form](int list) {
+        if (form.ContinentCombo->currentIndex() == list)
+            form.ContinentComboChange(form.ContinentCombo);
+        else
+            form.ContinentCombo->setCurrentIndex(list);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QString exportCaption;
+        bool exportOn;
+    };
+    const Step steps[] = {
+        {"a right press", [&] { rightPress(form.Label495); }, "Location (Export)", true},
+        {"another continent", [&] { choose(1); }, "Location", true},
+        {"a right press on the reset caption", [&] { rightPress(form.Label495); }, "Location (Export)", true},
+        {"a right press on the export caption", [&] { rightPress(form.Label495); }, "Location", false},
+        {"a left press", [&] { test::SendMouse(form.Label495, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton); }, "Location", false},
+        {"a right press", [&] { rightPress(form.Label495); }, "Location (Export)", true},
+        {"the capitals", [&] { choose(ListCapitals); }, "Country", true},
+        {"a right press on the capitals' caption", [&] { rightPress(form.Label495); }, "Location", false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(form.Label495->text(), step.exportCaption) << step.what;
+        EXPECT_EQ(form.ListExportMode, step.exportOn) << step.what;
+    }
+
+    choose(0);
+    rightPress(form.Label496);
+    EXPECT_EQ(form.Label496->text(), "Country (Import)");
+    EXPECT_TRUE(form.ListImportMode);
+    // The import done, the caption not yet put back: the press ends the mode it names.
+    form.ListImportMode = false;
+    rightPress(form.Label496);
+    EXPECT_EQ(form.Label496->text(), "Country");
+    EXPECT_FALSE(form.ListImportMode);
 }
 
 // A favourites file of seven places leaves the eighth slot empty: the Clocks
