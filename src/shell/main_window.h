@@ -349,9 +349,9 @@ public:
     void FormShow();
     // Where the program puts the window's client area when it brings the
     // window back in view: where the start places it, or with "Auto-Centre
-    // View" where the page in view centres it. A second start, Compare
-    // Locations' Ok and the Help tab's opening for the news all place the
-    // window there (by its client area, as the start does).
+    // View" where the page in view centres it. Compare Locations' Ok and the
+    // Help tab's opening for the news place the window there (by its client
+    // area, as the start does); a second start only with "Auto-Centre View".
     QPoint MainWindowHome() const;
     // Gives the active page its client size and the window the size that
     // holds it with the tab strip (one row on the Mini page) and frame.

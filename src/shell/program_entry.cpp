@@ -174,9 +174,12 @@ bool BringMainWindowForward()
     if (!Form1 || State().Run.ShuttingDown)
         return false;
     // A window minimised to the taskbar (no notification area) comes back
-    // too, where the start put it (by its client area, as the start does).
+    // too. With "Auto-Centre View" it comes where the page in view centres
+    // it (by its client area, as the start does); without, where the user
+    // left it.
     Form1->showNormal();
-    PlaceClientArea(*Form1, Form1->MainWindowHome());
+    if (State().Options.AutoCentreWindows)
+        PlaceClientArea(*Form1, Form1->MainWindowHome());
     Form1->raise();
     Form1->activateWindow();
     Form1->update();

@@ -360,35 +360,46 @@ TEST_F(ProgramEntryTest, ASecondStartWithoutAWindowToShowSaysTheProgramRuns)
     }
 }
 
+// The running window comes back from the taskbar at a second start: where
+// the user left it, or with "Auto-Centre View" where the page centres it.
 TEST_F(ProgramEntryTest, ASecondStartBringsTheRunningWindowForward)
 {
-    const QString run = platform.dir.filePath("shown");
-    QDir().mkpath(run);
-    TForm1 form;
-    form.resize(576, 454);
-    // Closed on a desktop without a notification area: minimised.
-    form.show();
-    form.close();
-    ASSERT_TRUE(form.isMinimized());
-    State().Run.MainWindowHidden = true;
-    SingleInstance first(run);
-    ASSERT_TRUE(first.acquire());
-    first.setShowRequest(BringMainWindowForward);
-
-    SingleInstance second(run);
-    auto decision = std::async(std::launch::async, [&] { return RunProgramEntry("RESINI", program, second); });
-    while (decision.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+    const bool keptCentring = State().Options.AutoCentreWindows;
+    for (bool centring : {false, true}) {
+        SCOPED_TRACE(centring ? "Auto-Centre View" : "no centring");
+        State().Options.AutoCentreWindows = centring;
+        const QString run = platform.dir.filePath(centring ? "shown-centred" : "shown");
+        QDir().mkpath(run);
+        TForm1 form;
+        form.resize(576, 454);
+        form.show();
+        form.move(200, 150);
         QCoreApplication::processEvents();
-    EXPECT_EQ(decision.get(), EntryDecision::End);
-    EXPECT_TRUE(platform.messages.shown.isEmpty());  // silent, whatever the argument
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.isMinimized());
-    EXPECT_FALSE(State().Run.MainWindowHidden);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // The window's own size per page is the window tests' concern; here only
-    // the placement the running copy gives it: its client area where the
-    // start places it.
-    EXPECT_EQ(form.geometry().topLeft(), QPoint((screen.width() - 536) / 2, (screen.height() - 480) / 2));
+        const QRect left = form.geometry();
+        // Esc on a desktop without a notification area: minimised.
+        form.close();
+        ASSERT_TRUE(form.isMinimized());
+        State().Run.MainWindowHidden = true;
+        SingleInstance first(run);
+        ASSERT_TRUE(first.acquire());
+        first.setShowRequest(BringMainWindowForward);
+
+        SingleInstance second(run);
+        auto decision = std::async(std::launch::async, [&] { return RunProgramEntry("RESINI", program, second); });
+        while (decision.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(decision.get(), EntryDecision::End);
+        EXPECT_TRUE(platform.messages.shown.isEmpty());  // silent, whatever the argument
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_FALSE(form.isMinimized());
+        EXPECT_FALSE(State().Run.MainWindowHidden);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        // The window's own size per page is the window tests' concern; here only
+        // the placement the running copy gives it, by its client area.
+        EXPECT_EQ(form.geometry().topLeft(), centring ? QPoint((screen.width() - 576) / 2, (screen.height() - 480) / 2)
+                                                      : left.topLeft());
+    }
+    State().Options.AutoCentreWindows = keptCentring;
 }
 
 TEST_F(ProgramEntryTest, ALockLeftByACopyThatDiedIsTakenOver)
