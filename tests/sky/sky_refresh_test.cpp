@@ -482,6 +482,19 @@ TEST_P(SkyRefreshReference, TextsMatchPyEphemAndTheEclipseCatalogue)
 INSTANTIATE_TEST_SUITE_P(FixedInstants, SkyRefreshReference, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
+// The Astronomy tab a week after the new moon of 9 December 2026: the Moon is a waxing
+// crescent, the first quarter comes the next day (the dates of the published calendar in
+// tests/sky/data/moon_phase_days_december_2026.csv).
+TEST(SkyRefreshTexts, TheCurrentPhaseAWeekAfterTheNewMoon)
+{
+    SkyRig rig(test::LondonWithSummerTime(), at(2026, 12, 16, 13, 23));
+    rig.tick(at(2026, 12, 16, 13, 23), true);
+    EXPECT_EQ(rig.labels["AstroLabel17"], "Current Phase: Waxing Crescent");
+    EXPECT_EQ(rig.labels["RXAstroLabel22"].rfind("Next Phase-First Quarter:  Thu,  17  Dec  at ", 0), 0u)
+        << rig.labels["RXAstroLabel22"];
+    EXPECT_EQ(rig.labels["AstroLabel644"].rfind("Age of Moon: 7 days ", 0), 0u) << rig.labels["AstroLabel644"];
+}
+
 TEST(SkyRefreshTexts, EclipseDayAndSummerTimeForms)
 {
     SkyRig rig(homeOf(kCases[0]), kCases[0].Local);
