@@ -59,6 +59,10 @@ public:
     // Starts a download into a file; Done(true) only when the whole file
     // arrived, and a failure leaves the file as it was.
     void DownloadUrlToFile(const QString& Url, const QString& FileName, std::function<void(bool)> Done);
+    // Logs a failed download with its reason; a proxy that asked for a user
+    // name and password is named, as the checks name it, and returned
+    // (else empty).
+    QString logFailedDownload(const QString& Url, const DownloadResult& Result);
     void PingQVWebsite();
     // The internet check of a feature that is about to use Address (a web
     // address, or a bare host such as a time server): the feature's own host

@@ -25,6 +25,8 @@
 #include "support/await_download.h"
 #include "support/fake_platform.h"
 #include "support/local_http_server.h"
+#include "support/local_proxy.h"
+#include "support/proxy_environment.h"
 
 using namespace qv;
 using qv::test::LocalHttpServer;
@@ -466,4 +468,50 @@ TEST_F(UpdateFlowTest, AStartedUpdateShowsItIsUnderWayAndDoesNotStartTwice)
     EXPECT_TRUE(online().Button1->text().startsWith("Download failed: ")) << online().Button1->text().toStdString();
     EXPECT_EQ(platform.messages.shown.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(platform.path("Updates/QVUPDATE.BIN")));
+}
+
+// A proxy that wants a user name and password stops the update and the
+// location data, which no check precedes: the box and the error log name
+// that proxy and what it asks, as the checks do, for a plain http site and
+// for an https one (the proxy's answer to the tunnel request).
+TEST_F(UpdateFlowTest, ADownloadAProxyStopsForAPasswordNamesIt)
+{
+    test::LocalProxy proxy;
+    proxy.asksPassword = true;
+    const test::ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}, {"https_proxy", proxy.url().toUtf8()}};
+    setWeb("Download", "QVUPDATE.BIN");
+    setWeb("DownloadSize", "100");
+    setWeb("LocationUpdates", "LOCATIONS.TXT");
+    setWeb("LocationSize", "100");
+    const QString named = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        const char* file;
+    } downloads[] = {
+        {"update", [&] { online().StartProgramUpdate(); }, "/QVUPDATE.BIN"},
+        {"location data", [&] { online().StartLocationUpdate(); }, "/LOCATIONS.TXT"},
+    };
+    for (const QString& site : {server.url(), QStringLiteral("https://127.0.0.1:%1").arg(server.port())}) {
+        setWeb("Site", site);
+        for (const auto& d : downloads) {
+            const QString address = site + d.file;
+            const std::string what = d.what + (" from " + address.toStdString());
+            platform.messages.clear();
+            QFile::remove(ErrorLogPath());
+            d.start();
+            EXPECT_TRUE(test::AwaitDownloads()) << what;
+            const QString asks = "the proxy " + named + " asks for a user name and password before it lets " + address + " through";
+            ASSERT_EQ(platform.messages.shown.size(), 1) << what;
+            EXPECT_EQ(platform.messages.shown[0].text.toStdString(),
+                      ("Quen Vradik cannot access the Internet !!\r\rT" + asks.mid(1)
+                       + ".\r\rPlease put them in the address of your proxy variable (http://user:password@host:port) "
+                         "and try again!\r\rThe files already here are kept as they were.")
+                          .toStdString())
+                << what;
+            EXPECT_TRUE(errorLog().contains("Download failed: " + address + ", " + asks)) << errorLog().toStdString();
+            EXPECT_FALSE(errorLog().contains("407")) << errorLog().toStdString();
+        }
+    }
+    EXPECT_TRUE(server.requested.isEmpty());
 }
