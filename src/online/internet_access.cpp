@@ -208,13 +208,18 @@ void OnlineServices::CheckInternetFor(const QString& Address)
     InternetReachable = GetConnectionType(kind) && UsableConnection(kind);
 }
 
+bool OnlineServices::NoAnswerCame() const
+{
+    return !CheckedAddress.trimmed().isEmpty() && PasswordProxy.isEmpty();
+}
+
 QString OnlineServices::NoAccessText() const
 {
     // Nothing named is nothing to reach: no network setting can change that.
     if (CheckedAddress.trimmed().isEmpty())
         return QStringLiteral("Quen Vradik has no web address to ask !!\r\rThe news index (news2014a.ini) names no "
                               "web site for this, so nothing was asked.\r\rYour network connection is not at fault.");
-    if (!PasswordProxy.isEmpty())
+    if (!NoAnswerCame())
         return proxyPasswordText();
     return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + CheckedAddress.left(200)
            + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");

@@ -75,6 +75,10 @@ public:
     // The warning of a failed check: the address that gave no answer, or
     // the proxy that asked for a user name and password on its way.
     QString NoAccessText() const;
+    // Whether the failed check asked and heard nothing, which its warning
+    // lays at the network or a firewall: not when nothing was named to ask,
+    // nor when a proxy asked for a user name and password.
+    bool NoAnswerCame() const;
     // What a command that asks the maker's site says when the news index
     // names none: nothing to check, and no fault of the network.
     static QString NoSiteText();
