@@ -265,6 +265,8 @@ private:
     void newsIndexStored();
     void latestFromNewIndex();
     void showLatestInstalled();
+    // The news buttons' warning when the news index did not come.
+    void newsIndexNotDownloaded();
     void newsFromNewIndex();
     void locationDataOffer(int Number, bool FromButton);
     void versionQuestionFromButton();

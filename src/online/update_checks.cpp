@@ -320,6 +320,13 @@ void OnlineServices::showLatestInstalled()
                                      + QStringLiteral("Location Files Dated: ") + LatestReleased);
 }
 
+void OnlineServices::newsIndexNotDownloaded()
+{
+    setBusy(false);
+    services().messages->warning(QStringLiteral("Unable to download news file: ") + SiteFile(QStringLiteral("news2014a.ini"))
+                                 + QStringLiteral("\rPlease try again later."));
+}
+
 void OnlineServices::JvImgBtn2Click()
 {
     AppState& state = State();
@@ -350,7 +357,13 @@ void OnlineServices::JvImgBtn2Click()
         setBusy(false);
         return;
     }
-    downloadNewsIndex([this](bool) { latestFromNewIndex(); });
+    // A failed download says so: the index on disk is no answer.
+    downloadNewsIndex([this](bool stored) {
+        if (stored)
+            latestFromNewIndex();
+        else
+            newsIndexNotDownloaded();
+    });
 }
 
 void OnlineServices::latestFromNewIndex()
@@ -406,15 +419,11 @@ void OnlineServices::QVNewsButtonClick()
 {
     if (!siteAnswersButton())
         return;
-    const QString address = SiteFile(QStringLiteral("news2014a.ini"));
-    downloadNewsIndex([this, address](bool stored) {
-        if (!stored) {
-            setBusy(false);
-            services().messages->warning(QStringLiteral("Unable to download news file: ") + address
-                                         + QStringLiteral("\rPlease try again later."));
-            return;
-        }
-        newsFromNewIndex();
+    downloadNewsIndex([this](bool stored) {
+        if (stored)
+            newsFromNewIndex();
+        else
+            newsIndexNotDownloaded();
     });
 }
 

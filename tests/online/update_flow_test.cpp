@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
@@ -514,4 +515,54 @@ TEST_F(UpdateFlowTest, ADownloadAProxyStopsForAPasswordNamesIt)
         }
     }
     EXPECT_TRUE(server.requested.isEmpty());
+}
+
+// Check for Updates whose news index does not come says the check failed,
+// as the news button does: the old index on disk is no answer, and no
+// "already installed" is said from it. The site answers 500; a proxy that
+// answers for the site's page but 503 for the index; a head with two
+// lengths, which is refused.
+TEST_F(UpdateFlowTest, ACheckForUpdatesWithoutTheIndexSaysItFailed)
+{
+    LocalHttpServer proxy;
+    const QString hidden = LocalHttpServer::refusingAddress();
+    ASSERT_FALSE(hidden.isEmpty());
+    proxy.route((hidden + "/").toUtf8(), {200, "the site", LocalHttpServer::Behaviour::Normal, {}, 0, "text/html", 0});
+    proxy.route((hidden + "/news2014a.ini").toUtf8(),
+                {503, "Service Unavailable", LocalHttpServer::Behaviour::Normal, {}, 0, "text/html", 0});
+    const struct {
+        const char* what;
+        QString site;
+        QByteArray proxy;
+        LocalHttpServer::Route index;
+        const char* logged;
+    } cases[] = {
+        {"the site answers 500", server.url(), {},
+         {500, "Internal Server Error", LocalHttpServer::Behaviour::Normal, {}, 0, "text/html", 0}, "HTTP status 500"},
+        {"a proxy answers 503", hidden, proxy.url().toUtf8(), {}, "HTTP status 503"},
+        {"two lengths", server.url(), {},
+         {200, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 40\r\nConnection: close\r\n\r\n[Web]",
+          LocalHttpServer::Behaviour::Raw, {}, 0},
+         "length refused"},
+    };
+    for (const auto& c : cases) {
+        // An empty variable is no proxy.
+        const test::ProxyEnvironment env{{"http_proxy", c.proxy}};
+        setWeb("Site", c.site);
+        const QByteArray kept = readAll(platform.path("news2014a.ini"));
+        server.route("/news2014a.ini", c.index);
+        State().Beat.UpdateCheckDone = false;
+        platform.messages.clear();
+        QFile::remove(ErrorLogPath());
+        online().JvImgBtn2Click();
+        EXPECT_TRUE(test::AwaitDownloads()) << c.what;
+        ASSERT_EQ(platform.messages.shown.size(), 1) << c.what << ": " << platform.messages.texts().join("\n---\n").toStdString();
+        EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Warning) << c.what;
+        EXPECT_EQ(platform.messages.shown[0].text.toStdString(),
+                  ("Unable to download news file: " + c.site + "/news2014a.ini\rPlease try again later.").toStdString())
+            << c.what;
+        EXPECT_TRUE(errorLog().contains("Download failed: " + c.site + "/news2014a.ini, " + c.logged)) << errorLog().toStdString();
+        EXPECT_EQ(readAll(platform.path("news2014a.ini")), kept) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
 }
