@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QDateTime>
 #include <QObject>
@@ -267,7 +268,13 @@ private:
     void showLatestInstalled();
     // The news buttons' warning when the news index did not come.
     void newsIndexNotDownloaded();
-    void newsFromNewIndex();
+    // A run of the news index's features: the update checks, the news
+    // buttons. Claimed before anything turns the event loop (a click can
+    // come while a check waits), shared by the steps that carry the run on;
+    // empty while one is under way.
+    class NewsRun;
+    std::shared_ptr<NewsRun> claimNewsRun();
+    void newsFromNewIndex(const std::shared_ptr<NewsRun>& Run);
     void locationDataOffer(int Number, bool FromButton);
     void versionQuestionFromButton();
     void loadNewsletter();
@@ -283,7 +290,7 @@ private:
     int networkBusy_ = 0;
     // The panel's download under way, shown on the panel (one at a time).
     bool panelDownloadRunning_ = false;
-    // The news index under way: no second one meanwhile.
+    // A run of the news index's features under way: no second one meanwhile.
     bool newsIndexRunning_ = false;
     friend struct NetworkBusyGuard;
 };

@@ -566,3 +566,46 @@ TEST_F(UpdateFlowTest, ACheckForUpdatesWithoutTheIndexSaysItFailed)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
     }
 }
+
+// A click that comes while the first one's check still waits (its event
+// loop turns meanwhile) starts no second run: the news index, the
+// newsletter and the rates are each asked for once. So for the heartbeat's
+// check and fetch of the index.
+TEST_F(UpdateFlowTest, ASecondStartDuringTheCheckDownloadsNothingTwice)
+{
+    server.serve("/news2014a.ini", readAll(platform.path("news2014a.ini")));  // names the site
+    server.serve("/news2014.rtf", "{\\rtf1 News}");
+    server.serve("/rates.xml", "<gesmes/>");
+    State().Options.ConverterRatesAddress = server.url("/rates.xml");
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        int newsletters;
+    } cases[] = {
+        {"Quen Vradik News", [&] { online().QVNewsButtonClick(); }, 1},
+        {"Check for Updates", [&] { online().JvImgBtn2Click(); }, 0},
+        {"the heartbeat's update check", [&] { online().RunUpdateCheck([](UpdateCheckResult) {}); }, 0},
+        {"the heartbeat's index fetch", [&] { online().FetchNewsIndex([](bool) {}); }, 0},
+    };
+    for (const auto& c : cases) {
+        State().Beat.UpdateCheckDone = false;
+        server.requested.clear();
+        platform.messages.clear();
+        bool secondRan = false;
+        QTimer::singleShot(0, &form, [&] {
+            c.start();
+            secondRan = true;
+        });
+        c.start();
+        EXPECT_TRUE(test::AwaitDownloads()) << c.what;
+        ASSERT_TRUE(secondRan) << c.what;
+        EXPECT_EQ(server.requested.count("/news2014a.ini"), 1) << c.what;
+        EXPECT_EQ(server.requested.count("/news2014.rtf"), c.newsletters) << c.what;
+        EXPECT_EQ(server.requested.count("/rates.xml"), c.newsletters) << c.what;
+        // The run is over: the next start asks again.
+        server.requested.clear();
+        c.start();
+        EXPECT_TRUE(test::AwaitDownloads()) << c.what;
+        EXPECT_EQ(server.requested.count("/news2014a.ini"), 1) << c.what << ": after the run";
+    }
+}
