@@ -66,4 +66,24 @@ QString DownloadFailureText(const QString& Address, qint64 BytesReceived, const 
            + QString::number(BytesReceived / 1024) + QStringLiteral(" KB (") + Error + QStringLiteral(")");
 }
 
+QString ProxyPasswordReason(const QString& Proxy, const QString& Site)
+{
+    return QStringLiteral("the proxy ") + Proxy.left(200) + QStringLiteral(" asks for a user name and password before it lets ")
+           + Site.left(200) + QStringLiteral(" through");
+}
+
+QString ProxyPasswordText(const QString& Proxy, const QString& Site)
+{
+    QString reason = ProxyPasswordReason(Proxy, Site);
+    reason[0] = reason[0].toUpper();
+    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\r") + reason
+           + QStringLiteral(".\r\rPlease put them in the address of your proxy variable (http://user:password@host:port) "
+                            "and try again!");
+}
+
+bool ProxyAskedForPassword(const DownloadResult& Result)
+{
+    return Result.proxyStatus == 407 || (Result.proxyStatus == 0 && Result.httpStatus == 407);
+}
+
 } // namespace qv

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/network.h"
+
 // The texts of the download panel: progress, rate, total time and time
 // left while a download runs, and the summary when it has ended.
 namespace qv {
@@ -38,5 +40,16 @@ namespace qv {
 // The one message of a failed download: what was asked for, how many bytes
 // came, and why it ended.
 QString DownloadFailureText(const QString& Address, qint64 BytesReceived, const QString& Error);
+
+// A proxy that wants a user name and password lets nothing through: what
+// the checks and the downloads say of it. The reason, for the error log:
+// "the proxy <Proxy> asks for a user name and password before it lets
+// <Site> through"; and the whole warning with its advice.
+QString ProxyPasswordReason(const QString& Proxy, const QString& Site);
+QString ProxyPasswordText(const QString& Proxy, const QString& Site);
+
+// Whether a download ended at a proxy's demand for a user name and
+// password: its answer to the tunnel request, or to a plain http request.
+bool ProxyAskedForPassword(const DownloadResult& Result);
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "online/download_texts.h"
 #include "online/online_services.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
@@ -109,11 +110,24 @@ void OnlineServices::fetchChecked(const QString& Url, FetchDoneFn Done, qint64 L
         [this, Url, Done = std::move(Done)](const DownloadResult& r, const QByteArray& body) {
             --networkBusy_;
             if (!r.ok)
-                AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Url.left(200) + QStringLiteral(", ") + r.error);
+                logFailedDownload(Url, r);
             if (Done)
                 Done(r.ok, body, r);
         },
         {30000, Limit, kTextDownloadDeadlineMs});
+}
+
+QString OnlineServices::logFailedDownload(const QString& Url, const DownloadResult& Result)
+{
+    // libcurl tells only the status: the proxy is named as the checks name it.
+    QString proxy;
+    if (ProxyAskedForPassword(Result)) {
+        const NetworkBusyGuard busy(*this);
+        proxy = onlineNetwork().proxyFor(Url, kPingTimeoutMs);
+    }
+    AppendLogLine(ErrorLogPath(), QStringLiteral("Download failed: ") + Url.left(200) + QStringLiteral(", ")
+                                      + (proxy.isEmpty() ? Result.error : ProxyPasswordReason(proxy, Url)));
+    return proxy;
 }
 
 void OnlineServices::DownloadUrlToFile(const QString& Url, const QString& FileName, std::function<void(bool)> Done)
@@ -194,13 +208,18 @@ void OnlineServices::CheckInternetFor(const QString& Address)
     InternetReachable = GetConnectionType(kind) && UsableConnection(kind);
 }
 
+bool OnlineServices::NoAnswerCame() const
+{
+    return !CheckedAddress.trimmed().isEmpty() && PasswordProxy.isEmpty();
+}
+
 QString OnlineServices::NoAccessText() const
 {
     // Nothing named is nothing to reach: no network setting can change that.
     if (CheckedAddress.trimmed().isEmpty())
         return QStringLiteral("Quen Vradik has no web address to ask !!\r\rThe news index (news2014a.ini) names no "
                               "web site for this, so nothing was asked.\r\rYour network connection is not at fault.");
-    if (!PasswordProxy.isEmpty())
+    if (!NoAnswerCame())
         return proxyPasswordText();
     return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + CheckedAddress.left(200)
            + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");
@@ -208,10 +227,7 @@ QString OnlineServices::NoAccessText() const
 
 QString OnlineServices::proxyPasswordText() const
 {
-    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rThe proxy ") + PasswordProxy.left(200)
-           + QStringLiteral(" asks for a user name and password before it lets ") + CheckedAddress.left(200)
-           + QStringLiteral(" through.\r\rPlease put them in the address of your proxy variable "
-                            "(http://user:password@host:port) and try again!");
+    return ProxyPasswordText(PasswordProxy, CheckedAddress);
 }
 
 QString OnlineServices::noConnectionText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QDateTime>
 #include <QObject>
@@ -59,6 +60,10 @@ public:
     // Starts a download into a file; Done(true) only when the whole file
     // arrived, and a failure leaves the file as it was.
     void DownloadUrlToFile(const QString& Url, const QString& FileName, std::function<void(bool)> Done);
+    // Logs a failed download with its reason; a proxy that asked for a user
+    // name and password is named, as the checks name it, and returned
+    // (else empty).
+    QString logFailedDownload(const QString& Url, const DownloadResult& Result);
     void PingQVWebsite();
     // The internet check of a feature that is about to use Address (a web
     // address, or a bare host such as a time server): the feature's own host
@@ -71,6 +76,10 @@ public:
     // The warning of a failed check: the address that gave no answer, or
     // the proxy that asked for a user name and password on its way.
     QString NoAccessText() const;
+    // Whether the failed check asked and heard nothing, which its warning
+    // lays at the network or a firewall: not when nothing was named to ask,
+    // nor when a proxy asked for a user name and password.
+    bool NoAnswerCame() const;
     // What a command that asks the maker's site says when the news index
     // names none: nothing to check, and no fault of the network.
     static QString NoSiteText();
@@ -257,7 +266,15 @@ private:
     void newsIndexStored();
     void latestFromNewIndex();
     void showLatestInstalled();
-    void newsFromNewIndex();
+    // The news buttons' warning when the news index did not come.
+    void newsIndexNotDownloaded();
+    // A run of the news index's features: the update checks, the news
+    // buttons. Claimed before anything turns the event loop (a click can
+    // come while a check waits), shared by the steps that carry the run on;
+    // empty while one is under way.
+    class NewsRun;
+    std::shared_ptr<NewsRun> claimNewsRun();
+    void newsFromNewIndex(const std::shared_ptr<NewsRun>& Run);
     void locationDataOffer(int Number, bool FromButton);
     void versionQuestionFromButton();
     void loadNewsletter();
@@ -273,7 +290,7 @@ private:
     int networkBusy_ = 0;
     // The panel's download under way, shown on the panel (one at a time).
     bool panelDownloadRunning_ = false;
-    // The news index under way: no second one meanwhile.
+    // A run of the news index's features under way: no second one meanwhile.
     bool newsIndexRunning_ = false;
     friend struct NetworkBusyGuard;
 };

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
+
+#include <memory>
 
 #include "online/download_checks.h"
 #include "online/newsletter_viewer.h"
@@ -72,10 +75,36 @@ void OnlineServices::readLatestFromIndex()
                                               index.readString(QStringLiteral("Latest"), QStringLiteral("Locations"), QString()));
 }
 
+// The flag stands while any step of the run holds it: given back when the
+// last step lets go, however the run ends (a download aborted with the
+// window lets go too, and then finds nothing to give back to).
+class OnlineServices::NewsRun {
+public:
+    explicit NewsRun(OnlineServices& Online) : online_(&Online) { Online.newsIndexRunning_ = true; }
+    ~NewsRun()
+    {
+        if (online_)
+            online_->newsIndexRunning_ = false;
+    }
+    NewsRun(const NewsRun&) = delete;
+    NewsRun& operator=(const NewsRun&) = delete;
+
+private:
+    QPointer<OnlineServices> online_;
+};
+
+std::shared_ptr<OnlineServices::NewsRun> OnlineServices::claimNewsRun()
+{
+    if (newsIndexRunning_)
+        return {};
+    return std::make_shared<NewsRun>(*this);
+}
+
 void OnlineServices::RunUpdateCheck(std::function<void(UpdateCheckResult)> Done)
 {
+    const std::shared_ptr<NewsRun> run = claimNewsRun();
     QString kind;
-    if (newsIndexRunning_ || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind)) {
+    if (!run || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind)) {
         Done(UpdateCheckResult::NoUsableConnection);
         return;
     }
@@ -86,7 +115,7 @@ void OnlineServices::RunUpdateCheck(std::function<void(UpdateCheckResult)> Done)
         Done(UpdateCheckResult::NotReachable);
         return;
     }
-    downloadNewsIndex([this, Done = std::move(Done)](bool stored) {
+    downloadNewsIndex([this, run, Done = std::move(Done)](bool stored) {
         if (!stored) {
             Done(UpdateCheckResult::DownloadFailed);
             return;
@@ -113,8 +142,9 @@ void OnlineServices::newsIndexStored()
 
 void OnlineServices::FetchNewsIndex(std::function<void(bool)> Done)
 {
+    const std::shared_ptr<NewsRun> run = claimNewsRun();
     QString kind;
-    if (newsIndexRunning_ || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind)) {
+    if (!run || Web.Site.isEmpty() || !GetConnectionType(kind) || !UsableConnection(kind)) {
         Done(false);
         return;
     }
@@ -124,15 +154,13 @@ void OnlineServices::FetchNewsIndex(std::function<void(bool)> Done)
         Done(false);
         return;
     }
-    downloadNewsIndex(std::move(Done));
+    downloadNewsIndex([run, Done = std::move(Done)](bool stored) { Done(stored); });
 }
 
 void OnlineServices::downloadNewsIndex(std::function<void(bool)> Done)
 {
     const QString address = SiteFile(QStringLiteral("news2014a.ini"));
-    newsIndexRunning_ = true;
     fetchChecked(address, [this, address, Done = std::move(Done)](bool ok, const QByteArray& body, const DownloadResult&) {
-        newsIndexRunning_ = false;
         QString why;
         if (ok && !ReadsAsNewsIndex(body, why)) {
             AppendLogLine(ErrorLogPath(), QStringLiteral("Downloaded news index refused (") + why
@@ -292,8 +320,6 @@ void OnlineServices::setBusy(bool Busy)
 
 bool OnlineServices::siteAnswersButton()
 {
-    if (newsIndexRunning_)
-        return false;  // the busy cursor shows the one under way
     if (Web.Site.isEmpty()) {
         services().messages->information(NoSiteText());
         return false;
@@ -320,11 +346,20 @@ void OnlineServices::showLatestInstalled()
                                      + QStringLiteral("Location Files Dated: ") + LatestReleased);
 }
 
+void OnlineServices::newsIndexNotDownloaded()
+{
+    setBusy(false);
+    services().messages->warning(QStringLiteral("Unable to download news file: ") + SiteFile(QStringLiteral("news2014a.ini"))
+                                 + QStringLiteral("\rPlease try again later."));
+}
+
 void OnlineServices::JvImgBtn2Click()
 {
     AppState& state = State();
     NewsIndexLatest& l = form_.LatestNews;
-    if (!siteAnswersButton())
+    // The busy cursor shows the run under way.
+    const std::shared_ptr<NewsRun> run = claimNewsRun();
+    if (!run || !siteAnswersButton())
         return;
     readLatestFromIndex();
     if (state.Beat.UpdateCheckDone) {
@@ -350,7 +385,13 @@ void OnlineServices::JvImgBtn2Click()
         setBusy(false);
         return;
     }
-    downloadNewsIndex([this](bool) { latestFromNewIndex(); });
+    // A failed download says so: the index on disk is no answer.
+    downloadNewsIndex([this, run](bool stored) {
+        if (stored)
+            latestFromNewIndex();
+        else
+            newsIndexNotDownloaded();
+    });
 }
 
 void OnlineServices::latestFromNewIndex()
@@ -404,21 +445,19 @@ void OnlineServices::CheckForNewNews()
 
 void OnlineServices::QVNewsButtonClick()
 {
-    if (!siteAnswersButton())
+    // The busy cursor shows the run under way.
+    const std::shared_ptr<NewsRun> run = claimNewsRun();
+    if (!run || !siteAnswersButton())
         return;
-    const QString address = SiteFile(QStringLiteral("news2014a.ini"));
-    downloadNewsIndex([this, address](bool stored) {
-        if (!stored) {
-            setBusy(false);
-            services().messages->warning(QStringLiteral("Unable to download news file: ") + address
-                                         + QStringLiteral("\rPlease try again later."));
-            return;
-        }
-        newsFromNewIndex();
+    downloadNewsIndex([this, run](bool stored) {
+        if (stored)
+            newsFromNewIndex(run);
+        else
+            newsIndexNotDownloaded();
     });
 }
 
-void OnlineServices::newsFromNewIndex()
+void OnlineServices::newsFromNewIndex(const std::shared_ptr<NewsRun>& Run)
 {
     const NewsDate news = ReadNewsDate(indexPath(), QStringLiteral("News"));
     const NewsDate seen = ReadNewsDate(seenPath(), kUpdatesSection);
@@ -431,7 +470,7 @@ void OnlineServices::newsFromNewIndex()
                                          + month + QLatin1Char(' ') + QString::number(news.Year));
     }
     setBusy(true);
-    downloadNewsletter([this](bool) {
+    downloadNewsletter([this, Run](bool) {
         loadNewsletter();
         ShowNewsletterViewer(*this);
         setBusy(false);

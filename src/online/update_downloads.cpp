@@ -136,6 +136,9 @@ void OnlineServices::runDownload(const QString& Address, const QString& Target, 
         Address, arriving, this,
         [this, Address, Target, arriving, Check, clock, fromHeartbeat, Done = std::move(Done)](const DownloadResult& r,
                                                                                               const QByteArray&) {
+            // The proxy of a demand for a password is looked up before the
+            // panel is free for another download.
+            const QString passwordProxy = r.ok ? QString() : logFailedDownload(Address, r);
             --networkBusy_;
             panelDownloadRunning_ = false;
             const double elapsed = double(clock->nsecsElapsed()) / 1e9;
@@ -143,9 +146,8 @@ void OnlineServices::runDownload(const QString& Address, const QString& Target, 
             Button14->setText(DownloadRateSummary(r.bytes, elapsed, DownloadPeakRate));
             Button9->setText(DownloadSizeSummary(r.bytes, elapsed));
             if (!r.ok) {
-                const QString why = DownloadFailureText(Address, r.bytes, r.error);
-                AppendLogLine(ErrorLogPath(),
-                              QStringLiteral("Download failed: ") + Address.left(200) + QStringLiteral(", ") + r.error);
+                const QString why = passwordProxy.isEmpty() ? DownloadFailureText(Address, r.bytes, r.error)
+                                                            : ProxyPasswordText(passwordProxy, Address);
                 Button1->setText(why.left(200));
                 if (!fromHeartbeat)
                     services().messages->warning(why + QStringLiteral("\r\rThe files already here are kept as they were."));

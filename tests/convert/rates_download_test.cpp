@@ -14,12 +14,15 @@
 #include "core/currency_family.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/end_sequence.h"
 #include "shell/main_window.h"
 #include "support/await_download.h"
 #include "support/comma_locale.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
+#include "support/local_proxy.h"
+#include "support/proxy_environment.h"
 
 using namespace qv;
 using qv::test::LocalHttpServer;
@@ -159,3 +162,24 @@ TEST_F(RatesDownloadTest, RatesAreReadWhateverTheLocale)
 }
 
 } // namespace
+
+// A proxy that wants a user name and password: the error log names it and
+// what it asks, as the checks do, not a bare status; the rates stay.
+TEST_F(RatesDownloadTest, AProxyAskingForAPasswordIsNamedInTheLog)
+{
+    test::LocalProxy proxy;
+    proxy.asksPassword = true;
+    const test::ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}};
+    serve(Fixture("eurofxref_daily.xml"));
+    const QString address = State().Options.ConverterRatesAddress;
+    EXPECT_FALSE(test::Await<bool>([&](std::function<void(bool)> done) { conversions().DownloadExchangeRates(done); }));
+    const QString log = QString::fromUtf8(test::fileBytes(ErrorLogPath()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Download failed: %1, the proxy 127.0.0.1:%2 asks for a user name and password "
+                                            "before it lets %1 through")
+                                 .arg(address)
+                                 .arg(proxy.port())))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("407")) << log.toStdString();
+    EXPECT_EQ(test::fileBytes(ratesPath()), before);
+    EXPECT_TRUE(server.requested.isEmpty());
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +26,8 @@
 #include "support/await_download.h"
 #include "support/fake_platform.h"
 #include "support/local_http_server.h"
+#include "support/local_proxy.h"
+#include "support/proxy_environment.h"
 
 using namespace qv;
 using qv::test::LocalHttpServer;
@@ -466,4 +469,143 @@ TEST_F(UpdateFlowTest, AStartedUpdateShowsItIsUnderWayAndDoesNotStartTwice)
     EXPECT_TRUE(online().Button1->text().startsWith("Download failed: ")) << online().Button1->text().toStdString();
     EXPECT_EQ(platform.messages.shown.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(platform.path("Updates/QVUPDATE.BIN")));
+}
+
+// A proxy that wants a user name and password stops the update and the
+// location data, which no check precedes: the box and the error log name
+// that proxy and what it asks, as the checks do, for a plain http site and
+// for an https one (the proxy's answer to the tunnel request).
+TEST_F(UpdateFlowTest, ADownloadAProxyStopsForAPasswordNamesIt)
+{
+    test::LocalProxy proxy;
+    proxy.asksPassword = true;
+    const test::ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}, {"https_proxy", proxy.url().toUtf8()}};
+    setWeb("Download", "QVUPDATE.BIN");
+    setWeb("DownloadSize", "100");
+    setWeb("LocationUpdates", "LOCATIONS.TXT");
+    setWeb("LocationSize", "100");
+    const QString named = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        const char* file;
+    } downloads[] = {
+        {"update", [&] { online().StartProgramUpdate(); }, "/QVUPDATE.BIN"},
+        {"location data", [&] { online().StartLocationUpdate(); }, "/LOCATIONS.TXT"},
+    };
+    for (const QString& site : {server.url(), QStringLiteral("https://127.0.0.1:%1").arg(server.port())}) {
+        setWeb("Site", site);
+        for (const auto& d : downloads) {
+            const QString address = site + d.file;
+            const std::string what = d.what + (" from " + address.toStdString());
+            platform.messages.clear();
+            QFile::remove(ErrorLogPath());
+            d.start();
+            EXPECT_TRUE(test::AwaitDownloads()) << what;
+            const QString asks = "the proxy " + named + " asks for a user name and password before it lets " + address + " through";
+            ASSERT_EQ(platform.messages.shown.size(), 1) << what;
+            EXPECT_EQ(platform.messages.shown[0].text.toStdString(),
+                      ("Quen Vradik cannot access the Internet !!\r\rT" + asks.mid(1)
+                       + ".\r\rPlease put them in the address of your proxy variable (http://user:password@host:port) "
+                         "and try again!\r\rThe files already here are kept as they were.")
+                          .toStdString())
+                << what;
+            EXPECT_TRUE(errorLog().contains("Download failed: " + address + ", " + asks)) << errorLog().toStdString();
+            EXPECT_FALSE(errorLog().contains("407")) << errorLog().toStdString();
+        }
+    }
+    EXPECT_TRUE(server.requested.isEmpty());
+}
+
+// Check for Updates whose news index does not come says the check failed,
+// as the news button does: the old index on disk is no answer, and no
+// "already installed" is said from it. The site answers 500; a proxy that
+// answers for the site's page but 503 for the index; a head with two
+// lengths, which is refused.
+TEST_F(UpdateFlowTest, ACheckForUpdatesWithoutTheIndexSaysItFailed)
+{
+    LocalHttpServer proxy;
+    const QString hidden = LocalHttpServer::refusingAddress();
+    ASSERT_FALSE(hidden.isEmpty());
+    proxy.route((hidden + "/").toUtf8(), {200, "the site", LocalHttpServer::Behaviour::Normal, {}, 0, "text/html", 0});
+    proxy.route((hidden + "/news2014a.ini").toUtf8(),
+                {503, "Service Unavailable", LocalHttpServer::Behaviour::Normal, {}, 0, "text/html", 0});
+    const struct {
+        const char* what;
+        QString site;
+        QByteArray proxy;
+        LocalHttpServer::Route index;
+        const char* logged;
+    } cases[] = {
+        {"the site answers 500", server.url(), {},
+         {500, "Internal Server Error", LocalHttpServer::Behaviour::Normal, {}, 0, "text/html", 0}, "HTTP status 500"},
+        {"a proxy answers 503", hidden, proxy.url().toUtf8(), {}, "HTTP status 503"},
+        {"two lengths", server.url(), {},
+         {200, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 40\r\nConnection: close\r\n\r\n[Web]",
+          LocalHttpServer::Behaviour::Raw, {}, 0},
+         "length refused"},
+    };
+    for (const auto& c : cases) {
+        // An empty variable is no proxy.
+        const test::ProxyEnvironment env{{"http_proxy", c.proxy}};
+        setWeb("Site", c.site);
+        const QByteArray kept = readAll(platform.path("news2014a.ini"));
+        server.route("/news2014a.ini", c.index);
+        State().Beat.UpdateCheckDone = false;
+        platform.messages.clear();
+        QFile::remove(ErrorLogPath());
+        online().JvImgBtn2Click();
+        EXPECT_TRUE(test::AwaitDownloads()) << c.what;
+        ASSERT_EQ(platform.messages.shown.size(), 1) << c.what << ": " << platform.messages.texts().join("\n---\n").toStdString();
+        EXPECT_EQ(platform.messages.shown[0].kind, MessageKind::Warning) << c.what;
+        EXPECT_EQ(platform.messages.shown[0].text.toStdString(),
+                  ("Unable to download news file: " + c.site + "/news2014a.ini\rPlease try again later.").toStdString())
+            << c.what;
+        EXPECT_TRUE(errorLog().contains("Download failed: " + c.site + "/news2014a.ini, " + c.logged)) << errorLog().toStdString();
+        EXPECT_EQ(readAll(platform.path("news2014a.ini")), kept) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
+}
+
+// A click that comes while the first one's check still waits (its event
+// loop turns meanwhile) starts no second run: the news index, the
+// newsletter and the rates are each asked for once. So for the heartbeat's
+// check and fetch of the index.
+TEST_F(UpdateFlowTest, ASecondStartDuringTheCheckDownloadsNothingTwice)
+{
+    server.serve("/news2014a.ini", readAll(platform.path("news2014a.ini")));  // names the site
+    server.serve("/news2014.rtf", "{\\rtf1 News}");
+    server.serve("/rates.xml", "<gesmes/>");
+    State().Options.ConverterRatesAddress = server.url("/rates.xml");
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        int newsletters;
+    } cases[] = {
+        {"Quen Vradik News", [&] { online().QVNewsButtonClick(); }, 1},
+        {"Check for Updates", [&] { online().JvImgBtn2Click(); }, 0},
+        {"the heartbeat's update check", [&] { online().RunUpdateCheck([](UpdateCheckResult) {}); }, 0},
+        {"the heartbeat's index fetch", [&] { online().FetchNewsIndex([](bool) {}); }, 0},
+    };
+    for (const auto& c : cases) {
+        State().Beat.UpdateCheckDone = false;
+        server.requested.clear();
+        platform.messages.clear();
+        bool secondRan = false;
+        QTimer::singleShot(0, &form, [&] {
+            c.start();
+            secondRan = true;
+        });
+        c.start();
+        EXPECT_TRUE(test::AwaitDownloads()) << c.what;
+        ASSERT_TRUE(secondRan) << c.what;
+        EXPECT_EQ(server.requested.count("/news2014a.ini"), 1) << c.what;
+        EXPECT_EQ(server.requested.count("/news2014.rtf"), c.newsletters) << c.what;
+        EXPECT_EQ(server.requested.count("/rates.xml"), c.newsletters) << c.what;
+        // The run is over: the next start asks again.
+        server.requested.clear();
+        c.start();
+        EXPECT_TRUE(test::AwaitDownloads()) << c.what;
+        EXPECT_EQ(server.requested.count("/news2014a.ini"), 1) << c.what << ": after the run";
+    }
 }

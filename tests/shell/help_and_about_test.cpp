@@ -33,6 +33,8 @@
 #include "shell/help/tips_window.h"
 #include "shell/system_helpers.h"
 #include "support/file_checks.h"
+#include "support/local_http_server.h"
+#include "support/proxy_environment.h"
 #include "support/startup_fixture.h"
 #include "support/user_input.h"
 #include "wintools/system_queries.h"
@@ -382,7 +384,8 @@ TEST_F(HelpAndAbout, TheDiagnoseReportHoldsThisMachinesFacts)
         return l.startsWith(roots[0] + " Size: ") && l.contains(" MB, Free: ") && !l.contains("Size: 0 MB");
     }));
     EXPECT_TRUE(lines.contains("Internet Explorer not installed!"));
-    EXPECT_TRUE(lines.contains(">>> Internet not responding !! Firewall blocking QV ?? <<<"));
+    // The shipped index names no site: nothing was asked, as the box said.
+    EXPECT_TRUE(lines.contains(">>> Quen Vradik has no web address to ask !! <<<"));
     EXPECT_TRUE(lines.contains(HasMouse() ? "Mouse located." : "Mouse not found!"));
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const QString& l) { return l.startsWith("Video Mode: ") && l.contains(" bit, "); }));
@@ -403,6 +406,53 @@ TEST_F(HelpAndAbout, TheDiagnoseReportHoldsThisMachinesFacts)
     // Two messages: the connection, then where the report is.
     EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik diagnostics successfully saved!"));
     EXPECT_EQ(platform.shell.requests.last().target, path);
+}
+
+// The report says what the connection box said: nothing asked (no site
+// named) is no firewall; a site that gave no answer is; a site that
+// answered is named with its reply.
+TEST_F(HelpAndAbout, TheDiagnoseReportSaysWhatItsBoxSays)
+{
+    TForm1 form;
+    start(form);
+    test::LocalHttpServer server;
+    platform.network.icmpAllowed = false;
+    const test::ProxyEnvironment noProxy;
+    const QString silent = test::LocalHttpServer::refusingAddress();
+    ASSERT_FALSE(silent.isEmpty());
+    const struct {
+        const char* what;
+        QString site;
+        bool reached;
+        bool firewall;  // the report's firewall line
+    } cases[] = {
+        {"no site named", "", false, false},
+        {"a site that does not answer", silent, false, true},
+        {"a site that answers", server.url(), true, false},
+    };
+    for (const auto& c : cases) {
+        form.online().Web.Site = c.site;
+        platform.messages.clear();
+        form.JvImgBtn53Click(form.JvImgBtn53);
+        ASSERT_FALSE(platform.messages.texts().isEmpty()) << c.what;
+        const QStringList box = platform.messages.texts().first().split('\r', Qt::SkipEmptyParts);
+        const QString report = QString::fromUtf8(test::fileBytes(work() + "DIAGNOSTICS/DIAGNOSE.TXT"));
+        const QStringList lines = report.split("\r\n");
+        ASSERT_GE(box.size(), 3) << c.what;
+        EXPECT_EQ(report.contains("Firewall blocking QV"), c.firewall) << c.what;
+        if (c.reached) {
+            EXPECT_EQ(box[0], "Quen Vradik Internet connection okay !!") << c.what;
+            EXPECT_TRUE(lines.contains("Internet connection okay !! : " + box[1])) << c.what << ": " << box[1].toStdString();
+            continue;
+        }
+        EXPECT_FALSE(report.contains("Internet connection okay")) << c.what;
+        if (!c.firewall) {
+            EXPECT_TRUE(lines.contains(">>> " + box[0] + " <<<")) << c.what << ": " << box[0].toStdString();
+        }
+        for (qsizetype i = 1; i < box.size(); ++i) {
+            EXPECT_TRUE(lines.contains(box[i])) << c.what << ": " << box[i].toStdString();
+        }
+    }
 }
 
 TEST_F(HelpAndAbout, TheBenchmarkComputesEveryDayAndKeepsTheWindowAnswering)

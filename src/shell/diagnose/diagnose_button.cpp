@@ -82,6 +82,10 @@ qv::DiagnoseFacts GatherDiagnoseFacts(const TForm1& form, const qv::OnlineServic
     f.WorkOffline = online.IsWorkOffline();
     f.Reachable = online.InternetReachable;
     f.PingReply = online.PingReplyText;
+    if (!f.Reachable) {
+        f.NoAccessText = online.NoAccessText();
+        f.NoAnswerCame = online.NoAnswerCame();
+    }
     f.HasMouse = qv::HasMouse();
     f.HasSound = qv::HasSoundDevice();
     f.DefaultPrinter = QPrinterInfo::defaultPrinterName();

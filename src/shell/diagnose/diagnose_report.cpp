@@ -105,10 +105,18 @@ void writeConnection(ReportLines& out, const DiagnoseFacts& f)
         out.line(QStringLiteral("Internet connection okay !! : ") + f.PingReply);
         out.line(stars);
     } else {
-        const QString stars(58, QLatin1Char('*'));
+        // What the box said: its first line as the heading, unless it laid
+        // the silence at the network or a firewall; then its other lines.
+        const QStringList box = f.NoAccessText.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        const QString heading = f.NoAnswerCame || box.isEmpty()
+                                    ? QStringLiteral(">>> Internet not responding !! Firewall blocking QV ?? <<<")
+                                    : QStringLiteral(">>> ") + box.first() + QStringLiteral(" <<<");
+        const QString stars(heading.size(), QLatin1Char('*'));
         out.line(stars);
-        out.line(QStringLiteral(">>> Internet not responding !! Firewall blocking QV ?? <<<"));
+        out.line(heading);
         out.line(stars);
+        for (qsizetype i = 1; i < box.size(); ++i)
+            out.line(box[i]);
     }
     out.line();
 }

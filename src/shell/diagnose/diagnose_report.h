@@ -29,6 +29,11 @@ struct DiagnoseFacts {
     bool WorkOffline = false;
     bool Reachable = false;
     QString PingReply;
+    // When nothing was reached: the warning the connection box showed ("\r"
+    // line breaks), which the report repeats, and whether it lays the
+    // silence at the network or a firewall (the report's firewall line).
+    QString NoAccessText;
+    bool NoAnswerCame = true;
     bool HasMouse = false;
     bool HasSound = false;
     QString DefaultPrinter;
