@@ -582,6 +582,15 @@ void WriteSchemeLocation(const AppState& state, const WorkFolder& folder)
     writeFile(folder, "Data\\SCHEMES.INI", [&](IniFile& ini) { writeEntries(ini, kSchemeLocation, state); });
 }
 
+void WriteRssSettings(const AppState& state, const WorkFolder& folder)
+{
+    const Settings& s = state.Options;
+    writeFile(folder, "QV2011.INI", [&](IniFile& ini) {
+        ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Feed:"), s.RssFeedIndex);
+        ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Item:"), s.RssItemIndex);
+    });
+}
+
 void WriteAllSettingsFiles(AppState& state, const WorkFolder& folder)
 {
     Settings& s = state.Options;
