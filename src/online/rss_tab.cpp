@@ -15,13 +15,13 @@
 #include "online/online_services.h"
 #include "online/text_fader.h"
 #include "online/weather_feeds.h"
-#include "platform/ini_file.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/clock_texts.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
+#include "shell/settings_files.h"
 #include "shell/web_site.h"
 #include "sky/sky_refresh.h"
 
@@ -167,10 +167,7 @@ void WeatherFeeds::createFader()
 
 void WeatherFeeds::writeRssSettings()
 {
-    const Settings& s = State().Options;
-    IniFile ini(services().workFolder.path(QStringLiteral("QV2011.INI")));
-    ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Feed:"), s.RssFeedIndex);
-    ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Item:"), s.RssItemIndex);
+    WriteRssSettings(State(), services().workFolder);
 }
 
 void WeatherFeeds::DownloadFeedsClick()

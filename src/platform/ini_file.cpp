@@ -483,8 +483,12 @@ int IniFile::readInteger(const QString& section, const QString& key, int default
     const std::optional<int> value = integerOf(text);
     if (value && *value >= lowest && *value <= highest)
         return *value;
-    noteReplaced(section, key, text, {}, replaced);
-    return defaultValue;
+    // What replaces a damaged value lies in the range too: the default, or
+    // where the default lies outside it (a setting not yet read), the
+    // range's end nearest to it.
+    const int used = std::clamp(defaultValue, lowest, highest);
+    noteReplaced(section, key, text, used == defaultValue ? QString() : QString::number(used), replaced);
+    return used;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const

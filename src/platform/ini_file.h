@@ -56,8 +56,9 @@ public:
     // number gives the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     // The same within [lowest, highest]. A value that is there but is no
-    // number in that range gives the default and is added to *replaced
-    // (when given).
+    // number in that range gives the default (the end of the range nearest
+    // to it, when the default lies outside) and is added to *replaced (when
+    // given): what a read with a range gives always lies in it.
     int readInteger(const QString& section, const QString& key, int defaultValue, int lowest, int highest,
                     ReplacedValues* replaced) const;
     // Read as an integer (default 1 or 0); any non-zero value is true.

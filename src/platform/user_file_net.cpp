@@ -33,6 +33,7 @@ struct NetCommand {
     QDateTime when;
     QString folder;             // made at the first copy, with a trailing '/'
     QStringList kept;           // relative paths
+    QHash<QString, QString> keptAs;  // each file kept (UserFileKey) and its relative path
     QSet<QString> keptKeys;     // the files kept, as UserFileKey names them
     bool told = true;           // every kept copy named by a message
     KeptOnce once;              // files copies kept before hold, and the damage the copies hold
@@ -117,13 +118,20 @@ void settleWorkFolder(const QString& key)
 bool keepInCommand(const QString& key, const QByteArray& bytes, QString* copyPath = nullptr)
 {
     settleWorkFolder(key);
-    const QString relative = key.startsWith(command.workFolder) ? key.mid(command.workFolder.size())
-                                                                 : QFileInfo(key).fileName();
-    if (command.kept.contains(relative)) {
+    if (const auto it = command.keptAs.constFind(key); it != command.keptAs.constEnd()) {
         if (copyPath)
-            *copyPath = command.folder + relative;
+            *copyPath = command.folder + *it;
         return true;  // the command's first copy is the user's
     }
+    QString relative = key.startsWith(command.workFolder) ? key.mid(command.workFolder.size())
+                                                          : QFileInfo(key).fileName();
+    // A file outside the work folder whose name a copy of this command has
+    // already (the menu's and the desktop's entries of one name) is named
+    // by its folder too.
+    if (command.kept.contains(relative))
+        relative = QFileInfo(QFileInfo(key).absolutePath()).fileName() + QLatin1Char('/') + relative;
+    if (command.kept.contains(relative))
+        relative = key.mid(1);
     if (!makeCommandFolder())
         return false;
     const QString copy = command.folder + relative;
@@ -135,6 +143,7 @@ bool keepInCommand(const QString& key, const QByteArray& bytes, QString* copyPat
     if (copyPath)
         *copyPath = copy;
     command.kept.append(relative);
+    command.keptAs.insert(key, relative);
     command.keptKeys.insert(key);
     command.told = false;
     return true;

@@ -1,9 +1,9 @@
 #include "shell/autostart.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 
+#include "platform/desktop_entry.h"
 #include "platform/error_log.h"
 #include "platform/own_desktop_entries.h"
 #include "platform/text_file.h"
@@ -99,6 +99,8 @@ std::optional<QString> AutostartEntries::read(AutostartKind kind) const
     QStringList lines;
     if (path.isEmpty() || !readTextLines(path, lines))
         return std::nullopt;
+    if (!StartsAtLogon(DesktopEntry::readFile(path)))
+        return QString();
     for (const QString& line : lines) {
         if (line.startsWith(kProgramKey))
             return line.mid(kProgramKey.size());
@@ -106,12 +108,18 @@ std::optional<QString> AutostartEntries::read(AutostartKind kind) const
     return QString();
 }
 
+bool AutostartEntries::switchedOff(AutostartKind kind) const
+{
+    const std::optional<QString> program = read(kind);
+    return program && program->isEmpty();
+}
+
 bool AutostartEntries::remove(AutostartKind kind)
 {
     // Only the program's own entry: a file of that name it did not write is
     // the user's.
     const QString path = FindOwnDesktopEntry(folder_, fileName(kind));
-    return !path.isEmpty() && QFile::remove(path);
+    return !path.isEmpty() && RemoveOwnDesktopEntry(path);
 }
 
 } // namespace qv

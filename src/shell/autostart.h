@@ -33,11 +33,17 @@ public:
     // Writes the entry that starts `programPath` (an empty path writes the
     // switched-off entry). False when it could not be written.
     bool write(AutostartKind kind, const QString& programPath);
-    // The program the entry starts ("" for a switched-off entry), or nothing
-    // when there is no entry.
+    // The program the entry starts ("" for a switched-off entry: the
+    // program's own, or one the desktop's start-up settings switched off),
+    // or nothing when there is no entry.
     std::optional<QString> read(AutostartKind kind) const;
+    // Whether the entry is there and switched off. The desktop's switch
+    // (Hidden, or X-GNOME-Autostart-enabled=false) is the user's choice:
+    // the option shows it, and no save of the settings undoes it.
+    bool switchedOff(AutostartKind kind) const;
     // True when an entry existed and was removed; a file of that name the
-    // program did not write is never removed.
+    // program did not write is never removed, and the program's own entry
+    // another program changed is kept first.
     bool remove(AutostartKind kind);
 
 private:

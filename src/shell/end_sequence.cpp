@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -154,29 +155,27 @@ void FileError(const QString& path)
                TerminationLogLine(path));
 }
 
-void FileError2(QString& moonPhasesPicture, QString& astronomyPicture, QString& eventsPicture)
+QString TabPictureFile(const QString& chosen, const char* defaultPicture)
 {
-    struct Picture {
-        QString& path;
-        const char* fallback;
+    if (QFileInfo::exists(resolvePath(chosen)))
+        return chosen;
+    return services().workFolder.path(QString::fromLatin1(defaultPicture));
+}
+
+void FileError2(const QString& moonPhasesPicture, const QString& astronomyPicture, const QString& eventsPicture)
+{
+    const std::pair<const QString&, const char*> pictures[] = {
+        {moonPhasesPicture, MoonPhasesDefaultPicture},
+        {astronomyPicture, AstronomyDefaultPicture},
+        {eventsPicture, EventsDefaultPicture},
     };
-    Picture pictures[] = {
-        {moonPhasesPicture, "Backgrounds\\Lunar Surface.JPG"},
-        {astronomyPicture, "Backgrounds\\Mars.JPG"},
-        {eventsPicture, "Backgrounds\\Seashore.JPG"},
-    };
-    for (Picture& p : pictures) {
-        if (QFileInfo::exists(resolvePath(p.path)))
+    for (const auto& [chosen, defaultPicture] : pictures) {
+        if (QFileInfo::exists(resolvePath(TabPictureFile(chosen, defaultPicture))))
             continue;
-        const QString fallback = services().workFolder.path(QString::fromLatin1(p.fallback));
-        if (QFileInfo::exists(fallback)) {
-            p.path = fallback;
-            continue;
-        }
         EndProgram(ExitFatal,
-                   QStringLiteral("Quen Vradik file missing! \r") + p.path + QStringLiteral("\r\r")
+                   QStringLiteral("Quen Vradik file missing! \r") + chosen + QStringLiteral("\r\r")
                        + QStringLiteral("Please re-install the Quen Vradik pictures."),
-                   TerminationLogLine(p.path));
+                   TerminationLogLine(chosen));
     }
 }
 

@@ -75,10 +75,20 @@ void BeginShutdown(TypedWork typed = TypedWork::Keep);
 // writes the error-log line and ends the program with exit code 1.
 void FileError(const QString& path);
 
-// The three tab pictures: a missing one is replaced by its default picture
-// of the Backgrounds folder; when that is missing too, the program ends as
-// FileError does.
-void FileError2(QString& moonPhasesPicture, QString& astronomyPicture, QString& eventsPicture);
+// The default pictures of the Moon Phases, Astronomy and Events tabs, in the
+// work folder.
+inline constexpr const char* MoonPhasesDefaultPicture = "Backgrounds\\Lunar Surface.JPG";
+inline constexpr const char* AstronomyDefaultPicture = "Backgrounds\\Mars.JPG";
+inline constexpr const char* EventsDefaultPicture = "Backgrounds\\Seashore.JPG";
+
+// The file a tab shows for the picture chosen: that one while it is there,
+// else the tab's default. The choice itself stays the setting, so a picture
+// on a drive that is not mounted stays chosen until the user picks another.
+QString TabPictureFile(const QString& chosen, const char* defaultPicture);
+
+// The three tab pictures: a missing one is shown as its default picture;
+// when that is missing too, the program ends as FileError does.
+void FileError2(const QString& moonPhasesPicture, const QString& astronomyPicture, const QString& eventsPicture);
 
 // The error-log line of a fatal end: "Last Program Termination: <date and
 // time>, <path>".

@@ -266,12 +266,12 @@ const std::initializer_list<Entry> kSchemeLocationReadOrder = {
 
 void readAlarm(const IniFile& ini, const QString& section, AlarmRecord& a, ReplacedValues* replaced)
 {
-    a.Day = ini.readInteger(section, QStringLiteral("Day: "), a.Day, 0, 31, replaced);
-    a.Month = ini.readInteger(section, QStringLiteral("Month: "), a.Month, 0, 12, replaced);
-    a.Year = ini.readInteger(section, QStringLiteral("Year: "), a.Year, 0, 9999, replaced);
-    a.Hours = ini.readInteger(section, QStringLiteral("Hours: "), a.Hours, 0, 23, replaced);
-    a.Minutes = ini.readInteger(section, QStringLiteral("Minutes: "), a.Minutes, 0, 59, replaced);
-    a.Seconds = ini.readInteger(section, QStringLiteral("Seconds: "), a.Seconds, 0, 59, replaced);
+    a.Day = readNumber(ini, section, QStringLiteral("Day: "), a.Day, 0, 31, replaced);
+    a.Month = readNumber(ini, section, QStringLiteral("Month: "), a.Month, 0, 12, replaced);
+    a.Year = readNumber(ini, section, QStringLiteral("Year: "), a.Year, 0, 9999, replaced);
+    a.Hours = readNumber(ini, section, QStringLiteral("Hours: "), a.Hours, 0, 23, replaced);
+    a.Minutes = readNumber(ini, section, QStringLiteral("Minutes: "), a.Minutes, 0, 59, replaced);
+    a.Seconds = readNumber(ini, section, QStringLiteral("Seconds: "), a.Seconds, 0, 59, replaced);
     a.Sound = ini.readInteger(section, QStringLiteral("Sound: "), a.Sound, std::numeric_limits<int>::min(),
                               std::numeric_limits<int>::max(), replaced);
     a.Path = ini.readString(section, QStringLiteral("Path: "), a.Path);
@@ -354,13 +354,14 @@ void ReadOnlineSettings(AppState& state, const WorkFolder& folder)
 {
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "QV2014.INI");
-    s.WeatherProvider = ini.readInteger(kWeather, QStringLiteral("Feed:"), s.WeatherProvider, 0, 2, &state.Run.ReplacedValues);
+    ReplacedValues* replaced = &state.Run.ReplacedValues;
+    s.WeatherProvider = readNumber(ini, kWeather, QStringLiteral("Feed:"), s.WeatherProvider, 0, 2, replaced);
     s.TemperatureCelsius = ini.readBool(kWeather, QStringLiteral("Temperature:"), s.TemperatureCelsius);
     s.SpeedInMph = ini.readBool(kWeather, QStringLiteral("Speed:"), s.SpeedInMph);
-    s.AutomaticUpdates = ini.readInteger(kUpdates, QStringLiteral("Automatic:"), s.AutomaticUpdates, 0, 1, &state.Run.ReplacedValues);
-    s.UpdateDownloaded = ini.readInteger(kUpdates, QStringLiteral("Downloaded:"), s.UpdateDownloaded, 0, 1, &state.Run.ReplacedValues);
-    s.ReportLanguage =
-        ini.readInteger(QStringLiteral("PrinterLanguage"), QStringLiteral("Language:"), s.ReportLanguage, -1, 3, &state.Run.ReplacedValues);
+    s.AutomaticUpdates = readNumber(ini, kUpdates, QStringLiteral("Automatic:"), s.AutomaticUpdates, 0, 1, replaced);
+    s.UpdateDownloaded = readNumber(ini, kUpdates, QStringLiteral("Downloaded:"), s.UpdateDownloaded, 0, 1, replaced);
+    s.ReportLanguage = readNumber(ini, QStringLiteral("PrinterLanguage"), QStringLiteral("Language:"), s.ReportLanguage,
+                                  -1, 3, replaced);
     s.ReportLanguageDefault = s.ReportLanguage < 0;
 }
 
@@ -579,6 +580,15 @@ void WriteStartCount(const AppState& state, const WorkFolder& folder)
 void WriteSchemeLocation(const AppState& state, const WorkFolder& folder)
 {
     writeFile(folder, "Data\\SCHEMES.INI", [&](IniFile& ini) { writeEntries(ini, kSchemeLocation, state); });
+}
+
+void WriteRssSettings(const AppState& state, const WorkFolder& folder)
+{
+    const Settings& s = state.Options;
+    writeFile(folder, "QV2011.INI", [&](IniFile& ini) {
+        ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Feed:"), s.RssFeedIndex);
+        ini.writeInteger(QStringLiteral("RSS"), QStringLiteral("Item:"), s.RssItemIndex);
+    });
 }
 
 void WriteAllSettingsFiles(AppState& state, const WorkFolder& folder)

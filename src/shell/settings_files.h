@@ -53,6 +53,11 @@ void ReadSchemeNames(Settings& s, const IniFile& schemes);
 // Data\SCHEMES.INI [Location]: the home keys, then "Scheme Count: " and
 // "Scheme Chosen: ".
 void WriteSchemeLocation(const AppState& state, const WorkFolder& folder);
+// QV2011.INI [RSS] "Feed:" and "Item:", as the RSS page chooses them. The
+// file is written whole, as the save of the settings writes it: a section
+// header without its bracket gets it, and a line that is no setting is left
+// out, as the start's message says (the file as it was is kept first).
+void WriteRssSettings(const AppState& state, const WorkFolder& folder);
 // DI600.INI [Pictures], [MSINFO]; the per-report print settings and "DPI:";
 // QV2006.INI [Atomic Clock], [Auto Backups].
 void ReadPictureAndPrintSettings(AppState& state, const WorkFolder& folder);

@@ -39,8 +39,10 @@ void TForm1::SaveAllSettings(bool Silent)
         const auto kind = state.Options.RunOnceAtStartup ? qv::AutostartKind::RunOnce : qv::AutostartKind::Run;
         if (!autostart.write(kind, state.Run.ProgramPath))
             throw qv::PlatformError(QStringLiteral("Failed to set data for '%1'").arg("Quen Vradik 2001"));
-    } else {
-        // A run-once entry written earlier stays.
+    } else if (!autostart.switchedOff(qv::AutostartKind::Run)) {
+        // A run-once entry written earlier stays, and so does an entry
+        // switched off (by the desktop's start-up settings, say): it starts
+        // nothing, and the switch is the user's.
         autostart.remove(qv::AutostartKind::Run);
     }
 

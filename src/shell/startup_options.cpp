@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "shell/alarm_time_format.h"
 #include "shell/app_state.h"
+#include "shell/autostart.h"
 #include "shell/end_sequence.h"
 #include "online/online_services.h"
 #include "shell/main_window.h"
@@ -93,6 +94,10 @@ void TForm1::ApplyOptionSwitchesAtStart()
     if (!s.HideDesktopIcons && qv::services().desktopIcons)
         qv::services().desktopIcons->setHidden(false);
     CheckBox19->setChecked(s.HideTitleBar);
+    // The desktop's start-up settings may have switched the program's entry
+    // off since: that is the user's choice, and the box shows it.
+    if (s.RunAtStartup && qv::AutostartEntries().switchedOff(qv::AutostartKind::Run))
+        s.RunAtStartup = false;
     CheckBox4->setChecked(s.RunAtStartup);
     CheckBox3->setChecked(s.ShowAtStartup);
     CheckBox6->setChecked(s.OneClickOpen);

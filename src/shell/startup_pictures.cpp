@@ -39,7 +39,7 @@ void readTabPictureOnShow(TForm1& form, TForm1::TabPicture which, std::initializ
 void TForm1::LoadTabPicturesAtStart()
 {
     createPictureControls();
-    qv::Settings& options = qv::State().Options;
+    const qv::Settings& options = qv::State().Options;
     qv::FileError2(options.MoonPhasePicturePath, options.AstronomyPicturePath, options.EventsPicturePath);
 
     // CONTRAST.INI's "AutoBrightness: " shows or hides the value labels.
@@ -65,17 +65,20 @@ void TForm1::EnsureTabPicture(TabPicture Which)
     const qv::Settings& options = qv::State().Options;
     switch (Which) {
     case TabPicture::MoonPhases:
-        loadTabPicture(options.MoonPhasePicturePath, FMoonPhasePicture, FMoonPhaseSource);
+        loadTabPicture(qv::TabPictureFile(options.MoonPhasePicturePath, qv::MoonPhasesDefaultPicture), FMoonPhasePicture,
+                       FMoonPhaseSource);
         ApplyMoonPhasesImageBrightness();
         ThumbNail1->setPixmap(QPixmap::fromImage(FMoonPhasePicture));
         break;
     case TabPicture::Events:
-        loadTabPicture(options.EventsPicturePath, FEventsPicture, FEventsSource);
+        loadTabPicture(qv::TabPictureFile(options.EventsPicturePath, qv::EventsDefaultPicture), FEventsPicture,
+                       FEventsSource);
         ApplyEventsImageBrightness();
         Thumbnail2->setPixmap(QPixmap::fromImage(FEventsPicture));
         break;
     case TabPicture::Astronomy:
-        loadTabPicture(options.AstronomyPicturePath, FAstronomyPicture, FSunAndMoonSource);
+        loadTabPicture(qv::TabPictureFile(options.AstronomyPicturePath, qv::AstronomyDefaultPicture), FAstronomyPicture,
+                       FSunAndMoonSource);
         ApplyAstronomyImageBrightness();
         Thumbnail3->setPixmap(QPixmap::fromImage(FAstronomyPicture));
         break;

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 
 #include "platform/xdg_folders.h"
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 #include "wintools/desktop_shortcuts.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include "platform/xdg_folders.h"
 #include "shell/autostart.h"
 #include "wintools/application_finder.h"
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 #include "wintools/tool_launcher.h"
 
 namespace qv {

@@ -9,14 +9,12 @@
 #include "platform/xdg_folders.h"
 #include "shell/autostart.h"
 #include "wintools/application_finder.h"
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 
 namespace qv {
 
 namespace {
 
-const QString kHidden = QStringLiteral("Hidden");
-const QString kGnomeEnabled = QStringLiteral("X-GNOME-Autostart-enabled");
 
 QList<StartupEntry> ReadAutostartFolder(const QString& folder, StartupEntry::Source source)
 {
@@ -72,11 +70,6 @@ StartupFolders DefaultStartupFolders()
     return folders;
 }
 
-bool StartsAtLogon(const DesktopEntry& entry)
-{
-    return !entry.boolValue(kHidden, false) && entry.boolValue(kGnomeEnabled, true);
-}
-
 QList<StartupEntry> ListStartupEntries(const StartupFolders& folders)
 {
     QList<StartupEntry> entries = ReadAutostartFolder(folders.user, StartupEntry::Source::User);
@@ -121,11 +114,11 @@ bool SetStartupEntryEnabled(const StartupFolders& folders, const StartupEntry& e
     if (userCopy && file.format() != bytes)
         MarkUserFileDamaged(userPath);
     if (enabled) {
-        file.removeKey(kHidden);
-        if (file.hasKey(kGnomeEnabled))
-            file.setValue(kGnomeEnabled, QStringLiteral("true"));
+        file.removeKey(DesktopEntryHiddenKey);
+        if (file.hasKey(DesktopEntryAutostartEnabledKey))
+            file.setValue(DesktopEntryAutostartEnabledKey, QStringLiteral("true"));
     } else {
-        file.setValue(kHidden, QStringLiteral("true"));
+        file.setValue(DesktopEntryHiddenKey, QStringLiteral("true"));
     }
     if (!QDir().mkpath(folders.user))
         return false;

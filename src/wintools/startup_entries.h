@@ -35,10 +35,6 @@ struct StartupEntry {
 // entry, then the user's units; each group by file name.
 QList<StartupEntry> ListStartupEntries(const StartupFolders& folders);
 
-// Whether a desktop entry starts at logon: not Hidden and not switched off
-// by X-GNOME-Autostart-enabled=false.
-bool StartsAtLogon(const class DesktopEntry& entry);
-
 // Switches an autostart entry on or off for the user: a user entry is
 // changed in place; a system entry gets (or changes) its copy in the user's
 // folder. Units are not changed here. False when the file could not be written.

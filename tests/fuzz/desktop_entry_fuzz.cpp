@@ -2,7 +2,7 @@
 // launcher searches and the autostart entries the AutoRun editor lists.
 #include "fuzz_support.h"
 
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 
 using namespace qv;
 

@@ -27,11 +27,15 @@
 #include "platform/locale_names.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
+#include "shell/settings_files.h"
+#include "shell/startup_repairs.h"
 #include "support/await_download.h"
 #include "support/fake_platform.h"
+#include "support/file_checks.h"
 #include "support/local_http_server.h"
 #include "support/london_home.h"
 
@@ -795,6 +799,39 @@ TEST_F(RssTabTest, HiddenListSourceButtonsAndFeedBox)
     EXPECT_EQ(feeds().RssItemCount, 29);
     EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Feed:", -1), 2);
     EXPECT_EQ(IniFile(platform.path("QV2011.INI")).readInteger("RSS", "Item:", -1), 1);
+}
+
+// QV2011.INI whose [RSS] header lost its bracket, with a line of stray
+// bytes: the start says the save writes the header whole and leaves the
+// stray line out, and the RSS page's own write of the chosen feed does so
+// too, after the file as it was is kept.
+TEST_F(RssTabTest, TheRssPagesWriteRepairsTheFileAsTheStartSaid)
+{
+    ASSERT_TRUE(platform.copyData({"DI600.INI"}));
+    const QString path = platform.path("QV2011.INI");
+    const QByteArray damaged = "[RSS\r\nFeed:=3\r\n\xff\xfe\r\nItem:=0\r\n\r\n[Converter]\r\nCommission:=2\r\n";
+    ASSERT_TRUE(test::writeBytes(path, damaged));
+    ReadRssAndConverterSettings(State(), platform.workFolder());
+    NoteMainSettingsDamage(State(), platform.workFolder());
+    ShowReplacedValuesNotice();
+    const QString said = platform.messages.texts().join(" | ");
+    EXPECT_TRUE(said.contains("line 1: [RSS (read as the header [RSS], which the save writes whole)"))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("the next save of the settings leaves it out:\r\r" + IniFile(path).fileName() +
+                              "\rline 3: "))
+        << said.toStdString();
+
+    feeds().DownloadFeedsClick();
+    EXPECT_TRUE(test::AwaitDownloads());
+    feeds().ComboBox10->setCurrentIndex(1);
+    feeds().ComboBox10Change();
+    EXPECT_TRUE(test::AwaitDownloads());
+    EndImplicitUserFileCommand();
+    EXPECT_EQ(test::fileBytes(path), "[RSS]\r\nFeed:=3\r\nItem:=1\r\n\r\n[Converter]\r\nCommission:=2\r\n");
+    const QStringList kept =
+        QDir(platform.path("Backups")).entryList({QStringLiteral("Replaced *")}, QDir::Dirs, QDir::Name);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + kept[0] + "/QV2011.INI")), damaged);
 }
 
 TEST_F(RssTabTest, CurrencyMenuAndRatesWithTheFeeds)

@@ -99,8 +99,6 @@ const Exempt kExempt[] = {
     {"online/weather_download.cpp", "writeFileAtomically(", 2, "downloaded weather feeds"},
     {"online/weather_download.cpp", "writeTextLines(", 1, "the downloaded weather, as read"},
     {"online/weather_hidden_handlers.cpp", "QIODevice::WriteOnly", 1, "a weather download"},
-    {"platform/own_desktop_entries.cpp", "writeFileAtomically(", 1,
-     "the one writer into the desktop's folders: only over a file the program wrote itself"},
 };
 
 // What a call of the primitive looks like in a line of source.
@@ -237,8 +235,9 @@ TEST(UserFileWriters, TheDesktopsFoldersAreWrittenOnlyByTheGuardedWriter)
         const char* reason;
     };
     const Allowed allowed[] = {
-        {"platform/own_desktop_entries.cpp", "writeFileAtomically(", "the guarded writer itself"},
-        {"shell/autostart.cpp", "QFile::remove(", "removes only the program's own entry (FindOwnDesktopEntry)"},
+        {"platform/own_desktop_entries.cpp", "WriteUserFile(", "the guarded writer itself, through the net"},
+        {"platform/own_desktop_entries.cpp", "QFile::remove(",
+         "removes only the program's own entry, kept first when it is not as the program wrote it"},
         {"wintools/startup_entries.cpp", "WriteUserFile(",
          "switches the user's own autostart entry on or off at the user's word, through the net"},
     };

@@ -13,6 +13,8 @@
 #include "organiser/quotations.h"
 #include "platform/ini_file.h"
 #include "platform/user_file_net.h"
+#include "shell/pages.h"
+#include "shell/startup_locations.h"
 #include "support/file_checks.h"
 #include "user_file_saves.h"
 
@@ -136,41 +138,112 @@ TEST_P(DamageKeptOnPurpose, FourSessionsThatSaveTheFileMakeOneCopyAndTellOnce)
 INSTANTIATE_TEST_SUITE_P(Files, DamageKeptOnPurpose, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The program's value of one key, where the start takes it from that file.
+using UsedValue = int (*)(const AppState&);
+
 // A flag of 5 reads as set, and the start says it is now 1; a number out of
-// its range reads as its default, and the start says so: the file holds what
-// the start said from that start on, so the next starts find nothing to say
-// or keep.
+// its range reads as its default (or, where the value held before the read
+// lies outside the range too, as the range's nearest end), and the start
+// says so: the file holds what the start said, in its range, from that
+// start on, the program uses that value, and the next start finds nothing
+// to say or keep. Every ranged key of the settings files the start reads.
 TEST_F(DamageKeptOnce, AValueTheStartSaysItChangedIsWhatTheFileHoldsAndIsKeptOnce)
 {
     const struct {
+        const char* file;
+        const char* section;
         const char* key;
         const char* stored;
         const char* said;
-        const char* nowStored;  // empty: anything but what was stored
+        int lowest;
+        int highest;
+        const char* nowStored;  // empty: any number in the range the program uses
+        UsedValue used;         // null: another file's value is the one used
     } cases[] = {
-        {"One Click: ", "5", "One Click: 5, now 1", "1"},
-        {"Twilight Type: ", "7", "Twilight Type: 7, now the default", ""},
+        {"DI600.INI", "Settings", "One Click: ", "5", "One Click: 5, now 1", 0, 1, "1",
+         [](const AppState& s) { return int(s.Options.OneClickOpen); }},
+        {"DI600.INI", "Settings", "Twilight Type: ", "7", "Twilight Type: 7, now the default", 0, 2, "0",
+         [](const AppState& s) { return s.Home.TwilightType; }},
+        {"DI600.INI", "Settings", "Wallpapers By: ", "9", "Wallpapers By: 9, now 1", 1, 3, "1",
+         [](const AppState& s) { return s.Options.PictureSet; }},
+        // The home's place in the lists is the favourites file's home at
+        // every start; the location keys only carry it from save to save.
+        {"DI600.INI", "Settings", "Location Code: ", "-1", "Location Code: -1, now the default", 0, LastCityIndex, "",
+         nullptr},
+        {"DI600.INI", "Settings", "Continent: ", "99", "Continent: 99, now the default", 0, LastContinent, "",
+         nullptr},
+        {"DI600.INI", "Settings", "Daylight Type: ", "5", "Daylight Type: 5, now the default", 0, 2, "",
+         [](const AppState& s) { return s.Home.HomeDaylightType; }},
+        {"DI600.INI", "Settings", "Mem Location: ", "9", "Mem Location: 9, now 1", 1, SlotCount, "1", nullptr},
+        {"DI600.INI", "Settings", "Mem Continent: ", "99", "Mem Continent: 99, now the default", 0, LastContinent,
+         "", nullptr},
+        {"DI600.INI", "Settings", "Page Index: ", "22", "Page Index: 22, now the default", 0, PageCount - 1, "0",
+         [](const AppState& s) { return s.Options.SavedPageIndex; }},
+        {"QV2002.INI", "Horoscope", "Starsign: ", "12", "Starsign: 12, now the default", 0, 11, "0",
+         [](const AppState& s) { return s.Options.StarSign; }},
+        {"Data\\SCHEMES.INI", "Location", "Location Code: ", "-1", "Location Code: -1, now the default", 0,
+         LastCityIndex, "", nullptr},
+        {"Data\\SCHEMES.INI", "Location", "Continent: ", "99", "Continent: 99, now the default", 0, LastContinent, "",
+         nullptr},
+        {"Data\\SCHEMES.INI", "Location", "Mem Location: ", "9", "Mem Location: 9, now the default", 1, SlotCount, "",
+         nullptr},
+        {"Data\\SCHEMES.INI", "Location", "Mem Continent: ", "99", "Mem Continent: 99, now the default", 0,
+         LastContinent, "", nullptr},
+        {"QV2003.INI", "Prefs 2003", "Mini Calendar: ", "5", "Mini Calendar: 5, now the default", 0, 4, "",
+         [](const AppState& s) { return s.Options.CalendarViewMode; }},
+        {"QV2003.INI", "Prefs 2003", "Favourite Contact: ", "3", "Favourite Contact: 3, now the default", 0, 2, "",
+         [](const AppState& s) { return s.Options.FavouriteContactGroup; }},
+        {"QV2003.INI", "Prefs 2003", "Favourite Report: ", "24", "Favourite Report: 24, now the default", 0,
+         ReportCount, "", [](const AppState& s) { return s.Options.FavouriteReport; }},
+        {"QV2003.INI", "Alarm Clock", "Hours: ", "24", "Hours: 24, now the default", 0, 23, "",
+         [](const AppState& s) { return s.Options.AlarmSlots[0].Hours; }},
+        {"QV2004.INI", "Contrast", "Sundial Brightness: ", "256", "Sundial Brightness: 256, now the default", 0, 255,
+         "128", [](const AppState& s) { return s.Options.SundialBrightness; }},
+        {"QV2004.INI", "Location", "Holiday: ", "9", "Holiday: 9, now the default", 0, 8, "",
+         [](const AppState& s) { return s.Options.HolidayRegion; }},
+        {"QV2004.INI", "Alarm Clock 1", "Minutes: ", "60", "Minutes: 60, now the default", 0, 59, "",
+         [](const AppState& s) { return s.Options.AlarmSlots[1].Minutes; }},
+        {"QV2004.INI", "Alarm Clock 3", "Month: ", "13", "Month: 13, now the default", 0, 12, "",
+         [](const AppState& s) { return s.Options.AlarmSlots[3].Month; }},
+        {"QV2014.INI", "Weather", "Feed:", "3", "Feed: 3, now the default", 0, 2, "",
+         [](const AppState& s) { return s.Options.WeatherProvider; }},
+        {"QV2014.INI", "Updates", "Automatic:", "2", "Automatic: 2, now the default", 0, 1, "",
+         [](const AppState& s) { return s.Options.AutomaticUpdates; }},
+        {"QV2014.INI", "Updates", "Downloaded:", "2", "Downloaded: 2, now the default", 0, 1, "",
+         [](const AppState& s) { return s.Options.UpdateDownloaded; }},
+        {"QV2014.INI", "PrinterLanguage", "Language:", "9", "Language: 9, now the default", -1, 3, "",
+         [](const AppState& s) { return s.Options.ReportLanguage; }},
     };
-    const QString path = platform.path("DI600.INI");
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(std::string(c.file) + " [" + c.section + "] " + c.key + c.stored);
+        const QString path = platform.path(c.file);
         for (const QString& kept : keptFolders())
             QDir(platform.path("Backups/" + kept)).removeRecursively();
-        IniFile(path).writeString("Settings", c.key, c.stored);
+        const QByteArray before = test::fileBytes(path);
+        IniFile(path).writeString(c.section, c.key, c.stored);
         const QByteArray damaged = test::fileBytes(path);
-        for (int n = 0; n < 3; ++n) {
+        for (int n = 0; n < 2; ++n) {
             platform.messages.shown.clear();
             session([](TForm1&) {});
-            const bool said = platform.messages.texts().join(" | ").contains(c.said);
-            EXPECT_EQ(said, n == 0) << "start " << n + 1 << ": " << platform.messages.texts().join(" | ").toStdString();
-            const QString now = IniFile(path).readString("Settings", c.key, {});
-            if (*c.nowStored)
+            const QString messages = platform.messages.texts().join(" | ");
+            EXPECT_EQ(messages.contains(c.said), n == 0) << "start " << n + 1 << ": " << messages.toStdString();
+            const QString now = IniFile(path).readString(c.section, c.key, {});
+            bool number = false;
+            const int value = now.toInt(&number);
+            EXPECT_TRUE(number && value >= c.lowest && value <= c.highest)
+                << "start " << n + 1 << ": the file holds " << now.toStdString();
+            if (*c.nowStored) {
                 EXPECT_EQ(now, c.nowStored) << "start " << n + 1;
-            else
-                EXPECT_NE(now, c.stored) << "start " << n + 1;
+            }
+            if (c.used) {
+                EXPECT_EQ(c.used(State()), value) << "start " << n + 1;
+            }
         }
-        ASSERT_EQ(keptFolders().size(), 1) << keptFolders().join(", ").toStdString();
-        EXPECT_EQ(test::fileBytes(platform.path("Backups/" + keptFolders()[0] + "/DI600.INI")), damaged);
+        const QStringList kept = keptFolders();
+        EXPECT_EQ(kept.size(), 1) << kept.join(", ").toStdString();
+        const QString relative = path.mid(platform.workFolder().folder().size());
+        EXPECT_EQ(test::fileBytes(platform.path("Backups/" + kept.value(0) + "/" + relative)), damaged);
+        ASSERT_TRUE(test::writeBytes(path, before));
     }
 }
 

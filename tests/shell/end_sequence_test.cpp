@@ -225,14 +225,14 @@ TEST_F(EndSequenceTest, FileError2FallsBackToTheDefaultPictures)
     ASSERT_TRUE(QDir().mkpath(work + "Backgrounds"));
     ASSERT_TRUE(test::writeBytes(work + "Backgrounds/Lunar Surface.JPG", "jpg"));
     ASSERT_TRUE(test::writeBytes(work + "Backgrounds/Own.JPG", "jpg"));
-    QString moon = work + "Backgrounds/Gone.JPG";
-    QString astronomy = work + "Backgrounds/Own.JPG";
-    QString events = work + "Backgrounds/Also Gone.JPG";
-    // The Events default is missing too: the program ends, after the Moon
-    // Phases picture was replaced.
+    const QString moon = work + "Backgrounds/Gone.JPG";
+    const QString astronomy = work + "Backgrounds/Own.JPG";
+    const QString events = work + "Backgrounds/Also Gone.JPG";
+    // The Events default is missing too: the program ends; the Moon Phases
+    // tab shows its default, and the choices stay as they were.
     EXPECT_EQ(endCodeOf([&] { FileError2(moon, astronomy, events); }), 1);
-    EXPECT_EQ(moon, work + "Backgrounds/Lunar Surface.JPG");
-    EXPECT_EQ(astronomy, work + "Backgrounds/Own.JPG");
+    EXPECT_EQ(TabPictureFile(moon, MoonPhasesDefaultPicture), work + "Backgrounds/Lunar Surface.JPG");
+    EXPECT_EQ(TabPictureFile(astronomy, AstronomyDefaultPicture), work + "Backgrounds/Own.JPG");
     ASSERT_EQ(platform.messages.shown.size(), 1);
     EXPECT_TRUE(platform.messages.shown[0].text.startsWith("Quen Vradik file missing! \r" + events + "\r\r"));
     EXPECT_TRUE(lines("DIAGNOSTICS\\QVERRLOG.TXT").value(0).endsWith(", " + events));
@@ -240,7 +240,7 @@ TEST_F(EndSequenceTest, FileError2FallsBackToTheDefaultPictures)
     ASSERT_TRUE(test::writeBytes(work + "Backgrounds/Seashore.JPG", "jpg"));
     platform.messages.clear();
     FileError2(moon, astronomy, events);
-    EXPECT_EQ(events, work + "Backgrounds/Seashore.JPG");
+    EXPECT_EQ(TabPictureFile(events, EventsDefaultPicture), work + "Backgrounds/Seashore.JPG");
     EXPECT_TRUE(platform.messages.shown.isEmpty());
 }
 

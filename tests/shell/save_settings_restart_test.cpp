@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include "platform/ini_file.h"
+#include "platform/user_file_net.h"
+#include "platform/user_file_reads.h"
 #include "shell/app_state.h"
 #include "shell/autostart.h"
 #include "shell/main_window.h"
@@ -181,6 +183,77 @@ TEST_F(SaveSettingsRestartTest, TheLogonTaskIsAnAutostartEntryOfItsOwn)
     EXPECT_FALSE(form.CheckBox4->isChecked());
     EXPECT_TRUE(platform.messages.texts().last().startsWith("Quen Vradik 2015 automated startup task deleted!"));
     EXPECT_FALSE(IniFile(platform.path("DI600.INI")).readBool("Settings", "Run At Startup: ", true));
+}
+
+// The desktop's start-up settings switch the program's autostart entry off
+// (the freedesktop way, or the start-up tool's key): that is the user's
+// choice. The next start shows the option off, and Save Settings leaves the
+// entry as the desktop left it, so the program does not start at logon.
+TEST_F(SaveSettingsRestartTest, AnAutostartEntryTheDesktopSwitchedOffStaysOffAfterSaveSettings)
+{
+    const QString program = State().Run.ProgramPath;
+    for (const char* desktopSwitch : {"X-GNOME-Autostart-enabled=false\n", "Hidden=true\n"}) {
+        SCOPED_TRACE(desktopSwitch);
+        AutostartEntries entries;
+        auto form = std::make_unique<TForm1>();
+        start(*form);
+        form->CheckBox4->setChecked(true);
+        form->SaveAllSettings(true);
+        ASSERT_EQ(entries.read(AutostartKind::Run), program);
+        const QString path = entries.filePath(AutostartKind::Run);
+        const QByteArray switchedOff = test::fileBytes(path) + desktopSwitch;
+        ASSERT_TRUE(test::writeBytes(path, switchedOff));
+
+        restart(form);
+        EXPECT_FALSE(form->CheckBox4->isChecked());
+        EXPECT_FALSE(State().Options.RunAtStartup);
+        platform.messages.clear();
+        form->SaveAllSettings(true);
+        EXPECT_EQ(test::fileBytes(path), switchedOff);
+        EXPECT_EQ(entries.read(AutostartKind::Run), QString()) << "switched off";
+        EXPECT_FALSE(IniFile(platform.path("DI600.INI")).readBool("Settings", "Run At Startup: ", true));
+        restart(form);
+        EXPECT_FALSE(form->CheckBox4->isChecked());
+        EXPECT_EQ(test::fileBytes(path), switchedOff);
+        form.reset();
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+// The program's own autostart entry that another program changed since the
+// program wrote it (a key added, the command edited) is the user's too: the
+// save that writes the entry again keeps it first and says where.
+TEST_F(SaveSettingsRestartTest, AnAutostartEntryAnotherProgramChangedIsKeptBeforeTheSaveWritesIt)
+{
+    auto form = std::make_unique<TForm1>();
+    start(*form);
+    form->CheckBox4->setChecked(true);
+    form->SaveAllSettings(true);
+    AutostartEntries entries;
+    const QString path = entries.filePath(AutostartKind::Run);
+    const QByteArray changed = test::fileBytes(path) + "X-KDE-AutostartPhase=2\n";
+    ASSERT_TRUE(test::writeBytes(path, changed));
+
+    // A later session: the program holds no record of what it wrote then.
+    restart(form);
+    ForgetUserFileReads();
+    platform.messages.clear();
+    {
+        UserFileCommand save;
+        form->SaveAllSettings(true);
+        ASSERT_FALSE(save.keptFolder().isEmpty()) << "the changed entry was not kept";
+        EXPECT_EQ(test::fileBytes(save.keptFolder() + QFileInfo(path).fileName()), changed);
+        EXPECT_TRUE(save.takeNote().contains("changed by another program"));
+    }
+    EXPECT_EQ(entries.read(AutostartKind::Run), State().Run.ProgramPath);
+    EXPECT_FALSE(test::fileBytes(path).contains("X-KDE-AutostartPhase"));
+
+    // Written as the program writes it, the entry costs no copy at the next save.
+    {
+        UserFileCommand save;
+        form->SaveAllSettings(true);
+        EXPECT_TRUE(save.keptFolder().isEmpty());
+    }
 }
 
 // A DI600.INI whose head is damaged still gives its values, and the start

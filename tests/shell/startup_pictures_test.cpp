@@ -260,8 +260,8 @@ TEST_F(StartupPictures, SavedBrightnessIsAppliedThroughTheSlidersAndAMissingPict
     ASSERT_EQ(run(form), -1);
     showTabPicturePages(form);
 
-    // The missing Events picture is replaced by the default one.
-    EXPECT_EQ(QFileInfo(State().Options.EventsPicturePath).fileName(), "Seashore.JPG");
+    // The missing Events picture is shown as the default one; the choice stays.
+    EXPECT_EQ(State().Options.EventsPicturePath, "Backgrounds\\Gone.JPG");
     EXPECT_EQ(form.FEventsPicture, loaded(platform.path("Backgrounds\\Seashore.JPG")));
 
     struct Page {
@@ -315,6 +315,35 @@ TEST_F(StartupPictures, SavedBrightnessIsAppliedThroughTheSlidersAndAMissingPict
     form.TrackBar1->setValue(-5);
     EXPECT_EQ(form.dxfLabel15->text(), "[-5]");
     EXPECT_EQ(State().Options.EventsBrightness, -5);
+}
+
+// A picture on a drive that is not mounted at this start is shown as the
+// tab's default, and stays the user's choice: Save Settings writes the path
+// the user chose, not the default's, until the user picks another.
+TEST_F(StartupPictures, APictureOnADriveNotMountedIsShownAsTheDefaultAndStaysChosen)
+{
+    const QString chosen = "/media/usb/My Photos/beach.jpg";
+    ASSERT_FALSE(QFileInfo::exists(chosen));
+    IniFile(platform.path("DI600.INI")).writeString("Pictures", "Events Image ", chosen);
+    TForm1 form;
+    ASSERT_EQ(run(form), -1);
+    showTabPicturePages(form);
+    EXPECT_EQ(form.FEventsPicture, loaded(platform.path("Backgrounds\\Seashore.JPG")));
+    EXPECT_FALSE(shownBy(form.Thumbnail2).isNull());
+    EXPECT_EQ(State().Options.EventsPicturePath, chosen);
+
+    platform.messages.clear();
+    form.SaveAllSettings(true);
+    EXPECT_EQ(IniFile(platform.path("DI600.INI")).readString("Pictures", "Events Image ", {}), chosen);
+    EXPECT_TRUE(platform.messages.shown.isEmpty()) << platform.messages.texts().join(" | ").toStdString();
+
+    // The user picks another: that one is the choice from then on.
+    const QString mars = platform.path("Backgrounds\\Mars.JPG");
+    form.OpenPictureDialog1 = [&](const QString&) { return mars; };
+    form.Thumbnail2Click(form.Thumbnail2);
+    form.SaveAllSettings(true);
+    EXPECT_EQ(IniFile(platform.path("DI600.INI")).readString("Pictures", "Events Image ", {}), mars);
+    EXPECT_EQ(form.FEventsPicture, loaded(mars));
 }
 
 TEST_F(StartupPictures, AChosenSetWithoutItsCatalogueFallsBackToSetOne)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/autostart.h"
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 
 using namespace qv;
 

@@ -13,7 +13,7 @@
 #include "shell/autostart.h"
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 #include "wintools/desktop_shortcuts.h"
 #include "wintools/fake_desktop.h"
 #include "wintools/startup_entries.h"

@@ -21,7 +21,7 @@
 #include "support/startup_fixture.h"
 #include "support/user_input.h"
 #include "support/virtual_x_display.h"
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 #include "wintools/desktop_shortcuts.h"
 #include "wintools/fake_desktop.h"
 #include "wintools/tool_launcher.h"

@@ -7,7 +7,7 @@
 #include "support/fake_platform.h"
 #include "support/file_checks.h"
 #include "wintools/autorun_editor.h"
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 #include "wintools/fake_desktop.h"
 #include "wintools/startup_entries.h"
 

@@ -52,6 +52,14 @@ private:
 };
 
 inline const QString DesktopEntryGroup = QStringLiteral("Desktop Entry");
+// The keys by which the desktop switches an autostart entry off: the
+// freedesktop way, and the start-up settings tool's.
+inline const QString DesktopEntryHiddenKey = QStringLiteral("Hidden");
+inline const QString DesktopEntryAutostartEnabledKey = QStringLiteral("X-GNOME-Autostart-enabled");
+
+// Whether a desktop entry starts at logon: not Hidden and not switched off
+// by X-GNOME-Autostart-enabled=false.
+bool StartsAtLogon(const DesktopEntry& entry);
 
 // "\s", "\n", "\t", "\r" and "\\" of a value.
 QString UnescapeDesktopValue(const QString& raw);

@@ -1,4 +1,4 @@
-#include "wintools/desktop_entry.h"
+#include "platform/desktop_entry.h"
 
 #include <QFile>
 
@@ -168,6 +168,11 @@ void DesktopEntry::removeKey(const QString& key)
     const int i = indexOf(key);
     if (i >= 0)
         lines_.removeAt(i);
+}
+
+bool StartsAtLogon(const DesktopEntry& entry)
+{
+    return !entry.boolValue(DesktopEntryHiddenKey, false) && entry.boolValue(DesktopEntryAutostartEnabledKey, true);
 }
 
 QStringList SplitDesktopExec(const QString& exec)
