@@ -46,6 +46,11 @@ void endLoopingSound(const qv::AlarmRecord& Alarm)
 void TForm1::CheckAlarms()
 {
     qv::Settings& options = qv::State().Options;
+    // A slot not checked before in this run is checked from the second before
+    // this check began: an alarm whose moment passes while an earlier slot's
+    // box is open rings when that box closes, at the first tick too, and
+    // nothing from before the run rings.
+    const QDateTime runFrom = qv::Now().addSecs(-1);
     for (int slot = 1; slot < qv::AlarmSlotCount; ++slot) {
         qv::AlarmRecord& alarm = options.AlarmSlots[std::size_t(slot)];
         if (!alarm.AlarmOn)
@@ -54,7 +59,7 @@ void TForm1::CheckAlarms()
         // while another alarm's dialog is open never rings a slot twice.
         const QDateTime now = qv::Now();
         QDateTime& checkedTo = AlarmsCheckedTo[std::size_t(slot)];
-        const QDateTime from = checkedTo.isValid() ? checkedTo : now.addSecs(-1);
+        const QDateTime from = checkedTo.isValid() ? checkedTo : runFrom;
         checkedTo = now;
         if (!qv::AlarmDue(alarm, from, now))
             continue;
