@@ -4,6 +4,8 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDir>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,9 @@
 #include "convert/financial_calculator.h"
 #include "online/weather_forecast_window.h"
 #include "platform/services.h"
+#include "platform/user_file_net.h"
 #include "shell/main_window.h"
+#include "support/file_checks.h"
 #include "support/shown_dialog.h"
 #include "wintools/autorun_editor.h"
 #include "wintools/magnifier.h"
@@ -105,4 +109,36 @@ TEST_F(BoxStackingTest, ABoxStandsAboveEachWindowThatStaysOnTop)
         EXPECT_TRUE(test::StandsAbove(seen, form));
         window->hide();
     }
+}
+
+// The AutoRun editor switches off a user's entry whose CRLF line ends it
+// would not write back as read: the entry is kept first, and after the
+// confirmation has closed (no window is active then) the box that says where
+// stands above the editor, not under it with the editor and the main window
+// dead to every click.
+TEST_F(BoxStackingTest, TheAutoRunEditorsKeptFileBoxStandsAboveIt)
+{
+    StartupFolders folders;
+    folders.user = platform.path("autostart");
+    ASSERT_TRUE(QDir().mkpath(folders.user));
+    ASSERT_TRUE(test::writeBytes(folders.user + "/mine.desktop",
+                                 "[Desktop Entry]\r\nType=Application\r\nName=Mine\r\nExec=mine\r\n"));
+    form.NewAutoRunForm = new TNewAutoRunForm(folders, &form);
+    TNewAutoRunForm& editor = *form.NewAutoRunForm;
+    editor.show();
+    ASSERT_EQ(editor.ListView1->topLevelItemCount(), 1);
+    editor.ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    QCoreApplication::processEvents();
+
+    const test::SeenDialog confirmation = test::ReadShownDialog([&] { editor.Button6Click(); });  // Yes
+    ASSERT_TRUE(confirmation.found);
+    EXPECT_TRUE(test::StandsAbove(confirmation, editor));
+    QApplication::setActiveWindow(nullptr);  // the confirmation has just closed
+    const test::SeenDialog kept = test::ReadShownDialog([] { EndImplicitUserFileCommand(); });
+    ASSERT_TRUE(kept.found);
+    EXPECT_TRUE(kept.text.startsWith("Before this change, these files were kept as they were:")) << kept.text.toStdString();
+    EXPECT_EQ(kept.parent, &editor);
+    EXPECT_TRUE(kept.onTop);
+    EXPECT_TRUE(test::StandsAbove(kept, editor));
+    EXPECT_TRUE(test::StandsAbove(kept, form));
 }
