@@ -233,3 +233,22 @@ TEST_F(AlarmClockTest, AnAlarmWhoseMomentPassesUnderTheFirstTicksBoxRingsWhenItC
         services().messages = &platform.messages;
     }
 }
+
+// A box earlier in the first tick (the net's about a damaged file, say) held
+// the tick past an alarm's moment: the alarm rings when the tick comes to the
+// alarms, once; one whose moment came before the tick never rings.
+TEST_F(AlarmClockTest, AnAlarmWhoseMomentPassesUnderAnEarlierBoxOfTheFirstTickRings)
+{
+    TForm1 form;
+    slot(3) = alarmAt(June1, QTime(16, 21), false, true, 3);
+    slot(3).Note = "Train";
+    slot(4) = alarmAt(June1, QTime(16, 19), false, true, 3);
+    slot(4).Note = "Before the start";
+    platform.messages.answers = {mrAbort};
+    platform.clock.set(at(1, 16, 21, 30));  // the earlier box has closed
+    form.CheckAlarms(at(1, 16, 20, 5));     // in the tick that began before it
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+    platform.clock.set(at(1, 16, 21, 31));
+    form.CheckAlarms(at(1, 16, 21, 31));
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+}
