@@ -18,6 +18,7 @@
 #include "convert/named_widget.h"
 #include "convert/number_texts.h"
 #include "core/unit_converters.h"
+#include "platform/dialog_place.h"
 #include "platform/message_boxes.h"
 #include "platform/services.h"
 #include "shell/help/help_topics.h"
@@ -180,7 +181,7 @@ TFc_Form1::TFc_Form1(QWidget* Parent)
 
     RunPrintDialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
+        return RunDialog(dialog, this) == QDialog::Accepted;
     };
     EnableEdits(false);
     Panel5->show();

@@ -1,7 +1,6 @@
 // The desk clock's sun and moon panel, its colour and font controls, its
 // small pictures and the links from its labels into the main window.
 #include <QAbstractButton>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGridLayout>
@@ -13,6 +12,7 @@
 
 #include "locations/desk_clock.h"
 #include "locations/label_text.h"
+#include "platform/common_dialogs.h"
 #include "platform/screen_saver_watch.h"
 #include "shell/app_state.h"
 #include "shell/colours.h"
@@ -100,7 +100,7 @@ constexpr int kSmallPicture = 14;
 void TForm6::createSunMoonPanelAndLinks()
 {
     WeekdayLabelOffset = DeskClockWeekdayOffset(Now().date().dayOfWeek() % 7);
-    ChooseColour = [this](const QColor& current) { return QColorDialog::getColor(current, this); };
+    ChooseColour = [this](const QColor& current) { return qv::ChooseColour(this, current); };
 
     Shape1 = new QFrame(Panel1);
     Shape1->setObjectName(QStringLiteral("Shape1"));

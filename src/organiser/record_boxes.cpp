@@ -8,6 +8,7 @@
 #include <QValidator>
 
 #include "organiser/record_text.h"
+#include "platform/dialog_place.h"
 #include "platform/message_boxes.h"
 
 namespace qv {
@@ -97,7 +98,7 @@ std::optional<QString> AskRecordText(QWidget* parent, const QString& title, cons
 {
     QInputDialog dialog(parent);
     PrepareRecordTextDialog(dialog, title, prompt, text, limit);
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunDialog(dialog, parent) != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
 }

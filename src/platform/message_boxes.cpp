@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/dialog_place.h"
 #include "platform/error_log.h"
 
 namespace qv {
@@ -58,21 +59,13 @@ QString defaultCaption(MessageKind kind)
     return title.isEmpty() ? QStringLiteral("Quen Vradik 2015") : title;
 }
 
-// The window a dialog belongs to: the one that asks while it is on screen,
-// else the active window, else the main window while it is on screen (none:
-// the dialog stands alone).
-QWidget* askingWindow(QWidget* owner, QWidget* mainWindow)
-{
-    if (owner && owner->window()->isVisible())
-        return owner->window();
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    if (mainWindow && mainWindow->isVisible())
-        return mainWindow->window();
-    return nullptr;
-}
-
 } // namespace
+
+void MessageBoxes::setMainWindow(QWidget* window)
+{
+    mainWindow_ = window;
+    WatchWindowOrder();
+}
 
 QList<MessageButton> buttonsInOrder(MessageButtons buttons)
 {
@@ -216,15 +209,8 @@ QList<QPushButton*> PrepareMessageBox(QMessageBox& box, const MessageRequest& re
 
 ModalResult QtMessageBoxes::present(const MessageRequest& request)
 {
-    QWidget* window = askingWindow(request.owner, mainWindow());
-    // A window that is not active may lie under others: it comes forward
-    // first, so its dialog is seen.
-    if (window && window != QApplication::activeWindow())
-        window->raise();
-    QMessageBox box(window);
-    // Above its window also when that window stays on top of the others.
-    if (window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QMessageBox box;
+    PlaceDialog(box, request.owner, mainWindow());
     const QList<QPushButton*> pushButtons = PrepareMessageBox(box, request);
     box.exec();
     const QList<MessageButton> order = buttonsInOrder(request.buttons);

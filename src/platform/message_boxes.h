@@ -54,8 +54,8 @@ struct MessageRequest {
     QString caption;             // empty: the kind's own caption
     QStringList buttonCaptions;  // replace the buttons' captions in order
     // The window that asks: the dialog belongs to it and stands above it.
-    // Null, or a window not on screen: the active window asks, else the
-    // main window while it is on screen.
+    // Null, or a window not on screen: the dialog goes where
+    // platform/dialog_place.h puts a dialog no window asks for.
     QWidget* owner = nullptr;
 };
 
@@ -80,9 +80,9 @@ public:
     bool unattended() const { return unattended_; }
 
     // The program's main window: a dialog no other window asks for belongs
-    // to it while it is on screen (at the start, before any window is
-    // active, too).
-    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+    // to it while it is on screen, unless a window is active or one of the
+    // program's windows stays on top (platform/dialog_place.h).
+    void setMainWindow(QWidget* window);
     QWidget* mainWindow() const { return mainWindow_; }
 
     // The common forms; `owner` is the window that asks (see MessageRequest).

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
@@ -12,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 
+#include "platform/dialog_place.h"
 #include "platform/services.h"
 #include "printing/page_setup_form.h"
 #include "printing/preview_form.h"
@@ -29,12 +29,12 @@ int screenPixelsPerInch()
 
 bool runQtPrintDialog(QPrinter& printer, int pageCount, PrintChoice& choice)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer);
     dialog.setMinMax(1, std::max(1, pageCount));
     printer.setFromTo(1, std::max(1, pageCount));
     dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection |
                       QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunDialog(dialog) != QDialog::Accepted)
         return false;
     switch (printer.printRange()) {
     case QPrinter::Selection:
@@ -144,7 +144,7 @@ PrintDialogRunner& TPreviewPrinter::printDialog()
 
 std::function<void(TPreviewForm&)>& TPreviewPrinter::showModal()
 {
-    static std::function<void(TPreviewForm&)> shower = [](TPreviewForm& form) { form.exec(); };
+    static std::function<void(TPreviewForm&)> shower = [](TPreviewForm& form) { RunDialog(form, form.parentWidget()); };
     return shower;
 }
 

@@ -1,6 +1,5 @@
 #include "printing/page_setup_form.h"
 
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -15,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/common_dialogs.h"
+#include "platform/dialog_place.h"
 #include "platform/services.h"
 #include "printing/page_collector.h"
 #include "shell/typed_numbers.h"
@@ -218,7 +219,8 @@ TPageSetupForm::TPageSetupForm(TPreviewPrinter* printer, QWidget* parent) : QDia
     connect(PageNumFontBut, &QPushButton::clicked, this, [this] { chooseFont(PageNumFontDialog, PageNumFontBut); });
     connect(PrinterSetupBut, &QPushButton::clicked, this, [this] {
         QPrinter printer;
-        QPageSetupDialog(&printer, this).exec();
+        QPageSetupDialog dialog(&printer);
+        RunDialog(dialog, this);
     });
     connect(OKBut, &QPushButton::clicked, this, [this] {
         // A margin the box does not take is said, and the window stays open.
@@ -318,12 +320,11 @@ void TPageSetupForm::PageSetupFromControls()
 
 void TPageSetupForm::chooseFont(FontDialogValue* dialog, QPushButton* button)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, dialog->font, this);
-    if (!ok)
+    const std::optional<QFont> font = ChooseFont(this, dialog->font);
+    if (!font)
         return;
-    dialog->font = font;
-    button->setText(fontCaption(font));
+    dialog->font = *font;
+    button->setText(fontCaption(*font));
 }
 
 void TPageSetupForm::SetDefaultButClick()

@@ -43,9 +43,14 @@ void endLoopingSound(const qv::AlarmRecord& Alarm)
 
 } // namespace
 
-void TForm1::CheckAlarms()
+void TForm1::CheckAlarms(const QDateTime& TickStart)
 {
     qv::Settings& options = qv::State().Options;
+    // A slot not checked before in this run is checked from the second before
+    // the tick began: an alarm whose moment passes while a box of the tick is
+    // open (an earlier slot's too) rings when that box closes, at the first
+    // tick too, and nothing from before the run rings.
+    const QDateTime runFrom = (TickStart.isValid() ? TickStart : qv::Now()).addSecs(-1);
     for (int slot = 1; slot < qv::AlarmSlotCount; ++slot) {
         qv::AlarmRecord& alarm = options.AlarmSlots[std::size_t(slot)];
         if (!alarm.AlarmOn)
@@ -54,7 +59,7 @@ void TForm1::CheckAlarms()
         // while another alarm's dialog is open never rings a slot twice.
         const QDateTime now = qv::Now();
         QDateTime& checkedTo = AlarmsCheckedTo[std::size_t(slot)];
-        const QDateTime from = checkedTo.isValid() ? checkedTo : now.addSecs(-1);
+        const QDateTime from = checkedTo.isValid() ? checkedTo : runFrom;
         checkedTo = now;
         if (!qv::AlarmDue(alarm, from, now))
             continue;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -20,6 +19,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "platform/common_dialogs.h"
 #include "platform/ini_file.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
@@ -503,7 +503,7 @@ void TForm1::ChangeBackground1Colour(Qt::MouseButton Button)
     if (Button == Qt::RightButton) {
         if (!ColorDialog1)
             ColorDialog1 = [this](std::uint32_t initial) -> std::optional<std::uint32_t> {
-                const QColor chosen = QColorDialog::getColor(qv::ColourFromBgr(initial), this);
+                const QColor chosen = qv::ChooseColour(this, qv::ColourFromBgr(initial));
                 if (!chosen.isValid())
                     return std::nullopt;
                 return qv::BgrFromColour(chosen);

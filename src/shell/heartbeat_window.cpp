@@ -315,7 +315,7 @@ public:
             form_.TrayIcon->setToolTip(form_.windowTitle());
     }
 
-    void CheckAlarms() override { form_.CheckAlarms(); }
+    void CheckAlarms() override { form_.CheckAlarms(tickTime_); }
 
     QString FreeMemoryText() override
     {

@@ -1,11 +1,11 @@
 // The hourly chime of the Options tab: its sound, the preview and the user's
 // own file.
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QToolButton>
 
+#include "platform/common_dialogs.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -39,12 +39,10 @@ void TForm1::JvImgBtn8Click(QObject* /*Sender*/)
 
 QString TForm1::chooseSoundFile()
 {
-    // The dialog is a child of the main window, so it stays above it also
-    // when the window is kept on top.
     if (!OpenDialog2)
         OpenDialog2 = [this](const QString& folder) {
-            return QFileDialog::getOpenFileName(this, QStringLiteral("Open"), folder,
-                                                QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)"));
+            return qv::ChooseOpenFile(this, QStringLiteral("Open"), folder,
+                                      QStringLiteral("Wave Files (*.wav *.WAV);;Midi Files (*.mid *.MID)"));
         };
     const QString file = OpenDialog2(qv::services().workFolder.path(QStringLiteral("Sounds")));
     if (file.isEmpty())

@@ -820,8 +820,10 @@ public:
     QToolButton* JvBitBtn23 = nullptr;      // test the sound
     QLabel* Label371 = nullptr;             // the start count
     int SelectedAlarmSlot = 0;  // the alarm shown, 1..4; 0 while no selector is down
-    // Rings the alarm clocks due since the last check (the heartbeat's last step).
-    void CheckAlarms();
+    // Rings the alarm clocks due since the last check (the heartbeat's last
+    // step). TickStart: the moment the tick began, from the second before
+    // which a slot not checked before in this run is checked; none: now.
+    void CheckAlarms(const QDateTime& TickStart = {});
     // The moment up to which each alarm slot was checked.
     std::array<QDateTime, qv::AlarmSlotCount> AlarmsCheckedTo;
     // The computer actions of an alarm's sound: 8 shut down, 9 restart, 10 log off.

@@ -3,9 +3,9 @@
 //
 // The dialog is a child of the main window, so it stays above it also when
 // the window is kept on top; the window needs no re-ordering around it.
-#include <QFileDialog>
 #include <QLabel>
 
+#include "platform/common_dialogs.h"
 #include "platform/services.h"
 #include "shell/app_state.h"
 #include "shell/covering_picture.h"
@@ -21,8 +21,8 @@ QImage choosePicture(TForm1& form, QString& file)
 {
     if (!form.OpenPictureDialog1)
         form.OpenPictureDialog1 = [&form](const QString& folder) {
-            return QFileDialog::getOpenFileName(&form, QStringLiteral("Open"), folder,
-                                                QStringLiteral("JPEG files (*.jpg *.JPG)"));
+            return qv::ChooseOpenFile(&form, QStringLiteral("Open"), folder,
+                                      QStringLiteral("JPEG files (*.jpg *.JPG)"));
         };
     file = form.OpenPictureDialog1(qv::services().workFolder.path(QStringLiteral("Backgrounds")));
     if (file.isEmpty())

@@ -1,12 +1,11 @@
 #include "wintools/autorun_editor.h"
 
-#include <QFileDialog>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "platform/common_dialogs.h"
 #include "platform/services.h"
 #include "shell/main_window.h"
 
@@ -83,14 +82,11 @@ TNewAutoRunForm::TNewAutoRunForm(const qv::StartupFolders& Folders, QWidget* par
     connect(Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
 
     ChooseProgram = [this] {
-        return QFileDialog::getOpenFileName(this, "Open", QString(), "Programs (*)");
+        return qv::ChooseOpenFile(this, "Open", QString(), "Programs (*)");
     };
     AskTitle = [this]() -> std::optional<QString> {
-        bool ok = false;
-        const QString title = QInputDialog::getText(this, "Autorun Program Title Confirmation",
-                                                    "Please enter the title to appear in the Startup menu.",
-                                                    QLineEdit::Normal, QString(), &ok);
-        return ok ? std::optional<QString>(title) : std::nullopt;
+        return qv::AskText(this, "Autorun Program Title Confirmation",
+                           "Please enter the title to appear in the Startup menu.");
     };
     FormCreate();
 }

@@ -184,3 +184,71 @@ TEST_F(AlarmClockTest, ASnoozeOfTheShownAlarmMovesTheEditorsTime)
     EXPECT_EQ(QTime(slot(4).Hours, slot(4).Minutes), QTime(0, 8));
     EXPECT_EQ(form.JvDateTimePicker5->time(), QTime(0, 8));
 }
+
+// The first heartbeat rings a day alarm; its box stays open while the clock
+// passes a second alarm's moment. That alarm rings when the box closes, once;
+// one whose moment came before the program started never rings.
+TEST_F(AlarmClockTest, AnAlarmWhoseMomentPassesUnderTheFirstTicksBoxRingsWhenItCloses)
+{
+    struct Case {
+        const char* name;
+        QTime moment;     // of the second alarm; the first tick is at 16:20:05
+        bool onDate;      // the second alarm has today's date as well
+        bool rings;
+    };
+    const Case cases[] = {
+        {"time only, passed while the box was open", QTime(16, 21), false, true},
+        {"date and time, passed while the box was open", QTime(16, 21), true, true},
+        {"time only, passed before the start", QTime(16, 19), false, false},
+        {"date and time, passed before the start", QTime(16, 19), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        State().Options = Settings{};
+        TForm1 form;
+        slot(2) = alarmAt(June1, QTime(), true, false);
+        slot(2).Note = "Dentist";
+        slot(3) = alarmAt(June1, c.moment, c.onDate, true, 4);
+        slot(3).Note = "Train";
+        struct ClockPassesWhileShown : RecordingMessageBoxes {
+            TestClock* clock = nullptr;
+            ModalResult present(const MessageRequest& r) override
+            {
+                if (r.text == "Dentist")
+                    clock->set(at(1, 16, 21, 30));  // the user comes back to the box
+                return RecordingMessageBoxes::present(r);
+            }
+        } boxes;
+        boxes.clock = &platform.clock;
+        boxes.answers = {mrOk, mrAbort};
+        services().messages = &boxes;
+        platform.clock.set(at(1, 16, 20, 4));
+        form.heartbeat().Start(platform.clock.now());
+        platform.clock.set(at(1, 16, 20, 5));
+        form.Timer1Timer(&form);
+        const QStringList expected = c.rings ? QStringList{"Dentist", "Train"} : QStringList{"Dentist"};
+        EXPECT_EQ(boxes.texts(), expected) << "when the first box closes";
+        tickEverySecond(form, at(1, 16, 21, 31), at(1, 16, 21, 33));
+        EXPECT_EQ(boxes.texts(), expected) << "never twice, nothing later";
+        services().messages = &platform.messages;
+    }
+}
+
+// A box earlier in the first tick (the net's about a damaged file, say) held
+// the tick past an alarm's moment: the alarm rings when the tick comes to the
+// alarms, once; one whose moment came before the tick never rings.
+TEST_F(AlarmClockTest, AnAlarmWhoseMomentPassesUnderAnEarlierBoxOfTheFirstTickRings)
+{
+    TForm1 form;
+    slot(3) = alarmAt(June1, QTime(16, 21), false, true, 3);
+    slot(3).Note = "Train";
+    slot(4) = alarmAt(June1, QTime(16, 19), false, true, 3);
+    slot(4).Note = "Before the start";
+    platform.messages.answers = {mrAbort};
+    platform.clock.set(at(1, 16, 21, 30));  // the earlier box has closed
+    form.CheckAlarms(at(1, 16, 20, 5));     // in the tick that began before it
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+    platform.clock.set(at(1, 16, 21, 31));
+    form.CheckAlarms(at(1, 16, 21, 31));
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+}
