@@ -218,6 +218,8 @@ struct CurlCallbacks {
     static CURLcode tlsContext(CURL*, void* Context, void* Self)
     {
         auto* context = static_cast<SSL_CTX*>(Context);
+        if (X509_STORE* trusted = CurlDriver::instance().trusted(static_cast<Download*>(Self)->caFile_))
+            SSL_CTX_set1_cert_store(context, trusted);
         SSL_CTX_set_ex_data(context, tlsIndex(), Self);
         SSL_CTX_set_info_callback(context, &CurlCallbacks::tlsEvent);
         return CURLE_OK;
@@ -433,8 +435,19 @@ void Download::send(const QUrl& Address)
     // A proxy's answer to CONNECT is not the host's head.
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
-    if (!caFile_.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.toLocal8Bit().constData());
+    // The certificate authorities trusted are read by the driver, once and
+    // off the event loop, and given to each connection (tlsContext): libcurl
+    // reads none of its own, which it did for each transfer, holding the
+    // window up to a few hundred milliseconds.
+    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    // libcurl's own keeping of authorities would keep the first ones it met
+    // for every connection, whatever a download trusts.
+    curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    // A TLS session resumed skips the check of the certificate, and libcurl,
+    // seeing no authorities of its own, cannot tell the ones it was checked
+    // with: every connection checks the certificate again.
+    curl_easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &CurlCallbacks::tlsContext);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);

@@ -1,6 +1,7 @@
-// Name lookups: the window never waits on one (a transfer that ends while
+// The window never waits on a name lookup (a transfer that ends while
 // libcurl still looks up its site's or its proxy's name, a check of a name
-// that gets no answer, an owner that goes meanwhile), a check tries the
+// that gets no answer, an owner that goes meanwhile) nor on the reading of
+// the certificate authorities an https download trusts; a check tries the
 // addresses a download would (IPv6 too), and a proxy whose name has no
 // address is no way around it. The names are answered by the test program
 // itself (support/private_resolver.h), never by this machine's servers.
@@ -10,7 +11,15 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/network.h"
 #include "support/await_download.h"
@@ -167,4 +176,45 @@ TEST(NetworkLookups, AProxyWhoseNameHasNoAddressIsNotGoneAround)
     const DownloadResult d = test::DownloadAndWait(net, site.url("/a"), got);
     EXPECT_FALSE(d.ok);
     EXPECT_EQ(d.error, ProxyNotFoundText(QStringLiteral("proxy.absent.test")));
+}
+
+// The certificate authorities an https download trusts are read once, and
+// never on the event loop: here they come from a pipe whose writer takes
+// its time, and which holds them for one reading only.
+TEST(NetworkLookups, TheAuthoritiesAreReadOnceAndOffTheEventLoop)
+{
+    ASSERT_TRUE(test::TestAuthority().made);
+    LocalHttpServer secure(true);
+    secure.serve("/a", "trusted");
+    QTemporaryDir folder;
+    const QByteArray pipe = folder.filePath(QStringLiteral("authorities.pem")).toLocal8Bit();
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    QFile authority(test::TestAuthority().authorityFile);
+    ASSERT_TRUE(authority.open(QIODevice::ReadOnly));
+    const QByteArray pem = authority.readAll();
+    std::thread writer([&] {
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        // A store that takes long to read, as a large one on a slow disk.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        [[maybe_unused]] const ssize_t n = ::write(fd, pem.constData(), size_t(pem.size()));
+        ::close(fd);
+    });
+    ProxyEnvironment none;
+    Network net;
+    net.caFile = QString::fromLocal8Bit(pipe);
+    for (int i = 0; i < 2; ++i) {
+        LoopPauses pauses;
+        QByteArray got;
+        const DownloadResult r = test::DownloadAndWait(net, secure.url("/a"), got, {10000, 1 << 20, 10000});
+        EXPECT_TRUE(r.ok) << i << ": " << r.error.toStdString();
+        EXPECT_EQ(got, "trusted") << i;
+        EXPECT_LT(pauses.longestMs(), kMaxPauseMs) << i;
+    }
+    // A writer still waiting for its reader is let go.
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    if (reader >= 0)
+        ::close(reader);
 }
