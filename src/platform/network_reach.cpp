@@ -77,8 +77,7 @@ QList<QHostAddress> lookUp(const QString& Host, const QDeadlineTimer& Deadline)
         if (lookup->abandoned)
             return;
         lookup->found = std::move(found);
-        const quint64 one = 1;
-        [[maybe_unused]] const ssize_t n = ::write(lookup->wake, &one, sizeof one);
+        ::eventfd_write(lookup->wake, 1);
     }).detach();
     {
         QEventLoop loop;
