@@ -148,6 +148,7 @@ void OnlineServices::pingHost(const QString& Address)
     InternetReachable = false;
     PingReplyText.clear();
     PasswordProxy.clear();
+    ProxyFault.clear();
     QString host;
     int port = 0;
     const QString site = webAddressOf(Address);
@@ -159,6 +160,7 @@ void OnlineServices::pingHost(const QString& Address)
     PingReplyText = ReplyText(reply, port);
     if (reply.proxyAsksPassword)
         PasswordProxy = reply.proxy;
+    ProxyFault = ProxyFaultText(reply);
     if (IsWorkOffline())
         InternetReachable = false;
 }
@@ -170,6 +172,7 @@ void OnlineServices::PingQVWebsite()
     InternetReachable = false;
     PingReplyText.clear();
     PasswordProxy.clear();
+    ProxyFault.clear();
     if (!Web.Site.isEmpty())
         pingHost(Web.Site);
 }
@@ -189,6 +192,7 @@ void OnlineServices::CheckInternetFor(const QString& Address)
     InternetReachable = false;
     PingReplyText.clear();
     PasswordProxy.clear();
+    ProxyFault.clear();
     if (IsWorkOffline() || Address.trimmed().isEmpty())
         return;
     const QString host = Address.contains(QLatin1String("://")) ? url.host() : Address.trimmed();
@@ -221,6 +225,8 @@ QString OnlineServices::NoAccessText() const
                               "web site for this, so nothing was asked.\r\rYour network connection is not at fault.");
     if (!NoAnswerCame())
         return proxyPasswordText();
+    if (!ProxyFault.isEmpty())
+        return proxyFaultText();
     return QStringLiteral("Quen Vradik cannot access the Internet !!\r\rNo answer from ") + CheckedAddress.left(200)
            + QStringLiteral(".\r\rPlease check your network connection and firewall settings and try again!");
 }
@@ -230,10 +236,20 @@ QString OnlineServices::proxyPasswordText() const
     return ProxyPasswordText(PasswordProxy, CheckedAddress);
 }
 
+QString OnlineServices::proxyFaultText() const
+{
+    // The download's own words for the same cause, as a sentence.
+    return QStringLiteral("Quen Vradik cannot access the Internet !!\r\r") + ProxyFault.left(1).toUpper() + ProxyFault.mid(1)
+           + QStringLiteral(".\r\rPlease check the proxy your proxy variables (http_proxy, https_proxy, all_proxy) name "
+                            "and try again!");
+}
+
 QString OnlineServices::noConnectionText() const
 {
     if (!PasswordProxy.isEmpty())
         return proxyPasswordText();
+    if (!ProxyFault.isEmpty())
+        return proxyFaultText();
     return QStringLiteral("No Internet Connection !!\r\rQuen Vradik cannot access the Internet.\r\rPlease check your "
                           "LAN connection and try again!");
 }

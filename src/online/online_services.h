@@ -105,6 +105,10 @@ public:
     // The proxy of the last check when it asked for a user name and
     // password (and so let nothing through); else empty.
     QString PasswordProxy;
+    // Why the last check reached nothing when the proxy on the way is the
+    // cause (it cannot be found, or it answered in place of the site), in
+    // the words a download through it fails with; else empty.
+    QString ProxyFault;
 
     // --- The news index ---
     // The maker's web site as the news index names it, without a trailing
@@ -247,6 +251,7 @@ private:
     // The warning when the proxy of the last check asked for a user name
     // and password; the warning of a failed ping of the maker's site.
     QString proxyPasswordText() const;
+    QString proxyFaultText() const;
     QString noConnectionText() const;
     // In the work-offline mode: asks whether to go online again (true then).
     bool offlineQuestion();

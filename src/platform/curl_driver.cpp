@@ -2,13 +2,22 @@
 
 #include <QSocketNotifier>
 
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <curl/curl.h>
+#include <openssl/x509_vfy.h>
 
 #include "platform/network.h"
 
 namespace qv {
+namespace {
+
+// How long the authorities read are trusted before they are read again.
+constexpr qint64 kTrustKeptMs = 3600 * 1000;
+
+} // namespace
 
 CurlDriver& CurlDriver::instance()
 {
@@ -26,6 +35,13 @@ CurlDriver::CurlDriver()
     curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlDriver::onTimer);
     curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+    // libcurl's own file of authorities, which it would read itself.
+    if (CURL* easy = curl_easy_init()) {
+        char* file = nullptr;
+        if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &file) == CURLE_OK && file)
+            systemAuthorities_ = QString::fromLocal8Bit(file);
+        curl_easy_cleanup(easy);
+    }
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }
@@ -37,15 +53,66 @@ CurlDriver::~CurlDriver()
 
 void CurlDriver::add(Download* Job)
 {
+    Trust& trust = trust_[Job->caFile_];
+    if (!trust.reading && (!trust.store || trust.age.hasExpired(kTrustKeptMs)))
+        read(Job->caFile_);
+    if (!trust.store) {
+        trust.waiting.append(Job);
+        return;
+    }
+    start(Job);
+}
+
+void CurlDriver::start(Download* Job)
+{
     jobs_.append(Job);
     curl_multi_add_handle(multi_, Job->easy_);
 }
 
 void CurlDriver::remove(Download* Job)
 {
+    const auto waits = trust_.find(Job->caFile_);
+    if (waits != trust_.end() && waits->waiting.removeAll(Job) > 0)
+        return;
     jobs_.removeAll(Job);
     jobs_.removeAll(nullptr);
     curl_multi_remove_handle(multi_, Job->easy_);
+}
+
+x509_store_st* CurlDriver::trusted(const QString& CaFile) const
+{
+    const auto found = trust_.constFind(CaFile);
+    return found != trust_.constEnd() ? found->store : nullptr;
+}
+
+void CurlDriver::read(const QString& CaFile)
+{
+    trust_[CaFile].reading = true;
+    const QByteArray file = (CaFile.isEmpty() ? systemAuthorities_ : CaFile).toLocal8Bit();
+    // Never waited for: it hands its store to the driver, which lives to
+    // the process's end.
+    std::thread([this, CaFile, file] {
+        X509_STORE* store = X509_STORE_new();
+        if (store && !file.isEmpty())
+            X509_STORE_load_file(store, file.constData());
+        QMetaObject::invokeMethod(this, [this, CaFile, store] { readDone(CaFile, store); }, Qt::QueuedConnection);
+    }).detach();
+}
+
+void CurlDriver::readDone(const QString& CaFile, x509_store_st* Store)
+{
+    Trust& trust = trust_[CaFile];
+    trust.reading = false;
+    if (!Store)
+        return;
+    if (trust.store)
+        X509_STORE_free(trust.store);
+    trust.store = Store;
+    trust.age.start();
+    const QList<QPointer<Download>> waiting = std::exchange(trust.waiting, {});
+    for (const QPointer<Download>& job : waiting)
+        if (job && job->easy_)
+            start(job);
 }
 
 int CurlDriver::onSocket(void*, int Socket, int What, void* Self, void*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 class QSocketNotifier;
+struct x509_store_st;
 
 namespace qv {
 
@@ -23,8 +25,13 @@ public:
     // The driver of the program's downloads (made at the first use).
     static CurlDriver& instance();
 
+    // Job's transfer goes on once the certificate authorities it trusts
+    // have been read.
     void add(Download* Job);
     void remove(Download* Job);
+    // The certificate authorities of CaFile (the system's when empty), read
+    // in a thread of their own, never on the event loop; null until read.
+    x509_store_st* trusted(const QString& CaFile) const;
 
 private:
     CurlDriver();
@@ -41,7 +48,21 @@ private:
     void act(int Socket, int Events);
     void handOn();
 
+    // The authorities of one file: read once, and again when an hour old
+    // (the old ones serve meanwhile).
+    struct Trust {
+        x509_store_st* store = nullptr;
+        bool reading = false;
+        QElapsedTimer age;
+        QList<QPointer<Download>> waiting;
+    };
+    void read(const QString& CaFile);
+    void readDone(const QString& CaFile, x509_store_st* Store);
+    void start(Download* Job);
+
     void* multi_ = nullptr;
+    QString systemAuthorities_;
+    QHash<QString, Trust> trust_;
     QTimer timer_;
     QHash<int, Watch> watches_;
     QList<QPointer<Download>> jobs_;

@@ -24,6 +24,9 @@ namespace qv {
 namespace {
 
 constexpr int kMaxRedirects = 5;
+// Where the question of the way sends a direct connection (a documentation
+// address, never a proxy's), so that it looks up no name of the site.
+constexpr char kDirectMark[] = "192.0.2.1";
 
 bool isWebAddress(const QUrl& url)
 {
@@ -90,9 +93,15 @@ bool tlsChoseHttp2(CURL* Easy)
 
 // Why libcurl ended a transfer, for the log: each way a body is cut says
 // what it was.
-QString transferError(CURLcode Code, const char* Detail)
+QString transferError(CURLcode Code, const char* Detail, bool HeadCame)
 {
     const QString detail = QString::fromUtf8(*Detail ? Detail : curl_easy_strerror(Code));
+    // libcurl reads a chunk line it cannot take (a size of "0x5") as the
+    // last chunk and what follows as trailer fields, which it then calls
+    // malformed; after the head, a field libcurl refuses is of the chunks.
+    if (detail.contains(QLatin1String("chunked-encod"), Qt::CaseInsensitive)
+        || (HeadCame && Code == CURLE_BAD_FUNCTION_ARGUMENT))
+        return QStringLiteral("the body's chunks are broken: ") + detail;
     switch (Code) {
     case CURLE_PARTIAL_FILE:
         return QStringLiteral("body cut short: ") + detail;
@@ -110,6 +119,9 @@ QString transferError(CURLcode Code, const char* Detail)
         return QStringLiteral("the server's answer has a header too long");
     case CURLE_BAD_FUNCTION_ARGUMENT:
         return QStringLiteral("the server's answer has a malformed header");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        // libcurl names the proxy it could not find after its last ": ".
+        return ProxyNotFoundText(detail.mid(detail.lastIndexOf(QLatin1String(": ")) + 2).trimmed());
     case CURLE_RECV_ERROR:
         if (detail.contains(QLatin1String("unexpected eof"), Qt::CaseInsensitive))
             return QStringLiteral("connection closed without the TLS close message: ") + detail;
@@ -170,7 +182,11 @@ struct CurlCallbacks {
     {
         auto* job = static_cast<Download*>(Self);
         if (Purpose == CURLSOCKTYPE_IPCXN) {
+            job->socketAsked_ = true;
             const QHostAddress peer(&Address->addr);
+            // Sent there by the question of the way: a direct connection.
+            if (job->routeOnly_ && peer == QHostAddress(QLatin1String(kDirectMark)))
+                return CURL_SOCKET_BAD;
             job->result_.peerAddress = peer.toString();
             if (Address->family == AF_INET)
                 job->result_.peerPort = ntohs(reinterpret_cast<const sockaddr_in*>(&Address->addr)->sin_port);
@@ -181,9 +197,29 @@ struct CurlCallbacks {
             return CURL_SOCKET_BAD;
         return ::socket(Address->family, Address->socktype | SOCK_CLOEXEC, Address->protocol);
     }
+    // libcurl's account of a transfer, read only for the proxy variable it
+    // took: "Uses proxy env variable http_proxy == 'http://host:3128'".
+    static int info(CURL*, curl_infotype Type, char* Data, size_t Size, void* Self)
+    {
+        if (Type != CURLINFO_TEXT)
+            return 0;
+        const QByteArray text = QByteArray::fromRawData(Data, qsizetype(Size)).trimmed();
+        static const QByteArray said = "Uses proxy env variable ";
+        const qsizetype from = text.indexOf("== '");
+        if (!text.startsWith(said) || from < 0 || !text.endsWith('\'')
+            || text.mid(said.size()).toLower().startsWith("no_proxy"))
+            return 0;
+        QString value = QString::fromUtf8(text.mid(from + 4, text.size() - from - 5)).trimmed();
+        if (!value.contains(QLatin1String("://")))
+            value.prepend(QLatin1String("http://"));
+        static_cast<Download*>(Self)->proxyNamed_ = QUrl(value).host();
+        return 0;
+    }
     static CURLcode tlsContext(CURL*, void* Context, void* Self)
     {
         auto* context = static_cast<SSL_CTX*>(Context);
+        if (X509_STORE* trusted = CurlDriver::instance().trusted(static_cast<Download*>(Self)->caFile_))
+            SSL_CTX_set1_cert_store(context, trusted);
         SSL_CTX_set_ex_data(context, tlsIndex(), Self);
         SSL_CTX_set_info_callback(context, &CurlCallbacks::tlsEvent);
         return CURLE_OK;
@@ -248,6 +284,13 @@ void Download::end(const QString& Why)
     if (ended_ || completed_)
         return;
     ended_ = true;
+    if (routeOnly_ && !socketAsked_ && !proxyNamed_.isEmpty()) {
+        // Ended before libcurl connected anywhere: it was still looking up
+        // the one name it looks up for the question, the proxy's.
+        result_.proxyTaken = true;
+        result_.proxyUnresolved = true;
+        result_.peerAddress = proxyNamed_;
+    }
     if (easy_) {
         curl_off_t received = 0;
         curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_SIZE_DOWNLOAD_T, &received);
@@ -362,6 +405,9 @@ void Download::send(const QUrl& Address)
     result_.peerAddress.clear();
     result_.peerPort = 0;
     result_.proxyTaken = false;
+    result_.proxyUnresolved = false;
+    proxyNamed_.clear();
+    socketAsked_ = false;
     decoder_.reset();
     transferDecoder_.reset();
     curlError_.fill(0);
@@ -389,12 +435,39 @@ void Download::send(const QUrl& Address)
     // A proxy's answer to CONNECT is not the host's head.
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 256L * 1024);
-    if (!caFile_.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.toLocal8Bit().constData());
+    // The certificate authorities trusted are read by the driver, once and
+    // off the event loop, and given to each connection (tlsContext): libcurl
+    // reads none of its own, which it did for each transfer, holding the
+    // window up to a few hundred milliseconds.
+    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    // libcurl's own keeping of authorities would keep the first ones it met
+    // for every connection, whatever a download trusts.
+    curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+    // A TLS session resumed skips the check of the certificate, and libcurl,
+    // seeing no authorities of its own, cannot tell the ones it was checked
+    // with: every connection checks the certificate again.
+    curl_easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &CurlCallbacks::tlsContext);
     curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    // A transfer that ends while libcurl still looks up a name leaves the
+    // lookup's thread behind, which ends by itself when the system's
+    // resolver gives up; without this libcurl would wait for it, and the
+    // window with it.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    if (routeOnly_) {
+        // The question of the way needs no address of the site: a direct
+        // connection is sent to an address no proxy has, so only a proxy's
+        // name is ever looked up. libcurl tells which proxy variable it
+        // took as it starts, before any lookup.
+        static curl_slist* const anywhere = curl_slist_append(nullptr, (QByteArray("::") + kDirectMark + ':').constData());
+        curl_easy_setopt(easy, CURLOPT_CONNECT_TO, anywhere);
+        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &CurlCallbacks::info);
+        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+    }
     if (probe_ || routeOnly_) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
         curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlCallbacks::openSocket);
@@ -517,14 +590,27 @@ void Download::transferDone(int Code)
         // libcurl names the proxy it could not find after its last ": ".
         const QString detail = QString::fromUtf8(curlError_.data());
         result_.proxyTaken = true;
+        result_.proxyUnresolved = true;
         result_.peerAddress = detail.mid(detail.lastIndexOf(QLatin1String(": ")) + 2).trimmed();
+        result_.peerPort = 0;
     }
     if (routeOnly_) {
         end(QString());
         return;
     }
+    long tunnelStatus = 0;
+    curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
+    if (Code != CURLE_OK && tunnelStatus >= 300) {
+        // The proxy refused the tunnel: its answer, not the site's.
+        char* ip = nullptr;
+        long port = 0;
+        curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_PRIMARY_IP, &ip);
+        curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_PRIMARY_PORT, &port);
+        end(ProxyAnswerText(HostAndPort(QString::fromLatin1(ip ? ip : ""), int(port)), int(tunnelStatus)));
+        return;
+    }
     if (Code != CURLE_OK) {
-        end(transferError(CURLcode(Code), curlError_.data()));
+        end(transferError(CURLcode(Code), curlError_.data(), headDone_));
         return;
     }
     if (probe_) {

@@ -55,6 +55,9 @@ struct DownloadResult {
     // request (its status in proxyStatus), or its name was not found.
     bool proxyTaken = false;
     int proxyStatus = 0;
+    // The proxy libcurl took has a name whose address it could not find
+    // (in time): its name is in peerAddress.
+    bool proxyUnresolved = false;
 };
 
 // Bytes received so far and the total announced (0 when the server sent none).
@@ -139,6 +142,8 @@ private:
     void uncount();
     QUrl address_;   // the address asked for now, after the redirects followed
     QString caFile_;
+    QString proxyNamed_;  // the host of the proxy variable libcurl took, as it said
+    bool socketAsked_ = false;  // libcurl has come as far as connecting
 };
 
 struct ReachResult {
@@ -153,6 +158,12 @@ struct ReachResult {
     // went direct; and whether that proxy asked for a user name and password.
     QString proxy;
     bool proxyAsksPassword = false;
+    // The proxy libcurl takes has a name whose address could not be found
+    // (in time); proxy holds that name.
+    bool proxyNotFound = false;
+    // The status the proxy answered in place of the site (a refused tunnel,
+    // or its own refusal of a plain http request); 0 when none.
+    int proxyAnswer = 0;
 };
 
 class Network {
@@ -216,8 +227,10 @@ private:
     // A check of Url's: its head (probe), or where libcurl would connect
     // for it, with no connection made (RouteOnly).
     Download* check(const QString& Url, DownloadDoneFn Done, int TimeoutMs, bool RouteOnly);
-    // A request to Site through Proxy, the one libcurl takes for it.
-    ReachResult reachThroughProxy(const QUrl& Site, const QString& Proxy, int TimeoutMs);
+    // Where libcurl takes a transfer of Url: the question of the way.
+    DownloadResult wayTo(const QString& Url, int TimeoutMs);
+    // A request to Site through the proxy libcurl takes for it (Way).
+    ReachResult reachThroughProxy(const QUrl& Site, const DownloadResult& Way, int TimeoutMs);
     bool offline_ = false;
 };
 
@@ -227,5 +240,16 @@ private:
 // the proxy %s: time%s%d ms" for a check through a proxy; empty when
 // nothing answered.
 QString ReplyText(const ReachResult& reply, int port);
+
+// "127.0.0.1:3128", "[::1]:3128": an address and port as a proxy is named.
+QString HostAndPort(const QString& Address, int Port);
+// The words for a proxy whose name has no address, and for a proxy that
+// answered in place of the site: a download's failure and a check's
+// warning say them alike.
+QString ProxyNotFoundText(const QString& Proxy);
+QString ProxyAnswerText(const QString& Proxy, int Status);
+// Why a check found nothing when the proxy on the way is the cause (it
+// cannot be found, or it answered in place of the site); empty otherwise.
+QString ProxyFaultText(const ReachResult& Reply);
 
 } // namespace qv

@@ -1,10 +1,10 @@
 // The reachability check of a host, and the proxy libcurl takes for an address.
 #include "platform/network.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QNetworkInterface>
 #include <QSocketNotifier>
 #include <QTcpSocket>
@@ -14,134 +14,204 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/icmp6.h>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace qv {
 namespace {
 
-// The addresses of a host name, looked up without blocking the window;
-// none when the look-up fails or takes longer than timeoutMs.
-QHostInfo lookUp(const QString& host, int timeoutMs)
+// The most addresses of a host a direct check tries at once.
+constexpr int kMaxAddresses = 8;
+
+int remainingMs(const QDeadlineTimer& Deadline)
 {
-    QEventLoop loop;
-    QHostInfo found;
-    bool done = false;
-    const int id = QHostInfo::lookupHost(host, &loop, [&](const QHostInfo& info) {
-        found = info;
-        done = true;
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done)
-        loop.exec();
-    if (!done) {
-        QHostInfo::abortHostLookup(id);
-        return QHostInfo();
-    }
-    return found;
+    return int(std::max<qint64>(0, Deadline.remainingTime()));
 }
 
-// The first IPv4 address of a host, looked up without blocking the window.
-QHostAddress resolveIPv4(const QString& host, int timeoutMs)
+// The addresses of Host, IPv6 and IPv4 alike in the order the system gives
+// them (the order libcurl tries them in), looked up in a thread of its own
+// that is never waited for: when the lookup outlasts Deadline, none, and
+// the thread ends by itself when the system's resolver gives up.
+QList<QHostAddress> lookUp(const QString& Host, const QDeadlineTimer& Deadline)
 {
     QHostAddress literal;
-    if (literal.setAddress(host))
-        return literal.protocol() == QAbstractSocket::IPv4Protocol ? literal : QHostAddress();
-    for (const QHostAddress& a : lookUp(host, timeoutMs).addresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol)
-            return a;
-    return {};
+    if (literal.setAddress(Host))
+        return {literal};
+    struct Lookup {
+        std::mutex mutex;
+        bool abandoned = false;
+        int wake = -1;  // an eventfd the thread signals when it has an answer
+        QList<QHostAddress> found;
+    };
+    auto lookup = std::make_shared<Lookup>();
+    lookup->wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (lookup->wake < 0)
+        return {};
+    const QByteArray name = QUrl::toAce(Host);
+    std::thread([lookup, name] {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* list = nullptr;
+        QList<QHostAddress> found;
+        if (::getaddrinfo(name.constData(), nullptr, &hints, &list) == 0) {
+            for (const addrinfo* a = list; a; a = a->ai_next) {
+                const QHostAddress address(a->ai_addr);
+                if (!address.isNull() && !found.contains(address))
+                    found.append(address);
+            }
+            ::freeaddrinfo(list);
+        }
+        const std::lock_guard<std::mutex> lock(lookup->mutex);
+        if (lookup->abandoned)
+            return;
+        lookup->found = std::move(found);
+        ::eventfd_write(lookup->wake, 1);
+    }).detach();
+    {
+        QEventLoop loop;
+        QSocketNotifier answered(lookup->wake, QSocketNotifier::Read);
+        QObject::connect(&answered, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        QTimer::singleShot(remainingMs(Deadline), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const std::lock_guard<std::mutex> lock(lookup->mutex);
+    lookup->abandoned = true;
+    ::close(lookup->wake);
+    return lookup->found;
 }
 
-// An ICMP echo through an unprivileged datagram socket; false in `tried`
-// when the system does not allow such sockets.
-ReachResult icmpEcho(const QHostAddress& address, int timeoutMs, bool& tried)
+// One ICMP echo to each address through unprivileged datagram sockets, the
+// first reply taken; false in Tried when the system allows no such socket
+// for any of them.
+ReachResult icmpEcho(const QList<QHostAddress>& Addresses, const QDeadlineTimer& Deadline, bool& Tried)
 {
     ReachResult result;
-    tried = false;
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
-    if (fd < 0)
-        return result;
-    tried = true;
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_addr.s_addr = htonl(address.toIPv4Address());
-    icmphdr request{};
-    request.type = ICMP_ECHO;
-    request.un.echo.sequence = 0;  // the kernel sets the identifier and the checksum
+    Tried = false;
     QElapsedTimer clock;
     clock.start();
-    if (::sendto(fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to) < 0) {
-        ::close(fd);
-        return result;
-    }
     QEventLoop loop;
-    QSocketNotifier notifier(fd, QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, [&] {
-        unsigned char buffer[1500];
-        sockaddr_in from{};
-        socklen_t fromLength = sizeof from;
-        int ttl = 0;
-        char control[64];
-        iovec io{buffer, sizeof buffer};
-        msghdr message{};
-        message.msg_name = &from;
-        message.msg_namelen = fromLength;
-        message.msg_iov = &io;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
-        const ssize_t n = ::recvmsg(fd, &message, 0);
-        if (n < static_cast<ssize_t>(sizeof(icmphdr)))
-            return;
-        icmphdr reply;
-        std::memcpy(&reply, buffer, sizeof reply);
-        if (reply.type != ICMP_ECHOREPLY)
-            return;
-        for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c))
-            if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL)
-                std::memcpy(&ttl, CMSG_DATA(c), sizeof ttl);
-        result.reached = true;
-        result.icmp = true;
-        result.bytesReceived = int(n);
-        result.fromAddress = QHostAddress(ntohl(from.sin_addr.s_addr)).toString();
-        result.sequence = ntohs(reply.un.echo.sequence);
-        result.ttl = ttl;
-        result.roundTripMs = int(clock.elapsed());
-        loop.quit();
-    });
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_IP, IP_RECVTTL, &on, sizeof on);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    ::close(fd);
+    std::vector<std::unique_ptr<QSocketNotifier>> notifiers;
+    std::vector<int> sockets;
+    for (const QHostAddress& address : Addresses) {
+        const bool v6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+        const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                                v6 ? int(IPPROTO_ICMPV6) : int(IPPROTO_ICMP));
+        if (fd < 0)
+            continue;
+        Tried = true;
+        sockets.push_back(fd);
+        const int on = 1;
+        sockaddr_storage to{};
+        socklen_t toLength = 0;
+        if (v6) {
+            ::setsockopt(fd, IPPROTO_IPV6, IPV6_RECVHOPLIMIT, &on, sizeof on);
+            auto* to6 = reinterpret_cast<sockaddr_in6*>(&to);
+            to6->sin6_family = AF_INET6;
+            const Q_IPV6ADDR bytes = address.toIPv6Address();
+            std::memcpy(&to6->sin6_addr, &bytes, sizeof bytes);
+            to6->sin6_scope_id = address.scopeId().toUInt();
+            toLength = sizeof(sockaddr_in6);
+        } else {
+            ::setsockopt(fd, IPPROTO_IP, IP_RECVTTL, &on, sizeof on);
+            auto* to4 = reinterpret_cast<sockaddr_in*>(&to);
+            to4->sin_family = AF_INET;
+            to4->sin_addr.s_addr = htonl(address.toIPv4Address());
+            toLength = sizeof(sockaddr_in);
+        }
+        // The kernel sets the identifier and the checksum.
+        icmphdr request{};
+        request.type = v6 ? ICMP6_ECHO_REQUEST : ICMP_ECHO;
+        if (::sendto(fd, &request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&to), toLength) < 0)
+            continue;
+        auto& notifier = notifiers.emplace_back(std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read));
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &loop, [&, fd, v6, address] {
+            unsigned char buffer[1500];
+            char control[128];
+            sockaddr_storage from{};
+            iovec io{buffer, sizeof buffer};
+            msghdr message{};
+            message.msg_name = &from;
+            message.msg_namelen = sizeof from;
+            message.msg_iov = &io;
+            message.msg_iovlen = 1;
+            message.msg_control = control;
+            message.msg_controllen = sizeof control;
+            const ssize_t n = ::recvmsg(fd, &message, 0);
+            if (n < static_cast<ssize_t>(sizeof(icmphdr)))
+                return;
+            icmphdr reply;
+            std::memcpy(&reply, buffer, sizeof reply);
+            if (reply.type != (v6 ? ICMP6_ECHO_REPLY : ICMP_ECHOREPLY))
+                return;
+            int ttl = 0;
+            for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c))
+                if ((c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_TTL)
+                    || (c->cmsg_level == IPPROTO_IPV6 && c->cmsg_type == IPV6_HOPLIMIT))
+                    std::memcpy(&ttl, CMSG_DATA(c), sizeof ttl);
+            result.reached = true;
+            result.icmp = true;
+            result.bytesReceived = int(n);
+            result.fromAddress = QHostAddress(reinterpret_cast<const sockaddr*>(&from)).toString();
+            if (result.fromAddress.isEmpty())
+                result.fromAddress = address.toString();
+            result.sequence = ntohs(reply.un.echo.sequence);
+            result.ttl = ttl;
+            result.roundTripMs = int(clock.elapsed());
+            loop.quit();
+        });
+    }
+    if (!notifiers.empty()) {
+        QTimer::singleShot(remainingMs(Deadline), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    notifiers.clear();
+    for (const int fd : sockets)
+        ::close(fd);
     return result;
 }
 
-ReachResult tcpConnect(const QHostAddress& address, int port, int timeoutMs)
+// A TCP connection to each address at once, the first made taken.
+ReachResult tcpConnect(const QList<QHostAddress>& Addresses, int Port, const QDeadlineTimer& Deadline)
 {
     ReachResult result;
-    QTcpSocket socket;
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(&socket, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    socket.connectToHost(address, quint16(port));
-    loop.exec();
-    if (socket.state() == QAbstractSocket::ConnectedState) {
-        result.reached = true;
-        result.fromAddress = address.toString();
-        result.roundTripMs = int(clock.elapsed());
-        socket.abort();
-    } else {
-        socket.abort();
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    int failed = 0;
+    for (const QHostAddress& address : Addresses) {
+        auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+        QObject::connect(socket.get(), &QTcpSocket::connected, &loop, [&, address] {
+            result.reached = true;
+            result.fromAddress = address.toString();
+            result.roundTripMs = int(clock.elapsed());
+            loop.quit();
+        });
+        QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &loop, [&] {
+            if (++failed == int(sockets.size()))
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(remainingMs(Deadline), &loop, &QEventLoop::quit);
+    for (std::size_t i = 0; i < sockets.size(); ++i)
+        sockets[i]->connectToHost(Addresses[qsizetype(i)], quint16(Port));
+    if (!result.reached && failed < int(sockets.size()))
+        loop.exec();
+    for (auto& socket : sockets) {
+        socket->disconnect();
+        socket->abort();
     }
     return result;
 }
@@ -163,64 +233,61 @@ DownloadResult awaitCheck(const std::function<Download*(DownloadDoneFn)>& Start)
 }
 
 // Whether libcurl took a transfer of Site's through a proxy: it said so,
-// or it connected elsewhere than to the site's own port and addresses.
-bool wentThroughProxy(const DownloadResult& Way, const QUrl& Site, int TimeoutMs)
+// or it connected somewhere (the question of the way connects nowhere when
+// it goes direct).
+bool wentThroughProxy(const DownloadResult& Way)
 {
-    if (Way.proxyTaken)
-        return true;
-    if (Way.peerAddress.isEmpty())
-        return false;
-    if (Way.peerPort != Site.port())
-        return true;
-    const QHostAddress peer(Way.peerAddress);
-    QHostAddress literal;
-    if (literal.setAddress(Site.host()))
-        return !literal.isEqual(peer, QHostAddress::ConvertV4MappedToIPv4);
-    const QList<QHostAddress> own = lookUp(Site.host(), TimeoutMs).addresses();
-    return std::none_of(own.begin(), own.end(), [&](const QHostAddress& a) {
-        return a.isEqual(peer, QHostAddress::ConvertV4MappedToIPv4);
-    });
+    return Way.proxyTaken || !Way.peerAddress.isEmpty();
 }
 
 // The proxy as the report names it: its address and port as libcurl found
 // them, or the name libcurl could not find.
 QString proxyName(const DownloadResult& Way)
 {
-    if (Way.peerPort == 0)
-        return Way.peerAddress;
-    const QHostAddress address(Way.peerAddress);
-    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + Way.peerAddress + QLatin1Char(']')
-                                                                            : Way.peerAddress;
-    return host + QLatin1Char(':') + QString::number(Way.peerPort);
+    return Way.peerPort == 0 ? Way.peerAddress : HostAndPort(Way.peerAddress, Way.peerPort);
 }
 
 } // namespace
 
-QString Network::proxyFor(const QString& Url, int TimeoutMs)
+DownloadResult Network::wayTo(const QString& Url, int TimeoutMs)
 {
-    QUrl site(Url);
-    if (site.port() < 0)
-        site.setPort(site.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ? 80 : 443);
-    const DownloadResult way = awaitCheck([&](DownloadDoneFn Done) { return check(Url, std::move(Done), TimeoutMs, true); });
-    return wentThroughProxy(way, site, TimeoutMs) ? proxyName(way) : QString();
+    return awaitCheck([&](DownloadDoneFn Done) { return check(Url, std::move(Done), TimeoutMs, true); });
 }
 
-ReachResult Network::reachThroughProxy(const QUrl& Site, const QString& Proxy, int TimeoutMs)
+QString Network::proxyFor(const QString& Url, int TimeoutMs)
+{
+    const DownloadResult way = wayTo(Url, TimeoutMs);
+    return wentThroughProxy(way) ? proxyName(way) : QString();
+}
+
+ReachResult Network::reachThroughProxy(const QUrl& Site, const DownloadResult& Way, int TimeoutMs)
 {
     ReachResult result;
-    result.proxy = Proxy;
+    result.proxy = proxyName(Way);
+    if (Way.proxyUnresolved) {
+        result.proxyNotFound = true;
+        return result;
+    }
     QElapsedTimer clock;
     clock.start();
     const DownloadResult answer = awaitCheck([&](DownloadDoneFn Done) { return probe(Site.toString(), std::move(Done), TimeoutMs); });
     if (!answer.peerAddress.isEmpty())
         result.proxy = proxyName(answer);
-    // A proxy that wants a user name and password answers a tunnel request,
-    // or a plain http request, with 407: the host is not reached.
-    result.proxyAsksPassword = answer.proxyStatus == 407 || (answer.proxyStatus == 0 && answer.httpStatus == 407);
-    // Through a proxy a plain http request is answered by the proxy
-    // itself when the host cannot be reached: a bad or timed-out gateway.
-    const bool byProxy = answer.proxyStatus == 0
-                         && (answer.httpStatus == 502 || answer.httpStatus == 504 || answer.httpStatus == 407);
+    if (answer.proxyUnresolved) {
+        result.proxyNotFound = true;
+        return result;
+    }
+    // The answer to a tunnel request is the proxy's own: any but 2xx is a
+    // refusal. A plain http request's answer may be the proxy's in place of
+    // the site's, which cannot be told apart: a refusal (403, 407) or a
+    // server error (a bad, unavailable or timed-out gateway) counts as the
+    // proxy's.
+    const int status = answer.proxyStatus != 0 ? answer.proxyStatus : answer.httpStatus;
+    const bool byProxy = answer.proxyStatus != 0 ? (status < 200 || status > 299)
+                                                 : (status == 403 || status == 407 || status >= 500);
+    result.proxyAsksPassword = byProxy && status == 407;
+    if (byProxy && status != 407)
+        result.proxyAnswer = status;
     if (answer.ok && !byProxy) {
         result.reached = true;
         result.fromAddress = Site.host();
@@ -233,6 +300,8 @@ ReachResult Network::reach(const QString& host, int port, int timeoutMs, const Q
 {
     if (offline_ || host.isEmpty())
         return {};
+    // One limit for the whole check, each step within what is left of it.
+    const QDeadlineTimer deadline(std::max(1, timeoutMs));
     // The check goes the way a download would: through the proxy libcurl
     // takes for the host, if any.
     QUrl site;
@@ -240,19 +309,20 @@ ReachResult Network::reach(const QString& host, int port, int timeoutMs, const Q
     site.setHost(host);
     site.setPort(port);
     site.setPath(QStringLiteral("/"));
-    const QString proxy = proxyFor(site.toString(), timeoutMs);
-    if (!proxy.isEmpty())
-        return reachThroughProxy(site, proxy, timeoutMs);
-    const QHostAddress address = resolveIPv4(host, timeoutMs);
-    if (address.isNull())
+    const DownloadResult way = wayTo(site.toString(), remainingMs(deadline));
+    if (wentThroughProxy(way))
+        return reachThroughProxy(site, way, std::max(1, remainingMs(deadline)));
+    QList<QHostAddress> addresses = lookUp(host, deadline);
+    if (addresses.isEmpty())
         return {};
+    addresses = addresses.mid(0, kMaxAddresses);
     if (icmpAllowed) {
         bool tried = false;
-        ReachResult echo = icmpEcho(address, timeoutMs, tried);
+        ReachResult echo = icmpEcho(addresses, deadline, tried);
         if (tried)
             return echo;
     }
-    return tcpConnect(address, port, timeoutMs);
+    return tcpConnect(addresses, port, deadline);
 }
 
 bool Network::interfaceUp() const
@@ -280,6 +350,33 @@ QString ReplyText(const ReachResult& reply, int port)
                                  reply.roundTripMs);
     return QString::asprintf("connected to %s port %d: time%s%d ms", qPrintable(reply.fromAddress), port,
                              qPrintable(sign), reply.roundTripMs);
+}
+
+QString HostAndPort(const QString& Address, int Port)
+{
+    const bool v6 = QHostAddress(Address).protocol() == QAbstractSocket::IPv6Protocol;
+    return (v6 ? QLatin1Char('[') + Address + QLatin1Char(']') : Address) + QLatin1Char(':') + QString::number(Port);
+}
+
+QString ProxyNotFoundText(const QString& Proxy)
+{
+    return QStringLiteral("the proxy %1 cannot be found: no address came for its name").arg(Proxy);
+}
+
+QString ProxyAnswerText(const QString& Proxy, int Status)
+{
+    return QStringLiteral("the proxy %1 answered HTTP status %2 in place of the site").arg(Proxy).arg(Status);
+}
+
+QString ProxyFaultText(const ReachResult& Reply)
+{
+    if (Reply.reached)
+        return {};
+    if (Reply.proxyNotFound)
+        return ProxyNotFoundText(Reply.proxy);
+    if (Reply.proxyAnswer != 0)
+        return ProxyAnswerText(Reply.proxy, Reply.proxyAnswer);
+    return {};
 }
 
 } // namespace qv

@@ -662,6 +662,35 @@ TEST_F(DownloadBehaviours, WithOnlyTheProxyReachingTheSitesEveryDownloadComesThr
     EXPECT_TRUE(proxy.log.contains("HEAD " + site.toUtf8() + "/ HTTP/1.1")) << "the feed host's check";
 }
 
+// A proxy whose name has no address, or one that answers every request
+// itself, lets no check through; the warning names that proxy and what it
+// met in the very words a download through it fails with, instead of the
+// site, the network and the firewall.
+TEST_F(DownloadBehaviours, AProxyThatCannotBeFoundOrRefusesIsNamedInTheWarning)
+{
+    test::LocalProxy refusing;
+    refusing.refusal = "503 Service Unavailable";
+    const QByteArray unknown = "http://proxy.absent.test:3128";
+    platform.network.icmpAllowed = false;
+    const QString address = server.url("/world.xml");
+    for (const QByteArray& proxy : {unknown, refusing.url().toUtf8()}) {
+        test::ProxyEnvironment env{{"http_proxy", proxy}, {"https_proxy", proxy}};
+        platform.messages.clear();
+        form.online().CheckInternetForNotify(address);
+        EXPECT_FALSE(form.online().InternetReachable) << proxy.constData();
+        ASSERT_EQ(platform.messages.shown.size(), 1) << proxy.constData();
+        const QString text = platform.messages.shown.front().text;
+        QByteArray body;
+        const DownloadResult d = test::DownloadAndWait(platform.network, address, body);
+        ASSERT_FALSE(d.ok);
+        const QString why = proxy == unknown ? d.error : ProxyAnswerText(QStringLiteral("127.0.0.1:%1").arg(refusing.port()), 503);
+        EXPECT_TRUE(why.contains(QLatin1String(proxy == unknown ? "proxy.absent.test" : "503"))) << why.toStdString();
+        EXPECT_TRUE(text.contains(why.mid(1))) << text.toStdString() << " / " << why.toStdString();
+        EXPECT_TRUE(text.contains("proxy variables")) << text.toStdString();
+        EXPECT_FALSE(text.contains("firewall")) << text.toStdString();
+    }
+}
+
 // A newsletter whose connection closed in the middle (its body ran to the
 // close, so nothing in HTTP tells the cut) does not read as whole rich
 // text and leaves the newsletter that was there.

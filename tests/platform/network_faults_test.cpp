@@ -227,8 +227,8 @@ TEST_F(NetworkFaults, AStatusLineOfAnotherHttpVersionIsRefused)
 
 // An answer whose length cannot be trusted (two lengths that differ, a
 // length of more digits than any file has) and a head libcurl cannot read
-// (a field too long, a first field folded onto the status line) are
-// refused by name, and replace nothing.
+// (a field too long, a first field folded onto the status line) and a
+// body of broken chunks are refused by name, and replace nothing.
 TEST_F(NetworkFaults, AnswersOfUntrustedFramingAreRefused)
 {
     const QByteArray body = faultBody(10000);
@@ -240,6 +240,9 @@ TEST_F(NetworkFaults, AnswersOfUntrustedFramingAreRefused)
         server->route("/long-field",
                       rawRoute("HTTP/1.1 200 OK\r\nX-Padding: " + QByteArray(1 << 20, 'a') + "\r\nContent-Length: 5\r\n" + ends + "hello"));
         server->route("/folded", rawRoute("HTTP/1.1 200 OK\r\n X-Folded: value\r\nContent-Length: 5\r\n" + ends + "hello"));
+        const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n" + ends;
+        server->route("/chunk-0x5", rawRoute(chunked + "0x5\r\nhello\r\n0\r\n\r\n"));
+        server->route("/chunk-zz", rawRoute(chunked + "zz\r\nhello\r\n0\r\n\r\n"));
     }
     struct Case {
         const char* path;
@@ -249,6 +252,8 @@ TEST_F(NetworkFaults, AnswersOfUntrustedFramingAreRefused)
         {"/huge-length", "length refused: 12345678901234567890123"},
         {"/long-field", "the server's answer has a header too long"},
         {"/folded", "the server's answer has a malformed header"},
+        {"/chunk-0x5", "the body's chunks are broken"},
+        {"/chunk-zz", "the body's chunks are broken"},
     };
     for (LocalHttpServer* server : {&plain, &secure})
         for (const Case& c : cases) {

@@ -217,3 +217,38 @@ TEST(NetworkProxy, AProxyThatAsksForAPasswordReachesNothing)
     }
     EXPECT_EQ(proxy.log.size(), 2);
 }
+
+// A proxy that answers every request itself, refusing (403) or unable to
+// reach anything (503), reaches nothing: its answer, to a tunnel request or
+// to a plain http one, is no answer of the site, and the check names the
+// proxy and what it answered, as a download through its tunnel does.
+TEST(NetworkProxy, AProxyThatAnswersInPlaceOfTheSiteReachesNothing)
+{
+    LocalHttpServer plain;
+    LocalHttpServer secure(true);
+    ASSERT_TRUE(secure.tls());
+    secure.serve("/a", "never");
+    LocalProxy proxy;
+    ProxyEnvironment env{{"http_proxy", proxy.url().toUtf8()}, {"https_proxy", proxy.url().toUtf8()}};
+    Network net;
+    net.icmpAllowed = false;
+    net.caFile = test::TestAuthority().authorityFile;
+    const QString named = QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+    for (const auto& [status, code] : {std::pair{"503 Service Unavailable", 503}, std::pair{"403 Forbidden", 403}}) {
+        proxy.refusal = status;
+        for (const LocalHttpServer* server : {&plain, &secure}) {
+            const ReachResult r = net.reach("127.0.0.1", server->port(), kAnswerMs, server->tls() ? "https" : "http");
+            EXPECT_FALSE(r.reached) << status << " " << server->url().toStdString();
+            EXPECT_EQ(r.proxyAnswer, code) << server->url().toStdString();
+            EXPECT_EQ(r.proxy, named);
+            EXPECT_EQ(ReplyText(r, server->port()), "");
+            const QString why = ProxyFaultText(r);
+            EXPECT_EQ(why, ProxyAnswerText(named, code)) << why.toStdString();
+            EXPECT_TRUE(why.contains(named) && why.contains(QString::number(code))) << why.toStdString();
+        }
+        QByteArray got;
+        const DownloadResult d = test::DownloadAndWait(net, secure.url("/a"), got);
+        EXPECT_FALSE(d.ok);
+        EXPECT_EQ(d.error, ProxyAnswerText(named, code));
+    }
+}

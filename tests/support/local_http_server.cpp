@@ -82,7 +82,7 @@ const TestCertificates& TestAuthority()
     return made;
 }
 
-LocalHttpServer::LocalHttpServer(bool Tls) : tls_(Tls && TestAuthority().made)
+LocalHttpServer::LocalHttpServer(bool Tls, bool Ipv6) : tls_(Tls && TestAuthority().made), ipv6_(Ipv6)
 {
     if (tls_) {
         auto* secure = new QSslServer;
@@ -95,7 +95,7 @@ LocalHttpServer::LocalHttpServer(bool Tls) : tls_(Tls && TestAuthority().made)
     } else {
         server_ = std::make_unique<QTcpServer>();
     }
-    server_->listen(QHostAddress::LocalHost, 0);
+    server_->listen(Ipv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost, 0);
     connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket* socket = server_->nextPendingConnection())
             handle(socket);
@@ -131,7 +131,10 @@ LocalHttpServer::~LocalHttpServer()
 
 QString LocalHttpServer::url(const QString& path) const
 {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(tls_ ? "https" : "http").arg(port()).arg(path);
+    return QStringLiteral("%1://%2:%3%4")
+        .arg(tls_ ? "https" : "http", ipv6_ ? "[::1]" : "127.0.0.1")
+        .arg(port())
+        .arg(path);
 }
 
 QString LocalHttpServer::refusingAddress()

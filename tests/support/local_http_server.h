@@ -58,14 +58,18 @@ public:
     };
 
     // With Tls, the server speaks https (when the certificates could be made).
-    explicit LocalHttpServer(bool Tls = false);
+    // It listens on 127.0.0.1, or on ::1 with Ipv6.
+    explicit LocalHttpServer(bool Tls = false, bool Ipv6 = false);
+    // False when it could not listen (a machine without an IPv6 loopback).
+    bool listening() const { return server_->isListening(); }
     ~LocalHttpServer() override;
 
     void route(const QByteArray& path, const Route& answer) { routes_[path] = answer; }
     void serve(const QByteArray& path, const QByteArray& body) { routes_[path] = Route{200, body, Behaviour::Normal, {}, 0, "application/octet-stream", 0}; }
     quint16 port() const { return server_->serverPort(); }
     bool tls() const { return tls_; }
-    // "http://127.0.0.1:<port>" (https for a TLS server) followed by the path.
+    // "http://127.0.0.1:<port>" ("http://[::1]:<port>" on ::1, https for a
+    // TLS server) followed by the path.
     QString url(const QString& path = {}) const;
     // A web address on this computer where nothing listens: every connection
     // to it is refused. Empty when no free port was found.
@@ -80,6 +84,7 @@ private:
     void handle(QTcpSocket* socket);
     std::unique_ptr<QTcpServer> server_;
     bool tls_ = false;
+    bool ipv6_ = false;
     QHash<QByteArray, Route> routes_;
     QList<QPointer<QTcpSocket>> open_;
 };

@@ -83,6 +83,10 @@ void LocalProxy::open(QTcpSocket* client, const QByteArray& head, const QByteArr
         answerAndClose(client, "407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"tests\"\r\n");
         return;
     }
+    if (!refusal.isEmpty()) {
+        answerAndClose(client, refusal);
+        return;
+    }
     int port = 0;
     QByteArray forwarded;
     if (tunnel) {

@@ -31,6 +31,9 @@ public:
     // Answers every request, a tunnel's too, with 407: it wants a user name
     // and password that no request of the tests gives.
     bool asksPassword = false;
+    // When set, the status line every request, a tunnel's too, is answered
+    // with ("503 Service Unavailable"): a proxy that reaches nothing.
+    QByteArray refusal;
     // Each request's first line as it came: "GET http://127.0.0.1:80/a HTTP/1.1",
     // "CONNECT 127.0.0.1:443 HTTP/1.1".
     QList<QByteArray> log;
