@@ -214,7 +214,7 @@ void OnlineServices::CheckInternetFor(const QString& Address)
 
 bool OnlineServices::NoAnswerCame() const
 {
-    return !CheckedAddress.trimmed().isEmpty() && PasswordProxy.isEmpty();
+    return !CheckedAddress.trimmed().isEmpty() && PasswordProxy.isEmpty() && ProxyFault.isEmpty();
 }
 
 QString OnlineServices::NoAccessText() const
@@ -223,7 +223,7 @@ QString OnlineServices::NoAccessText() const
     if (CheckedAddress.trimmed().isEmpty())
         return QStringLiteral("Quen Vradik has no web address to ask !!\r\rThe news index (news2014a.ini) names no "
                               "web site for this, so nothing was asked.\r\rYour network connection is not at fault.");
-    if (!NoAnswerCame())
+    if (!PasswordProxy.isEmpty())
         return proxyPasswordText();
     if (!ProxyFault.isEmpty())
         return proxyFaultText();

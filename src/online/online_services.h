@@ -74,11 +74,13 @@ public:
     void CheckInternetFor(const QString& Address);
     QString CheckedAddress;
     // The warning of a failed check: the address that gave no answer, or
-    // the proxy that asked for a user name and password on its way.
+    // the proxy on its way that asked for a user name and password, could
+    // not be found or answered in place of the site.
     QString NoAccessText() const;
     // Whether the failed check asked and heard nothing, which its warning
     // lays at the network or a firewall: not when nothing was named to ask,
-    // nor when a proxy asked for a user name and password.
+    // nor when a proxy asked for a user name and password, could not be
+    // found or answered in place of the site.
     bool NoAnswerCame() const;
     // What a command that asks the maker's site says when the news index
     // names none: nothing to check, and no fault of the network.
