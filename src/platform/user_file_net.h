@@ -44,8 +44,8 @@ bool writesBackAsRead(const QByteArray& bytes);
 inline constexpr qsizetype kRecordFieldLength = 255;
 // readTextLines for a file whose long lines are its own (a settings value,
 // an On This Day text: a save never cuts them): only lines that would not be
-// written back as read mark it.
-bool readLinesOfAnyLength(const QString& path, QStringList& lines);
+// written back as read mark it. *bytes, when given, gets the bytes read.
+bool readLinesOfAnyLength(const QString& path, QStringList& lines, QByteArray* bytes = nullptr);
 
 // Says that the read of `path` found something it could not place, had to
 // change or left out: its next write keeps it first. The path is resolved as
