@@ -144,8 +144,9 @@ bool keepInCommand(const QString& key, const QByteArray& bytes, QString* copyPat
 // copy kept before holds exactly these bytes: the command's message names
 // that copy instead (*held). The damage the file's marks name goes with the
 // copy that holds it, to be noted as told when the message tells of it
-// (netMutex held, a command in force).
-bool keepOnce(const QString& key, const QByteArray& bytes, bool* held)
+// (netMutex held, a command in force). *keptCopy is the copy that holds the
+// file as it was.
+bool keepOnce(const QString& key, const QByteArray& bytes, bool* held, QString* keptCopy)
 {
     *held = false;
     QString copy;
@@ -163,6 +164,7 @@ bool keepOnce(const QString& key, const QByteArray& bytes, bool* held)
     }
     for (const QByteArray& damage : markedDamage.take(key))
         command.once.damage.push_back({key, damage, copy});
+    *keptCopy = copy;
     return true;
 }
 
@@ -294,6 +296,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
     const bool changedSinceRead = MarkUserFileIfChangedSinceRead(path, bytes);
     UserFileWrite result;
     bool heldEarlier = false;  // a copy kept before holds the file as it was
+    QString keptCopy;          // the copy that holds the file as it was
     QMutexLocker lock(&netMutex);
     if (!marks.isEmpty()) {
         const QString key = UserFileKey(path);
@@ -309,7 +312,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
             } else if (old != bytes) {
                 openImplicitCommand();
                 bool held = false;
-                if (!keepOnce(key, old, &held)) {
+                if (!keepOnce(key, old, &held, &keptCopy)) {
                     const QString where = command.folder.isEmpty()
                                               ? QDir::toNativeSeparators(command.workFolder + QStringLiteral("Backups"))
                                               : QDir::toNativeSeparators(command.folder);
@@ -333,8 +336,8 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
         result.Error.clear();
         NoteUserFileBytes(path, bytes);
     }
-    if (changedSinceRead && !result.KeptFolder.isEmpty())
-        NoteKeptAsChangedSinceRead(path);
+    if (changedSinceRead && !keptCopy.isEmpty())
+        NoteKeptAsChangedSinceRead(path, keptCopy);
     if (!result.KeptFolder.isEmpty() || heldEarlier)
         endImplicitWithoutEventLoop();
     return result;
