@@ -198,9 +198,16 @@ void TForm1::KeepTypedOnThisDay()
 void TForm1::SaveOnThisDayText()
 {
     QString error;
-    if (qv::SaveOnThisDayText(OnThisDayBase, qv::MemoTextToSave(*Memo1->document()), &error, &OnThisDayShownBytes))
+    const QString text = qv::MemoTextToSave(*Memo1->document());
+    if (qv::SaveOnThisDayText(OnThisDayBase, text, &error, &OnThisDayShownBytes)) {
         Memo1->document()->setModified(false);
-    else if (qv::services().messages)
+        return;
+    }
+    // At the end the page goes: what was typed goes into a file of its own.
+    if (qv::State().Run.KeepingTypedAtEnd)
+        error += QStringLiteral("\r") +
+                 qv::KeepUnsavedText(QFileInfo(OnThisDayBase).fileName() + QStringLiteral(".TXT"), text.split(u'\n'));
+    if (qv::services().messages)
         qv::services().messages->error(QStringLiteral("The On This Day text could not be saved to ") +
                                        OnThisDayBase + QStringLiteral(".TXT:\r") + error);
 }

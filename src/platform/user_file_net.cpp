@@ -1,6 +1,5 @@
 #include "platform/user_file_net.h"
 
-#include <cerrno>
 #include <utility>
 
 #include <QCoreApplication>
@@ -11,8 +10,6 @@
 #include <QMutex>
 #include <QSet>
 #include <QWidget>
-
-#include <sys/stat.h>
 
 #include "platform/error_log.h"
 #include "platform/kept_copies.h"
@@ -71,20 +68,8 @@ bool makeCommandFolder()
         return true;
     if (!command.when.isValid())
         command.when = Now();
-    QString base = ReplacedFilesFolder(command.workFolder, command.when);
-    base.chop(1);
-    if (!QDir().mkpath(QFileInfo(base).absolutePath()))
-        return false;
-    for (int n = 1; n < 10000; ++n) {
-        const QString name = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
-        if (::mkdir(QFile::encodeName(name).constData(), 0777) == 0) {
-            command.folder = name + QLatin1Char('/');
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
+    command.folder = MakeFolderOfItsOwn(ReplacedFilesFolder(command.workFolder, command.when).chopped(1));
+    return !command.folder.isEmpty();
 }
 
 // After a copy into the command's folder failed (a full disk): the folders
@@ -474,6 +459,28 @@ void TellKeptFilesAtProgramEnd()
     const MessageBoxes* boxes = services().messages;
     const bool windowUp = boxes && !boxes->unattended() && boxes->mainWindow() && boxes->mainWindow()->isVisible();
     tell(untold, windowUp ? Teller::BoxAndErrorLog : Teller::ErrorLog);
+}
+
+QString KeepUnsavedText(const QString& name, const QStringList& lines)
+{
+    const QString work = services().workFolder.folder();
+    const QString folder =
+        work.isEmpty() ? QString()
+                       : MakeFolderOfItsOwn(withSlash(work) + QStringLiteral("Backups/Unsaved ") +
+                                            Now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")));
+    const QString path = folder + name;
+    const bool kept = !folder.isEmpty() && writeFileAtomically(path, encodeLines(lines));
+    if (!kept && !folder.isEmpty())
+        QDir().rmdir(folder);
+    const QString sentence =
+        kept ? QStringLiteral("What was typed is kept in:\r") + QDir::toNativeSeparators(path)
+             : QStringLiteral("What was typed could not be kept in a file of its own either:\r") + lines.join(u'\r');
+    // A box at the end may be closed unread as the program goes: the error
+    // log says it too (a box no one is there to answer writes it there itself).
+    const MessageBoxes* boxes = services().messages;
+    if (!boxes || !boxes->unattended())
+        appendErrorLogLine(QString(sentence).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    return sentence;
 }
 
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files)

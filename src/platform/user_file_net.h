@@ -130,6 +130,14 @@ void EndImplicitUserFileCommand();
 // screen and someone there to answer (Exit) told in a box as well.
 void TellKeptFilesAtProgramEnd();
 
+// Text the user typed that its file could not take as the program ends (a
+// read-only file, a full disk) would be in no file: it is kept as the lines
+// of a file `name` of its own, in a folder "Backups/Unsaved <date> <time>"
+// of the work folder made for it. The sentence for the end's message that
+// says where (or, when that file could not be written either, the text
+// itself); the error log gets it too.
+QString KeepUnsavedText(const QString& name, const QStringList& lines);
+
 // The text of the box that tells of copies no message named.
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files);
 

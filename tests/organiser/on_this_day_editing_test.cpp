@@ -395,7 +395,11 @@ TEST_F(OnThisDayEditing, ADayFileChangedSinceThePageShowedItIsKeptBeforeItsTextI
             EXPECT_EQ(test::fileBytes(keptFolder + relative), outside);
             const QString told = end == End::Save ? platform.messages.texts().join('\n') : errorLog();
             EXPECT_TRUE(told.contains(QDir::toNativeSeparators(keptFolder))) << told.toStdString();
-            EXPECT_TRUE(told.contains(relative + " had been changed by another program")) << told.toStdString();
+            EXPECT_TRUE(told.contains(relative + " had been changed by another program since it was read. That change "
+                                                 "is not in the day's texts of On This Day now; it is in the kept copy:" +
+                                                 (end == End::Save ? "\r" : " ") +
+                                                 QDir::toNativeSeparators(keptFolder + relative)))
+                << told.toStdString();
         }
         test::ResetStartupState();
         State().Run.ProgramPath = program;
@@ -469,3 +473,23 @@ TEST_F(OnThisDayEditing, ANoBreakSpaceInADayLineIsWrittenBackAsRead)
     EXPECT_EQ(test::fileBytes(march + "/061MAR01.TXT"), bytes + "saved\r\n");
 }
 
+// A session's end with text typed for a day whose file cannot be written
+// (read-only): the text would be in no file. It goes into a file of its own
+// under Backups, and the error log names that file.
+TEST_F(OnThisDayEditing, TextTypedForADayFileThatCannotBeWrittenAtTheEndGoesUnderBackups)
+{
+    TForm1 form;
+    start(form);
+    pick(form, 2013, 3, 1);
+    const QString day = march + "/061MAR01.TXT";
+    const QByteArray before = test::fileBytes(day);
+    ASSERT_TRUE(QFile::setPermissions(day, QFileDevice::ReadOwner));
+    endSessionWithTypedText(form);
+    ASSERT_TRUE(QFile::setPermissions(day, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(test::fileBytes(day), before);
+    const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
+    ASSERT_FALSE(log.isEmpty());
+    const QString named = test::textFileNamedBelow(log.last(), platform.workFolder().folder() + "Backups/");
+    ASSERT_FALSE(named.isEmpty()) << log.last().toStdString();
+    EXPECT_EQ(test::fileBytes(named), "typed before the session ended\r\n") << named.toStdString();
+}
