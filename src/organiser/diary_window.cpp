@@ -16,6 +16,7 @@
 #include "organiser/diary_store.h"
 #include "organiser/record_boxes.h"
 #include "platform/services.h"
+#include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/mouse_press_filter.h"
@@ -254,9 +255,23 @@ void TForm1::KeepTypedDiary()
     const std::vector<QPlainTextEdit*> memos = shownDiaryMemos(*this, DiaryShownDays.size());
     if (std::none_of(memos.begin(), memos.end(), [](QPlainTextEdit* m) { return m->document()->isModified(); }))
         return;
+    // At the end the memos go: what was typed goes into a file of its own
+    // when the diary's files cannot take it. Each day's heading, then its text.
+    QStringList typed;
+    if (qv::State().Run.KeepingTypedAtEnd) {
+        for (std::size_t i = 0; i < memos.size(); ++i) {
+            if (!memos[i]->document()->isModified())
+                continue;
+            typed << (memos.size() == 1 ? TextDiary_2010->text() : DiaryWeekHeadings[i]->text());
+            typed << memos[i]->toPlainText().split(u'\n');
+        }
+    }
     QDir().mkpath(qv::services().workFolder.path(QStringLiteral("Data\\DIARIES")));
     const std::vector<int> years = storeShownDiaryTexts(*this, Organiser.Diary);
-    reportDiaryFailures(qv::WriteDiaryFiles(Organiser.Diary, years));
+    QStringList failures = qv::WriteDiaryFiles(Organiser.Diary, years);
+    if (!failures.isEmpty() && !typed.isEmpty())
+        failures << qv::KeepUnsavedText(QStringLiteral("Diary.TXT"), typed);
+    reportDiaryFailures(failures);
 }
 
 void TForm1::JvToolButton53AClick(QObject* /*Sender*/)

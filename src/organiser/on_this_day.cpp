@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QTextDocument>
 #include <QTextLayout>
 
+#include "organiser/record_text.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/user_file_net.h"
+#include "platform/user_file_reads.h"
 #include "shell/startup_first_half.h"
 
 namespace qv {
@@ -101,7 +104,7 @@ bool OnThisDaySplitNeeded(const QString& onThisDayFolder)
     return QFileInfo::exists(OnThisDayStagingFolder(folder) + OnThisDayStagingDone);
 }
 
-bool SaveOnThisDayText(const QString& base, const QString& text, QString* error)
+bool SaveOnThisDayText(const QString& base, const QString& text, QString* error, QByteArray* pageBytes)
 {
     const QString path = resolvePath(base + QStringLiteral(".TXT"));
     const QString backup = resolvePath(base + QStringLiteral(".BAK"));
@@ -122,7 +125,44 @@ bool SaveOnThisDayText(const QString& base, const QString& text, QString* error)
             return false;
         }
     }
-    return WriteUserFileLines(path, text.split(u'\n'), error);
+    // What the write compares the file with is what the page showed, not
+    // the read above: another program's change since the page read the
+    // file is kept first.
+    if (pageBytes)
+        NoteUserFileBytes(path, *pageBytes);
+    const QByteArray bytes = encodeLines(text.split(u'\n'));
+    if (!WriteUserFile(path, bytes, error))
+        return false;
+    if (pageBytes)
+        *pageBytes = bytes;
+    return true;
+}
+
+ReplacedValues OnThisDayLinesSplitBySave(const QString& path, const QStringList& lines)
+{
+    ReplacedValues split;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype separators = lines[i].count(QChar::LineSeparator) + lines[i].count(QChar::ParagraphSeparator);
+        if (separators > 0)
+            split.push_back({path, QStringLiteral("line %1").arg(i + 1), lineShownWithoutControls(lines[i]),
+                             QStringLiteral("as %1 lines").arg(separators + 1), RecordFileReadHeading()});
+    }
+    return split;
+}
+
+QString MemoTextToSave(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0xFDD0:  // a frame's beginning and end
+        case 0xFDD1:
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator: c = u'\n'; break;
+        default: break;
+        }
+    }
+    return text;
 }
 
 QString MemoText(const QStringList& lines)

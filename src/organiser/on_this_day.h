@@ -2,9 +2,14 @@
 
 #include <limits>
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include "platform/replaced_values.h"
+
+class QTextDocument;
 
 // On This Day: one text file per day of a leap year under "On This Day\",
 // in twelve month folders, split from Data\OTHISDAY.TXT (ten lines a
@@ -41,7 +46,23 @@ bool OnThisDaySplitNeeded(const QString& onThisDayFolder);
 // was goes to `base` + ".BAK". A day file that is there but cannot be read,
 // or whose backup cannot be made, is left as it is: false, with the reason
 // in *error.
-[[nodiscard]] bool SaveOnThisDayText(const QString& base, const QString& text, QString* error);
+//
+// *pageBytes, when given, are the bytes of the day file the page showed
+// (empty for none): the write compares the file with them, so a file
+// another program changed since the page read it is kept first, even when
+// the program has read it again since. A save sets them to the bytes written.
+[[nodiscard]] bool SaveOnThisDayText(const QString& base, const QString& text, QString* error,
+                                     QByteArray* pageBytes = nullptr);
+
+// The lines of a day file the page shows otherwise than the file holds
+// them: a line or paragraph separator inside a line shows as a line break,
+// and a save writes the line as two. Each such line of `path`, for the
+// start's notice or a box.
+ReplacedValues OnThisDayLinesSplitBySave(const QString& path, const QStringList& lines);
+
+// A memo's text as its lines are saved: as the text it shows
+// (QTextDocument::toPlainText), but a no-break space stays one.
+QString MemoTextToSave(const QTextDocument& document);
 
 // The longest line the memo is given. Laying out one line takes time that
 // grows faster than its length (a 1.5 MB line took minutes), and a line this

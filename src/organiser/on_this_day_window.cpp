@@ -2,6 +2,7 @@
 // made before; the date picker with its Today button and the text's undo,
 // restore and save buttons.
 #include <cstdio>
+#include <utility>
 
 #include <QDateEdit>
 #include <QFile>
@@ -14,12 +15,14 @@
 #include <QToolButton>
 
 #include "organiser/on_this_day.h"
+#include "platform/paths.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "platform/user_file_net.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
 #include "shell/startup_first_half.h"
+#include "shell/startup_repairs.h"
 
 void TForm1::SplitOnThisDay()
 {
@@ -31,8 +34,22 @@ void TForm1::SplitOnThisDay()
 void TForm1::ShowOnThisDayText()
 {
     // The day's text keeps lines of any length: a long one is no damage.
+    const QString path = OnThisDayBase + QStringLiteral(".TXT");
     QStringList lines;
-    qv::readLinesOfAnyLength(OnThisDayBase + QStringLiteral(".TXT"), lines);
+    qv::readLinesOfAnyLength(path, lines, &OnThisDayShownBytes);
+    // A line the page shows as two is saved as two: said, and the file is
+    // kept before its first write.
+    qv::ReplacedValues split = qv::OnThisDayLinesSplitBySave(qv::resolvePath(path), lines);
+    if (!split.empty()) {
+        if (qv::State().Run.StartupInProgress) {
+            for (qv::ReplacedValue& value : split)
+                qv::noteReplacedValue(std::move(value));
+        } else {
+            qv::MarkUserFileDamaged(path);
+            if (qv::services().messages)
+                qv::services().messages->warning(qv::ReplacedValuesMessage(split));
+        }
+    }
     Memo1->setPlainText(qv::MemoText(lines));
     Memo1->document()->setModified(false);
     const qreal margin = Memo1->document()->documentMargin();
@@ -181,9 +198,16 @@ void TForm1::KeepTypedOnThisDay()
 void TForm1::SaveOnThisDayText()
 {
     QString error;
-    if (qv::SaveOnThisDayText(OnThisDayBase, Memo1->toPlainText(), &error))
+    const QString text = qv::MemoTextToSave(*Memo1->document());
+    if (qv::SaveOnThisDayText(OnThisDayBase, text, &error, &OnThisDayShownBytes)) {
         Memo1->document()->setModified(false);
-    else if (qv::services().messages)
+        return;
+    }
+    // At the end the page goes: what was typed goes into a file of its own.
+    if (qv::State().Run.KeepingTypedAtEnd)
+        error += QStringLiteral("\r") +
+                 qv::KeepUnsavedText(QFileInfo(OnThisDayBase).fileName() + QStringLiteral(".TXT"), text.split(u'\n'));
+    if (qv::services().messages)
         qv::services().messages->error(QStringLiteral("The On This Day text could not be saved to ") +
                                        OnThisDayBase + QStringLiteral(".TXT:\r") + error);
 }

@@ -74,6 +74,25 @@ QByteArray encodeField(const QString& text)
 
 } // namespace
 
+FieldPastLength quotationFieldPastLength(const QByteArray& record)
+{
+    for (int field = 0; field < 3; ++field) {
+        const qsizetype at = qsizetype(field) * QuotationFieldSize;
+        if (record.size() < at + QuotationFieldSize)
+            break;
+        const int length = static_cast<unsigned char>(record[at]);
+        qsizetype last = at + QuotationFieldSize - 1;
+        while (last > at + length && record[last] == 0)
+            --last;
+        if (last == at + length)
+            continue;
+        QByteArray whole = record.mid(at, last - at + 1);
+        whole[0] = char(last - at);
+        return {field, decodeField(record, int(at)), decodeField(whole, 0)};
+    }
+    return {};
+}
+
 QuotationRecord decodeQuotationRecord(const QByteArray& bytes)
 {
     return {decodeField(bytes, 0), decodeField(bytes, QuotationFieldSize), decodeField(bytes, 2 * QuotationFieldSize)};
@@ -143,6 +162,12 @@ QuotationLayout quotationLayout(const QByteArray& bytes)
         spans.push_back({start - lead, length + lead, lead, damaged || lead > 0});
         lead = 0;
     };
+    // A record in its place: the bytes after a text that are not zeros are
+    // text past its length byte.
+    const auto pushInPlace = [&](qint64 start) {
+        push(start, size, false);
+        spans.back().textPastLength = !spans.back().damaged && !quotationInShape(bytes, start);
+    };
     while (bytes.size() - at >= size) {
         if (quotationInShape(bytes, at)) {
             push(at, size, false);
@@ -154,14 +179,14 @@ QuotationLayout quotationLayout(const QByteArray& bytes)
             // Nothing further on is in shape: the bytes after the texts tell
             // nothing here, and the records are read every 768 bytes.
             for (; bytes.size() - at >= size; at += size)
-                push(at, size, false);
+                pushInPlace(at);
             break;
         }
         const qint64 stretch = next - at;
         if (stretch % size == 0) {
             // Records in their places whose bytes after the texts are not zeros.
             for (; at < next; at += size)
-                push(at, size, false);
+                pushInPlace(at);
             continue;
         }
         // Bytes added or lost: as many quotations as the stretch nearly
@@ -195,6 +220,9 @@ bool QuotationsFile::open(const QString& path)
         MarkUserFileDamaged(file_.fileName(), bytesOf(span));
     if (tailSize() > 0)
         MarkUserFileDamaged(file_.fileName(), tailBytes());
+    // Text past a length byte: an edit of the quotation does not keep it.
+    for (const auto& [index, span] : textPastLength())
+        MarkUserFileDamaged(file_.fileName(), bytesOf(span));
     return true;
 }
 
@@ -236,14 +264,25 @@ int QuotationsFile::count() const
     return int(std::min<std::size_t>(layout_.spans.size(), std::size_t(std::numeric_limits<int>::max())));
 }
 
-std::vector<std::pair<int, QuotationSpan>> QuotationsFile::damaged() const
+std::vector<std::pair<int, QuotationSpan>> QuotationsFile::spansWhere(bool QuotationSpan::*flag) const
 {
     std::vector<std::pair<int, QuotationSpan>> found;
     for (int i = 0; i < count(); ++i)
-        if (layout_.spans[std::size_t(i)].damaged)
+        if (layout_.spans[std::size_t(i)].*flag)
             found.emplace_back(i, layout_.spans[std::size_t(i)]);
     return found;
 }
+
+std::vector<std::pair<int, QuotationSpan>> QuotationsFile::damaged() const
+{
+    return spansWhere(&QuotationSpan::damaged);
+}
+
+std::vector<std::pair<int, QuotationSpan>> QuotationsFile::textPastLength() const
+{
+    return spansWhere(&QuotationSpan::textPastLength);
+}
+
 
 bool QuotationsFile::seek(int index)
 {

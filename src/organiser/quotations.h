@@ -49,6 +49,10 @@ struct QuotationSpan {
     qint64 size = QuotationRecordSize;
     qint64 lead = 0;
     bool damaged = false;
+    // A record in its place whose bytes after a field's text are not zeros:
+    // text past the field's length byte (a length byte cut short or 0), which
+    // the quotation does not show and an edit of it does not keep.
+    bool textPastLength = false;
 };
 
 // The quotations of a file's bytes by their shape, and where the bytes after
@@ -58,6 +62,16 @@ struct QuotationLayout {
     qint64 tailAt = 0;
 };
 QuotationLayout quotationLayout(const QByteArray& bytes);
+
+// The first field of a record's bytes with bytes past its length byte, as
+// far as its length byte reaches and as far as its last byte that is not
+// zero; Field -1 when every field ends at its length byte.
+struct FieldPastLength {
+    int Field = -1;  // 0 text, 1 author, 2 category
+    QString Shown;
+    QString Whole;
+};
+FieldPastLength quotationFieldPastLength(const QByteArray& record);
 
 // Whether the 768 bytes from `at` are a record as this program writes it:
 // each field's length byte followed by its text and zeros.
@@ -78,6 +92,8 @@ public:
     int count() const;
     // The damaged quotations (by index) with their spans, in file order.
     std::vector<std::pair<int, QuotationSpan>> damaged() const;
+    // The quotations with text past a field's length byte, in file order.
+    std::vector<std::pair<int, QuotationSpan>> textPastLength() const;
     // The bytes after the last whole record: no quotation, kept at the end
     // of the file as they are.
     qint64 tailSize() const { return file_.isOpen() ? file_.size() - layout_.tailAt : 0; }
@@ -116,6 +132,8 @@ public:
 
 private:
     int find(const QString& text, int from, QString QuotationRecord::*field) const;
+    // The quotations whose span has `flag` set, with their indexes.
+    std::vector<std::pair<int, QuotationSpan>> spansWhere(bool QuotationSpan::*flag) const;
     // The file's bytes, changed by `change`, written over the file.
     template <class Change>
     bool rewrite(Change change, QString* error);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "organiser/on_this_day.h"
+#include "organiser/record_text.h"
 #include "platform/services.h"
 #include "platform/text_file.h"
 #include "platform/user_file_net.h"
@@ -33,6 +34,24 @@ void TForm1::OpenQuotationsAtStart()
                           .arg(span.size)
                           .arg(qv::QuotationRecordSize),
              {}, 0, o.Quotes.bytesOf(span)});
+    // Text past a field's length byte is not shown, and an edit of the
+    // quotation does not keep it: said once, the file kept before its first
+    // change.
+    static const char* const fieldNames[] = {"text", "author", "category"};
+    for (const auto& [index, span] : o.Quotes.textPastLength()) {
+        const QByteArray bytes = o.Quotes.bytesOf(span);
+        const qv::FieldPastLength past = qv::quotationFieldPastLength(bytes);
+        if (past.Field < 0)
+            continue;
+        qv::State().Run.ReplacedValues.push_back(
+            {path, QStringLiteral("quotation %1, its %2").arg(index + 1).arg(QLatin1String(fieldNames[past.Field])),
+             qv::lineShownWithoutControls(past.Whole),
+             QStringLiteral("\"%1\", as far as its length byte reaches").arg(qv::lineShownWithoutControls(past.Shown)),
+             QStringLiteral("Text stands past the length byte of a quotation's field: the quotation shows the field "
+                            "as far as its length byte reaches, and the file keeps the rest until the quotation is "
+                            "edited:"),
+             bytes});
+    }
     // Bytes after the last quotation, too few for one, stay at the end of
     // the file as they are.
     if (const qint64 tail = o.Quotes.tailSize(); tail > 0)

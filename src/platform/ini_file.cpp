@@ -610,7 +610,7 @@ QList<SkippedLine> IniFile::unreadableLines() const
     const Parsed p = parsed();
     for (qsizetype i = 0; i < p.lines.size(); ++i)
         if (!isSettingsLine(p.lines[i], inSection))
-            skipped.append({path_, p.origin.value(i, i) + 1, p.lines[i]});
+            skipped.append({path_, p.origin.value(i, i) + 1, p.lines[i], {}, 0, UnreadableLineDamage(p.lines[i])});
     return skipped;
 }
 
@@ -646,13 +646,13 @@ void IniFile::dropUnreadableLines()
     QStringList kept;
     kept.reserve(lines.size());
     bool inSection = false;
-    bool changed = false;
+    QStringList dropped;
     for (const QString& line : lines) {
         if (isSettingsLine(line, inSection)) {
             kept.append(line);
             continue;
         }
-        changed = true;
+        dropped.append(line);
         // A header that lost its closing bracket is read as the header it
         // was, so the keys under it stay in their section.
         if (const QStringView name = unclosedSectionOf(line); !name.isNull()) {
@@ -660,11 +660,12 @@ void IniFile::dropUnreadableLines()
             inSection = true;
         }
     }
-    if (!changed)
+    if (dropped.isEmpty())
         return;
     // The lines left out are the user's: the write keeps the file first.
     if (!inMemory_)
-        MarkUserFileDamaged(path_);
+        for (const QString& line : dropped)
+            MarkUserFileDamaged(path_, UnreadableLineDamage(line));
     save(kept);
 }
 
@@ -723,6 +724,11 @@ void IniFile::eraseSection(const QString& section)
         return;
     lines.remove(r.header, r.end - r.header);
     save(lines);
+}
+
+QByteArray UnreadableLineDamage(const QString& line)
+{
+    return QByteArrayLiteral("a line that is no setting: ") + line.toUtf8();
 }
 
 } // namespace qv

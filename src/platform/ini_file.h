@@ -80,7 +80,8 @@ public:
     // outside its section (see misplacedLines).
     bool isWellFormed() const;
     // The lines that keep the file from reading as a settings file, in file
-    // order; none for a file that does (or can't be read).
+    // order, each with its damage (UnreadableLineDamage); none for a file
+    // that does (or can't be read).
     QList<SkippedLine> unreadableLines() const;
     // The settings read in a section other than where they stand in the
     // file (ReadAs), in file order: one for each run of lines under a lost
@@ -95,7 +96,9 @@ public:
     // Leaves out every line that keeps the file from reading as a settings
     // file (see isWellFormed); the lines that read stay as they are. A
     // section header without its closing bracket, which reads as that
-    // section, is written whole.
+    // section, is written whole. The file is kept first, unless a copy the
+    // user was told of holds each of those lines already (a copy the
+    // start's own write kept).
     void dropUnreadableLines();
 
     bool sectionExists(const QString& section) const;
@@ -131,5 +134,9 @@ private:
     std::optional<QStringList> pending_;
     bool inMemory_ = false;
 };
+
+// The damage a line that is no setting makes, as the net names it: a copy
+// that holds it and was told of is not kept again for it.
+QByteArray UnreadableLineDamage(const QString& line);
 
 } // namespace qv

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 #include "platform/text_file.h"
 
 namespace qv {
@@ -45,6 +47,20 @@ QString inIndex(const QString& workFolder, const QString& path)
 QString fromIndex(const QString& workFolder, const QString& path)
 {
     return QDir::isAbsolutePath(path) ? path : folderWithSlash(workFolder) + path;
+}
+
+// Whether `copy` is a copy of `file` of its own: a file there, not a link
+// to another (a tool that joins equal files makes one) and not the file
+// itself under a second name. A link holds the same bytes only until the
+// file's next write.
+bool isCopyOfItsOwn(const QString& copy, const QString& file)
+{
+    struct stat copyStat {};
+    if (::lstat(QFile::encodeName(copy).constData(), &copyStat) != 0 || !S_ISREG(copyStat.st_mode))
+        return false;
+    struct stat fileStat {};
+    return ::stat(QFile::encodeName(file).constData(), &fileStat) != 0 || copyStat.st_dev != fileStat.st_dev ||
+           copyStat.st_ino != fileStat.st_ino;
 }
 
 std::vector<IndexLine> readIndex(const QString& workFolder)
@@ -97,7 +113,8 @@ QString EarlierCopyHolding(const QString& workFolder, const QString& file, const
             continue;
         // The copy as it is now, not as the index says it was.
         QFile copy(fromIndex(workFolder, line.copy));
-        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes)
+        if (isCopyOfItsOwn(copy.fileName(), file) && copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) &&
+            copy.readAll() == bytes)
             return copy.fileName();
     }
     return {};
@@ -115,7 +132,7 @@ bool DamageKeptAndTold(const QString& workFolder, const QString& file, const QBy
     const std::vector<IndexLine> lines = readIndex(workFolder);
     return std::any_of(lines.begin(), lines.end(), [&](const IndexLine& line) {
         return line.kind == kDamage && line.hash == hash && line.file == name &&
-               QFileInfo(fromIndex(workFolder, line.copy)).isFile();
+               isCopyOfItsOwn(fromIndex(workFolder, line.copy), file);
     });
 }
 

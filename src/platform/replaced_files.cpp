@@ -1,8 +1,12 @@
 #include "platform/replaced_files.h"
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include "platform/text_file.h"
 #include "platform/user_file_net.h"
@@ -19,6 +23,20 @@ QString ReplacedFilesFolder(const QString& workFolder, const QDateTime& when)
     const QDateTime machineTime = when.toLocalTime();
     return folder + QStringLiteral("Backups/Replaced ") +
            machineTime.toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) + QLatin1Char('/');
+}
+
+QString MakeFolderOfItsOwn(const QString& base)
+{
+    if (!QDir().mkpath(QFileInfo(base).absolutePath()))
+        return {};
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
+        if (::mkdir(QFile::encodeName(name).constData(), 0777) == 0)
+            return name + QLatin1Char('/');
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
 }
 
 bool WriteTextKeepingReplaced(const QString& workFolder, const QDateTime& when, const QString& target,

@@ -17,6 +17,12 @@ namespace qv {
 // the second command of a second takes "... (2)" (see user_file_net.h).
 QString ReplacedFilesFolder(const QString& workFolder, const QDateTime& when);
 
+// Makes a folder `base` + "/" of its own: the first of `base`, `base` (2),
+// `base` (3)... that is not there yet, made by this call (a folder that is
+// there already is never used). Its path with a trailing '/'; empty when none
+// could be made.
+QString MakeFolderOfItsOwn(const QString& base);
+
 enum class KeptCopy {
     NotNeeded,  // no file there, or it holds the new bytes already
     Kept,       // copied (or copied before, by the same command)

@@ -52,7 +52,7 @@ struct SkippedLine {
     QString Text;
     QString ReadAs = {};    // the section the line is read in; empty for a line skipped
     qsizetype Through = 0;  // the last line of the run read in ReadAs, from 1
-    QByteArray Damage = {}; // a record kept as read: the damage the file keeps on purpose
+    QByteArray Damage = {}; // the damage as the net names it (a record kept as read, a line that is no setting)
 
     bool operator==(const SkippedLine&) const = default;
 };

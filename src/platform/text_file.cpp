@@ -197,9 +197,11 @@ bool writesBackAsRead(const QByteArray& bytes)
 
 namespace {
 
-bool readLines(const QString& path, QStringList& lines, bool recordFields)
+bool readLines(const QString& path, QStringList& lines, bool recordFields, QByteArray* read = nullptr)
 {
     lines.clear();
+    if (read)
+        read->clear();
     QFile file(resolvePath(path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -212,6 +214,8 @@ bool readLines(const QString& path, QStringList& lines, bool recordFields)
     if (changed)
         MarkUserFileDamaged(file.fileName());
     NoteUserFileBytes(file.fileName(), bytes);
+    if (read)
+        *read = bytes;
     return true;
 }
 
@@ -222,9 +226,9 @@ bool readTextLines(const QString& path, QStringList& lines)
     return readLines(path, lines, true);
 }
 
-bool readLinesOfAnyLength(const QString& path, QStringList& lines)
+bool readLinesOfAnyLength(const QString& path, QStringList& lines, QByteArray* bytes)
 {
-    return readLines(path, lines, false);
+    return readLines(path, lines, false, bytes);
 }
 
 QStringList readTextLines(const QString& path)

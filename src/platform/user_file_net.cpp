@@ -1,6 +1,5 @@
 #include "platform/user_file_net.h"
 
-#include <cerrno>
 #include <utility>
 
 #include <QCoreApplication>
@@ -11,8 +10,6 @@
 #include <QMutex>
 #include <QSet>
 #include <QWidget>
-
-#include <sys/stat.h>
 
 #include "platform/error_log.h"
 #include "platform/kept_copies.h"
@@ -72,20 +69,8 @@ bool makeCommandFolder()
         return true;
     if (!command.when.isValid())
         command.when = Now();
-    QString base = ReplacedFilesFolder(command.workFolder, command.when);
-    base.chop(1);
-    if (!QDir().mkpath(QFileInfo(base).absolutePath()))
-        return false;
-    for (int n = 1; n < 10000; ++n) {
-        const QString name = n == 1 ? base : base + QStringLiteral(" (%1)").arg(n);
-        if (::mkdir(QFile::encodeName(name).constData(), 0777) == 0) {
-            command.folder = name + QLatin1Char('/');
-            return true;
-        }
-        if (errno != EEXIST)
-            return false;
-    }
-    return false;
+    command.folder = MakeFolderOfItsOwn(ReplacedFilesFolder(command.workFolder, command.when).chopped(1));
+    return !command.folder.isEmpty();
 }
 
 // After a copy into the command's folder failed (a full disk): the folders
@@ -153,8 +138,9 @@ bool keepInCommand(const QString& key, const QByteArray& bytes, QString* copyPat
 // copy kept before holds exactly these bytes: the command's message names
 // that copy instead (*held). The damage the file's marks name goes with the
 // copy that holds it, to be noted as told when the message tells of it
-// (netMutex held, a command in force).
-bool keepOnce(const QString& key, const QByteArray& bytes, bool* held)
+// (netMutex held, a command in force). *keptCopy is the copy that holds the
+// file as it was.
+bool keepOnce(const QString& key, const QByteArray& bytes, bool* held, QString* keptCopy)
 {
     *held = false;
     QString copy;
@@ -172,6 +158,7 @@ bool keepOnce(const QString& key, const QByteArray& bytes, bool* held)
     }
     for (const QByteArray& damage : markedDamage.take(key))
         command.once.damage.push_back({key, damage, copy});
+    *keptCopy = copy;
     return true;
 }
 
@@ -303,6 +290,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
     const bool changedSinceRead = MarkUserFileIfChangedSinceRead(path, bytes);
     UserFileWrite result;
     bool heldEarlier = false;  // a copy kept before holds the file as it was
+    QString keptCopy;          // the copy that holds the file as it was
     QMutexLocker lock(&netMutex);
     if (!marks.isEmpty()) {
         const QString key = UserFileKey(path);
@@ -318,7 +306,7 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
             } else if (old != bytes) {
                 openImplicitCommand();
                 bool held = false;
-                if (!keepOnce(key, old, &held)) {
+                if (!keepOnce(key, old, &held, &keptCopy)) {
                     const QString where = command.folder.isEmpty()
                                               ? QDir::toNativeSeparators(command.workFolder + QStringLiteral("Backups"))
                                               : QDir::toNativeSeparators(command.folder);
@@ -342,8 +330,8 @@ UserFileWrite WriteUserFile(const QString& path, const QByteArray& bytes)
         result.Error.clear();
         NoteUserFileBytes(path, bytes);
     }
-    if (changedSinceRead && !result.KeptFolder.isEmpty())
-        NoteKeptAsChangedSinceRead(path);
+    if (changedSinceRead && !keptCopy.isEmpty())
+        NoteKeptAsChangedSinceRead(path, keptCopy);
     if (!result.KeptFolder.isEmpty() || heldEarlier)
         endImplicitWithoutEventLoop();
     return result;
@@ -480,6 +468,28 @@ void TellKeptFilesAtProgramEnd()
     const MessageBoxes* boxes = services().messages;
     const bool windowUp = boxes && !boxes->unattended() && boxes->mainWindow() && boxes->mainWindow()->isVisible();
     tell(untold, windowUp ? Teller::BoxAndErrorLog : Teller::ErrorLog);
+}
+
+QString KeepUnsavedText(const QString& name, const QStringList& lines)
+{
+    const QString work = services().workFolder.folder();
+    const QString folder =
+        work.isEmpty() ? QString()
+                       : MakeFolderOfItsOwn(withSlash(work) + QStringLiteral("Backups/Unsaved ") +
+                                            Now().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")));
+    const QString path = folder + name;
+    const bool kept = !folder.isEmpty() && writeFileAtomically(path, encodeLines(lines));
+    if (!kept && !folder.isEmpty())
+        QDir().rmdir(folder);
+    const QString sentence =
+        kept ? QStringLiteral("What was typed is kept in:\r") + QDir::toNativeSeparators(path)
+             : QStringLiteral("What was typed could not be kept in a file of its own either:\r") + lines.join(u'\r');
+    // A box at the end may be closed unread as the program goes: the error
+    // log says it too (a box no one is there to answer writes it there itself).
+    const MessageBoxes* boxes = services().messages;
+    if (!boxes || !boxes->unattended())
+        appendErrorLogLine(QString(sentence).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+    return sentence;
 }
 
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files)

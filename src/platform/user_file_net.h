@@ -44,8 +44,8 @@ bool writesBackAsRead(const QByteArray& bytes);
 inline constexpr qsizetype kRecordFieldLength = 255;
 // readTextLines for a file whose long lines are its own (a settings value,
 // an On This Day text: a save never cuts them): only lines that would not be
-// written back as read mark it.
-bool readLinesOfAnyLength(const QString& path, QStringList& lines);
+// written back as read mark it. *bytes, when given, gets the bytes read.
+bool readLinesOfAnyLength(const QString& path, QStringList& lines, QByteArray* bytes = nullptr);
 
 // Says that the read of `path` found something it could not place, had to
 // change or left out: its next write keeps it first. The path is resolved as
@@ -129,6 +129,14 @@ void EndImplicitUserFileCommand();
 // named are written to the error log, and with the main window still on
 // screen and someone there to answer (Exit) told in a box as well.
 void TellKeptFilesAtProgramEnd();
+
+// Text the user typed that its file could not take as the program ends (a
+// read-only file, a full disk) would be in no file: it is kept as the lines
+// of a file `name` of its own, in a folder "Backups/Unsaved <date> <time>"
+// of the work folder made for it. The sentence for the end's message that
+// says where (or, when that file could not be written either, the text
+// itself); the error log gets it too.
+QString KeepUnsavedText(const QString& name, const QStringList& lines);
 
 // The text of the box that tells of copies no message named.
 QString KeptFilesMessage(const QString& keptFolder, const QStringList& files);

@@ -26,12 +26,14 @@ void NoteUserFileBytes(const QString& path, const QByteArray& bytes);
 bool MarkUserFileIfChangedSinceRead(const QString& path, const QByteArray& newBytes);
 
 // The write of `path` kept the file, changed by another program since its
-// read: the message that says where the copies are says so too.
-void NoteKeptAsChangedSinceRead(const QString& path);
+// read, as `copy` (or found a copy that holds it as it was): the message that
+// says where the copies are says so too.
+void NoteKeptAsChangedSinceRead(const QString& path, const QString& copy);
 
-// The sentence, after an empty line, that names the files kept because
-// another program had changed them since they were read; empty when there
-// are none. Taking it forgets them.
+// The sentences, after an empty line, that name the files kept because
+// another program had changed them since they were read: that change is not
+// in the file now (in the address book, the diary...), and which copy holds
+// it. Empty when there are none. Taking them forgets them.
 QString TakeChangedSinceReadNote();
 
 // Forgets every file's bytes and every such file (a new start, a test).

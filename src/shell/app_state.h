@@ -18,6 +18,7 @@ namespace qv {
 // How this run is going: start-up, window and end flags.
 struct RunState {
     bool ShuttingDown = false;      // an end has begun: nothing may bring a window up
+    bool KeepingTypedAtEnd = false; // the end saves what was typed: what no file takes goes under Backups
     bool StartupTraceOn = false;    // the start-up writes its trace (registry "CRCW")
     bool StartupInProgress = false;
     bool MainWindowHidden = false;

@@ -110,8 +110,11 @@ void BeginShutdown(TypedWork typed)
 {
     // Every end keeps what was typed into the diary, a contact and the
     // On This Day text, unless it was kept before the files were replaced.
-    if (typed == TypedWork::Keep)
+    if (typed == TypedWork::Keep) {
+        State().Run.KeepingTypedAtEnd = true;
         KeepTypedWork();
+        State().Run.KeepingTypedAtEnd = false;
+    }
     State().Run.ShuttingDown = true;
     stopTimer("Timer1");
     stopTimer("Timer2");

@@ -1150,6 +1150,7 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QString OnThisDayBase;
     QDate OnThisDayShownDate;  // a date of that day file
+    QByteArray OnThisDayShownBytes;  // the day file as the text shown was read (or last saved)
     // Its date picker, "Today" and the text's undo, restore and save buttons.
     QDateEdit* OnThisDayPicker = nullptr;
     QPushButton* Button13 = nullptr;

@@ -536,8 +536,13 @@ void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
                                             QStringLiteral("not a settings file"), QStringLiteral("the defaults")});
         return;
     }
-    for (const SkippedLine& line : ini.unreadableLines())
+    // Marked with its damage now, the file is kept before the start's own
+    // writes, and once that copy was told of, the save of the settings that
+    // leaves the line out keeps no second one.
+    for (const SkippedLine& line : ini.unreadableLines()) {
         state.Run.SkippedLines.push_back(line);
+        MarkUserFileDamaged(line.File, line.Damage);
+    }
     // The other files the save of the settings writes whole.
     for (const char* name : {"QV2002.INI", "QV2003.INI", "Data\\SCHEMES.INI", "QV2004.INI", "DU2005.INI",
                              "CONTRAST.INI", "QV2006.INI", "QV2011.INI", "QV2014.INI"}) {

@@ -27,6 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         next = span.at + span.size;
     }
     fuzz::require(next == layout.tailAt && qint64(size) - layout.tailAt < QuotationRecordSize);
+    // Text past a length byte is noticed in a record in its place alone, and
+    // the field it names shows no more than the field holds.
+    for (const auto& [index, span] : file.textPastLength()) {
+        fuzz::require(!span.damaged && span.size == QuotationRecordSize);
+        const FieldPastLength past = quotationFieldPastLength(file.bytesOf(span));
+        fuzz::require(past.Field >= 0 && past.Field < 3 && past.Shown.size() <= past.Whole.size() &&
+                      past.Whole.size() <= 255);
+    }
     QuotationRecord record;
     for (int i = 0; i < count && i < 64; ++i)
         fuzz::require(file.read(i, record) && file.seek(i));

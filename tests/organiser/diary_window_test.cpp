@@ -22,6 +22,7 @@
 #include "platform/text_file.h"
 #include "platform/user_file_net.h"
 #include "shell/app_state.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/file_checks.h"
@@ -311,7 +312,8 @@ TEST_F(TypedDiary, ADiaryFileChangedByAnotherProgramIsKeptBeforeSaveWritesOverIt
     EXPECT_TRUE(platform.messages.shown[0].text.contains(ReplacedFilesNote(keptFolder)))
         << platform.messages.shown[0].text.toStdString();
     EXPECT_TRUE(platform.messages.shown[0].text.contains(
-        "Data/DIARY.TXT had been changed by another program since it was read"))
+        "Data/DIARY.TXT had been changed by another program since it was read. That change is not in the diary now; "
+        "it is in the kept copy:\r" + QDir::toNativeSeparators(keptFolder + "Data/DIARY.TXT")))
         << platform.messages.shown[0].text.toStdString();
 }
 
@@ -462,4 +464,35 @@ TEST_F(DiaryWindow, AnEmptyLastLineIsNoDamageAndARefusalSaysItsRealReason)
     const QString refusal = platform.messages.texts()[0];
     EXPECT_TRUE(refusal.contains("DIARY.TXT: it holds 3659 lines where 3660 belong")) << refusal.toStdString();
     EXPECT_FALSE(refusal.contains("could not be read")) << refusal.toStdString();
+}
+
+// A session's end with a day's text typed while the disk is full: the diary
+// file cannot be written, and the text would be in no file. It goes into a
+// small file of its own under Backups, and the error log names that file.
+TEST_F(TypedDiary, TextTypedThatCannotBeWrittenAtTheEndGoesUnderBackups)
+{
+    view(form->JvToolButton55);
+    type(form->TransMemo2_2010, "saved,");
+    form->JvToolButton53AClick(form->JvToolButton53A);
+    const QByteArray before = test::fileBytes(file("Data/DIARIES/DIARY_2015.TXT"));
+    ASSERT_GT(before.size(), 700);
+    type(form->TransMemo2_2010, " then typed on a full disk");
+    platform.messages.clear();
+    {
+        test::FileSizeLimit full(700);
+        ASSERT_TRUE(full.ok());
+        try {
+            EndOnSignal();
+            ADD_FAILURE() << "the session's end did not end the program";
+        } catch (const Ended& e) {
+            EXPECT_EQ(e.code, 0);
+        }
+    }
+    EXPECT_EQ(test::fileBytes(file("Data/DIARIES/DIARY_2015.TXT")), before);
+    const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
+    ASSERT_FALSE(log.isEmpty());
+    const QString named = test::textFileNamedBelow(log.last(), file("Backups/"));
+    ASSERT_FALSE(named.isEmpty()) << log.last().toStdString();
+    EXPECT_TRUE(test::fileBytes(named).contains("Thursday 24 December 2015\r\nsaved, then typed on a full disk\r\n"))
+        << named.toStdString() << ": " << test::fileBytes(named).toStdString();
 }

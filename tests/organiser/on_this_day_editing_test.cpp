@@ -55,6 +55,30 @@ protected:
         ASSERT_TRUE(test::writeBytes(platform.workFolder().folder() + "On This Day/032 - 060 February/060FEB29.TXT",
                                      "leap\r\n"));
     }
+    // Ends the program as `end` says (Save then Exit, Exit, a signal), with
+    // what was typed unsaved for the last two.
+    enum class End { Save, Exit, Signal };
+    void endWith(TForm1& form, End end)
+    {
+        if (end == End::Save) {
+            form.JvImgBtn33Click(form.JvImgBtn33);
+            EndImplicitUserFileCommand();
+            return;
+        }
+        try {
+            if (end == End::Exit)
+                form.About1Click(nullptr);
+            else
+                EndOnSignal();
+            ADD_FAILURE() << "the end did not end the program";
+        } catch (const Ended& e) {
+            EXPECT_EQ(e.code, 0);
+        }
+    }
+    QString errorLog() const
+    {
+        return readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT")).join('\n');
+    }
     void pick(TForm1& form, int y, int m, int d)
     {
         {
@@ -334,4 +358,138 @@ TEST_F(OnThisDayEditing, ASessionEndOverAMarkedDayFileLogsWhereItsCopyIs)
     ASSERT_FALSE(log.isEmpty());
     EXPECT_TRUE(log.last().contains("On This Day/061 - 091 March/061MAR01.TXT")) << log.last().toStdString();
     EXPECT_TRUE(log.last().contains(QDir::toNativeSeparators(keptFolder))) << log.last().toStdString();
+}
+
+// Another program adds a line to the day file the page shows; then the user
+// types and saves, or ends the program with the text unsaved. The page's
+// text never held that line: the write keeps the file as the other program
+// left it first, and the box (or, at an end, the error log) names the copy.
+TEST_F(OnThisDayEditing, ADayFileChangedSinceThePageShowedItIsKeptBeforeItsTextIsWritten)
+{
+    const QString day = march + "/061MAR01.TXT";
+    const QString relative = day.mid(platform.workFolder().folder().size());
+    const QString program = State().Run.ProgramPath;
+    for (const End end : {End::Save, End::Exit, End::Signal}) {
+        SCOPED_TRACE(int(end));
+        ASSERT_TRUE(test::writeBytes(day, "1815: Napoleon lands\r\n"));
+        QDir(platform.workFolder().folder() + "Backups").removeRecursively();
+        QFile::remove(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
+        QFile::remove(march + "/061MAR01.BAK");
+        {
+            TForm1 form;
+            start(form);
+            EndImplicitUserFileCommand();
+            pick(form, 2013, 3, 1);
+            ASSERT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+            const QByteArray outside = "1815: Napoleon lands\r\n2022: my line\r\n";
+            ASSERT_TRUE(test::writeBytes(day, outside));
+            form.Memo1->moveCursor(QTextCursor::End);
+            form.Memo1->insertPlainText("\n2026: typed on the page");
+            platform.messages.clear();
+            endWith(form, end);
+
+            EXPECT_EQ(test::fileBytes(day), "1815: Napoleon lands\r\n2026: typed on the page\r\n");
+            const QStringList kept = QDir(platform.workFolder().folder() + "Backups").entryList({"Replaced*"}, QDir::Dirs);
+            ASSERT_EQ(kept.size(), 1);
+            const QString keptFolder = platform.workFolder().folder() + "Backups/" + kept[0] + '/';
+            EXPECT_EQ(test::fileBytes(keptFolder + relative), outside);
+            const QString told = end == End::Save ? platform.messages.texts().join('\n') : errorLog();
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(keptFolder))) << told.toStdString();
+            EXPECT_TRUE(told.contains(relative + " had been changed by another program since it was read. That change "
+                                                 "is not in the day's texts of On This Day now; it is in the kept copy:" +
+                                                 (end == End::Save ? "\r" : " ") +
+                                                 QDir::toNativeSeparators(keptFolder + relative)))
+                << told.toStdString();
+        }
+        test::ResetStartupState();
+        State().Run.ProgramPath = program;
+    }
+}
+
+// A line or paragraph separator inside a day's line: the page shows a line
+// break there, and its save writes two lines. The start (or, for a day
+// picked later, a box at once) says so, and the save keeps the file as it
+// was first, in the folder its box names.
+TEST_F(OnThisDayEditing, ASeparatorInsideADayLineIsSaidAndTheFileIsKeptBeforeTheSave)
+{
+    const QString today = march + "/065MAR05.TXT";
+    const QString first = march + "/061MAR01.TXT";
+    const QByteArray todays = QStringLiteral("1815: first\u2028second\r\n2020: more\r\n").toUtf8();
+    const QByteArray firsts = QStringLiteral("1816: one\u2029two\r\n").toUtf8();
+    ASSERT_TRUE(test::writeBytes(today, todays));
+    ASSERT_TRUE(test::writeBytes(first, firsts));
+    TForm1 form;
+    start(form);
+    const QStringList notices = platform.messages.texts().filter(today);
+    ASSERT_EQ(notices.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(notices[0].contains("\rline 1: 1815: first?second, now as 2 lines")) << notices[0].toStdString();
+    EXPECT_TRUE(IsUserFileMarked(today));
+    EndImplicitUserFileCommand();
+
+    const struct {
+        QString path;
+        QByteArray bytes;
+        int y, m, d;
+        QString saved;
+    } days[] = {{today, todays, 2026, 3, 5, "1815: first\r\nsecond\r\n2020: more\r\nsaved\r\n"},
+                {first, firsts, 2013, 3, 1, "1816: one\r\ntwo\r\nsaved\r\n"}};
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.path.toStdString());
+        platform.messages.clear();
+        pick(form, day.y, day.m, day.d);
+        if (day.path == first) {
+            // A day picked after the start is said at once.
+            ASSERT_EQ(platform.messages.texts().size(), 1);
+            EXPECT_TRUE(platform.messages.texts()[0].contains("\rline 1: 1816: one?two, now as 2 lines"))
+                << platform.messages.texts()[0].toStdString();
+            EXPECT_TRUE(IsUserFileMarked(first));
+        }
+        platform.messages.clear();
+        form.Memo1->moveCursor(QTextCursor::End);
+        form.Memo1->insertPlainText("\nsaved");
+        form.JvImgBtn33Click(form.JvImgBtn33);
+        EndImplicitUserFileCommand();
+        EXPECT_EQ(test::fileBytes(day.path), day.saved.toUtf8());
+        QStringList copies;
+        for (const QString& message : platform.messages.texts())
+            for (const QString& folder : test::keptFoldersNamed(message))
+                copies << folder + day.path.mid(platform.workFolder().folder().size());
+        ASSERT_EQ(copies.size(), 1) << platform.messages.texts().join(" | ").toStdString();
+        EXPECT_EQ(test::fileBytes(copies[0]), day.bytes);
+    }
+}
+
+// A no-break space in a day's line is written back as it was read.
+TEST_F(OnThisDayEditing, ANoBreakSpaceInADayLineIsWrittenBackAsRead)
+{
+    const QByteArray bytes = QStringLiteral("1815: Napol\u00e9on\u00a0I lands\r\n").toUtf8();
+    ASSERT_TRUE(test::writeBytes(march + "/061MAR01.TXT", bytes));
+    TForm1 form;
+    start(form);
+    pick(form, 2013, 3, 1);
+    form.Memo1->moveCursor(QTextCursor::End);
+    form.Memo1->insertPlainText("\nsaved");
+    form.JvImgBtn33Click(form.JvImgBtn33);
+    EXPECT_EQ(test::fileBytes(march + "/061MAR01.TXT"), bytes + "saved\r\n");
+}
+
+// A session's end with text typed for a day whose file cannot be written
+// (read-only): the text would be in no file. It goes into a file of its own
+// under Backups, and the error log names that file.
+TEST_F(OnThisDayEditing, TextTypedForADayFileThatCannotBeWrittenAtTheEndGoesUnderBackups)
+{
+    TForm1 form;
+    start(form);
+    pick(form, 2013, 3, 1);
+    const QString day = march + "/061MAR01.TXT";
+    const QByteArray before = test::fileBytes(day);
+    ASSERT_TRUE(QFile::setPermissions(day, QFileDevice::ReadOwner));
+    endSessionWithTypedText(form);
+    ASSERT_TRUE(QFile::setPermissions(day, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(test::fileBytes(day), before);
+    const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));
+    ASSERT_FALSE(log.isEmpty());
+    const QString named = test::textFileNamedBelow(log.last(), platform.workFolder().folder() + "Backups/");
+    ASSERT_FALSE(named.isEmpty()) << log.last().toStdString();
+    EXPECT_EQ(test::fileBytes(named), "typed before the session ended\r\n") << named.toStdString();
 }

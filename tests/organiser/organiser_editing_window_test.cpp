@@ -321,7 +321,8 @@ TEST_F(OrganiserEditing, AContactsFileChangedByAnotherProgramIsKeptBeforeNewCont
     EXPECT_TRUE(platform.messages.shown[0].text.contains(ReplacedFilesNote(keptFolder)))
         << platform.messages.shown[0].text.toStdString();
     EXPECT_TRUE(platform.messages.shown[0].text.contains(
-        "Data/CONTACTS.TXT had been changed by another program since it was read"))
+        "Data/CONTACTS.TXT had been changed by another program since it was read. That change is not in the address "
+        "book now; it is in the kept copy:\r" + QDir::toNativeSeparators(keptFolder + "Data/CONTACTS.TXT")))
         << platform.messages.shown[0].text.toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "organiser/quotations.h"
+#include "platform/user_file_net.h"
 #include "support/file_checks.h"
 #include "support/full_disk.h"
 
@@ -335,4 +336,44 @@ TEST(QuotationWrite, ForeignBytesAndUnzeroedRecords)
     ASSERT_TRUE(file.update(3, quote(40)));
     EXPECT_EQ(test::fileBytes(path),
               unzeroed.left(3 * 768) + encodeQuotationRecord(quote(40)) + unzeroed.mid(4 * 768));
+}
+
+// A quotation whose length byte is shorter than its text (or 0): the text
+// past the length is no part of the quotation shown, and an edit of it
+// writes no more. The reader names such a quotation, and the file is marked,
+// so its first write keeps it as it was.
+TEST(QuotationWrite, TextPastALengthByteIsNoticedAndTheFileIsKeptBeforeItsFirstWrite)
+{
+    const struct {
+        const char* what;
+        int field;
+        int length;
+    } cases[] = {{"a text longer than its length byte", 0, 3}, {"a length byte of 0", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndImplicitUserFileCommand();  // an earlier test's writes, with no event loop to end them
+        ClearUserFileMarks();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("QUOTES.DAT");
+        std::vector<QByteArray> pieces = tenQuotationPieces();
+        pieces[2][c.field * QuotationFieldSize] = char(c.length);
+        const QByteArray damaged = joined(pieces);
+        ASSERT_TRUE(test::writeBytes(path, damaged));
+        QuotationsFile file;
+        ASSERT_TRUE(file.open(path));
+        EXPECT_EQ(file.count(), 10);
+        EXPECT_TRUE(file.damaged().empty());
+        const auto past = file.textPastLength();
+        ASSERT_EQ(past.size(), 1u);
+        EXPECT_EQ(past[0].first, 2);
+        EXPECT_TRUE(IsUserFileMarked(path));
+
+        ASSERT_TRUE(file.update(2, quote(40)));
+        pieces[2] = encodeQuotationRecord(quote(40));
+        EXPECT_EQ(test::fileBytes(path), joined(pieces));
+        const QString kept = CurrentKeptFolder();
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_EQ(test::fileBytes(kept + "QUOTES.DAT"), damaged);
+        EndImplicitUserFileCommand();
+    }
 }

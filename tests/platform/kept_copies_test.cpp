@@ -4,6 +4,8 @@
 // kept and told, not at every session.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -55,6 +57,18 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The file marked and written with kRecords in a command whose message
+    // names its copies: the folder its copy went into (empty: none kept).
+    QString writeMarkedInACommand()
+    {
+        MarkUserFileDamaged(file);
+        UserFileCommand command;
+        const UserFileWrite write = WriteUserFile(file, kRecords);
+        EXPECT_TRUE(write.Written) << write.Error.toStdString();
+        (void)command.takeNote();
+        return write.KeptFolder;
+    }
+
     test::FakePlatform platform;
     QString file;
 };
@@ -63,15 +77,7 @@ TEST_F(SameBytesKeptOnce, AFileWhoseBytesAKeptCopyHoldsIsNotKeptAgainAndTheMessa
 {
     const QByteArray damaged = kRecords + kPartialTail;
     ASSERT_TRUE(test::writeBytes(file, damaged));
-    MarkUserFileDamaged(file);
-    QString first;
-    {
-        UserFileCommand command;
-        const UserFileWrite write = WriteUserFile(file, kRecords);
-        ASSERT_TRUE(write.Written) << write.Error.toStdString();
-        first = write.KeptFolder + QStringLiteral("Data/QUOTES.DAT");
-        (void)command.takeNote();
-    }
+    const QString first = writeMarkedInACommand() + QStringLiteral("Data/QUOTES.DAT");
     ASSERT_EQ(test::fileBytes(first), damaged);
 
     // The same damaged bytes again (put back by hand), in a command with a
@@ -151,6 +157,39 @@ TEST_F(SameBytesKeptOnce, AnIndexOrCopyThatIsGoneOrDamagedMeansTheDamageIsKeptAg
         MarkUserFileDamaged(file, kPartialTail);
         EXPECT_TRUE(IsUserFileMarked(file)) << c.name;
         ClearUserFileMarks();
+    }
+}
+
+} // namespace kept_copies_test
+
+namespace kept_copies_test {
+
+// A tool that joins equal files replaces the kept copy by a link to the
+// live file: the link holds the same bytes only until the next write, so
+// it is no copy, and the file is kept again. A hard link to the live file
+// is no copy either.
+TEST_F(SameBytesKeptOnce, AKeptCopyThatIsALinkToTheFileIsNoCopyAndTheFileIsKeptAgain)
+{
+    const QByteArray damaged = kRecords + kPartialTail;
+    for (const bool symbolic : {true, false}) {
+        SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+        ASSERT_TRUE(QDir(platform.workFolder().folder() + QStringLiteral("Backups")).removeRecursively());
+        ASSERT_TRUE(test::writeBytes(file, damaged));
+        const QString first = writeMarkedInACommand() + QStringLiteral("Data/QUOTES.DAT");
+        ASSERT_EQ(test::fileBytes(first), damaged);
+
+        // The same damaged bytes again; the copy is joined to the file.
+        platform.clock.advanceSeconds(5);
+        ASSERT_TRUE(test::writeBytes(file, damaged));
+        ASSERT_TRUE(QFile::remove(first));
+        if (symbolic)
+            ASSERT_TRUE(QFile::link(file, first));
+        else
+            ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(first).constData()), 0);
+        const QString kept = writeMarkedInACommand();
+        ASSERT_FALSE(kept.isEmpty()) << "not kept again";
+        EXPECT_EQ(test::fileBytes(kept + QStringLiteral("Data/QUOTES.DAT")), damaged);
+        EXPECT_FALSE(QFileInfo(kept + QStringLiteral("Data/QUOTES.DAT")).isSymLink());
     }
 }
 

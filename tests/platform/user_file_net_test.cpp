@@ -262,7 +262,9 @@ TEST_F(UserFileNet, AFileChangedByAnotherProgramSinceItsReadIsKeptFirst)
             EXPECT_EQ(test::fileBytes(folder + QStringLiteral("Data/SCHEMES.INI")), c.outside);
             EXPECT_EQ(note, QStringLiteral("\r\r") + ReplacedFilesNote(folder) +
                                 QStringLiteral("\r\rData/SCHEMES.INI had been changed by another program since it "
-                                               "was read: its kept copy holds that change."));
+                                               "was read. That change is not in Data/SCHEMES.INI now; it is in the "
+                                               "kept copy:\r") +
+                                QDir::toNativeSeparators(folder + QStringLiteral("Data/SCHEMES.INI")));
             ASSERT_TRUE(QDir(platform.workFolder().folder() + QStringLiteral("Backups")).removeRecursively());
         } else {
             EXPECT_TRUE(note.isEmpty());
@@ -284,8 +286,9 @@ TEST_F(UserFileNet, TheBoxOfACommandSaysWhichFileAnotherProgramHadChanged)
     ASSERT_EQ(platform.messages.shown.size(), 1);
     EXPECT_EQ(platform.messages.shown[0].text,
               KeptFilesMessage(write.KeptFolder, {QStringLiteral("Data/SCHEMES.INI")}) +
-                  QStringLiteral("\r\rData/SCHEMES.INI had been changed by another program since it was read: its "
-                                 "kept copy holds that change."));
+                  QStringLiteral("\r\rData/SCHEMES.INI had been changed by another program since it was read. That "
+                                 "change is not in Data/SCHEMES.INI now; it is in the kept copy:\r") +
+                  QDir::toNativeSeparators(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")));
     EXPECT_EQ(test::fileBytes(write.KeptFolder + QStringLiteral("Data/SCHEMES.INI")),
               QByteArray("[Settings]\r\nA=outside\r\n"));
 }
@@ -330,4 +333,57 @@ TEST_F(UserFileNet, TheFolderIsNamedInTheMachinesLocalTimeWhateverTheHome)
     ASSERT_TRUE(write.Written) << write.Error.toStdString();
     EXPECT_EQ(QFileInfo(write.KeptFolder.chopped(1)).fileName(), QStringLiteral("Replaced 2015-06-01 19.30.15"));
     (void)command.takeNote();
+}
+
+// The read's record is about the bytes the path leads to and the path's
+// kind: a file another program turned into a link to another file since the
+// read, or a link it turned into a file of its own, has changed, whatever
+// bytes it leads to; the write keeps what the path leads to first.
+TEST_F(UserFileNet, APathThatBecameALinkOrStoppedBeingOneSinceItsReadIsKeptFirst)
+{
+    const QByteArray asRead = "[Settings]\r\nA=1\r\n";
+    const QByteArray written = "[Settings]\r\nA=2\r\n";
+    const QString elsewhere = platform.workFolder().folder() + QStringLiteral("elsewhere.INI");
+    struct Case {
+        const char* what;
+        bool linkAtRead;
+        bool linkAtWrite;
+        QByteArray elsewhereBytes;  // the file the link leads to
+    };
+    const Case cases[] = {
+        {"a file that became a link to other bytes", false, true, "[Other]\r\nB=1\r\n"},
+        {"a file that became a link to the same bytes", false, true, asRead},
+        {"a link that became a file of the same bytes", true, false, asRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearUserFileMarks();
+        QFile::remove(file);
+        QFile::remove(elsewhere);
+        ASSERT_TRUE(test::writeBytes(elsewhere, c.linkAtRead ? asRead : c.elsewhereBytes));
+        if (c.linkAtRead)
+            ASSERT_TRUE(QFile::link(elsewhere, file));
+        else
+            ASSERT_TRUE(test::writeBytes(file, asRead));
+        ASSERT_EQ(readTextLines(file).size(), 2);
+        QFile::remove(file);
+        if (c.linkAtWrite)
+            ASSERT_TRUE(QFile::link(elsewhere, file));
+        else
+            ASSERT_TRUE(test::writeBytes(file, asRead));
+        const QByteArray before = test::fileBytes(file);
+        QString folder;
+        {
+            UserFileCommand save;
+            const UserFileWrite write = WriteUserFile(file, written);
+            ASSERT_TRUE(write.Written) << write.Error.toStdString();
+            folder = write.KeptFolder;
+            (void)save.takeNote();
+        }
+        ASSERT_FALSE(folder.isEmpty()) << "not kept";
+        const QString kept = folder + (c.linkAtWrite ? QStringLiteral("elsewhere.INI") : QStringLiteral("Data/SCHEMES.INI"));
+        EXPECT_EQ(test::fileBytes(kept), before);
+        EXPECT_EQ(test::fileBytes(file), written);
+        ASSERT_TRUE(QDir(platform.workFolder().folder() + QStringLiteral("Backups")).removeRecursively());
+    }
 }

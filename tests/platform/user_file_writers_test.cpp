@@ -61,7 +61,9 @@ const Exempt kExempt[] = {
     {"platform/text_file.cpp", "copyFileAtomically(", 1, "the primitive's definition"},
     {"platform/text_file.cpp", "::rename(", 1, "the replacement of the primitive"},
     {"platform/text_file.cpp", "::write(", 1, "the primitive's own write of the temporary file, which names a full disk"},
-    {"platform/user_file_net.cpp", "writeFileAtomically(", 2, "the net: its copy into Backups and its write"},
+    {"platform/user_file_net.cpp", "writeFileAtomically(", 3,
+     "the net: its copy into Backups, its write, and typed text its file could not take, into a new file under "
+     "Backups"},
     {"platform/kept_copies.cpp", "writeFileAtomically(", 1, "the net's own index of the copies it kept in Backups"},
     {"platform/network.h", "QSaveFile", 2, "a download into a file (declaration)"},
     {"platform/network.cpp", "QSaveFile", 2, "a download replaces its file only when complete"},

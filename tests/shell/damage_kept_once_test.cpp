@@ -248,3 +248,29 @@ TEST_F(DamageKeptOnce, AValueTheStartSaysItChangedIsWhatTheFileHoldsAndIsKeptOnc
 }
 
 } // namespace damage_kept_once
+
+namespace damage_kept_once {
+
+// A line that is no setting in DI600.INI: the start's own write keeps the
+// file first and leaves the line out; Save Settings in the same session
+// writes the file again, whose damage the start's copy holds already, so it
+// keeps nothing more and no second box tells of a copy.
+TEST_F(DamageKeptOnce, AStartAndSaveSettingsOfASettingsFileWithAStrayLineKeepOneCopy)
+{
+    const QString di600 = platform.path("DI600.INI");
+    QByteArray bytes = test::fileBytes(di600);
+    ASSERT_TRUE(bytes.startsWith("[Settings]\r\n"));
+    bytes.insert(bytes.indexOf('\n') + 1, "Distance Type 1\r\n");
+    ASSERT_TRUE(test::writeBytes(di600, bytes));
+    session([](TForm1& form) {
+        form.Hour24CheckBox->setChecked(!form.Hour24CheckBox->isChecked());
+        form.BitBtnApply2010->click();
+    });
+    EXPECT_FALSE(test::fileBytes(di600).contains("Distance Type 1"));
+    const QStringList made = keptFolders();
+    ASSERT_EQ(made.size(), 1) << made.join(", ").toStdString();
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/DI600.INI")), bytes);
+    EXPECT_EQ(keptMessages(), 1) << platform.messages.texts().join(" | ").toStdString();
+}
+
+} // namespace damage_kept_once

@@ -489,6 +489,16 @@ const DamageKind kDamageKinds[] = {
              return std::nullopt;
          return Damaged{QByteArray(b).remove(2 * QuotationRecordSize + 3, 1), {2}, true};
      }},
+    // The third record's text longer than its length byte says: the text
+    // past it is no part of the quotation shown.
+    {"LengthByteShort",
+     [](const FileKind& k, const QByteArray& b, const FileRecords&) -> std::optional<Damaged> {
+         if (k.shape != Shape::Binary || static_cast<unsigned char>(b[2 * QuotationRecordSize]) < 2)
+             return std::nullopt;
+         QByteArray bytes = b;
+         bytes[2 * QuotationRecordSize] = char(static_cast<unsigned char>(b[2 * QuotationRecordSize]) / 2);
+         return Damaged{bytes, {2}, true};
+     }},
     // One byte taken out of the last record: the file ends a byte short.
     {"LastRecordByteRemoved",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {

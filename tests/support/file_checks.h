@@ -106,6 +106,15 @@ inline void expectLeftAsItIs(const QString& path, const std::function<void()>& c
 
 // The folders of kept copies a message names (its "The files it replaced are
 // kept in:" note), with '/' separators and a trailing '/'.
+// The ".TXT" file below `folder` a message (or a line of the error log)
+// names; empty when it names none.
+inline QString textFileNamedBelow(const QString& message, const QString& folder)
+{
+    const qsizetype at = message.indexOf(QDir::toNativeSeparators(folder));
+    const qsizetype end = at < 0 ? -1 : message.indexOf(QStringLiteral(".TXT"), at);
+    return end < 0 ? QString() : QDir::fromNativeSeparators(message.mid(at, end + 4 - at));
+}
+
 inline QStringList keptFoldersNamed(const QString& message)
 {
     static const QRegularExpression note(QStringLiteral("The files it replaced are kept in:\r([^\r]+)"));
