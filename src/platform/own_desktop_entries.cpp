@@ -236,9 +236,10 @@ DesktopEntryWrite WriteOwnDesktopEntry(const QString& folder, const QString& fil
     // tells another program's change.
     if (const std::optional<QByteArray> there = EntryFileBytes(result.path);
         there && *there != entry && !IsAsThisProgramWroteIt(*there)) {
-        MarkUserFileDamaged(result.path);
-        if (!SplitDigest(*there).second.isEmpty())
-            NoteKeptAsChangedSinceRead(result.path);
+        if (SplitDigest(*there).second.isEmpty())
+            MarkUserFileDamaged(result.path);
+        else
+            NoteChangedByAnotherProgram(result.path);
     }
     result.written = WriteUserFile(result.path, entry).Written;
     return result;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 
 #include "platform/paths.h"
@@ -62,6 +63,9 @@ struct ChangedKept {
     QString copy;
 };
 QList<ChangedKept> changedKept;
+// Files another program changed that a stamp of their own tells, not a read
+// (an entry whose digest no longer matches): by UserFileKey.
+QSet<QString> changedElsewhere;
 
 // How the message names a file: its place in the work folder, else its path.
 QString shownName(const QString& key)
@@ -109,14 +113,27 @@ void NoteUserFileBytes(const QString& path, const QByteArray& bytes)
     heldKinds.insert(named, kind);
 }
 
+void NoteChangedByAnotherProgram(const QString& path)
+{
+    const QString key = UserFileKey(path);
+    const QMutexLocker lock(&readsMutex);
+    changedElsewhere.insert(key);
+}
+
 bool MarkUserFileIfChangedSinceRead(const QString& path, const QByteArray& newBytes)
 {
+    const QString key = UserFileKey(path);
+    bool stampTold = false;
     {
         const QMutexLocker lock(&readsMutex);
-        if (held.isEmpty())
+        stampTold = changedElsewhere.remove(key);
+        if (!stampTold && held.isEmpty())
             return false;
     }
-    const QString key = UserFileKey(path);
+    if (stampTold) {
+        MarkUserFileDamaged(key);
+        return true;
+    }
     const QString named = namedPath(path);
     const PathKind kindNow = pathKindOf(named);
     std::optional<HeldBytes> read;
@@ -182,6 +199,7 @@ void ForgetUserFileReads()
     held.clear();
     heldKinds.clear();
     changedKept.clear();
+    changedElsewhere.clear();
 }
 
 } // namespace qv

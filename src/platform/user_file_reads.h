@@ -25,6 +25,11 @@ void NoteUserFileBytes(const QString& path, const QByteArray& bytes);
 // (MarkUserFileDamaged), so the write keeps it first, and true is returned.
 bool MarkUserFileIfChangedSinceRead(const QString& path, const QByteArray& newBytes);
 
+// `path` was changed by another program, as a stamp of its own tells (not a
+// read): the next write keeps it first and says so, as for a change since
+// its read.
+void NoteChangedByAnotherProgram(const QString& path);
+
 // The write of `path` kept the file, changed by another program since its
 // read, as `copy` (or found a copy that holds it as it was): the message that
 // says where the copies are says so too.

@@ -243,7 +243,11 @@ TEST_F(SaveSettingsRestartTest, AnAutostartEntryAnotherProgramChangedIsKeptBefor
         form->SaveAllSettings(true);
         ASSERT_FALSE(save.keptFolder().isEmpty()) << "the changed entry was not kept";
         EXPECT_EQ(test::fileBytes(save.keptFolder() + QFileInfo(path).fileName()), changed);
-        EXPECT_TRUE(save.takeNote().contains("changed by another program"));
+        // The note names the copy that holds the other program's change.
+        const QString note = save.takeNote();
+        EXPECT_TRUE(note.contains("changed by another program")) << note.toStdString();
+        EXPECT_TRUE(note.contains(QDir::toNativeSeparators(save.keptFolder() + QFileInfo(path).fileName())))
+            << note.toStdString();
     }
     EXPECT_EQ(entries.read(AutostartKind::Run), State().Run.ProgramPath);
     EXPECT_FALSE(test::fileBytes(path).contains("X-KDE-AutostartPhase"));
