@@ -15,18 +15,16 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
-#include <netdb.h>
 #include <netinet/icmp6.h>
 #include <netinet/in.h>
 #include <netinet/ip_icmp.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "platform/name_lookup.h"
 
 namespace qv {
 namespace {
@@ -39,57 +37,28 @@ int remainingMs(const QDeadlineTimer& Deadline)
     return int(std::max<qint64>(0, Deadline.remainingTime()));
 }
 
-// The addresses of Host, IPv6 and IPv4 alike in the order the system gives
-// them (the order libcurl tries them in), looked up in a thread of its own
-// that is never waited for: when the lookup outlasts Deadline, none, and
-// the thread ends by itself when the system's resolver gives up.
+// The addresses of Host as a download would try them, waited for with the
+// event loop turning; none when the lookup outlasts Deadline (it is left
+// behind, never waited for).
 QList<QHostAddress> lookUp(const QString& Host, const QDeadlineTimer& Deadline)
 {
     QHostAddress literal;
     if (literal.setAddress(Host))
         return {literal};
-    struct Lookup {
-        std::mutex mutex;
-        bool abandoned = false;
-        int wake = -1;  // an eventfd the thread signals when it has an answer
-        QList<QHostAddress> found;
-    };
-    auto lookup = std::make_shared<Lookup>();
-    lookup->wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (lookup->wake < 0)
-        return {};
-    const QByteArray name = QUrl::toAce(Host);
-    std::thread([lookup, name] {
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo* list = nullptr;
-        QList<QHostAddress> found;
-        if (::getaddrinfo(name.constData(), nullptr, &hints, &list) == 0) {
-            for (const addrinfo* a = list; a; a = a->ai_next) {
-                const QHostAddress address(a->ai_addr);
-                if (!address.isNull() && !found.contains(address))
-                    found.append(address);
-            }
-            ::freeaddrinfo(list);
-        }
-        const std::lock_guard<std::mutex> lock(lookup->mutex);
-        if (lookup->abandoned)
-            return;
-        lookup->found = std::move(found);
-        ::eventfd_write(lookup->wake, 1);
-    }).detach();
-    {
-        QEventLoop loop;
-        QSocketNotifier answered(lookup->wake, QSocketNotifier::Read);
-        QObject::connect(&answered, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QEventLoop loop;
+    QList<QHostAddress> found;
+    bool done = false;
+    QObject waiting;  // gone first: a late answer goes nowhere
+    LookUpName(Host, &waiting, [&](const QList<QHostAddress>& Addresses) {
+        found = Addresses;
+        done = true;
+        loop.quit();
+    });
+    if (!done) {
         QTimer::singleShot(remainingMs(Deadline), &loop, &QEventLoop::quit);
         loop.exec();
     }
-    const std::lock_guard<std::mutex> lock(lookup->mutex);
-    lookup->abandoned = true;
-    ::close(lookup->wake);
-    return lookup->found;
+    return found;
 }
 
 // One ICMP echo to each address through unprivileged datagram sockets, the

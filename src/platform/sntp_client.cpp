@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
+#include "platform/name_lookup.h"
 #include "platform/services.h"
 
 namespace qv {
@@ -154,7 +155,14 @@ void SntpClient::Query(std::function<void(bool)> Done)
         }
     });
     timer->start(TimeoutMs);
-    socket->connectToHost(host, TargetPort);
+    // The server's name is looked up where nothing waits for it: a socket's
+    // own lookup of a name that gets no answer holds up the program's end.
+    LookUpName(host, context, [socket, finish, port = TargetPort](const QList<QHostAddress>& Addresses) {
+        if (Addresses.isEmpty())
+            finish(false);
+        else
+            socket->connectToHost(Addresses.first(), port);
+    });
 }
 
 bool SntpClient::GetSNTP()

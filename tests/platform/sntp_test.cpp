@@ -13,6 +13,7 @@
 #include "platform/sntp_client.h"
 #include "platform/sntp_packet.h"
 #include "support/fake_platform.h"
+#include "support/private_resolver.h"
 #include "support/sntp_responder.h"
 
 using namespace qv;
@@ -313,4 +314,27 @@ TEST_F(SntpExchange, AQueryIsAsynchronous)
     EXPECT_TRUE(done);
     EXPECT_FALSE(accepted);
     EXPECT_FALSE(client.Running());
+}
+
+// The program's end while the time server's name gets no answer: the end
+// does not wait for the lookup (it waited for the name servers to give up,
+// the windows gone but the program still running).
+TEST(SntpLookups, TheEndDoesNotWaitForTheServersName)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EXIT(
+        {
+            test::SilentNameServers silent;
+            SntpClient client;
+            client.TargetHost = QStringLiteral("time.silent.test");
+            client.TimeoutMs = 300;
+            EXPECT_FALSE(client.GetSNTP());
+            std::exit(client.Answered ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    // The child starts the test program anew; its lookup stays silent for
+    // kSilentMs.
+    EXPECT_LT(clock.elapsed(), test::SilentNameServers::kSilentMs / 2);
 }
