@@ -217,6 +217,13 @@ bool OnlineServices::NoAnswerCame() const
     return !CheckedAddress.trimmed().isEmpty() && PasswordProxy.isEmpty() && ProxyFault.isEmpty();
 }
 
+QString OnlineServices::ProxyReason() const
+{
+    if (!PasswordProxy.isEmpty())
+        return ProxyPasswordReason(PasswordProxy, CheckedAddress);
+    return ProxyFault;
+}
+
 QString OnlineServices::NoAccessText() const
 {
     // Nothing named is nothing to reach: no network setting can change that.

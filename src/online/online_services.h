@@ -82,6 +82,10 @@ public:
     // nor when a proxy asked for a user name and password, could not be
     // found or answered in place of the site.
     bool NoAnswerCame() const;
+    // Why the failed check reached nothing when a proxy on the way stopped
+    // it (it asked for a user name and password, could not be found or
+    // answered in place of the site), for a line of its own; else empty.
+    QString ProxyReason() const;
     // What a command that asks the maker's site says when the news index
     // names none: nothing to check, and no fault of the network.
     static QString NoSiteText();

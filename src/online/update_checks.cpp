@@ -150,7 +150,10 @@ void OnlineServices::FetchNewsIndex(std::function<void(bool)> Done)
     }
     PingQVWebsite();
     if (!InternetReachable) {
-        AppendLogLine(ErrorLogPath(), QStringLiteral("News index not fetched: no answer from ") + Web.Site.left(200));
+        const QString proxyReason = ProxyReason();
+        AppendLogLine(ErrorLogPath(), QStringLiteral("News index not fetched: ")
+                                          + (proxyReason.isEmpty() ? QStringLiteral("no answer from ") + Web.Site.left(200)
+                                                                   : proxyReason));
         Done(false);
         return;
     }

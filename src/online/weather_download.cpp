@@ -88,8 +88,11 @@ void WeatherFeeds::DownloadWeather(bool FirstDownload, std::function<void(Weathe
     // The feed host of the provider in use answers, or nothing is asked.
     online.CheckInternetFor(source);
     if (!online.InternetReachable) {
-        LastError = QStringLiteral("no answer from ") + (online.CheckedAddress.isEmpty() ? QStringLiteral("the network")
-                                                                                         : online.CheckedAddress.left(80));
+        const QString proxyReason = online.ProxyReason();
+        LastError = !proxyReason.isEmpty() ? proxyReason
+                                           : QStringLiteral("no answer from ")
+                                                 + (online.CheckedAddress.isEmpty() ? QStringLiteral("the network")
+                                                                                    : online.CheckedAddress.left(80));
         Done({WeatherResult::NotReachable, 0});
         return;
     }

@@ -609,3 +609,20 @@ TEST_F(UpdateFlowTest, ASecondStartDuringTheCheckDownloadsNothingTwice)
         EXPECT_EQ(server.requested.count("/news2014a.ini"), 1) << c.what << ": after the run";
     }
 }
+
+// The heartbeat's fetch of the news index, stopped at a proxy whose name
+// has no address: the error log names that proxy as a download through it
+// does, not a silence of the site.
+TEST_F(UpdateFlowTest, AFetchAProxyStopsNamesItInTheLog)
+{
+    const test::ProxyEnvironment env{{"http_proxy", "http://proxy.absent.test:3128"}, {"https_proxy", "http://proxy.absent.test:3128"}};
+    platform.network.icmpAllowed = false;
+    setWeb("Site", server.url());
+    QFile::remove(ErrorLogPath());
+    bool fetched = true;
+    online().FetchNewsIndex([&](bool Stored) { fetched = Stored; });
+    EXPECT_FALSE(fetched);
+    EXPECT_TRUE(errorLog().contains("News index not fetched: " + ProxyNotFoundText(QStringLiteral("proxy.absent.test"))))
+        << errorLog().toStdString();
+    EXPECT_TRUE(server.requested.isEmpty());
+}

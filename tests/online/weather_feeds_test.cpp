@@ -3,6 +3,8 @@
 // fixture documents in each provider's layout and news feeds.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QTreeWidget>
 
 #include "convert/conversions.h"
+#include "online/download_texts.h"
 #include "online/online_services.h"
 #include "online/text_fader.h"
 #include "online/weather_feeds.h"
@@ -38,6 +41,8 @@
 #include "support/file_checks.h"
 #include "support/local_http_server.h"
 #include "support/london_home.h"
+#include "support/local_proxy.h"
+#include "support/proxy_environment.h"
 
 using namespace qv;
 using qv::test::LocalHttpServer;
@@ -858,4 +863,32 @@ TEST_F(RssTabTest, CurrencyMenuAndRatesWithTheFeeds)
     EXPECT_TRUE(test::AwaitDownloads());
     EXPECT_TRUE(server.requested.contains("/news2014.rtf"));
     EXPECT_EQ(server.requested.count("/rates.xml"), 2);
+}
+
+// A check of the weather site that a proxy stops (its name has no address,
+// it wants a user name and password): the weather line says what stopped
+// it in the words of the Weather button's box and of the download, not
+// "no answer" from the site.
+TEST_F(WeatherFeedsTest, AProxyThatStopsTheCheckIsNamedOnTheWeatherLine)
+{
+    test::LocalProxy asking;
+    asking.asksPassword = true;
+    const QByteArray unknown = "http://proxy.absent.test:3128";
+    platform.network.icmpAllowed = false;
+    const QString site = server.url("/forecastrss/");
+    for (const QByteArray& proxy : {unknown, asking.url().toUtf8()}) {
+        test::ProxyEnvironment env{{"http_proxy", proxy}, {"https_proxy", proxy}};
+        std::optional<WeatherOutcome> outcome;
+        feeds().DownloadWeather(false, [&](WeatherOutcome o) { outcome = o; });
+        ASSERT_TRUE(outcome.has_value()) << proxy.constData();
+        EXPECT_EQ(outcome->Result, WeatherResult::NotReachable) << proxy.constData();
+        const QString why = proxy == unknown ? ProxyNotFoundText(QStringLiteral("proxy.absent.test"))
+                                             : ProxyPasswordReason(QStringLiteral("127.0.0.1:%1").arg(asking.port()), site);
+        EXPECT_EQ(feeds().LastError.toStdString(), why.toStdString());
+        platform.messages.clear();
+        feeds().Label3Click();
+        ASSERT_EQ(platform.messages.shown.size(), 1) << proxy.constData();
+        EXPECT_TRUE(platform.messages.shown[0].text.contains(why.mid(1))) << platform.messages.shown[0].text.toStdString();
+    }
+    EXPECT_TRUE(server.requested.isEmpty());
 }
