@@ -543,13 +543,16 @@ void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
         state.Run.SkippedLines.push_back(line);
         MarkUserFileDamaged(line.File, line.Damage);
     }
-    // The other files the save of the settings writes whole.
+    // The other files the save of the settings writes whole, the same way:
+    // a start that writes one of them (a value it replaced) keeps it once.
     for (const char* name : {"QV2002.INI", "QV2003.INI", "Data\\SCHEMES.INI", "QV2004.INI", "DU2005.INI",
                              "CONTRAST.INI", "QV2006.INI", "QV2011.INI", "QV2014.INI"}) {
         const IniFile other = settingsFile(folder, name);
         if (QFileInfo(other.fileName()).isFile())
-            for (const SkippedLine& line : other.unreadableLines())
+            for (const SkippedLine& line : other.unreadableLines()) {
                 state.Run.SkippedLines.push_back(line);
+                MarkUserFileDamaged(line.File, line.Damage);
+            }
     }
 }
 
