@@ -2,6 +2,7 @@
 // start replaces, costs one kept copy and one message, not one at every
 // session: sessions of whole starts on the same work folder, each with the
 // window's ordinary save.
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "locations/desk_clock.h"
 #include "organiser/quotations.h"
 #include "platform/ini_file.h"
 #include "platform/user_file_net.h"
@@ -297,6 +299,38 @@ TEST_F(DamageKeptOnce, AStartAndSaveSettingsOfASettingsFileWithAStrayLineKeepOne
         EXPECT_EQ(keptMessages(), 1) << platform.messages.texts().join(" | ").toStdString();
         ASSERT_TRUE(test::writeBytes(path, before));
     }
+}
+
+} // namespace damage_kept_once
+
+namespace damage_kept_once {
+
+// The desk clock's place out of range in QVCLOCK.INI, with the clock open at
+// the start: the start says so and writes the value it uses, so the next
+// start says nothing and keeps nothing.
+TEST_F(DamageKeptOnce, TheDeskClocksPlaceTheStartReplacedIsWrittenSoAtThatStart)
+{
+    const QString path = platform.path("QVCLOCK.INI");
+    IniFile(path).writeString("Settings", "Opened: ", "1");
+    IniFile(path).writeString("Settings", "X: ", "999999");
+    IniFile(path).writeString("Settings", "Y: ", "-999999");
+    const QByteArray damaged = test::fileBytes(path);
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE("start " + std::to_string(n + 1));
+        platform.messages.shown.clear();
+        session([](TForm1&) {});
+        const QString messages = platform.messages.texts().join(" | ");
+        EXPECT_EQ(messages.contains("X: 999999, now the default"), n == 0) << messages.toStdString();
+        EXPECT_EQ(messages.contains("Y: -999999, now the default"), n == 0) << messages.toStdString();
+        for (const char* key : {"X: ", "Y: "}) {
+            bool number = false;
+            const int value = IniFile(path).readString("Settings", key, {}).toInt(&number);
+            EXPECT_TRUE(number && std::abs(value) <= DeskClockPositionLimit) << key << value;
+        }
+    }
+    const QStringList kept = keptFolders();
+    ASSERT_EQ(kept.size(), 1) << kept.join(", ").toStdString();
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + kept[0] + "/QVCLOCK.INI")), damaged);
 }
 
 } // namespace damage_kept_once
