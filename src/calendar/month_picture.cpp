@@ -1,5 +1,6 @@
 // The month picture of the Calendar tab (and its thumbnail on the Options
 // tab): one loader for the start-up, the central date refresh and ChangeView.
+#include <QFileInfo>
 #include <QLabel>
 
 #include "platform/paths.h"
@@ -19,6 +20,14 @@ QString monthPicturePath(int Month, int PictureSet)
     QString name;
     qv::MonthPictureFileName(Month, name, 255, PictureSet, qv::State().Home.HomeLatitude);
     return qv::services().workFolder.path(name);
+}
+
+// The user's own calendar picture while it is there. A missing one (on a
+// drive not mounted) is no file missing from the program: the set's picture
+// of the month stands in, and the choice stays.
+bool ownPictureShown(const qv::Settings& options)
+{
+    return options.UseOwnCalendarImage && QFileInfo::exists(qv::resolvePath(options.OwnCalendarImagePath));
 }
 
 // Loads the file into FMonthPicture and shows it on the Calendar tab and
@@ -53,16 +62,14 @@ void TForm1::LoadMonthPictureAtStart()
     state.Selected.LoadedPictureMonth = std::uint32_t(month);
     qv::FileError(monthFile);
     StartMonthPictureFile.clear();
-    if (state.Options.UseOwnCalendarImage) {
-        // The user's own picture is not checked here: a missing one shows
-        // nothing until the month changes.
+    if (ownPictureShown(state.Options)) {
         loadAndShow(*this, state.Options.OwnCalendarImagePath);
-        Label10->setText(QStringLiteral("Calendar Image-Own"));
     } else {
         showMonthPicture(monthFile);
         StartMonthPictureFile = monthFile;
-        Label10->setText(QStringLiteral("Calendar Image"));
     }
+    Label10->setText(state.Options.UseOwnCalendarImage ? QStringLiteral("Calendar Image-Own")
+                                                       : QStringLiteral("Calendar Image"));
 }
 
 void TForm1::ShowHomeMonthPictureAtStart()
@@ -70,7 +77,7 @@ void TForm1::ShowHomeMonthPictureAtStart()
     // The month picture is loaded before the home location, which decides
     // the hemisphere, and the refresh that follows keeps it for the month.
     const qv::AppState& state = qv::State();
-    if (state.Options.UseOwnCalendarImage || StartMonthPictureFile.isEmpty())
+    if (StartMonthPictureFile.isEmpty())
         return;
     const QString file = monthPicturePath(int(state.Selected.LoadedPictureMonth), state.Options.PictureSet);
     if (file != StartMonthPictureFile)
@@ -82,8 +89,8 @@ void TForm1::LoadMonthPicture(int Month)
 {
     noteRefreshStep("LoadMonthPicture");
     const qv::Settings& options = qv::State().Options;
-    showMonthPicture(options.UseOwnCalendarImage ? options.OwnCalendarImagePath
-                                                     : monthPicturePath(Month, options.PictureSet));
+    showMonthPicture(ownPictureShown(options) ? options.OwnCalendarImagePath
+                                              : monthPicturePath(Month, options.PictureSet));
     qv::State().Selected.LoadedPictureMonth = std::uint32_t(Month);
 }
 

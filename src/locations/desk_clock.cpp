@@ -47,8 +47,8 @@ DeskClockSettings ReadDeskClockIni(const QString& path, const DeskClockSettings&
     s.ClockSize = std::clamp(ini.readInteger(kSettings, QStringLiteral("Clock Size: "), s.ClockSize), 0,
                              DeskLayoutCount - 1);
     constexpr int limit = DeskClockPositionLimit;
-    s.ClockX = ini.readInteger(kSettings, QStringLiteral("X: "), s.ClockX, -limit, limit, replaced);
-    s.ClockY = ini.readInteger(kSettings, QStringLiteral("Y: "), s.ClockY, -limit, limit, replaced);
+    s.ClockX = ReadNumberWrittenBack(ini, kSettings, QStringLiteral("X: "), s.ClockX, -limit, limit, replaced);
+    s.ClockY = ReadNumberWrittenBack(ini, kSettings, QStringLiteral("Y: "), s.ClockY, -limit, limit, replaced);
     s.OnTop = ini.readBool(kSettings, QStringLiteral("On Top: "), s.OnTop);
     s.FontName = ini.readString(kSettings, QStringLiteral("Font Name: "), s.FontName);
     s.FontSize = ini.readInteger(kSettings, QStringLiteral("Font Size: "), s.FontSize);

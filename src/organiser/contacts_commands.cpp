@@ -9,7 +9,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "organiser/contacts.h"
 #include "platform/services.h"
+#include "platform/user_file_net.h"
+#include "shell/app_state.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -19,6 +22,17 @@ const QString kSaveContact = QStringLiteral("Save Contact");
 const QString kEditContact = QStringLiteral("Edit Contact");
 const QString kDeleteContact = QStringLiteral("Delete Contact");
 const QString kCancel = QStringLiteral("Cancel");
+
+// The contact typed, as the address book's export shows one, its comments as
+// typed, line by line: for a file of its own when the contacts file cannot
+// take it at the end.
+QStringList typedContactLines(const TForm1& form)
+{
+    QStringList lines = qv::ContactsExportLines({form.ContactFromControls()});
+    lines.removeLast();  // the empty line after the contact
+    lines.removeLast();  // the comments, as one line
+    return lines + form.MemoEdit->toPlainText().split(u'\n');
+}
 
 } // namespace
 
@@ -55,10 +69,13 @@ bool TForm1::WriteContacts(const std::vector<qv::ContactRecord>& Table)
         error = QStringLiteral("The file could not be read, so it is not overwritten");
     else if (qv::WriteContactsFile(path, Table, &error))
         return true;
+    error += QStringLiteral("\rThe file keeps the contacts it held before.");
+    // At the end the page goes: the contact typed goes into a file of its own.
+    if (qv::State().Run.KeepingTypedAtEnd)
+        error += QStringLiteral("\r") + qv::KeepUnsavedText(QStringLiteral("CONTACTS.TXT"), typedContactLines(*this));
     if (qv::services().messages)
         qv::services().messages->error(QStringLiteral("The contacts could not be saved to ") + path +
-                                       QStringLiteral(":\r") + error +
-                                       QStringLiteral("\rThe file keeps the contacts it held before."));
+                                       QStringLiteral(":\r") + error);
     return false;
 }
 

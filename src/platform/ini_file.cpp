@@ -731,4 +731,42 @@ QByteArray UnreadableLineDamage(const QString& line)
     return QByteArrayLiteral("a line that is no setting: ") + line.toUtf8();
 }
 
+namespace {
+
+// A value a read's notice says is now another (a flag of 5 now 1, a number
+// out of its range now the default) is put so in its file at once: the file
+// holds what the notice said, and the start's own writes of the file leave
+// no damage in it to keep again at the next start.
+template <typename Write>
+void writeNoticedValue(const ReplacedValues* replaced, std::size_t noted, Write write)
+{
+    if (!replaced || replaced->size() <= noted)
+        return;
+    try {
+        write();
+    } catch (const PlatformError&) {
+        // A file that can't be written keeps its text; the value reads so.
+    }
+}
+
+} // namespace
+
+bool ReadFlagWrittenBack(const IniFile& ini, const QString& section, const QString& key, bool held,
+                         ReplacedValues* replaced)
+{
+    const std::size_t noted = replaced ? replaced->size() : 0;
+    const bool value = ini.readBool(section, key, held, replaced);
+    writeNoticedValue(replaced, noted, [&] { IniFile(ini).writeBool(section, key, value); });
+    return value;
+}
+
+int ReadNumberWrittenBack(const IniFile& ini, const QString& section, const QString& key, int held, int lowest,
+                          int highest, ReplacedValues* replaced)
+{
+    const std::size_t noted = replaced ? replaced->size() : 0;
+    const int value = ini.readInteger(section, key, held, lowest, highest, replaced);
+    writeNoticedValue(replaced, noted, [&] { IniFile(ini).writeInteger(section, key, value); });
+    return value;
+}
+
 } // namespace qv

@@ -139,4 +139,12 @@ private:
 // that holds it and was told of is not kept again for it.
 QByteArray UnreadableLineDamage(const QString& line);
 
+// The ranged and flag reads of a settings file the program writes whole,
+// for a start: a value the read replaced (noted in *replaced) is written so
+// into the file at once, so the next start finds nothing to say.
+bool ReadFlagWrittenBack(const IniFile& ini, const QString& section, const QString& key, bool held,
+                         ReplacedValues* replaced);
+int ReadNumberWrittenBack(const IniFile& ini, const QString& section, const QString& key, int held, int lowest,
+                          int highest, ReplacedValues* replaced);
+
 } // namespace qv

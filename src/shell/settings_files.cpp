@@ -68,40 +68,6 @@ constexpr Entry I(const char* section, const char* key, int HomeState::*m, int l
 }
 constexpr Entry B(const char* section, const char* key, bool HomeState::*m) { return {section, key, {}, {}, {}, {}, m}; }
 
-// A value the start's notice says is now another (a flag of 5 now 1, a
-// number out of its range now the default) is put so in its file at once:
-// the file holds what the notice said, and the start's own writes of the
-// file (its count in DI600.INI) leave no damage in it to keep again at the
-// next start.
-template <typename Write>
-void writeNoticedValue(const ReplacedValues* replaced, std::size_t noted, Write write)
-{
-    if (!replaced || replaced->size() <= noted)
-        return;
-    try {
-        write();
-    } catch (const PlatformError&) {
-        // A file that can't be written keeps its text; the value reads so.
-    }
-}
-
-bool readFlag(const IniFile& ini, const QString& section, const QString& key, bool held, ReplacedValues* replaced)
-{
-    const std::size_t noted = replaced ? replaced->size() : 0;
-    const bool value = ini.readBool(section, key, held, replaced);
-    writeNoticedValue(replaced, noted, [&] { IniFile(ini).writeBool(section, key, value); });
-    return value;
-}
-
-int readNumber(const IniFile& ini, const QString& section, const QString& key, int held, int lowest, int highest,
-               ReplacedValues* replaced)
-{
-    const std::size_t noted = replaced ? replaced->size() : 0;
-    const int value = ini.readInteger(section, key, held, lowest, highest, replaced);
-    writeNoticedValue(replaced, noted, [&] { IniFile(ini).writeInteger(section, key, value); });
-    return value;
-}
-
 void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppState& state)
 {
     Settings& s = state.Options;
@@ -113,15 +79,15 @@ void readEntries(const IniFile& ini, std::initializer_list<Entry> entries, AppSt
         if (e.number && e.settledByStart)
             s.*e.number = ini.readInteger(section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.number)
-            s.*e.number = readNumber(ini, section, key, s.*e.number, e.lowest, e.highest, replaced);
+            s.*e.number = ReadNumberWrittenBack(ini, section, key, s.*e.number, e.lowest, e.highest, replaced);
         else if (e.flag)
-            s.*e.flag = readFlag(ini, section, key, s.*e.flag, replaced);
+            s.*e.flag = ReadFlagWrittenBack(ini, section, key, s.*e.flag, replaced);
         else if (e.text)
             s.*e.text = ini.readString(section, key, s.*e.text);
         else if (e.homeNumber)
-            h.*e.homeNumber = readNumber(ini, section, key, h.*e.homeNumber, e.lowest, e.highest, replaced);
+            h.*e.homeNumber = ReadNumberWrittenBack(ini, section, key, h.*e.homeNumber, e.lowest, e.highest, replaced);
         else
-            h.*e.homeFlag = readFlag(ini, section, key, h.*e.homeFlag, replaced);
+            h.*e.homeFlag = ReadFlagWrittenBack(ini, section, key, h.*e.homeFlag, replaced);
     }
 }
 
@@ -266,19 +232,19 @@ const std::initializer_list<Entry> kSchemeLocationReadOrder = {
 
 void readAlarm(const IniFile& ini, const QString& section, AlarmRecord& a, ReplacedValues* replaced)
 {
-    a.Day = readNumber(ini, section, QStringLiteral("Day: "), a.Day, 0, 31, replaced);
-    a.Month = readNumber(ini, section, QStringLiteral("Month: "), a.Month, 0, 12, replaced);
-    a.Year = readNumber(ini, section, QStringLiteral("Year: "), a.Year, 0, 9999, replaced);
-    a.Hours = readNumber(ini, section, QStringLiteral("Hours: "), a.Hours, 0, 23, replaced);
-    a.Minutes = readNumber(ini, section, QStringLiteral("Minutes: "), a.Minutes, 0, 59, replaced);
-    a.Seconds = readNumber(ini, section, QStringLiteral("Seconds: "), a.Seconds, 0, 59, replaced);
+    a.Day = ReadNumberWrittenBack(ini, section, QStringLiteral("Day: "), a.Day, 0, 31, replaced);
+    a.Month = ReadNumberWrittenBack(ini, section, QStringLiteral("Month: "), a.Month, 0, 12, replaced);
+    a.Year = ReadNumberWrittenBack(ini, section, QStringLiteral("Year: "), a.Year, 0, 9999, replaced);
+    a.Hours = ReadNumberWrittenBack(ini, section, QStringLiteral("Hours: "), a.Hours, 0, 23, replaced);
+    a.Minutes = ReadNumberWrittenBack(ini, section, QStringLiteral("Minutes: "), a.Minutes, 0, 59, replaced);
+    a.Seconds = ReadNumberWrittenBack(ini, section, QStringLiteral("Seconds: "), a.Seconds, 0, 59, replaced);
     a.Sound = ini.readInteger(section, QStringLiteral("Sound: "), a.Sound, std::numeric_limits<int>::min(),
                               std::numeric_limits<int>::max(), replaced);
     a.Path = ini.readString(section, QStringLiteral("Path: "), a.Path);
     a.Note = ini.readString(section, QStringLiteral("Note: "), a.Note);
-    a.AlarmOn = readFlag(ini, section, QStringLiteral("Alarm On: "), a.AlarmOn, replaced);
-    a.AlarmDate = readFlag(ini, section, QStringLiteral("Alarm Date: "), a.AlarmDate, replaced);
-    a.AlarmTime = readFlag(ini, section, QStringLiteral("Alarm Time: "), a.AlarmTime, replaced);
+    a.AlarmOn = ReadFlagWrittenBack(ini, section, QStringLiteral("Alarm On: "), a.AlarmOn, replaced);
+    a.AlarmDate = ReadFlagWrittenBack(ini, section, QStringLiteral("Alarm Date: "), a.AlarmDate, replaced);
+    a.AlarmTime = ReadFlagWrittenBack(ini, section, QStringLiteral("Alarm Time: "), a.AlarmTime, replaced);
 }
 
 void writeAlarm(IniFile& ini, const QString& section, const AlarmRecord& a)
@@ -355,12 +321,12 @@ void ReadOnlineSettings(AppState& state, const WorkFolder& folder)
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "QV2014.INI");
     ReplacedValues* replaced = &state.Run.ReplacedValues;
-    s.WeatherProvider = readNumber(ini, kWeather, QStringLiteral("Feed:"), s.WeatherProvider, 0, 2, replaced);
+    s.WeatherProvider = ReadNumberWrittenBack(ini, kWeather, QStringLiteral("Feed:"), s.WeatherProvider, 0, 2, replaced);
     s.TemperatureCelsius = ini.readBool(kWeather, QStringLiteral("Temperature:"), s.TemperatureCelsius);
     s.SpeedInMph = ini.readBool(kWeather, QStringLiteral("Speed:"), s.SpeedInMph);
-    s.AutomaticUpdates = readNumber(ini, kUpdates, QStringLiteral("Automatic:"), s.AutomaticUpdates, 0, 1, replaced);
-    s.UpdateDownloaded = readNumber(ini, kUpdates, QStringLiteral("Downloaded:"), s.UpdateDownloaded, 0, 1, replaced);
-    s.ReportLanguage = readNumber(ini, QStringLiteral("PrinterLanguage"), QStringLiteral("Language:"), s.ReportLanguage,
+    s.AutomaticUpdates = ReadNumberWrittenBack(ini, kUpdates, QStringLiteral("Automatic:"), s.AutomaticUpdates, 0, 1, replaced);
+    s.UpdateDownloaded = ReadNumberWrittenBack(ini, kUpdates, QStringLiteral("Downloaded:"), s.UpdateDownloaded, 0, 1, replaced);
+    s.ReportLanguage = ReadNumberWrittenBack(ini, QStringLiteral("PrinterLanguage"), QStringLiteral("Language:"), s.ReportLanguage,
                                   -1, 3, replaced);
     s.ReportLanguageDefault = s.ReportLanguage < 0;
 }
@@ -378,7 +344,7 @@ void ReadZoneAndAlarmSettings(AppState& state, const WorkFolder& folder)
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "QV2004.INI");
     readEntries(ini, kZoneToLocation, state);
-    BritishChangeover = readFlag(ini, kJulianCalendar, kAd1752, BritishChangeover, &state.Run.ReplacedValues);
+    BritishChangeover = ReadFlagWrittenBack(ini, kJulianCalendar, kAd1752, BritishChangeover, &state.Run.ReplacedValues);
     for (int slot = 1; slot < AlarmSlotCount; ++slot)
         readAlarm(ini, alarmSection(slot), s.AlarmSlots[slot], &state.Run.ReplacedValues);
 }
@@ -480,7 +446,7 @@ void ReadStatisticsAndChimeSettings(AppState& state, const WorkFolder& folder)
 {
     Settings& s = state.Options;
     const IniFile ini = settingsFile(folder, "DI600.INI");
-    s.StartAtCurrentDate = readFlag(ini, kStatistics, kCurrentDate, s.StartAtCurrentDate, &state.Run.ReplacedValues);
+    s.StartAtCurrentDate = ReadFlagWrittenBack(ini, kStatistics, kCurrentDate, s.StartAtCurrentDate, &state.Run.ReplacedValues);
     TryParseShortDate(ini.readString(kStatistics, kChosenDate, QString()), s.StartDate);
     readEntries(ini, kChimes, state);
 }
@@ -543,13 +509,16 @@ void NoteMainSettingsDamage(AppState& state, const WorkFolder& folder)
         state.Run.SkippedLines.push_back(line);
         MarkUserFileDamaged(line.File, line.Damage);
     }
-    // The other files the save of the settings writes whole.
+    // The other files the save of the settings writes whole, the same way:
+    // a start that writes one of them (a value it replaced) keeps it once.
     for (const char* name : {"QV2002.INI", "QV2003.INI", "Data\\SCHEMES.INI", "QV2004.INI", "DU2005.INI",
                              "CONTRAST.INI", "QV2006.INI", "QV2011.INI", "QV2014.INI"}) {
         const IniFile other = settingsFile(folder, name);
         if (QFileInfo(other.fileName()).isFile())
-            for (const SkippedLine& line : other.unreadableLines())
+            for (const SkippedLine& line : other.unreadableLines()) {
                 state.Run.SkippedLines.push_back(line);
+                MarkUserFileDamaged(line.File, line.Damage);
+            }
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/replaced_files.h"
 #include "platform/text_file.h"
 #include "shell/app_state.h"
+#include "shell/application.h"
 #include "shell/main_window.h"
 #include "shell/pages.h"
 #include "support/file_checks.h"
@@ -520,6 +521,40 @@ TEST_F(OrganiserEditing, APendingContactEditIsSavedAtExit)
         test::ResetStartupState();
         State().Run.ProgramPath = program;
     }
+}
+
+// A contact typed when the session ends, while the contacts file cannot
+// take it (its first line holds no count, so it is kept as it is): the
+// contact would be in no file. It goes into a file of its own under Backups,
+// and the error log names that file.
+TEST_F(OrganiserEditing, AContactTypedThatCannotBeWrittenAtTheEndGoesUnderBackups)
+{
+    const QByteArray held = "three\r\n\r\nMr\r\nAmes\r\n";
+    ASSERT_TRUE(test::writeBytes(file("Data/CONTACTS.TXT"), held));
+    TForm1 form;
+    start(form);
+    form.PageControl1->setCurrentIndex(PagePIM);
+    form.NewContactButton2010->click();
+    form.ContactEdits[ContactSurname]->setText("Brown");
+    form.ContactEdits[ContactChristianName]->setText("Ann");
+    form.ContactEdits[ContactHomePhone]->setText("01632 960123");
+    form.MemoEdit->setPlainText("met at the fair\nlikes tulips");
+    platform.messages.clear();
+    try {
+        EndOnSignal();
+        ADD_FAILURE() << "the session's end did not end the program";
+    } catch (const Ended& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), held);
+    const QStringList log = readTextLines(file("DIAGNOSTICS/QVERRLOG.TXT"));
+    ASSERT_FALSE(log.isEmpty());
+    const QString named = test::textFileNamedBelow(log.last(), file("Backups/"));
+    ASSERT_FALSE(named.isEmpty()) << log.last().toStdString();
+    const QByteArray kept = test::fileBytes(named);
+    EXPECT_TRUE(kept.contains(" Ann Brown\r\n")) << kept.toStdString();
+    EXPECT_TRUE(kept.contains("Tel. 01632 960123\r\n")) << kept.toStdString();
+    EXPECT_TRUE(kept.endsWith("met at the fair\r\nlikes tulips\r\n")) << kept.toStdString();
 }
 
 TEST_F(OrganiserEditing, QuotationsAreAddedInsertedAndDeletedButNeverTheLastOne)

@@ -2,6 +2,7 @@
 // start replaces, costs one kept copy and one message, not one at every
 // session: sessions of whole starts on the same work folder, each with the
 // window's ordinary save.
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "locations/desk_clock.h"
 #include "organiser/quotations.h"
 #include "platform/ini_file.h"
 #include "platform/user_file_net.h"
@@ -251,26 +253,84 @@ TEST_F(DamageKeptOnce, AValueTheStartSaysItChangedIsWhatTheFileHoldsAndIsKeptOnc
 
 namespace damage_kept_once {
 
-// A line that is no setting in DI600.INI: the start's own write keeps the
-// file first and leaves the line out; Save Settings in the same session
-// writes the file again, whose damage the start's copy holds already, so it
-// keeps nothing more and no second box tells of a copy.
+// A line that is no setting in a settings file Save Settings writes whole:
+// the start's own write keeps the file first and leaves the line out (or,
+// where the start writes nothing there, Save Settings does); Save Settings
+// in the same session writes the file again, whose damage the first copy
+// holds already, so it keeps nothing more and no second box tells of a copy.
+// A value out of its range beside the line makes the start write the file.
 TEST_F(DamageKeptOnce, AStartAndSaveSettingsOfASettingsFileWithAStrayLineKeepOneCopy)
 {
-    const QString di600 = platform.path("DI600.INI");
-    QByteArray bytes = test::fileBytes(di600);
-    ASSERT_TRUE(bytes.startsWith("[Settings]\r\n"));
-    bytes.insert(bytes.indexOf('\n') + 1, "Distance Type 1\r\n");
-    ASSERT_TRUE(test::writeBytes(di600, bytes));
-    session([](TForm1& form) {
-        form.Hour24CheckBox->setChecked(!form.Hour24CheckBox->isChecked());
-        form.BitBtnApply2010->click();
-    });
-    EXPECT_FALSE(test::fileBytes(di600).contains("Distance Type 1"));
-    const QStringList made = keptFolders();
-    ASSERT_EQ(made.size(), 1) << made.join(", ").toStdString();
-    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/DI600.INI")), bytes);
-    EXPECT_EQ(keptMessages(), 1) << platform.messages.texts().join(" | ").toStdString();
+    const struct {
+        const char* file;
+        const char* header;
+        const char* alsoOutOfRange;  // a line added under the header too, or empty
+    } cases[] = {
+        {"DI600.INI", "[Settings]", ""},
+        {"QV2003.INI", "[Prefs 2003]", ""},
+        {"QV2003.INI", "[Prefs 2003]", "Mini Calendar: =5"},
+        {"QV2014.INI", "[Weather]", "Feed:=3"},
+        {"Data\\SCHEMES.INI", "[Location]", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.alsoOutOfRange);
+        for (const QString& kept : keptFolders())
+            QDir(platform.path("Backups/" + kept)).removeRecursively();
+        platform.messages.shown.clear();
+        const QString path = platform.path(c.file);
+        const QByteArray before = test::fileBytes(path);
+        QByteArray bytes = before;
+        const qsizetype header = bytes.indexOf(c.header);
+        ASSERT_GE(header, 0);
+        QByteArray added = "Distance Type 1\r\n";
+        if (*c.alsoOutOfRange)
+            added += QByteArray(c.alsoOutOfRange) + "\r\n";
+        bytes.insert(bytes.indexOf('\n', header) + 1, added);
+        ASSERT_TRUE(test::writeBytes(path, bytes));
+        session([](TForm1& form) {
+            form.Hour24CheckBox->setChecked(!form.Hour24CheckBox->isChecked());
+            form.BitBtnApply2010->click();
+        });
+        EXPECT_FALSE(test::fileBytes(path).contains("Distance Type 1"));
+        const QStringList made = keptFolders();
+        ASSERT_EQ(made.size(), 1) << made.join(", ").toStdString();
+        const QString relative = path.mid(platform.workFolder().folder().size());
+        EXPECT_EQ(test::fileBytes(platform.path("Backups/" + made[0] + "/" + relative)), bytes);
+        EXPECT_EQ(keptMessages(), 1) << platform.messages.texts().join(" | ").toStdString();
+        ASSERT_TRUE(test::writeBytes(path, before));
+    }
+}
+
+} // namespace damage_kept_once
+
+namespace damage_kept_once {
+
+// The desk clock's place out of range in QVCLOCK.INI, with the clock open at
+// the start: the start says so and writes the value it uses, so the next
+// start says nothing and keeps nothing.
+TEST_F(DamageKeptOnce, TheDeskClocksPlaceTheStartReplacedIsWrittenSoAtThatStart)
+{
+    const QString path = platform.path("QVCLOCK.INI");
+    IniFile(path).writeString("Settings", "Opened: ", "1");
+    IniFile(path).writeString("Settings", "X: ", "999999");
+    IniFile(path).writeString("Settings", "Y: ", "-999999");
+    const QByteArray damaged = test::fileBytes(path);
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE("start " + std::to_string(n + 1));
+        platform.messages.shown.clear();
+        session([](TForm1&) {});
+        const QString messages = platform.messages.texts().join(" | ");
+        EXPECT_EQ(messages.contains("X: 999999, now the default"), n == 0) << messages.toStdString();
+        EXPECT_EQ(messages.contains("Y: -999999, now the default"), n == 0) << messages.toStdString();
+        for (const char* key : {"X: ", "Y: "}) {
+            bool number = false;
+            const int value = IniFile(path).readString("Settings", key, {}).toInt(&number);
+            EXPECT_TRUE(number && std::abs(value) <= DeskClockPositionLimit) << key << value;
+        }
+    }
+    const QStringList kept = keptFolders();
+    ASSERT_EQ(kept.size(), 1) << kept.join(", ").toStdString();
+    EXPECT_EQ(test::fileBytes(platform.path("Backups/" + kept[0] + "/QVCLOCK.INI")), damaged);
 }
 
 } // namespace damage_kept_once

@@ -376,6 +376,33 @@ TEST_F(StartupPictures, AnInstalledSecondSetShowsItsPictures)
     EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_02\\March.JPG")));
 }
 
+// The user's own calendar picture on a drive not mounted at this start is
+// no file missing from the program: the set's picture of the month stands in
+// at the start and at a new month, and the choice stays, in the box's
+// caption and in the file Save Settings writes.
+TEST_F(StartupPictures, AnOwnCalendarPictureOnADriveNotMountedShowsTheSetsAndStaysChosen)
+{
+    const QString own = "/media/usb/My Photos/calendar.jpg";
+    ASSERT_FALSE(QFileInfo::exists(own));
+    IniFile du2005(platform.path("DU2005.INI"));
+    du2005.writeBool("Image", "User:", true);
+    du2005.writeString("Image", "Report Path:", own);
+    TForm1 form;
+    ASSERT_EQ(run(form), -1);
+    EXPECT_EQ(form.FMonthPicture,
+              loaded(platform.path("Seasons_Nature_01\\" + QLocale::c().monthName(int(State().Selected.LoadedPictureMonth)) + ".JPG")));
+    EXPECT_EQ(form.Label10->text(), "Calendar Image-Own");
+
+    select(form, QDate(2026, 5, 1));
+    EXPECT_EQ(form.FMonthPicture, loaded(platform.path("Seasons_Nature_01\\May.JPG")));
+    EXPECT_TRUE(State().Options.UseOwnCalendarImage);
+    EXPECT_EQ(State().Options.OwnCalendarImagePath, own);
+
+    form.SaveAllSettings(true);
+    EXPECT_EQ(IniFile(platform.path("DU2005.INI")).readString("Image", "Report Path:", {}), own);
+    EXPECT_EQ(IniFile(platform.path("DU2005.INI")).readString("Image", "User:", {}), "1");
+}
+
 TEST_F(StartupPictures, TheOwnCalendarPictureStaysUntilTheSetIsChosenAgain)
 {
     const QString own = platform.workFolder().folder() + "My Pictures/own.jpg";

@@ -452,6 +452,14 @@ const DamageKind kDamageKinds[] = {
              lines[at].insert(lines[at].size() / 2 + 1, '\r');
          });
      }},
+    // A line separator (U+2028) inside a field: a window that shows the
+    // field shows a line break there.
+    {"LineSeparatorInsideField",
+     [](const FileKind& k, const QByteArray& b, const FileRecords& r) {
+         return atFieldLine(k, b, r, [](QList<QByteArray>& lines, int at) {
+             lines[at].insert(lines[at].size() / 2 + 1, "\xE2\x80\xA8");
+         });
+     }},
     // The file cut inside its last record.
     {"CutTail",
      [](const FileKind& k, const QByteArray& b, const FileRecords& r) -> std::optional<Damaged> {
@@ -751,6 +759,14 @@ const std::set<std::string> kNeedNoKeptCopy = {
     "SchemeEmptyLineAdded", "SchemeEmptyLastLine", "ContactsEmptyLineAdded", "ContactsEmptyLastLine",
     "FavouritesEmptyLineAdded", "FavouritesEmptyLastLine", "DiaryEmptyLastLine", "Diary2010EmptyLastLine",
     "SettingsEmptyLastLine",
+    // A line separator inside a line the program shows on one line (a
+    // setting, an event's field, a place's name) is written back as read:
+    // the file is no damaged file. (A favourite store moves the ranks and
+    // drops the oldest favourite, the one with the separator, as it drops
+    // any.) Where a window shows it as a line break (a contact, the diary,
+    // the day's texts), the start says so and the save keeps the file first.
+    "SchemeLineSeparatorInsideField", "SchemeListLineSeparatorInsideField", "FavouritesLineSeparatorInsideField",
+    "AlarmsLineSeparatorInsideField", "SettingsLineSeparatorInsideField", "PreferencesLineSeparatorInsideField",
 };
 
 // What of a settings file or the quotations a save must keep: the lines
