@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "platform/sound.h"
 #include "shell/alarm_clocks.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -251,4 +255,40 @@ TEST_F(AlarmClockTest, AnAlarmWhoseMomentPassesUnderAnEarlierBoxOfTheFirstTickRi
     platform.clock.set(at(1, 16, 21, 31));
     form.CheckAlarms(at(1, 16, 21, 31));
     EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+}
+
+// A step of the first tick before the alarms holds it, as a box there does:
+// the timer's ticks come meanwhile and are skipped while the clock passes an
+// alarm's moment. Those skipped ticks leave the tick's own moment alone: the
+// alarm rings when the tick comes to the alarms, once; one whose moment came
+// before the start never rings.
+TEST_F(AlarmClockTest, AnAlarmRingsWhoseMomentPassesWhileSkippedTicksComeUnderTheFirstTick)
+{
+    TForm1 form;
+    slot(3) = alarmAt(June1, QTime(17, 1), false, true, 3);
+    slot(3).Note = "Train";
+    slot(4) = alarmAt(June1, QTime(16, 59), false, true, 3);
+    slot(4).Note = "Before the start";
+    // The hourly chime is the step that holds the tick here.
+    struct HeldByTheChime : RecordingSound {
+        std::function<void()> hold;
+        bool play(const QString& path, SoundMode mode) override
+        {
+            if (const std::function<void()> held = std::exchange(hold, {}))
+                held();
+            return RecordingSound::play(path, mode);
+        }
+    } sound;
+    sound.hold = [&] { tickEverySecond(form, at(1, 17, 0, 1), at(1, 17, 1, 30)); };
+    services().sound = &sound;
+    platform.messages.answers = {mrAbort};
+    platform.clock.set(at(1, 16, 59, 59));
+    form.heartbeat().Start(platform.clock.now());
+    platform.clock.set(at(1, 17, 0, 0));
+    form.Timer1Timer(&form);
+    EXPECT_FALSE(sound.played.isEmpty()) << "the chime held the tick";
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+    tickEverySecond(form, at(1, 17, 1, 31), at(1, 17, 1, 33));
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"}) << "never twice";
+    services().sound = &platform.sound;
 }
