@@ -292,3 +292,37 @@ TEST_F(AlarmClockTest, AnAlarmRingsWhoseMomentPassesWhileSkippedTicksComeUnderTh
     EXPECT_EQ(platform.messages.texts(), QStringList{"Train"}) << "never twice";
     services().sound = &platform.sound;
 }
+
+// An alarm switched off and on again is checked from when it came back on:
+// its moment while it was off never rings; a moment after it rings once.
+TEST_F(AlarmClockTest, AnAlarmSwitchedOffRingsNothingOfTheTimeItWasOff)
+{
+    struct Case {
+        const char* name;
+        QTime backOn;
+        int rings;
+    };
+    const Case cases[] = {
+        {"back on after its moment", QTime(8, 59, 58), 0},
+        {"back on before its moment", QTime(7, 59, 58), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1 form;
+        slot(1) = alarmAt(June1, QTime(8, 0), false, true, 3);
+        platform.messages.clear();
+        platform.messages.answers = {mrAbort};
+        const auto checkAt = [&](const QDateTime& t) {
+            platform.clock.set(t);
+            form.CheckAlarms(t);
+        };
+        checkAt(at(1, 7, 0, 0));
+        slot(1).AlarmOn = false;  // the editor's "On" released
+        checkAt(at(1, 7, 0, 1));
+        slot(1).AlarmOn = true;
+        for (QDateTime t = at(1, c.backOn.hour(), c.backOn.minute(), c.backOn.second()); t <= at(1, 9, 0, 1);
+             t = t.addSecs(1))
+            checkAt(t);
+        EXPECT_EQ(platform.messages.shown.size(), c.rings);
+    }
+}
