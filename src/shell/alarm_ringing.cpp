@@ -53,12 +53,16 @@ void TForm1::CheckAlarms(const QDateTime& TickStart)
     const QDateTime runFrom = (TickStart.isValid() ? TickStart : qv::Now()).addSecs(-1);
     for (int slot = 1; slot < qv::AlarmSlotCount; ++slot) {
         qv::AlarmRecord& alarm = options.AlarmSlots[std::size_t(slot)];
-        if (!alarm.AlarmOn)
+        QDateTime& checkedTo = AlarmsCheckedTo[std::size_t(slot)];
+        if (!alarm.AlarmOn) {
+            // Switched on again, it is checked from then: a moment while it
+            // was off never rings.
+            checkedTo = QDateTime();
             continue;
+        }
         // Each slot keeps the moment up to which it was checked, so a tick run
         // while another alarm's dialog is open never rings a slot twice.
         const QDateTime now = qv::Now();
-        QDateTime& checkedTo = AlarmsCheckedTo[std::size_t(slot)];
         const QDateTime from = checkedTo.isValid() ? checkedTo : runFrom;
         checkedTo = now;
         if (!qv::AlarmDue(alarm, from, now))

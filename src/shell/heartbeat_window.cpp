@@ -292,6 +292,7 @@ public:
     void HourlyChime() override { form_.HourlyChime(); }
     // The moment of the tick in progress, so that its steps read the clock no more.
     void SetTickTime(const QDateTime& Now) { tickTime_ = Now; }
+    const QDateTime& TickTime() const { return tickTime_; }
 
     double MoonTabTimeFraction() override
     {
@@ -405,8 +406,12 @@ void TForm1::Timer1Timer(QObject*)
     auto& steps = static_cast<WindowHeartbeatSteps&>(*heartbeatSteps_);
     if (qv::State().Run.RefreshAll)
         steps.labels().forgetMissing();
+    // A tick that comes while one is still running (a box of it is open) is
+    // skipped: the running tick keeps its own moment.
+    const QDateTime running = steps.TickTime();
     steps.SetTickTime(now);
-    heartbeat_->Tick(now, steps);
+    if (!heartbeat_->Tick(now, steps))
+        steps.SetTickTime(running);
     steps.labels().markChecked();
 }
 

@@ -824,7 +824,7 @@ public:
     // step). TickStart: the moment the tick began, from the second before
     // which a slot not checked before in this run is checked; none: now.
     void CheckAlarms(const QDateTime& TickStart = {});
-    // The moment up to which each alarm slot was checked.
+    // The moment up to which each alarm slot was checked; none while it is off.
     std::array<QDateTime, qv::AlarmSlotCount> AlarmsCheckedTo;
     // The computer actions of an alarm's sound: 8 shut down, 9 restart, 10 log off.
     void AlarmComputerAction(int Sound);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include "platform/sound.h"
 #include "shell/alarm_clocks.h"
 #include "shell/app_state.h"
 #include "shell/main_window.h"
@@ -251,4 +255,74 @@ TEST_F(AlarmClockTest, AnAlarmWhoseMomentPassesUnderAnEarlierBoxOfTheFirstTickRi
     platform.clock.set(at(1, 16, 21, 31));
     form.CheckAlarms(at(1, 16, 21, 31));
     EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+}
+
+// A step of the first tick before the alarms holds it, as a box there does:
+// the timer's ticks come meanwhile and are skipped while the clock passes an
+// alarm's moment. Those skipped ticks leave the tick's own moment alone: the
+// alarm rings when the tick comes to the alarms, once; one whose moment came
+// before the start never rings.
+TEST_F(AlarmClockTest, AnAlarmRingsWhoseMomentPassesWhileSkippedTicksComeUnderTheFirstTick)
+{
+    TForm1 form;
+    slot(3) = alarmAt(June1, QTime(17, 1), false, true, 3);
+    slot(3).Note = "Train";
+    slot(4) = alarmAt(June1, QTime(16, 59), false, true, 3);
+    slot(4).Note = "Before the start";
+    // The hourly chime is the step that holds the tick here.
+    struct HeldByTheChime : RecordingSound {
+        std::function<void()> hold;
+        bool play(const QString& path, SoundMode mode) override
+        {
+            if (const std::function<void()> held = std::exchange(hold, {}))
+                held();
+            return RecordingSound::play(path, mode);
+        }
+    } sound;
+    sound.hold = [&] { tickEverySecond(form, at(1, 17, 0, 1), at(1, 17, 1, 30)); };
+    services().sound = &sound;
+    platform.messages.answers = {mrAbort};
+    platform.clock.set(at(1, 16, 59, 59));
+    form.heartbeat().Start(platform.clock.now());
+    platform.clock.set(at(1, 17, 0, 0));
+    form.Timer1Timer(&form);
+    EXPECT_FALSE(sound.played.isEmpty()) << "the chime held the tick";
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"});
+    tickEverySecond(form, at(1, 17, 1, 31), at(1, 17, 1, 33));
+    EXPECT_EQ(platform.messages.texts(), QStringList{"Train"}) << "never twice";
+    services().sound = &platform.sound;
+}
+
+// An alarm switched off and on again is checked from when it came back on:
+// its moment while it was off never rings; a moment after it rings once.
+TEST_F(AlarmClockTest, AnAlarmSwitchedOffRingsNothingOfTheTimeItWasOff)
+{
+    struct Case {
+        const char* name;
+        QTime backOn;
+        int rings;
+    };
+    const Case cases[] = {
+        {"back on after its moment", QTime(8, 59, 58), 0},
+        {"back on before its moment", QTime(7, 59, 58), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TForm1 form;
+        slot(1) = alarmAt(June1, QTime(8, 0), false, true, 3);
+        platform.messages.clear();
+        platform.messages.answers = {mrAbort};
+        const auto checkAt = [&](const QDateTime& t) {
+            platform.clock.set(t);
+            form.CheckAlarms(t);
+        };
+        checkAt(at(1, 7, 0, 0));
+        slot(1).AlarmOn = false;  // the editor's "On" released
+        checkAt(at(1, 7, 0, 1));
+        slot(1).AlarmOn = true;
+        for (QDateTime t = at(1, c.backOn.hour(), c.backOn.minute(), c.backOn.second()); t <= at(1, 9, 0, 1);
+             t = t.addSecs(1))
+            checkAt(t);
+        EXPECT_EQ(platform.messages.shown.size(), c.rings);
+    }
 }
