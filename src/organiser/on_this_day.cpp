@@ -111,8 +111,11 @@ bool SaveOnThisDayText(const QString& base, const QString& text, QString* error,
     if (QFileInfo::exists(path)) {
         // The page showed nothing of a file it could not read: saving it
         // would put that nothing over the user's texts.
+        // A page's save only asks that the file can be read: a read noted
+        // now would stand for what the page showed.
         QStringList lines;
-        if (!readLinesOfAnyLength(path, lines)) {
+        QFile file(path);
+        if (pageBytes ? !file.open(QIODevice::ReadOnly) : !readLinesOfAnyLength(path, lines)) {
             if (error)
                 *error = QStringLiteral("The file could not be read, so it was not overwritten.");
             return false;
@@ -129,7 +132,7 @@ bool SaveOnThisDayText(const QString& base, const QString& text, QString* error,
     // the read above: another program's change since the page read the
     // file is kept first.
     if (pageBytes)
-        NoteUserFileBytes(path, *pageBytes);
+        NoteUserFileBytesShown(path, *pageBytes);
     const QByteArray bytes = encodeLines(text.split(u'\n'));
     if (!WriteUserFile(path, bytes, error))
         return false;

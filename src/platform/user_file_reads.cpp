@@ -120,6 +120,19 @@ void NoteChangedByAnotherProgram(const QString& path)
     changedElsewhere.insert(key);
 }
 
+void NoteUserFileBytesShown(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        return;
+    const QString key = UserFileKey(path);
+    const HeldBytes shown = heldBytesOf(bytes);
+    const QString named = namedPath(path);
+    const QMutexLocker lock(&readsMutex);
+    held.insert(key, shown);
+    if (!heldKinds.contains(named))
+        heldKinds.insert(named, pathKindOf(named));
+}
+
 bool MarkUserFileIfChangedSinceRead(const QString& path, const QByteArray& newBytes)
 {
     const QString key = UserFileKey(path);

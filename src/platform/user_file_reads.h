@@ -19,6 +19,11 @@ QString UserFileKey(const QString& path);
 // or wrote them).
 void NoteUserFileBytes(const QString& path, const QByteArray& bytes);
 
+// Notes `bytes` as what a window showed of `path`: what the next write is
+// compared with. The path's kind (a link or not, and to what) stays as noted
+// when the window read the file.
+void NoteUserFileBytesShown(const QString& path, const QByteArray& bytes);
+
 // Before the net writes `newBytes` over `path`: when the file holds bytes
 // other than the program last read or wrote of it (and other than
 // `newBytes`), another program has changed it since. It is then marked

@@ -406,6 +406,35 @@ TEST_F(OnThisDayEditing, ADayFileChangedSinceThePageShowedItIsKeptBeforeItsTextI
     }
 }
 
+// A day file that became a link while the page showed it has changed, even
+// to the very bytes the page read: the save keeps what the path led to first.
+TEST_F(OnThisDayEditing, ADayFileThatBecameALinkSinceThePageShowedItIsKeptBeforeTheSave)
+{
+    const QString day = march + "/061MAR01.TXT";
+    const QString elsewhere = platform.workFolder().folder() + "elsewhere.TXT";
+    const QByteArray shown = "1815: Napoleon lands\r\n";
+    ASSERT_TRUE(test::writeBytes(day, shown));
+    TForm1 form;
+    start(form);
+    EndImplicitUserFileCommand();
+    pick(form, 2013, 3, 1);
+    ASSERT_EQ(form.Memo1->toPlainText(), "1815: Napoleon lands");
+    ASSERT_TRUE(test::writeBytes(elsewhere, shown));
+    ASSERT_TRUE(QFile::remove(day));
+    ASSERT_TRUE(QFile::link(elsewhere, day));
+    form.Memo1->moveCursor(QTextCursor::End);
+    form.Memo1->insertPlainText("\n2026: typed on the page");
+    platform.messages.clear();
+    endWith(form, End::Save);
+
+    const QStringList kept = QDir(platform.workFolder().folder() + "Backups").entryList({"Replaced*"}, QDir::Dirs);
+    ASSERT_EQ(kept.size(), 1) << "the path that became a link was not kept";
+    EXPECT_TRUE(platform.messages.texts().join('\n').contains(
+        QDir::toNativeSeparators(platform.workFolder().folder() + "Backups/" + kept[0])))
+        << platform.messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(test::fileBytes(day), "1815: Napoleon lands\r\n2026: typed on the page\r\n");
+}
+
 // A line or paragraph separator inside a day's line: the page shows a line
 // break there, and its save writes two lines. The start (or, for a day
 // picked later, a box at once) says so, and the save keeps the file as it
