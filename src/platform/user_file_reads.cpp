@@ -100,7 +100,11 @@ QString UserFileKey(const QString& path)
     return QDir::cleanPath(QFileInfo(fileReplacedByWrite(path)).absoluteFilePath());
 }
 
-void NoteUserFileBytes(const QString& path, const QByteArray& bytes)
+namespace {
+
+// Notes the bytes the program holds of a file, and the path's kind as it is
+// now, or (`kindAsNoted`) as noted before where it was.
+void noteHeldBytes(const QString& path, const QByteArray& bytes, bool kindAsNoted)
 {
     if (path.isEmpty())
         return;
@@ -110,7 +114,15 @@ void NoteUserFileBytes(const QString& path, const QByteArray& bytes)
     const PathKind kind = pathKindOf(named);
     const QMutexLocker lock(&readsMutex);
     held.insert(key, now);
-    heldKinds.insert(named, kind);
+    if (!kindAsNoted || !heldKinds.contains(named))
+        heldKinds.insert(named, kind);
+}
+
+} // namespace
+
+void NoteUserFileBytes(const QString& path, const QByteArray& bytes)
+{
+    noteHeldBytes(path, bytes, false);
 }
 
 void NoteChangedByAnotherProgram(const QString& path)
@@ -122,15 +134,7 @@ void NoteChangedByAnotherProgram(const QString& path)
 
 void NoteUserFileBytesShown(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty())
-        return;
-    const QString key = UserFileKey(path);
-    const HeldBytes shown = heldBytesOf(bytes);
-    const QString named = namedPath(path);
-    const QMutexLocker lock(&readsMutex);
-    held.insert(key, shown);
-    if (!heldKinds.contains(named))
-        heldKinds.insert(named, pathKindOf(named));
+    noteHeldBytes(path, bytes, true);
 }
 
 bool MarkUserFileIfChangedSinceRead(const QString& path, const QByteArray& newBytes)
