@@ -481,12 +481,7 @@ TEST_F(TypedDiary, TextTypedThatCannotBeWrittenAtTheEndGoesUnderBackups)
     {
         test::FileSizeLimit full(700);
         ASSERT_TRUE(full.ok());
-        try {
-            EndOnSignal();
-            ADD_FAILURE() << "the session's end did not end the program";
-        } catch (const Ended& e) {
-            EXPECT_EQ(e.code, 0);
-        }
+        expectProgramEnds([] { EndOnSignal(); });
     }
     EXPECT_EQ(test::fileBytes(file("Data/DIARIES/DIARY_2015.TXT")), before);
     const QStringList log = readTextLines(platform.workFolder().path("DIAGNOSTICS\\QVERRLOG.TXT"));

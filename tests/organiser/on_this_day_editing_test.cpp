@@ -35,12 +35,7 @@ protected:
         form.Memo1->setPlainText("typed before the session ended");
         form.Memo1->document()->setModified(true);
         platform.messages.clear();
-        try {
-            EndOnSignal();
-            ADD_FAILURE() << "the session's end did not end the program";
-        } catch (const Ended& e) {
-            EXPECT_EQ(e.code, 0);
-        }
+        expectProgramEnds([] { EndOnSignal(); });
     }
 
     void SetUp() override
@@ -65,15 +60,12 @@ protected:
             EndImplicitUserFileCommand();
             return;
         }
-        try {
+        expectProgramEnds([&] {
             if (end == End::Exit)
                 form.About1Click(nullptr);
             else
                 EndOnSignal();
-            ADD_FAILURE() << "the end did not end the program";
-        } catch (const Ended& e) {
-            EXPECT_EQ(e.code, 0);
-        }
+        });
     }
     QString errorLog() const
     {

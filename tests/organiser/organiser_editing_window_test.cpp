@@ -540,12 +540,7 @@ TEST_F(OrganiserEditing, AContactTypedThatCannotBeWrittenAtTheEndGoesUnderBackup
     form.ContactEdits[ContactHomePhone]->setText("01632 960123");
     form.MemoEdit->setPlainText("met at the fair\nlikes tulips");
     platform.messages.clear();
-    try {
-        EndOnSignal();
-        ADD_FAILURE() << "the session's end did not end the program";
-    } catch (const Ended& e) {
-        EXPECT_EQ(e.code, 0);
-    }
+    expectProgramEnds([] { EndOnSignal(); });
     EXPECT_EQ(test::fileBytes(file("Data/CONTACTS.TXT")), held);
     const QStringList log = readTextLines(file("DIAGNOSTICS/QVERRLOG.TXT"));
     ASSERT_FALSE(log.isEmpty());

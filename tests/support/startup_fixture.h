@@ -26,6 +26,19 @@ protected:
 
     StartupFixture() : exit_([](int code) { throw Ended{code}; }) {}
 
+    // Runs `end` (Exit, the session's end) and expects it to end the program
+    // with status 0.
+    template <typename EndFn>
+    static void expectProgramEnds(EndFn&& end)
+    {
+        try {
+            end();
+            ADD_FAILURE() << "the end did not end the program";
+        } catch (const Ended& e) {
+            EXPECT_EQ(e.code, 0);
+        }
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(PrepareStartup(platform, QDateTime(QDate(2026, 3, 5), QTime(9, 30)), 12));
